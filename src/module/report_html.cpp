@@ -104,12 +104,13 @@ class Html {
     }
     out_ += "</tr>\n";
   }
-  // Cells: the first as text, the others as numbers unless `numbers` is false.
-  void Row(const std::vector<std::string>& cells, bool numbers = false) {
+  // Cells as text, but those of columns [firstNumber, endNumber) as numbers.
+  void Row(const std::vector<std::string>& cells, size_t firstNumber = 0, size_t endNumber = 0) {
     out_ += "<tr>";
     for (size_t i = 0; i < cells.size(); ++i) {
-      out_ += "<td" + std::string(numbers && i > 0 ? kNumberCell : kCell) + ">" +
-              HtmlEscaped(cells[i]) + "</td>";
+      const bool number = i >= firstNumber && i < endNumber;
+      out_ += "<td" + std::string(number ? kNumberCell : kCell) + ">" + HtmlEscaped(cells[i]) +
+              "</td>";
     }
     out_ += "</tr>\n";
   }
@@ -117,8 +118,9 @@ class Html {
   void VerdictRow(std::vector<std::string> cells, bool passes) {
     const char* color = passes ? "#1a7f1a" : "#c00000";
     out_ += "<tr>";
-    for (const std::string& cell : cells) {
-      out_ += "<td" + std::string(kNumberCell) + ">" + HtmlEscaped(cell) + "</td>";
+    for (size_t i = 0; i < cells.size(); ++i) {
+      out_ += "<td" + std::string(i > 0 ? kNumberCell : kCell) + ">" + HtmlEscaped(cells[i]) +
+              "</td>";
     }
     out_ += "<td" + std::string(kCell) + "><b><font color=\"" + color + "\">" +
             (passes ? "PASS" : "FAIL") + "</font></b></td></tr>\n";
@@ -140,28 +142,28 @@ void Parameters(Html& html, const ParameterBlock& b) {
   const auto yesNo = [](uint16_t v) { return std::string(v != 0 ? "yes" : "no"); };
   html.Heading("Parameters");
   html.BeginTable({"Parameter", "Value", "Unit"});
-  html.Row({"Tare weight", weight(b.tareWeight), unit}, true);
+  html.Row({"Tare weight", weight(b.tareWeight), unit}, 1, 2);
   html.Row({"Weight units", b.weightUnits != 0 ? "Kilograms" : "Pounds", ""});
   html.Row({"Steadix filter",
             b.filterSetting < 5 ? kFilterTexts[b.filterSetting]
                                 : "none (" + std::to_string(b.filterSetting) + ")",
             ""});
-  html.Row({"Number of averages", std::to_string(b.numAverages), "readings"}, true);
-  html.Row({"Rate-of-change time base", std::to_string(b.rocTimeBase), ""}, true);
-  html.Row({"Zero tolerance", weight(b.zeroTolerance), unit}, true);
-  html.Row({"Auto-zero tolerance", weight(b.autoZeroTolerance), unit}, true);
-  html.Row({"Motion tolerance", weight(b.motionTolerance), unit}, true);
+  html.Row({"Number of averages", std::to_string(b.numAverages), "readings"}, 1, 2);
+  html.Row({"Rate-of-change time base", std::to_string(b.rocTimeBase), ""}, 1, 2);
+  html.Row({"Zero tolerance", weight(b.zeroTolerance), unit}, 1, 2);
+  html.Row({"Auto-zero tolerance", weight(b.autoZeroTolerance), unit}, 1, 2);
+  html.Row({"Motion tolerance", weight(b.motionTolerance), unit}, 1, 2);
   html.Row({"Zero track enabled", yesNo(b.zeroTrackEnabled), ""});
   html.Row({"Tare enabled", yesNo(b.tareEnabled), ""});
   html.Row({"Zero enabled", yesNo(b.zeroEnabled), ""});
-  html.Row({"Capacity", weight(b.capacity), unit}, true);
-  html.Row({"Sensitivity", Fixed(b.sensitivity, 4), "mV/V"}, true);
-  html.Row({"Span weight", weight(b.spanWeight), unit}, true);
-  html.Row({"Cal low weight", weight(b.calLowWeight), unit}, true);
-  html.Row({"Base resistance", Fixed(b.baseResistance, 1), "ohms"}, true);
-  html.Row({"Sense voltage", Fixed(b.senseVoltage, 3), "volts"}, true);
-  html.Row({"Junction-box type", std::to_string(b.jboxType), ""}, true);
-  html.Row({"Number of sensors", std::to_string(b.sensorCount), ""}, true);
+  html.Row({"Capacity", weight(b.capacity), unit}, 1, 2);
+  html.Row({"Sensitivity", Fixed(b.sensitivity, 4), "mV/V"}, 1, 2);
+  html.Row({"Span weight", weight(b.spanWeight), unit}, 1, 2);
+  html.Row({"Cal low weight", weight(b.calLowWeight), unit}, 1, 2);
+  html.Row({"Base resistance", Fixed(b.baseResistance, 1), "ohms"}, 1, 2);
+  html.Row({"Sense voltage", Fixed(b.senseVoltage, 3), "volts"}, 1, 2);
+  html.Row({"Junction-box type", std::to_string(b.jboxType), ""}, 1, 2);
+  html.Row({"Number of sensors", std::to_string(b.sensorCount), ""}, 1, 2);
   html.EndTable();
 }
 
@@ -177,7 +179,8 @@ void Setpoints(Html& html, const ParameterBlock& b) {
     std::snprintf(word, sizeof word, " (0x%04X)", s.mode);
     html.Row({"Setpoint " + std::to_string(i + 1), ModeText(s.mode, i) + word,
               ValueUnitText(s.mode), Fixed(s.value * factor, 3), Fixed(s.preact * factor, 3),
-              Fixed(s.deadband * factor, 3), unit});
+              Fixed(s.deadband * factor, 3), unit},
+             3, 6);
   }
   html.EndTable();
 }
