@@ -15,8 +15,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/file_menu.h"
@@ -181,6 +183,28 @@ class WorkbenchTest : public QObject {
     QCOMPARE(bench.Shown(), page);
     bench.ClickTab(kLive);
     QCOMPARE(bench.Shown(), QString(kLive));
+  }
+
+  // Every way the operator picks another tab asks; the code's own switches do not.
+  void keysAndTheWheelAskToo() {
+    Bench bench;
+    bench.SwitchTo(kParam);
+    bench.Type("tareweightedit", "12");
+    QTabBar* bar = bench.pages()->tabBar();
+    const auto stays = [&](const std::function<void()>& pick) {
+      Answer stay(QMessageBox::Cancel);
+      pick();
+      return stay.given() && bench.Shown() == kParam;
+    };
+    QVERIFY(stays([&] { QTest::keyClick(bar, Qt::Key_Right); }));
+    QVERIFY(stays([&] { QTest::keyClick(bar, Qt::Key_Home); }));
+    QVERIFY(stays([&] { QTest::keyClick(bench.pages(), Qt::Key_PageDown, Qt::ControlModifier); }));
+    QVERIFY(stays([&] {
+      QWheelEvent wheel(bar->rect().center(), bar->mapToGlobal(bar->rect().center()), {},
+                        {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(bar, &wheel);
+    }));
+    QCOMPARE(bench.TabText(kParam), QString("Parameters *"));
   }
 
   void saveOnLeavingWritesTheCardAndAnEditClearsParametersSaved() {
