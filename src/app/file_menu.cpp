@@ -93,15 +93,15 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
   bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().first(), menu);
   connect(AddItem(menu, "BackupAction", "&Back up card to file..."), &QAction::triggered, this,
           &FileMenu::BackUpClicked);
-  connect(AddItem(menu, "CompareAction", "&Compare card with file..."), &QAction::triggered,
-          this, &FileMenu::CompareClicked);
-  connect(AddItem(menu, "RestoreAction", "&Restore card from file..."), &QAction::triggered,
-          this, &FileMenu::RestoreClicked);
+  connect(AddItem(menu, "CompareAction", "&Compare card with file..."), &QAction::triggered, this,
+          &FileMenu::CompareClicked);
+  connect(AddItem(menu, "RestoreAction", "&Restore card from file..."), &QAction::triggered, this,
+          &FileMenu::RestoreClicked);
   menu->addSeparator();
   connect(AddItem(menu, "ExportReportAction", "&Export report..."), &QAction::triggered, this,
           &FileMenu::ExportClicked);
-  connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered,
-          this, &FileMenu::PrintClicked);
+  connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
+          &FileMenu::PrintClicked);
   menu->addSeparator();
   connect(AddItem(menu, "SavePageAction", "&Save page", QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, &FileMenu::SavePage);
@@ -141,8 +141,9 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
   // The restored bytes hold the calibration: a calibration not yet saved or cancelled would
   // be overwritten without either.
   if (CalibrationWaits(pages_)) {
-    return Failed("A calibration waits for its Save on the Calibrate page: save or cancel it "
-                  "first.");
+    return Failed(
+        "A calibration waits for its Save on the Calibrate page: save or cancel it "
+        "first.");
   }
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
@@ -225,8 +226,8 @@ void FileMenu::Tell(const Outcome& outcome) {
 }
 
 void FileMenu::BackUpClicked() {
-  const QString path = QFileDialog::getSaveFileName(&window_, "Back up card to file",
-                                                    "card.backup", kBackupFilter);
+  const QString path =
+      QFileDialog::getSaveFileName(&window_, "Back up card to file", "card.backup", kBackupFilter);
   if (!path.isEmpty()) Tell(BackUpCard(path));
 }
 
@@ -255,8 +256,8 @@ void FileMenu::RestoreClicked() {
 }
 
 void FileMenu::ExportClicked() {
-  const QString path = QFileDialog::getSaveFileName(
-      &window_, "Export report", "report.pdf", "PDF (*.pdf);;HTML (*.html *.htm)");
+  const QString path = QFileDialog::getSaveFileName(&window_, "Export report", "report.pdf",
+                                                    "PDF (*.pdf);;HTML (*.html *.htm)");
   if (!path.isEmpty()) Tell(ExportReport(path));
 }
 

@@ -51,11 +51,8 @@ bool UnsavedEditsGuard::Resolve(ui::Page& page, const QString& caption, const QS
     case QMessageBox::Save:
       // A save that fails keeps the page, which shows why.
       return page.SaveUnsavedEdits();
-    case QMessageBox::Discard:
-      page.DiscardUnsavedEdits();
-      return true;
-    default:
-      return false;
+    case QMessageBox::Discard: page.DiscardUnsavedEdits(); return true;
+    default: return false;
   }
 }
 
@@ -97,10 +94,8 @@ bool UnsavedEditsGuard::MayClose() {
       }
       return saved;
     }
-    case QMessageBox::Discard:
-      return true;
-    default:
-      return false;
+    case QMessageBox::Discard: return true;
+    default: return false;
   }
 }
 

@@ -93,7 +93,9 @@ std::string LocalTimeText(platform::Clock::WallTime when) {
 
 class Html {
  public:
-  void Heading(const std::string& text) { out_ += "<h2" + std::string(kHeading) + ">" + HtmlEscaped(text) + "</h2>\n"; }
+  void Heading(const std::string& text) {
+    out_ += "<h2" + std::string(kHeading) + ">" + HtmlEscaped(text) + "</h2>\n";
+  }
   void Paragraph(const std::string& text) { out_ += "<p>" + HtmlEscaped(text) + "</p>\n"; }
   void BeginTable(const std::vector<std::string>& headings) {
     out_ += "<table" + std::string(kTable) + ">\n";
@@ -109,8 +111,8 @@ class Html {
     out_ += "<tr>";
     for (size_t i = 0; i < cells.size(); ++i) {
       const bool number = i >= firstNumber && i < endNumber;
-      out_ += "<td" + std::string(number ? kNumberCell : kCell) + ">" + HtmlEscaped(cells[i]) +
-              "</td>";
+      out_ +=
+          "<td" + std::string(number ? kNumberCell : kCell) + ">" + HtmlEscaped(cells[i]) + "</td>";
     }
     out_ += "</tr>\n";
   }
@@ -119,8 +121,8 @@ class Html {
     const char* color = passes ? "#1a7f1a" : "#c00000";
     out_ += "<tr>";
     for (size_t i = 0; i < cells.size(); ++i) {
-      out_ += "<td" + std::string(i > 0 ? kNumberCell : kCell) + ">" + HtmlEscaped(cells[i]) +
-              "</td>";
+      out_ +=
+          "<td" + std::string(i > 0 ? kNumberCell : kCell) + ">" + HtmlEscaped(cells[i]) + "</td>";
     }
     out_ += "<td" + std::string(kCell) + "><b><font color=\"" + color + "\">" +
             (passes ? "PASS" : "FAIL") + "</font></b></td></tr>\n";
@@ -212,8 +214,8 @@ void Inspector(Html& html, const CardReport& report) {
                  " either way; it is meaningful only with the scale empty.");
   html.BeginTable({"Signal", "mV", "mV/V", "Weight (" + unit + ")", "Limit (" + unit + ")", "RTZ"});
   for (const InspectorRow& row : report.inspector) {
-    html.VerdictRow({row.label, Fixed(row.mv, 1), Fixed(row.mvPerV, 4), Fixed(row.pounds * factor, 3),
-                     "±" + Fixed(report.rtzLimitPounds * factor, 3)},
+    html.VerdictRow({row.label, Fixed(row.mv, 1), Fixed(row.mvPerV, 4),
+                     Fixed(row.pounds * factor, 3), "±" + Fixed(report.rtzLimitPounds * factor, 3)},
                     row.passes);
   }
   html.EndTable();

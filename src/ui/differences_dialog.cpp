@@ -45,8 +45,9 @@ DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>&
   if (count == 0) {
     text = QString("The card holds the values of %1.").arg(fileName);
   } else if (restore) {
-    text = QString("Restoring %1 writes these %2 fields to the card and has the card keep "
-                   "them. The factory part of the card stays as it is.")
+    text = QString(
+               "Restoring %1 writes these %2 fields to the card and has the card keep "
+               "them. The factory part of the card stays as it is.")
                .arg(fileName)
                .arg(count);
   } else {

@@ -133,9 +133,10 @@ class WorkbenchTest : public QObject {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("offset");
-    QTest::newRow("tare") << kParam << "tareweightedit" << "Parameters"
-                          << int(sim::image::kTareWeight);
-    QTest::newRow("set point 1") << kSetpoint << "Value1edit" << "Setpoint"
+    QTest::newRow("tare") << kParam << "tareweightedit"
+                          << "Parameters" << int(sim::image::kTareWeight);
+    QTest::newRow("set point 1") << kSetpoint << "Value1edit"
+                                 << "Setpoint"
                                  << int(sim::image::kSetpoint[0] + sim::image::kSetpointValue);
   }
   void unsavedEditsAreMarkedAndAskedAboutWhenLeaving() {
@@ -200,8 +201,8 @@ class WorkbenchTest : public QObject {
     QVERIFY(stays([&] { QTest::keyClick(bar, Qt::Key_Home); }));
     QVERIFY(stays([&] { QTest::keyClick(bench.pages(), Qt::Key_PageDown, Qt::ControlModifier); }));
     QVERIFY(stays([&] {
-      QWheelEvent wheel(bar->rect().center(), bar->mapToGlobal(bar->rect().center()), {},
-                        {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+      QWheelEvent wheel(bar->rect().center(), bar->mapToGlobal(bar->rect().center()), {}, {0, -120},
+                        Qt::NoButton, {}, Qt::NoScrollPhase, false);
       QApplication::sendEvent(bar, &wheel);
     }));
     QCOMPARE(bench.TabText(kParam), QString("Parameters *"));
@@ -311,7 +312,10 @@ class WorkbenchTest : public QObject {
 
     // Refused at the question: nothing written.
     size_t asked = 0;
-    const auto refuse = [&](const auto& shown) { asked = shown.size(); return false; };
+    const auto refuse = [&](const auto& shown) {
+      asked = shown.size();
+      return false;
+    };
     const FileMenu::Outcome refused = bench.menu().RestoreFromFile(file, refuse);
     QVERIFY(!refused.done);
     QVERIFY(refused.message.isEmpty());
@@ -360,8 +364,8 @@ class WorkbenchTest : public QObject {
     const FileMenu::Outcome compared = bench.menu().CompareWithFile(file, differences);
     QVERIFY(!compared.done);
     QVERIFY(compared.message.contains("not a parameter backup"));
-    const FileMenu::Outcome restored =
-        bench.menu().RestoreFromFile(bench.File("missing.backup"), [](const auto&) { return true; });
+    const FileMenu::Outcome restored = bench.menu().RestoreFromFile(
+        bench.File("missing.backup"), [](const auto&) { return true; });
     QCOMPARE(restored.message, "Cannot read " + bench.File("missing.backup"));
     QCOMPARE(bench.Commands(), before);
   }

@@ -36,10 +36,9 @@ TEST_F(CliReportTest, OneSelfContainedFileWithEveryPartAndTheCardsTextsEscaped) 
   EXPECT_EQ(out.str(), "Report written to " + file + "\n");
   const std::string html = ReadText(file);
 
-  for (const char* part :
-       {"Date and time", "Connection", "Version 2.4", "44100777", "Tare weight", "Set points",
-        "Setpoint 2", "Last calibration", "Onboard Inspector", "sensor 2", "Y4 load sensors",
-        "2 sensors, "}) {
+  for (const char* part : {"Date and time", "Connection", "Version 2.4", "44100777", "Tare weight",
+                           "Set points", "Setpoint 2", "Last calibration", "Onboard Inspector",
+                           "sensor 2", "Y4 load sensors", "2 sensors, "}) {
     EXPECT_NE(html.find(part), std::string::npos) << part;
   }
   // An empty scale: the combined signal and both sensors return to zero, within the limit.
@@ -48,8 +47,10 @@ TEST_F(CliReportTest, OneSelfContainedFileWithEveryPartAndTheCardsTextsEscaped) 
 
   EXPECT_NE(html.find("&lt;script&gt;x&lt;/script&gt;"), std::string::npos);
   EXPECT_NE(html.find("A&quot;B&#39;C"), std::string::npos);
-  EXPECT_NE(html.find("<td style=\"border:1px solid #999;padding:3px 8px;text-align:left\">&lt;&amp;</td>"),
-            std::string::npos);
+  EXPECT_NE(
+      html.find(
+          "<td style=\"border:1px solid #999;padding:3px 8px;text-align:left\">&lt;&amp;</td>"),
+      std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
   for (const char* outside : {"http:", "https:", "<link", "src=", "url(", "@import"}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
