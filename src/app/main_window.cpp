@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -7,7 +8,9 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "app/file_menu.h"
 #include "app/page_control.h"
+#include "app/unsaved_edits_guard.h"
 #include "link/command_transaction.h"
 #include "module/startup.h"
 #include "ui/comm_progress_bar.h"
@@ -70,6 +73,8 @@ void TForm1::BuildWindow() {
   QAction* trace = menuBar()->addMenu("&View")->addAction("&Communication trace");
   trace->setObjectName("CommTraceAction");
   connect(trace, &QAction::triggered, this, &TForm1::ShowCommTrace);
+  unsavedEdits_ = new UnsavedEditsGuard(*this, *pageControl_, pages_);
+  fileMenu_ = new FileMenu(*this, context_, *pageControl_, *unsavedEdits_);
   resize(900, 640);
 }
 
@@ -97,6 +102,11 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Restoring a minimised window is no new showing.
   if (!event->spontaneous()) FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!unsavedEdits_->MayClose()) return event->ignore();
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::PageControlChanging(int leavingIndex) {

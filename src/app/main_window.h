@@ -22,7 +22,9 @@ class TForm9;
 
 namespace vesmer::app {
 
+class FileMenu;
 class PageControl;
+class UnsavedEditsGuard;
 
 // The main window: the tabbed pages with the progress bar beneath, the run-wide state, the
 // link to the card and the two timers. Created: start-up (settings, address, link, factory
@@ -52,9 +54,12 @@ class TForm1 : public QMainWindow {
   platform::TimerQueue::TimerId timer1() const { return timer1_; }
   platform::TimerQueue::TimerId timer2() const { return timer2_; }
   const module::DriverSetup& drivers() const { return drivers_; }
+  FileMenu& fileMenu() { return *fileMenu_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Unsaved edits and a calibration waiting for its Save are asked about first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
@@ -77,6 +82,8 @@ class TForm1 : public QMainWindow {
   ui::IntroPage* intro_ = nullptr;
   ui::LiveWeightPage* liveWeight_ = nullptr;
   ui::CommTraceWindow* commTrace_ = nullptr;
+  UnsavedEditsGuard* unsavedEdits_ = nullptr;
+  FileMenu* fileMenu_ = nullptr;
 };
 
 }  // namespace vesmer::app

@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+#include <functional>
+
 namespace vesmer::app {
 
 // The main window's tabbed pages. When another tab is picked, by mouse, keyboard or code,
@@ -12,15 +14,29 @@ class PageControl : public QTabWidget {
   Q_OBJECT
 
  public:
+  // Asked before the operator's click, key or wheel turn may pick another tab; false keeps
+  // the page shown and the input is dropped.
+  using LeaveCheck = std::function<bool(int leavingIndex)>;
+
   explicit PageControl(QWidget* parent = nullptr);
+
+  void SetLeaveCheck(LeaveCheck check) { leaveCheck_ = std::move(check); }
+  // Leaves the control that has the focus on the shown page, so that its edit is taken, and
+  // asks the check.
+  bool MayLeave();
 
  Q_SIGNALS:
   void Changing(int leavingIndex);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void TabPicked(int index);
+  void TakeFocusFrom(int index);
 
   int shownIndex_ = -1;
+  LeaveCheck leaveCheck_;
 };
 
 }  // namespace vesmer::app

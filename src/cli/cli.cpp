@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "cli/backup_file.h"
 #include "cli/commands.h"
 #include "dtl/trace_file.h"
 #include "module/driver_setup.h"
+#include "module/parameter_backup.h"
 #include "module/startup.h"
 #include "settings/config_location.h"
 #include "settings/settings_file.h"
@@ -23,7 +23,7 @@ struct CommandEntry {
   bool needsCard = true;  // drivers only lists what the library offers
 };
 
-constexpr std::array<CommandEntry, 11> kCommands{{
+constexpr std::array<CommandEntry, 13> kCommands{{
     {"drivers", RunDrivers, false, false},
     {"version", RunVersion},
     {"weight", RunWeight},
@@ -33,7 +33,9 @@ constexpr std::array<CommandEntry, 11> kCommands{{
     {"zero", RunZero},
     {"inspect", RunInspect},
     {"backup", RunBackup, true},
+    {"compare", RunCompare, true},
     {"restore", RunRestore, true},
+    {"report", RunReport, true},
     {"log-init", RunLogInit, false, false},
 }};
 
@@ -62,14 +64,15 @@ int UsageError(CliEnvironment& env, const std::string& error) {
   return kExitUsage;
 }
 
-// A backup to restore is read before the card is contacted: a bad file writes nothing.
+// A backup to restore or compare is read before the card is contacted: a bad file writes
+// nothing and costs no traffic.
 std::optional<module::ParameterImage> ReadBackup(CliEnvironment& env, const std::string& path) {
   const settings::TextFile file = settings::ReadTextFile(path);
   if (file.state != settings::TextFile::State::kRead) {
     env.err << "vesmer-cli: cannot read " << path << "\n";
     return std::nullopt;
   }
-  ParsedBackup parsed = ParseBackup(file.content);
+  module::ParsedBackup parsed = module::ParseBackup(file.content);
   if (!parsed.image) env.err << "vesmer-cli: " << path << " refused: " << parsed.error << "\n";
   return parsed.image;
 }
@@ -91,7 +94,7 @@ int WriteTrace(CliEnvironment& env, const std::string& path, int exitCode) {
 
 int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironment& env) {
   std::optional<module::ParameterImage> backup;
-  if (entry.name == "restore") {
+  if (entry.name == "restore" || entry.name == "compare") {
     backup = ReadBackup(env, options.words[1]);
     if (!backup) return kExitUsage;
   }

@@ -23,11 +23,11 @@ struct CliRun {
   std::ostream& out;
   // Tells --watch to stop.
   const std::function<bool()>& interrupted;
-  // The image of the backup to restore, read before the card was contacted.
+  // The image of the backup to restore or compare, read before the card was contacted.
   std::optional<module::ParameterImage> backup;
 
   const std::string& Command() const { return options.words.front(); }
-  // The FILE argument of backup and restore.
+  // The FILE argument of backup, compare, restore and report.
   const std::string& File() const { return options.words.at(1); }
   Reporter MakeReporter() const { return Reporter(out, options.json, Command()); }
 };

@@ -14,7 +14,9 @@ int RunTare(CliRun& run);
 int RunZero(CliRun& run);
 int RunInspect(CliRun& run);
 int RunBackup(CliRun& run);
+int RunCompare(CliRun& run);
 int RunRestore(CliRun& run);
+int RunReport(CliRun& run);
 int RunLogInit(CliRun& run);
 
 }  // namespace vesmer::cli

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "module/number_format.h"
+
 namespace vesmer::cli {
 
 std::string JsonString(std::string_view text) {
@@ -28,12 +30,6 @@ std::string JsonString(std::string_view text) {
   return quoted + "\"";
 }
 
-std::string ShortestText(float value) {
-  char digits[64];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, result.ptr);
-}
-
 JsonObject& JsonObject::Add(std::string_view key, std::string value) {
   members_.emplace_back(std::string(key), std::move(value));
   return *this;
@@ -48,7 +44,7 @@ JsonObject& JsonObject::AddInt(std::string_view key, int64_t value) {
 }
 
 JsonObject& JsonObject::AddNumber(std::string_view key, float value) {
-  return Add(key, std::isfinite(value) ? ShortestText(value) : "null");
+  return Add(key, std::isfinite(value) ? module::ShortestText(value) : "null");
 }
 
 JsonObject& JsonObject::AddBool(std::string_view key, bool value) {

@@ -33,7 +33,5 @@ class JsonObject {
 
 // The text as a JSON string literal, quotes included.
 std::string JsonString(std::string_view text);
-// The shortest decimal form of `value` that reads back as the same float, '.' as the point.
-std::string ShortestText(float value);
 
 }  // namespace vesmer::cli

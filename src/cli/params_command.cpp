@@ -1,5 +1,6 @@
 #include "cli/commands.h"
-#include "cli/field_text.h"
+#include "cli/field_values.h"
+#include "module/field_text.h"
 #include "module/block_transfers.h"
 #include "module/messages.h"
 #include "module/number_format.h"
@@ -12,7 +13,7 @@ int RunParams(CliRun& run) {
   if (module::ReadParameterBlock(state) != 0) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
-  for (const FieldText& field : FieldTexts(state.block, state.weightUnitFactor)) {
+  for (const module::FieldText& field : module::FieldTexts(state.block, state.weightUnitFactor)) {
     report.Line(field.name + std::string(field.name.size() < 22 ? 22 - field.name.size() : 1, ' ') +
                 field.text);
   }

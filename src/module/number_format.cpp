@@ -20,4 +20,10 @@ std::string WeightText(double value, bool kilograms) {
   return FixedText(value, 3, 10) + " " + WeightUnitText(kilograms);
 }
 
+std::string ShortestText(float value) {
+  char digits[64];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
 }  // namespace vesmer::module

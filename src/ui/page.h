@@ -18,6 +18,18 @@ class Page : public QWidget {
   virtual void EnterPage() {}
   virtual void ExitPage() {}
 
+  // Edits on this page that the card does not hold yet and that the page's Save would write.
+  // Leaving the page or closing the window asks about them first.
+  virtual bool HasUnsavedEdits() const { return false; }
+  // Saves them as the page's Save button does; true when none are left unsaved.
+  virtual bool SaveUnsavedEdits() { return true; }
+  // Drops them: the page and every other one show the card's values again.
+  virtual void DiscardUnsavedEdits() {}
+
+ Q_SIGNALS:
+  // The page's edits became unsaved, or saved or dropped.
+  void UnsavedEditsChanged(bool unsaved);
+
  protected:
   module::RunState& state() { return context_.state; }
   PageContext& context() { return context_; }

@@ -143,6 +143,7 @@ void ParamPage::BuildLayout() {
 
   paramMessage_ = new QLabel(this);
   paramMessage_->setObjectName("ParamMessage");
+  unsaved_.emplace(*this, state(), module::ParameterPageFields(), paramMessage_);
 
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(12);
@@ -185,6 +186,7 @@ void ParamPage::BuildLayout() {
   content->addSpacing(16);
   content->addLayout(bottom);
   content->addWidget(paramMessage_);
+  content->addWidget(unsaved_->line());
   content->addStretch(1);
 
   // Save stays beside the controls however wide the window is.
@@ -215,8 +217,9 @@ void ParamPage::WatchControls() {
 }
 
 bool ParamPage::eventFilter(QObject* watched, QEvent* event) {
-  if (exits_.Handle(watched, event)) return true;
-  return Page::eventFilter(watched, event);
+  const bool taken = exits_.Handle(watched, event);
+  if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress) unsaved_->Refresh();
+  return taken || Page::eventFilter(watched, event);
 }
 
 void ParamPage::SetMessage(const char* text) {
@@ -236,6 +239,7 @@ void ParamPage::ParamSheetEnter() {
     result = module::ReadVersion(run);
     if (result == 0) run.versionRead = true;
   }
+  unsaved_->Refresh();
   if (result != 0) {
     SetMessage(module::kCommunicationFailure);
     return;
@@ -363,7 +367,19 @@ void ParamPage::ParamsSaveClick() {
   ROCbaseEditExit();
   const module::CardStatus result = module::SaveParameterBlock(state());
   paramMessage_->setText(module::SaveMessage(result));
+  unsaved_->Refresh();
   window()->repaint();
+}
+
+bool ParamPage::SaveUnsavedEdits() {
+  ParamsSaveClick();
+  return !unsaved_->unsaved();
+}
+
+void ParamPage::DiscardUnsavedEdits() {
+  module::DiscardBlockEdits(state());
+  if (state().parametersRead) ShowParams();
+  unsaved_->Refresh();
 }
 
 }  // namespace vesmer::ui

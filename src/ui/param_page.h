@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/control_exits.h"
 #include "ui/page.h"
+#include "ui/unsaved_edits.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -58,6 +60,10 @@ class ParamPage : public Page {
 
   void ParamsSaveClick();
 
+  bool HasUnsavedEdits() const override { return unsaved_->unsaved(); }
+  bool SaveUnsavedEdits() override;
+  void DiscardUnsavedEdits() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -87,6 +93,7 @@ class ParamPage : public Page {
   QLineEdit* version_;
   QPushButton* paramsSave_;
   QLabel* paramMessage_;
+  std::optional<UnsavedEdits> unsaved_;
 };
 
 }  // namespace vesmer::ui

@@ -144,6 +144,7 @@ SetpointPage::SetpointPage(PageContext& context, QWidget* parent) : Page(context
 
   message_ = new QLabel("SetpointEditMsg", this);
   message_->setObjectName("SetpointEditMsg");
+  unsaved_.emplace(*this, state(), module::SetpointPageFields(), message_);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(saveSetpoints_);
@@ -155,6 +156,7 @@ SetpointPage::SetpointPage(PageContext& context, QWidget* parent) : Page(context
   page->addSpacing(8);
   page->addLayout(buttons);
   page->addWidget(message_);
+  page->addWidget(unsaved_->line());
   page->addStretch(1);
 
   for (size_t index = 0; index < panels_.size(); ++index) WatchPanel(index);
@@ -217,8 +219,9 @@ void SetpointPage::WatchPanel(size_t index) {
 }
 
 bool SetpointPage::eventFilter(QObject* watched, QEvent* event) {
-  if (exits_.Handle(watched, event)) return true;
-  return Page::eventFilter(watched, event);
+  const bool taken = exits_.Handle(watched, event);
+  if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress) unsaved_->Refresh();
+  return taken || Page::eventFilter(watched, event);
 }
 
 void SetpointPage::SetMessage(const char* text) {
@@ -231,11 +234,13 @@ void SetpointPage::SetpointSheetEnter() {
     SetMessage(kReadingParameters);
     if (module::ReadParameterBlock(state()) != 0) {
       SetMessage(module::kCommunicationFailure);
+      unsaved_->Refresh();
       return;
     }
   }
   SetMessage("");
   for (size_t index = 0; index < panels_.size(); ++index) ShowSetpoint(index);
+  unsaved_->Refresh();
 }
 
 void SetpointPage::ShowSetpoint(size_t index) {
@@ -314,6 +319,7 @@ void SetpointPage::ModeExit(size_t index) {
   word &= static_cast<uint16_t>(~kModeMask);
   if (const int item = panel.modes->checkedId(); item >= 0) word |= kModeBits[item];
   panel.unitsBox->setEnabled((word & kUnitlessModes) == 0);
+  if (unsaved_) unsaved_->Refresh();
 }
 
 void SetpointPage::Setmode1Exit() { ModeExit(0); }
@@ -332,6 +338,7 @@ void SetpointPage::ValueUnits2Exit() { UnitsExit(1); }
 void SetpointPage::SaveSetpointsClick() {
   SetMessage(kSavingParameters);
   SetMessage(module::SaveMessage(module::SaveParameterBlock(state())));
+  unsaved_->Refresh();
 }
 
 void SetpointPage::CancelSetpointsClick() {
@@ -343,6 +350,17 @@ void SetpointPage::CancelSetpointsClick() {
   const module::CardStatus result = module::ReadParameterBlock(state());
   SetpointSheetEnter();
   SetMessage(result == 0 ? kParametersRead : module::kCommunicationFailure);
+  unsaved_->Refresh();
+}
+
+bool SetpointPage::SaveUnsavedEdits() {
+  SaveSetpointsClick();
+  return !unsaved_->unsaved();
+}
+
+void SetpointPage::DiscardUnsavedEdits() {
+  module::DiscardBlockEdits(state());
+  unsaved_->Refresh();
 }
 
 }  // namespace vesmer::ui

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "ui/control_exits.h"
 #include "ui/page.h"
+#include "ui/unsaved_edits.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -57,6 +59,10 @@ class SetpointPage : public Page {
   void SaveSetpointsClick();
   void CancelSetpointsClick();
 
+  bool HasUnsavedEdits() const override { return unsaved_->unsaved(); }
+  bool SaveUnsavedEdits() override;
+  void DiscardUnsavedEdits() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +94,7 @@ class SetpointPage : public Page {
   QPushButton* saveSetpoints_;
   QPushButton* cancelSetpoints_;
   QLabel* message_;
+  std::optional<UnsavedEdits> unsaved_;
 };
 
 }  // namespace vesmer::ui

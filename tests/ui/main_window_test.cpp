@@ -210,9 +210,10 @@ class MainWindowTest : public QObject {
     QVERIFY(action);
     QCOMPARE(action->text(), QString("&Communication trace"));
     const QList<QAction*> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QString("&View"));
-    QVERIFY(menus[0]->menu()->actions().contains(action));
+    QVERIFY(menus.size() >= 2);
+    QCOMPARE(menus[0]->text(), QString("&File"));
+    QCOMPARE(menus[1]->text(), QString("&View"));
+    QVERIFY(menus[1]->menu()->actions().contains(action));
 
     action->trigger();
     auto* trace = window.findChild<ui::CommTraceWindow*>("CommTraceWindow");

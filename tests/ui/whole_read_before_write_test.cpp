@@ -12,7 +12,7 @@
 
 #include <sstream>
 
-#include "cli/backup_file.h"
+#include "module/parameter_backup.h"
 #include "cli/cli.h"
 #include "module/driver_setup.h"
 #include "sim/parameter_image.h"
@@ -94,7 +94,7 @@ QString CliRestore(UiFixture& fixture, int& exitCode) {
   const QString path = QString::fromStdString(fixture.ConfigPath("card.backup"));
   QFile file(path);
   file.open(QIODevice::WriteOnly);
-  file.write(QByteArray::fromStdString(cli::BackupText(backup)));
+  file.write(QByteArray::fromStdString(module::BackupText(backup)));
   file.close();
 
   module::DriverSetup drivers = module::SetUpDrivers(

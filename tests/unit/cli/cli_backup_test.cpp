@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/backup_file.h"
+#include "module/parameter_backup.h"
 #include "cli_fixture.h"
 #include "sim/parameter_image.h"
 
@@ -56,6 +56,39 @@ TEST_F(CliBackupTest, RestoreBringsBackTheBackedUpSettingsButNotTheFactoryPart) 
 
   ASSERT_EQ(Run({"--json", "restore", file, "--dry-run"}), 0);
   EXPECT_EQ(out.str(), "{\"command\":\"restore\",\"ok\":true,\"changes\":[],\"dryRun\":true}\n");
+}
+
+TEST_F(CliBackupTest, CompareListsTheDifferingFieldsInTheCardsUnitAndWritesNothing) {
+  const std::string file = folder.File("card.backup");
+  ASSERT_EQ(Run({"backup", file}), 0);
+  ASSERT_EQ(Run({"compare", file}), 0);
+  EXPECT_EQ(Lines(), Strings{"No differences"});
+
+  WithCard([](sim::Card& card) {
+    card.image().SetU16(sim::image::kWeightUnits, 1);
+    card.image().SetFloat(sim::image::kTareWeight, 22.046226f);  // 10 kg
+    card.image().SetFloat(sim::image::kCurrentGain, 0.005f);      // factory part: not compared
+  });
+  const sim::ParameterImage changed = CardImage();
+  ASSERT_EQ(Run({"compare", file}), 0);
+  EXPECT_EQ(Lines(), (Strings{"tareWeight: card 10.000 kgs, file 0.000 kgs",
+                              "weightUnits: card 1, file 0"}));
+  EXPECT_EQ(CardImage(), changed);
+
+  ASSERT_EQ(Run({"--json", "compare", file}), 0);
+  EXPECT_EQ(out.str(),
+            "{\"command\":\"compare\",\"ok\":true,\"differences\":["
+            "{\"field\":\"tareWeight\",\"card\":\"10.000\",\"file\":\"0.000\",\"unit\":\"kgs\"},"
+            "{\"field\":\"weightUnits\",\"card\":\"1\",\"file\":\"0\",\"unit\":\"\"}]}\n");
+
+  // A silent card is a communication failure; a bad file a file error before any traffic.
+  WithCard([](sim::Card& card) { card.SetHandler(105, [](sim::CardState& state, const sim::CardCommand&) {
+    state.faults.silent = true;
+    return sim::CardAnswer{};
+  }); });
+  EXPECT_EQ(Run({"compare", file}), 1);
+  WriteText(file, "[CommSettings]\n");
+  EXPECT_EQ(Run({"compare", file}), 2);
 }
 
 TEST_F(CliBackupTest, FailedSaveSaysSo) {
@@ -112,13 +145,13 @@ TEST_F(CliBackupTest, MalformedOrForeignFilesAreRefusedBeforeAnyTraffic) {
 TEST(BackupFile, TextRoundTripsEveryByte) {
   module::ParameterImage image{};
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 37 + 11);
-  const ParsedBackup parsed = ParseBackup(BackupText(image));
+  const module::ParsedBackup parsed = module::ParseBackup(module::BackupText(image));
   ASSERT_TRUE(parsed.image) << parsed.error;
   EXPECT_EQ(*parsed.image, image);
   // Windows line ends are taken as well.
   std::string crlf;
-  for (const char c : BackupText(image)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(ParseBackup(crlf).image, image);
+  for (const char c : module::BackupText(image)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(module::ParseBackup(crlf).image, image);
 }
 
 }  // namespace

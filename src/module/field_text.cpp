@@ -1,4 +1,4 @@
-#include "cli/field_text.h"
+#include "module/field_text.h"
 
 #include <cctype>
 #include <cstdio>
@@ -6,11 +6,7 @@
 
 #include "module/number_format.h"
 
-namespace vesmer::cli {
-namespace {
-
-using module::FieldSpec;
-using module::FieldUnit;
+namespace vesmer::module {
 
 std::string CharacterText(char c) {
   if (std::isprint(static_cast<unsigned char>(c))) return std::string(1, c);
@@ -18,6 +14,8 @@ std::string CharacterText(char c) {
   std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
   return escaped;
 }
+
+namespace {
 
 std::string RawWordText(uint32_t word) {
   char text[16];
@@ -39,47 +37,43 @@ std::string PlainText(T value) {
 
 }  // namespace
 
-std::vector<FieldText> FieldTexts(const module::ParameterBlock& block, float factor) {
-  const bool kilograms = factor != module::kPoundFactor;
-  std::vector<FieldText> texts;
-  module::ForEachParameterField(block, [&](const FieldSpec& layout, const auto& value) {
+std::vector<FieldValueText> FieldValueTexts(const ParameterBlock& block, float factor) {
+  const bool kilograms = factor != kPoundFactor;
+  std::vector<FieldValueText> texts;
+  ForEachParameterField(block, [&](const FieldSpec& layout, const auto& value) {
     using T = std::decay_t<decltype(value)>;
-    std::string text;
+    FieldValueText text{std::string(layout.name), "", ""};
     if constexpr (std::is_same_v<T, float>) {
       const float shown = layout.unit == FieldUnit::kNone ? value : value * factor;
       if (layout.unit == FieldUnit::kWeight) {
-        text = module::WeightText(shown, kilograms);
+        text.value = FixedText(shown, 3, 10);
+        text.unit = WeightUnitText(kilograms);
       } else if (layout.unit == FieldUnit::kWeightPerCount) {
-        text = ShortestText(shown) + " " + module::WeightUnitText(kilograms) + "/count";
+        text.value = ShortestText(shown);
+        text.unit = std::string(WeightUnitText(kilograms)) + "/count";
       } else {
-        text = ShortestText(shown);
+        text.value = ShortestText(shown);
       }
     } else {
-      text = PlainText(value);
+      text.value = PlainText(value);
     }
-    texts.push_back({std::string(layout.name), text});
+    texts.push_back(std::move(text));
   });
   return texts;
 }
 
-JsonObject FieldValues(const module::ParameterBlock& block, float factor) {
-  JsonObject values;
-  module::ForEachParameterField(block, [&](const FieldSpec& layout, const auto& value) {
-    using T = std::decay_t<decltype(value)>;
-    if constexpr (std::is_same_v<T, float>) {
-      values.AddNumber(layout.name, layout.unit == FieldUnit::kNone ? value : value * factor);
-    } else if constexpr (std::is_same_v<T, char>) {
-      values.AddText(layout.name, std::string(1, value));
-    } else {
-      values.AddInt(layout.name, value);
-    }
-  });
-  return values;
+std::vector<FieldText> FieldTexts(const ParameterBlock& block, float factor) {
+  std::vector<FieldText> texts;
+  for (FieldValueText& field : FieldValueTexts(block, factor)) {
+    texts.push_back({std::move(field.name),
+                     field.unit.empty() ? field.value : field.value + " " + field.unit});
+  }
+  return texts;
 }
 
-std::string FieldLines(const module::ParameterBlock& block) {
+std::string FieldLines(const ParameterBlock& block) {
   std::string lines;
-  module::ForEachParameterField(block, [&](const FieldSpec& layout, const auto& value) {
+  ForEachParameterField(block, [&](const FieldSpec& layout, const auto& value) {
     using T = std::decay_t<decltype(value)>;
     std::string text;
     if constexpr (std::is_same_v<T, float>) {
@@ -94,4 +88,4 @@ std::string FieldLines(const module::ParameterBlock& block) {
   return lines;
 }
 
-}  // namespace vesmer::cli
+}  // namespace vesmer::module

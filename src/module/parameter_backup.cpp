@@ -1,11 +1,12 @@
-#include "cli/backup_file.h"
+#include "module/parameter_backup.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string_view>
 
-#include "cli/field_text.h"
+#include "module/field_text.h"
 
-namespace vesmer::cli {
+namespace vesmer::module {
 namespace {
 
 constexpr std::string_view kImageKey = "image=";
@@ -18,9 +19,9 @@ int HexValue(char c) {
   return -1;
 }
 
-std::optional<module::ParameterImage> ImageFromHex(std::string_view hex) {
-  if (hex.size() != 2 * module::kParameterImageSize) return std::nullopt;
-  module::ParameterImage image{};
+std::optional<ParameterImage> ImageFromHex(std::string_view hex) {
+  if (hex.size() != 2 * kParameterImageSize) return std::nullopt;
+  ParameterImage image{};
   for (size_t i = 0; i < image.size(); ++i) {
     const int high = HexValue(hex[2 * i]);
     const int low = HexValue(hex[2 * i + 1]);
@@ -32,17 +33,22 @@ std::optional<module::ParameterImage> ImageFromHex(std::string_view hex) {
 
 ParsedBackup Refused(std::string error) { return {std::nullopt, std::move(error)}; }
 
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first);
+}
+
 }  // namespace
 
-std::string BackupText(const module::ParameterImage& image) {
+std::string BackupText(const ParameterImage& image) {
   std::string text = std::string(kBackupHeader) + "\n" + std::string(kImageKey);
   for (const uint8_t byte : image) {
     text += kHexDigits[byte >> 4];
     text += kHexDigits[byte & 0xF];
   }
   text += "\n# The named fields of the image above, for reading; restore uses the image line.\n";
-  module::ParameterBlock block;
-  module::WireToMemory(image, block);
+  ParameterBlock block;
+  WireToMemory(image, block);
   return text + FieldLines(block);
 }
 
@@ -59,7 +65,7 @@ ParsedBackup ParseBackup(const std::string& text) {
     return Refused("not a parameter backup (the first line is not \"" +
                    std::string(kBackupHeader) + "\")");
   }
-  std::optional<module::ParameterImage> image;
+  std::optional<ParameterImage> image;
   int lineNumber = 1;
   while (next()) {
     ++lineNumber;
@@ -79,4 +85,32 @@ ParsedBackup ParseBackup(const std::string& text) {
   return {image, ""};
 }
 
-}  // namespace vesmer::cli
+ParameterImage RestoredImage(const ParameterImage& card, const ParameterImage& backup) {
+  ParameterImage restored = card;
+  std::copy_n(backup.begin(), kRestoredBytes, restored.begin());
+  return restored;
+}
+
+std::vector<FieldDifference> CompareWithBackup(const ParameterImage& card,
+                                               const ParameterImage& backup) {
+  ParameterBlock cardBlock, backupBlock;
+  WireToMemory(card, cardBlock);
+  WireToMemory(backup, backupBlock);
+  const float factor = WeightUnitFactor(cardBlock.weightUnits);
+  const auto cardTexts = FieldValueTexts(cardBlock, factor);
+  const auto backupTexts = FieldValueTexts(backupBlock, factor);
+  const auto& fields = ParameterFields();
+
+  std::vector<FieldDifference> differences;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const ParameterField& field = fields[i];
+    if (field.offset >= kRestoredBytes) break;
+    const auto begin = field.offset, end = field.offset + field.size;
+    if (std::equal(card.begin() + begin, card.begin() + end, backup.begin() + begin)) continue;
+    differences.push_back({cardTexts[i].name, Trimmed(cardTexts[i].value),
+                           Trimmed(backupTexts[i].value), cardTexts[i].unit});
+  }
+  return differences;
+}
+
+}  // namespace vesmer::module

@@ -1,0 +1,276 @@
+#include "app/file_menu.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "app/page_control.h"
+#include "app/unsaved_edits_guard.h"
+#include "module/block_transfers.h"
+#include "module/card_report.h"
+#include "module/messages.h"
+#include "module/page_fields.h"
+#include "module/page_writes.h"
+#include "module/report_html.h"
+#include "settings/atomic_file_write.h"
+#include "settings/text_file.h"
+#include "ui/calibrate_page.h"
+#include "ui/differences_dialog.h"
+
+namespace vesmer::app {
+namespace {
+
+constexpr const char* kBackupFilter = "Parameter backups (*.backup);;All files (*)";
+// The pages' Save buttons, by their component names.
+const char* const kSaveButtons[] = {"ParamsSave", "SaveSetpoints", "CalSave", "CommSave"};
+
+// The live-weight poll stands still while a menu item talks to the card, so that it does not
+// wait behind the item's commands and report a failure of its own.
+class PollPause {
+ public:
+  explicit PollPause(ui::PageContext& context)
+      : timers_(context.timers), timer_(context.timer2), was_(timers_.IsEnabled(timer_)) {
+    timers_.SetEnabled(timer_, false);
+  }
+  ~PollPause() { timers_.SetEnabled(timer_, was_); }
+
+ private:
+  platform::TimerQueue& timers_;
+  platform::TimerQueue::TimerId timer_;
+  bool was_;
+};
+
+FileMenu::Outcome Failed(const QString& message) { return {false, message}; }
+FileMenu::Outcome CommunicationFailure() { return Failed(module::kCommunicationFailure); }
+
+// A backup read before the card is asked anything: a bad file costs no traffic.
+std::optional<module::ParameterImage> ReadBackup(const QString& path, QString& error) {
+  const settings::TextFile file = settings::ReadTextFile(path.toStdString());
+  if (file.state != settings::TextFile::State::kRead) {
+    error = "Cannot read " + path;
+    return std::nullopt;
+  }
+  const module::ParsedBackup parsed = module::ParseBackup(file.content);
+  if (!parsed.image) error = path + " is refused: " + QString::fromStdString(parsed.error);
+  return parsed.image;
+}
+
+bool CalibrationWaits(const PageControl& pages) {
+  for (int i = 0; i < pages.count(); ++i) {
+    const auto* calibrate = qobject_cast<const ui::CalibratePage*>(pages.widget(i));
+    if (calibrate && calibrate->calibrationPending()) return true;
+  }
+  return false;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& text, QKeySequence keys = {}) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(name);
+  action->setShortcut(keys);
+  return action;
+}
+
+}  // namespace
+
+FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& pages,
+                   UnsavedEditsGuard& guard)
+    : QObject(&window), window_(window), context_(context), pages_(pages), guard_(guard) {
+  // The first menu of the bar, whatever the window added before.
+  auto* menu = new QMenu("&File", &window);
+  menu->setObjectName("FileMenu");
+  QMenuBar* bar = window.menuBar();
+  bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().first(), menu);
+  connect(AddItem(menu, "BackupAction", "&Back up card to file..."), &QAction::triggered, this,
+          &FileMenu::BackUpClicked);
+  connect(AddItem(menu, "CompareAction", "&Compare card with file..."), &QAction::triggered, this,
+          &FileMenu::CompareClicked);
+  connect(AddItem(menu, "RestoreAction", "&Restore card from file..."), &QAction::triggered, this,
+          &FileMenu::RestoreClicked);
+  menu->addSeparator();
+  connect(AddItem(menu, "ExportReportAction", "&Export report..."), &QAction::triggered, this,
+          &FileMenu::ExportClicked);
+  connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
+          &FileMenu::PrintClicked);
+  menu->addSeparator();
+  connect(AddItem(menu, "SavePageAction", "&Save page", QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &FileMenu::SavePage);
+  menu->addSeparator();
+  connect(AddItem(menu, "QuitAction", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+          &QAction::triggered, &window, &QMainWindow::close);
+}
+
+FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
+  if (!guard_.MayReadBlock()) return {};
+  const PollPause pause(context_);
+  if (module::ReadParameterBlock(context_.state) != 0) return CommunicationFailure();
+  if (!settings::WriteFileAtomically(path.toStdString(),
+                                     module::BackupText(context_.state.image))) {
+    return Failed("Cannot write " + path);
+  }
+  return {true, "Parameter image saved to " + path};
+}
+
+FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
+                                            std::vector<module::FieldDifference>& differences) {
+  QString error;
+  const auto backup = ReadBackup(path, error);
+  if (!backup) return Failed(error);
+  if (!guard_.MayReadBlock()) return {};
+  const PollPause pause(context_);
+  if (module::ReadParameterBlock(context_.state) != 0) return CommunicationFailure();
+  differences = module::CompareWithBackup(context_.state.image, *backup);
+  return {true, ""};
+}
+
+FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
+                                            const RestoreConfirmation& confirm) {
+  QString error;
+  const auto backup = ReadBackup(path, error);
+  if (!backup) return Failed(error);
+  // The restored bytes hold the calibration: a calibration not yet saved or cancelled would
+  // be overwritten without either.
+  if (CalibrationWaits(pages_)) {
+    return Failed(
+        "A calibration waits for its Save on the Calibrate page: save or cancel it "
+        "first.");
+  }
+  if (!guard_.MayReadBlock()) return {};
+  const PollPause pause(context_);
+  module::RunState& state = context_.state;
+  if (module::ReadParameterBlock(state) != 0) return CommunicationFailure();
+  const module::ParameterImage target = module::RestoredImage(state.image, *backup);
+  const auto differences = module::CompareWithBackup(state.image, target);
+  if (differences.empty()) return {true, "The card holds the values of " + path + " already."};
+  if (!confirm(differences)) return {};
+
+  module::WireToMemory(target, state.block);
+  const module::CardStatus result = module::SaveParameterBlock(state);
+  // What did not reach the card must not be shown as the card's.
+  if (result != 0) module::DiscardBlockEdits(state);
+  state.weightUnitFactor = module::WeightUnitFactor(state.block.weightUnits);
+  // The page shown takes the card's new values.
+  if (QWidget* shown = pages_.currentWidget()) {
+    if (auto* page = qobject_cast<ui::Page*>(shown)) page->EnterPage();
+  }
+  if (result != 0) return Failed(QString("Restore failed: ") + module::SaveMessage(result));
+  return {true, QString::number(differences.size()) + " fields restored from " + path +
+                    " and saved on the card."};
+}
+
+QString FileMenu::ReportHtml(Outcome& failure) {
+  if (!guard_.MayReadBlock()) return {};
+  const PollPause pause(context_);
+  module::CardReport report;
+  if (module::GatherCardReport(context_.state, context_.timers.clock().WallNow(), report) != 0) {
+    failure = CommunicationFailure();
+    return {};
+  }
+  return QString::fromStdString(module::CardReportHtml(report));
+}
+
+FileMenu::Outcome FileMenu::ExportReport(const QString& path) {
+  Outcome failure;
+  const QString html = ReportHtml(failure);
+  if (html.isEmpty()) return failure;
+  std::string content = html.toStdString();
+  if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter writer(&pdf);
+      writer.setPageSize(QPageSize(QPageSize::A4));
+      writer.setTitle("QM-4410 commissioning report");
+      writer.setCreator("Vesmer");
+      QTextDocument document;
+      document.setHtml(html);
+      document.print(&writer);
+    }
+    content = pdf.data().toStdString();
+  }
+  if (!settings::WriteFileAtomically(path.toStdString(), content)) {
+    return Failed("Cannot write " + path);
+  }
+  return {true, "Report written to " + path};
+}
+
+void FileMenu::SavePage() {
+  QWidget* shown = pages_.currentWidget();
+  if (!shown) return;
+  for (const char* name : kSaveButtons) {
+    auto* save = shown->findChild<QPushButton*>(name);
+    if (save && save->isEnabled()) {
+      save->click();
+      return;
+    }
+  }
+}
+
+void FileMenu::Tell(const Outcome& outcome) {
+  if (outcome.message.isEmpty()) return;
+  if (outcome.done) {
+    QMessageBox::information(&window_, "Vesmer", outcome.message);
+  } else {
+    QMessageBox::warning(&window_, "Vesmer", outcome.message);
+  }
+}
+
+void FileMenu::BackUpClicked() {
+  const QString path =
+      QFileDialog::getSaveFileName(&window_, "Back up card to file", "card.backup", kBackupFilter);
+  if (!path.isEmpty()) Tell(BackUpCard(path));
+}
+
+void FileMenu::CompareClicked() {
+  const QString path =
+      QFileDialog::getOpenFileName(&window_, "Compare card with file", {}, kBackupFilter);
+  if (path.isEmpty()) return;
+  std::vector<module::FieldDifference> differences;
+  const Outcome outcome = CompareWithFile(path, differences);
+  if (!outcome.done) return Tell(outcome);
+  ui::DifferencesDialog dialog(differences, QFileInfo(path).fileName(),
+                               ui::DifferencesDialog::Purpose::kCompare, &window_);
+  dialog.exec();
+}
+
+void FileMenu::RestoreClicked() {
+  const QString path =
+      QFileDialog::getOpenFileName(&window_, "Restore card from file", {}, kBackupFilter);
+  if (path.isEmpty()) return;
+  const QString name = QFileInfo(path).fileName();
+  Tell(RestoreFromFile(path, [&](const std::vector<module::FieldDifference>& differences) {
+    ui::DifferencesDialog dialog(differences, name, ui::DifferencesDialog::Purpose::kRestore,
+                                 &window_);
+    return dialog.exec() == QDialog::Accepted;
+  }));
+}
+
+void FileMenu::ExportClicked() {
+  const QString path = QFileDialog::getSaveFileName(&window_, "Export report", "report.pdf",
+                                                    "PDF (*.pdf);;HTML (*.html *.htm)");
+  if (!path.isEmpty()) Tell(ExportReport(path));
+}
+
+void FileMenu::PrintClicked() {
+  Outcome failure;
+  const QString html = ReportHtml(failure);
+  if (html.isEmpty()) return Tell(failure);
+  QPrinter printer;
+  QPrintDialog dialog(&printer, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QTextDocument document;
+  document.setHtml(html);
+  document.print(&printer);
+}
+
+}  // namespace vesmer::app

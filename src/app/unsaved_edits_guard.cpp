@@ -1,0 +1,102 @@
+#include "app/unsaved_edits_guard.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "app/page_control.h"
+#include "ui/calibrate_page.h"
+
+namespace vesmer::app {
+namespace {
+
+constexpr const char* kTitle = "Unsaved changes";
+
+constexpr const char* kSaveOrDiscard =
+    "Save writes them to the card and has the card keep them; Discard puts back the card's "
+    "values.";
+
+QMessageBox::StandardButton Ask(QWidget& window, const QString& text, const QString& details,
+                                const QString& stay) {
+  QMessageBox box(QMessageBox::Warning, kTitle, text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window);
+  box.setObjectName("UnsavedEditsPrompt");
+  box.setInformativeText(details);
+  box.button(QMessageBox::Cancel)->setText(stay);
+  box.setDefaultButton(QMessageBox::Cancel);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+UnsavedEditsGuard::UnsavedEditsGuard(QWidget& window, PageControl& control,
+                                     std::vector<ui::PageTab> pages)
+    : QObject(&window), window_(window), control_(control), pages_(std::move(pages)) {
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    const int index = static_cast<int>(i);
+    const QString caption = pages_[i].caption;
+    connect(pages_[i].page, &ui::Page::UnsavedEditsChanged, this,
+            [this, index, caption](bool unsaved) {
+              control_.setTabText(index, unsaved ? caption + " *" : caption);
+            });
+  }
+  control_.SetLeaveCheck([this](int index) { return MayLeave(index); });
+}
+
+bool UnsavedEditsGuard::Resolve(ui::Page& page, const QString& caption, const QString& stay) {
+  if (!page.HasUnsavedEdits()) return true;
+  const QString text =
+      QString("The %1 page has changes that the card does not hold yet.").arg(caption);
+  switch (Ask(window_, text, kSaveOrDiscard, stay)) {
+    case QMessageBox::Save:
+      // A save that fails keeps the page, which shows why.
+      return page.SaveUnsavedEdits();
+    case QMessageBox::Discard: page.DiscardUnsavedEdits(); return true;
+    default: return false;
+  }
+}
+
+bool UnsavedEditsGuard::MayLeave(int index) {
+  const ui::PageTab& tab = pages_.at(static_cast<size_t>(index));
+  return Resolve(*tab.page, tab.caption, "Stay");
+}
+
+bool UnsavedEditsGuard::MayReadBlock() {
+  for (const ui::PageTab& tab : pages_) {
+    if (!Resolve(*tab.page, tab.caption, "Cancel")) return false;
+  }
+  return true;
+}
+
+bool UnsavedEditsGuard::MayClose() {
+  QStringList waiting;
+  ui::CalibratePage* pendingCalibration = nullptr;
+  for (const ui::PageTab& tab : pages_) {
+    if (tab.page->HasUnsavedEdits()) waiting << tab.caption + ": unsaved changes";
+    auto* calibrate = qobject_cast<ui::CalibratePage*>(tab.page);
+    if (calibrate && calibrate->calibrationPending()) {
+      pendingCalibration = calibrate;
+      waiting << tab.caption + ": a calibration waits for its Save";
+    }
+  }
+  if (waiting.isEmpty()) return true;
+  const QString text = "The card does not hold all of this window's work yet:\n\n" +
+                       waiting.join('\n') + "\n\nSave it before closing?";
+  switch (Ask(window_, text, "Discard closes the window without saving.", "Cancel")) {
+    case QMessageBox::Save: {
+      bool saved = true;
+      for (const ui::PageTab& tab : pages_) {
+        if (tab.page->HasUnsavedEdits()) saved = tab.page->SaveUnsavedEdits() && saved;
+      }
+      if (pendingCalibration) {
+        pendingCalibration->CalSaveClick();
+        saved = saved && !pendingCalibration->calibrationPending();
+      }
+      return saved;
+    }
+    case QMessageBox::Discard: return true;
+    default: return false;
+  }
+}
+
+}  // namespace vesmer::app

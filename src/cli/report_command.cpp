@@ -1,0 +1,23 @@
+#include "cli/commands.h"
+#include "module/card_report.h"
+#include "module/messages.h"
+#include "module/report_html.h"
+#include "settings/atomic_file_write.h"
+
+namespace vesmer::cli {
+
+int RunReport(CliRun& run) {
+  Reporter report = run.MakeReporter();
+  module::CardReport content;
+  if (module::GatherCardReport(run.state, run.timers.clock().WallNow(), content) != 0) {
+    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  }
+  report.Fields().AddText("file", run.File());
+  if (!settings::WriteFileAtomically(run.File(), module::CardReportHtml(content))) {
+    return report.Fail(kExitUsage, "Cannot write " + run.File());
+  }
+  report.Line("Report written to " + run.File());
+  return report.Finish(kExitOk);
+}
+
+}  // namespace vesmer::cli

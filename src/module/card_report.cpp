@@ -1,0 +1,95 @@
+#include "module/card_report.h"
+
+#include "module/block_transfers.h"
+#include "module/diagnostics.h"
+#include "module/messages.h"
+
+namespace vesmer::module {
+namespace {
+
+std::string FramesText(const settings::ConnectionSettings& s) {
+  if (s.RemoteUnit != 0) {
+    return "remote rack through N" + std::to_string(s.N7FILENUM) + " from word " +
+           std::to_string(s.N7OFFSET);
+  }
+  if (s.USEN7 != 0) {
+    return "integer file N" + std::to_string(s.N7FILENUM) + " from word " +
+           std::to_string(s.N7OFFSET);
+  }
+  return "module files M0/M1";
+}
+
+// The Test button's values, over the rows the page shows on a first look.
+void Inspect(const RunState& state, const MeasurementSet& set, CardReport& report) {
+  const ParameterBlock& block = state.block;
+  const WeightRecord& weight = state.weight;
+  const auto row = [&](std::string label, int32_t count, float pounds) {
+    const float mvPerV = SignalMvPerV(count);
+    return InspectorRow{std::move(label), set.excitationVoltage * mvPerV, mvPerV, pounds,
+                        PassesReturnToZero(pounds, block)};
+  };
+  report.inspector.push_back(row("combined", weight.signalCount, weight.grossWeight));
+  const int rows = InitialSensorRows(block);
+  for (int i = 0; i < rows; ++i) {
+    report.inspector.push_back(row(
+        "sensor " + std::to_string(i + 1), set.sensorSignalCount[i],
+        SensorShare(set.sensorSignalCount[i], block.sensorZeroCount[i], block.countWeight, rows)));
+  }
+}
+
+}  // namespace
+
+std::string ConnectionText(const RunState& state) {
+  const link::LinkStack& link = state.link;
+  const settings::ConnectionSettings& s = link.settings;
+  std::string text;
+  if (link.destination.Type() == settings::AddressRecord::kDriverAndStation) {
+    const int driver = link.destination.DriverIndex();
+    const std::string name = link.session.IsOpen() ? link.session.DriverName(driver) : "";
+    text = "driver " + std::to_string(driver) + (name.empty() ? "" : " (" + name + ")") +
+           ", station " + std::to_string(link.destination.StationByte());
+  } else {
+    text = "address from the station-address file";
+  }
+  return text + ", slot " + std::to_string(s.Slot) + ", " + FramesText(s);
+}
+
+CardStatus GatherCardReport(RunState& state, platform::Clock::WallTime when, CardReport& report) {
+  report.when = when;
+  report.connection = ConnectionText(state);
+  if (const CardStatus r = ReadParameterBlock(state); r != 0) return r;
+  report.block = state.block;
+  report.rtzLimitPounds = state.block.zeroTolerance + state.block.motionTolerance;
+  if (const CardStatus r = ReadVersion(state); r != 0) return r;
+  state.versionRead = true;
+  report.version = state.versionText;
+  const CardAnswer serial = state.card.Run({.code = command::kReadSerialNumber});
+  if (!serial.Answered()) return serial.status;
+  report.serialNumber = serial.Int32(0);
+
+  if (const CardStatus r = ReadWeightRecord(state); r != 0) return r;
+  const CardAnswer measured =
+      state.card.Run({.code = command::kDiagnosticMeasurement}, kDiagnosticBound);
+  if (!measured.Answered()) return measured.status;
+  if (measured.resultCode == result::kConverterFailure) {
+    report.inspectorRefusal = kConverterFailureMessage;
+  } else {
+    Inspect(state, DecodeMeasurementSet(measured.data), report);
+  }
+
+  const CardAnswer count = state.card.Run({.code = command::kCountSensors});
+  if (!count.Answered()) return count.status;
+  report.sensorsFound = count.Int16(0);
+  report.switchesFound = count.Int16(2);
+  // The list ends at the first index without a sensor, whatever the count said. Unlike the Y4
+  // page, a read that fails is a failure: a report must not say "no sensors" for a silent card.
+  for (int index = 0; index < kSensorSerialSlots; ++index) {
+    const CardAnswer answer = ReadSensorSerial(state, index);
+    if (!answer.Answered()) return answer.status;
+    if (answer.length == 0) break;
+    report.serials.push_back(SensorSerialText(answer));
+  }
+  return 0;
+}
+
+}  // namespace vesmer::module

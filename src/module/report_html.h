@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "module/card_report.h"
+
+namespace vesmer::module {
+
+// `text` with &, <, >, " and ' written as character references, for HTML text and attributes.
+std::string HtmlEscaped(std::string_view text);
+
+// The report as one HTML document that stands alone: styles inline, no link to anything
+// outside it. Every text that came from the card or the settings is escaped.
+std::string CardReportHtml(const CardReport& report);
+
+}  // namespace vesmer::module

@@ -1,0 +1,77 @@
+#include "ui/differences_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vesmer::ui {
+namespace {
+
+QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences, QWidget* parent) {
+  auto* table = new QTableWidget(static_cast<int>(differences.size()), 4, parent);
+  table->setObjectName("DifferencesTable");
+  table->setHorizontalHeaderLabels({"Field", "Card", "File", "Unit"});
+  table->verticalHeader()->setVisible(false);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const module::FieldDifference& d = differences[static_cast<size_t>(row)];
+    const QString cells[] = {QString::fromStdString(d.name), QString::fromStdString(d.card),
+                             QString::fromStdString(d.file), QString::fromStdString(d.unit)};
+    for (int column = 0; column < 4; ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      if (column == 1 || column == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table->setItem(row, column, item);
+    }
+  }
+  table->resizeColumnsToContents();
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
+}
+
+}  // namespace
+
+DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>& differences,
+                                     const QString& fileName, Purpose purpose, QWidget* parent)
+    : QDialog(parent) {
+  const bool restore = purpose == Purpose::kRestore;
+  setObjectName(restore ? "RestoreConfirmation" : "CompareResult");
+  setWindowTitle(restore ? "Restore card from file" : "Compare card with file");
+  const int count = static_cast<int>(differences.size());
+  QString text;
+  if (count == 0) {
+    text = QString("The card holds the values of %1.").arg(fileName);
+  } else if (restore) {
+    text = QString(
+               "Restoring %1 writes these %2 fields to the card and has the card keep "
+               "them. The factory part of the card stays as it is.")
+               .arg(fileName)
+               .arg(count);
+  } else {
+    text = QString("%1 fields of the card differ from %2:").arg(count).arg(fileName);
+  }
+  auto* label = new QLabel(text, this);
+  label->setObjectName("DifferencesText");
+  label->setWordWrap(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  if (count > 0) layout->addWidget(NewTable(differences, this), 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  if (restore) {
+    buttons->addButton("&Restore", QDialogButtonBox::AcceptRole)->setObjectName("RestoreButton");
+    buttons->addButton(QDialogButtonBox::Cancel)->setDefault(true);
+  } else {
+    buttons->addButton(QDialogButtonBox::Close);
+  }
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(560, count > 0 ? 420 : 140);
+}
+
+}  // namespace vesmer::ui

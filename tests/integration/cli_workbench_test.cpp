@@ -1,0 +1,101 @@
+// vesmer-cli's backup, compare, restore and report as a service engineer runs them, against
+// vesmer-sim over the real EtherNet/IP path.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "sim_server_process.h"
+
+namespace vesmer::integration {
+namespace {
+
+struct Output {
+  int exitCode = -1;
+  std::string text;
+};
+
+class CliWorkbench : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.running()) << server.greeting();
+    ASSERT_EQ(server.Command("at-once on"), "ok");
+    char pattern[] = "/tmp/vesmer-workbench-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    std::ofstream(File("drivers.ini")) << "[vesmer-sim]\ntype=ethernet\nhost=" << server.kHost
+                                       << "\nport=" << server.port() << "\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::string File(const std::string& name) const { return (folder / name).string(); }
+
+  // vesmer-cli with `arguments`, in the folder that holds its drivers.ini.
+  Output Cli(const std::string& arguments) {
+    const std::string command = "cd '" + folder.string() + "' && VESMER_CONFIG_DIR='" +
+                                folder.string() + "' " + VESMER_CLI_PATH + " " + arguments +
+                                " 2>&1";
+    Output output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.text.append(buffer, n);
+    const int status = pclose(pipe);
+    output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+  }
+
+  std::string Read(const std::string& name) {
+    std::ifstream in(File(name));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  SimServerProcess server;
+  std::filesystem::path folder;
+};
+
+TEST_F(CliWorkbench, CompareFindsWhatATareChangedAndRestoreTakesItBack) {
+  ASSERT_EQ(Cli("backup card.backup").exitCode, 0);
+  Output compared = Cli("compare card.backup");
+  ASSERT_EQ(compared.exitCode, 0) << compared.text;
+  EXPECT_EQ(compared.text, "No differences\n");
+
+  ASSERT_EQ(server.Command("weight 100"), "ok");
+  ASSERT_EQ(Cli("tare").exitCode, 0);
+  compared = Cli("compare card.backup");
+  EXPECT_EQ(compared.exitCode, 0);  // differences are no failure
+  EXPECT_NE(compared.text.find("tareWeight: card 100."), std::string::npos) << compared.text;
+  EXPECT_NE(compared.text.find(", file 0.000 lbs"), std::string::npos) << compared.text;
+
+  ASSERT_EQ(Cli("restore card.backup").exitCode, 0);
+  EXPECT_EQ(Cli("compare card.backup").text, "No differences\n");
+
+  ASSERT_EQ(server.Command("refuse-sessions on"), "ok");
+  EXPECT_EQ(Cli("compare card.backup").exitCode, 1);
+  EXPECT_EQ(Cli("compare missing.backup").exitCode, 2);
+}
+
+TEST_F(CliWorkbench, TheReportShowsALoadedScaleFailingReturnToZero) {
+  Output report = Cli("report empty.html");
+  ASSERT_EQ(report.exitCode, 0) << report.text;
+  const std::string empty = Read("empty.html");
+  EXPECT_NE(empty.find(">PASS<"), std::string::npos);
+  EXPECT_EQ(empty.find(">FAIL<"), std::string::npos);
+  EXPECT_NE(empty.find("driver 0 (vesmer-sim)"), std::string::npos);
+
+  ASSERT_EQ(server.Command("weight 100"), "ok");
+  ASSERT_EQ(Cli("report loaded.html").exitCode, 0);
+  EXPECT_NE(Read("loaded.html").find(">FAIL<"), std::string::npos);
+
+  ASSERT_EQ(server.Command("refuse-sessions on"), "ok");
+  EXPECT_EQ(Cli("report silent.html").exitCode, 1);
+  EXPECT_FALSE(std::filesystem::exists(File("silent.html")));
+}
+
+}  // namespace
+}  // namespace vesmer::integration

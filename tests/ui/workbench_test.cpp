@@ -1,0 +1,421 @@
+// The card's headers come before any Qt header: one of them names a parameter `signals`,
+// which Qt defines as a keyword.
+#include "sim/card.h"
+#include "sim/card_commands.h"
+#include "sim/parameter_image.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "app/file_menu.h"
+#include "app/main_window.h"
+#include "module/driver_setup.h"
+#include "module/parameter_backup.h"
+#include "platform/clock.h"
+#include "ui/calibrate_page.h"
+
+using namespace vesmer;
+using app::FileMenu;
+using app::TForm1;
+
+namespace {
+
+// A main window over the in-process virtual rack, shown and active, in a settings folder of
+// its own.
+class Bench {
+ public:
+  Bench() : rack(std::make_shared<sim::Rack>()) {
+    app::MainWindowServices services;
+    services.clock = &clock;
+    services.setUpDrivers = [this](platform::Clock& c) {
+      return module::SetUpDrivers({}, c, {rack, dtl::SimulatorTransport::Delivery::kInline});
+    };
+    services.settingsPath = dir.filePath("Talvo.ini").toStdString();
+    services.stationAddressPath = dir.filePath("dtsa.txt").toStdString();
+    window = std::make_unique<TForm1>(std::move(services));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    (void)QTest::qWaitForWindowActive(window.get());
+  }
+
+  QTabWidget* pages() { return window->findChild<QTabWidget*>("PageControl"); }
+  int IndexOf(const char* page) { return pages()->indexOf(pages()->findChild<QWidget*>(page)); }
+  void SwitchTo(const char* page) { pages()->setCurrentIndex(IndexOf(page)); }
+  // The operator clicks the tab of `page`.
+  void ClickTab(const char* page) {
+    QTabBar* bar = pages()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(IndexOf(page)).center());
+  }
+  QString Shown() { return pages()->currentWidget()->objectName(); }
+  QString TabText(const char* page) { return pages()->tabText(IndexOf(page)); }
+  bool UnsavedLineShown(const char* page) {
+    QWidget* p = pages()->findChild<QWidget*>(page);
+    return p->findChild<QLabel*>("UnsavedChanges")->isVisibleTo(p);
+  }
+  // Types `text` into an edit of the shown page and presses Enter, which leaves it.
+  void Type(const char* edit, const QString& text) {
+    auto* line = pages()->currentWidget()->findChild<QLineEdit*>(edit);
+    line->setFocus();
+    line->setText(text);
+    QTest::keyClick(line, Qt::Key_Return);
+  }
+  template <typename Fn>
+  auto Card(Fn&& fn) {
+    return rack->WithCard(std::forward<Fn>(fn));
+  }
+  float CardFloat(size_t offset) {
+    return Card([offset](sim::Card& c) { return c.image().Float(offset); });
+  }
+  float SavedFloat(size_t offset) {
+    return Card([offset](sim::Card& c) { return c.savedImage().Float(offset); });
+  }
+  uint64_t Commands() {
+    return Card([](sim::Card& c) { return c.commandsTaken(); });
+  }
+  FileMenu& menu() { return window->fileMenu(); }
+  QString File(const char* name) { return dir.filePath(name); }
+
+  QTemporaryDir dir;
+  platform::ManualClock clock;
+  std::shared_ptr<sim::Rack> rack;
+  std::unique_ptr<TForm1> window;
+};
+
+// Answers the next message box with `button`, once it is shown; `texts` collects its text.
+class Answer {
+ public:
+  explicit Answer(QMessageBox::StandardButton button) : button_(button) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      text_ = box->text();
+      timer_.stop();
+      box->button(button_)->click();
+    });
+    timer_.start();
+  }
+  bool given() const { return !text_.isEmpty(); }
+  const QString& text() const { return text_; }
+
+ private:
+  QMessageBox::StandardButton button_;
+  QTimer timer_;
+  QString text_;
+};
+
+const char* kParam = "ParamSheet";
+const char* kSetpoint = "SetpointSheet";
+const char* kLive = "LiveWeightSheet";
+
+}  // namespace
+
+class WorkbenchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void unsavedEditsAreMarkedAndAskedAboutWhenLeaving_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("tare") << kParam << "tareweightedit"
+                          << "Parameters" << int(sim::image::kTareWeight);
+    QTest::newRow("set point 1") << kSetpoint << "Value1edit"
+                                 << "Setpoint"
+                                 << int(sim::image::kSetpoint[0] + sim::image::kSetpointValue);
+  }
+  void unsavedEditsAreMarkedAndAskedAboutWhenLeaving() {
+    QFETCH(QString, page);
+    QFETCH(QString, edit);
+    QFETCH(QString, caption);
+    QFETCH(int, offset);
+    const QByteArray name = page.toLatin1();
+    Bench bench;
+    bench.SwitchTo(name);
+    const float card = bench.CardFloat(offset);
+    QVERIFY(!bench.UnsavedLineShown(name));
+
+    // Typing the value shown changes nothing; a new one is marked.
+    auto* line = bench.pages()->currentWidget()->findChild<QLineEdit*>(edit);
+    bench.Type(edit.toLatin1(), line->text());
+    QCOMPARE(bench.TabText(name), caption);
+    bench.Type(edit.toLatin1(), "12");
+    QCOMPARE(bench.TabText(name), caption + " *");
+    QVERIFY(bench.UnsavedLineShown(name));
+
+    {
+      Answer stay(QMessageBox::Cancel);
+      bench.ClickTab(kLive);
+      QVERIFY(stay.given());
+      QVERIFY(stay.text().contains("The " + caption + " page has changes"));
+    }
+    QCOMPARE(bench.Shown(), page);
+
+    {
+      Answer discard(QMessageBox::Discard);
+      bench.ClickTab(kLive);
+      QVERIFY(discard.given());
+    }
+    QCOMPARE(bench.Shown(), QString(kLive));
+    QCOMPARE(bench.TabText(name), caption);
+    // The block holds the card's value again, for every page; the card was never written.
+    module::ParameterImage image{};
+    module::MemoryToWire(bench.window->state().block, image);
+    QCOMPARE(image, bench.window->state().image);
+    QCOMPARE(bench.CardFloat(offset), card);
+
+    // Leaving without an edit asks nothing.
+    bench.ClickTab(name);
+    QCOMPARE(bench.Shown(), page);
+    bench.ClickTab(kLive);
+    QCOMPARE(bench.Shown(), QString(kLive));
+  }
+
+  // Every way the operator picks another tab asks; the code's own switches do not.
+  void keysAndTheWheelAskToo() {
+    Bench bench;
+    bench.SwitchTo(kParam);
+    bench.Type("tareweightedit", "12");
+    QTabBar* bar = bench.pages()->tabBar();
+    const auto stays = [&](const std::function<void()>& pick) {
+      Answer stay(QMessageBox::Cancel);
+      pick();
+      return stay.given() && bench.Shown() == kParam;
+    };
+    QVERIFY(stays([&] { QTest::keyClick(bar, Qt::Key_Right); }));
+    QVERIFY(stays([&] { QTest::keyClick(bar, Qt::Key_Home); }));
+    QVERIFY(stays([&] { QTest::keyClick(bench.pages(), Qt::Key_PageDown, Qt::ControlModifier); }));
+    QVERIFY(stays([&] {
+      QWheelEvent wheel(bar->rect().center(), bar->mapToGlobal(bar->rect().center()), {}, {0, -120},
+                        Qt::NoButton, {}, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(bar, &wheel);
+    }));
+    QCOMPARE(bench.TabText(kParam), QString("Parameters *"));
+  }
+
+  void saveOnLeavingWritesTheCardAndAnEditClearsParametersSaved() {
+    Bench bench;
+    bench.SwitchTo(kParam);
+    bench.Type("tareweightedit", "12");
+    {
+      Answer save(QMessageBox::Save);
+      bench.ClickTab(kSetpoint);
+      QVERIFY(save.given());
+    }
+    QCOMPARE(bench.Shown(), QString(kSetpoint));
+    QCOMPARE(bench.SavedFloat(sim::image::kTareWeight), 12.0f);
+    QCOMPARE(bench.TabText(kParam), QString("Parameters"));
+
+    // Ctrl+S saves the page shown; its next edit takes "Parameters Saved" away.
+    bench.Type("Value1edit", "40");
+    QApplication::setActiveWindow(bench.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(bench.window.get()));
+    QTest::keyClick(bench.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(bench.SavedFloat(sim::image::kSetpoint[0] + sim::image::kSetpointValue), 40.0f);
+    auto* message = bench.window->findChild<QLabel*>("SetpointEditMsg");
+    QCOMPARE(message->text(), QString("Parameters Saved    "));
+    QCOMPARE(bench.TabText(kSetpoint), QString("Setpoint"));
+    bench.Type("Value1edit", "41");
+    QCOMPARE(message->text(), QString());
+  }
+
+  void aSaveThatFailsKeepsThePage() {
+    Bench bench;
+    bench.SwitchTo(kParam);
+    bench.Type("tareweightedit", "12");
+    bench.Card([](sim::Card& c) { c.state().faults.silent = true; });
+    {
+      Answer save(QMessageBox::Save);
+      bench.ClickTab(kLive);
+      QVERIFY(save.given());
+    }
+    QCOMPARE(bench.Shown(), QString(kParam));
+    QCOMPARE(bench.window->findChild<QLabel*>("ParamMessage")->text(),
+             QString("Save Failed!        "));
+    QCOMPARE(bench.TabText(kParam), QString("Parameters *"));
+  }
+
+  void closingAsksAboutUnsavedEditsAndAWaitingCalibration() {
+    Bench bench;
+    QVERIFY(bench.window->close());  // nothing unsaved: no question
+    bench.window->show();
+    bench.SwitchTo(kParam);
+    bench.Type("tareweightedit", "12");
+    {
+      Answer cancel(QMessageBox::Cancel);
+      QVERIFY(!bench.window->close());
+      QVERIFY(cancel.given());
+      QVERIFY(cancel.text().contains("Parameters: unsaved changes"));
+    }
+    QVERIFY(bench.window->isVisible());
+    {
+      Answer save(QMessageBox::Save);
+      QVERIFY(bench.window->close());
+      QVERIFY(save.given());
+    }
+    QCOMPARE(bench.SavedFloat(sim::image::kTareWeight), 12.0f);
+
+    // A calibration that ran and waits for its Save.
+    bench.window->show();
+    bench.SwitchTo("CalibrateSheet");
+    auto* calibrate = bench.window->findChild<ui::CalibratePage*>("CalibrateSheet");
+    calibrate->CalLowClick();
+    QVERIFY(calibrate->calibrationPending());
+    {
+      Answer cancel(QMessageBox::Cancel);
+      QVERIFY(!bench.window->close());
+      QVERIFY(cancel.text().contains("Calibrate: a calibration waits for its Save"));
+    }
+    {
+      Answer discard(QMessageBox::Discard);
+      QVERIFY(bench.window->close());
+      QVERIFY(discard.given());
+    }
+  }
+
+  void backupCompareAndRestoreFromTheWindow() {
+    Bench bench;
+    bench.SwitchTo(kParam);
+    const QString file = bench.File("card.backup");
+    QCOMPARE(bench.menu().BackUpCard(file).message, "Parameter image saved to " + file);
+    QVERIFY(QFile(file).size() > 360);
+
+    std::vector<module::FieldDifference> differences;
+    QVERIFY(bench.menu().CompareWithFile(file, differences).done);
+    QVERIFY(differences.empty());
+
+    bench.Card([](sim::Card& c) {
+      c.image().SetFloat(sim::image::kTareWeight, 55.0f);
+      c.image().SetFloat(sim::image::kCurrentGain, 0.005f);  // the factory part is left out
+    });
+    QVERIFY(bench.menu().CompareWithFile(file, differences).done);
+    QCOMPARE(differences.size(), size_t(1));
+    QCOMPARE(differences[0].name, std::string("tareWeight"));
+    QCOMPARE(differences[0].card, std::string("55.000"));
+    QCOMPARE(differences[0].file, std::string("0.000"));
+    QCOMPARE(differences[0].unit, std::string("lbs"));
+
+    // Refused at the question: nothing written.
+    size_t asked = 0;
+    const auto refuse = [&](const auto& shown) {
+      asked = shown.size();
+      return false;
+    };
+    const FileMenu::Outcome refused = bench.menu().RestoreFromFile(file, refuse);
+    QVERIFY(!refused.done);
+    QVERIFY(refused.message.isEmpty());
+    QCOMPARE(asked, size_t(1));
+    QCOMPARE(bench.CardFloat(sim::image::kTareWeight), 55.0f);
+
+    const FileMenu::Outcome restored =
+        bench.menu().RestoreFromFile(file, [](const auto&) { return true; });
+    QVERIFY2(restored.done, qPrintable(restored.message));
+    QCOMPARE(bench.SavedFloat(sim::image::kTareWeight), 0.0f);
+    QCOMPARE(bench.CardFloat(sim::image::kCurrentGain), 0.005f);
+    // The page shown shows the card's new value, not the one it showed before.
+    QCOMPARE(bench.window->findChild<QLineEdit*>("tareweightedit")->text(),
+             QString("     0.000 lbs"));
+  }
+
+  void restoreThatFailsLeavesNoValueShownAsTheCards() {
+    Bench bench;
+    bench.SwitchTo(kParam);
+    const QString file = bench.File("card.backup");
+    QVERIFY(bench.menu().BackUpCard(file).done);
+    bench.Card([](sim::Card& c) {
+      c.image().SetFloat(sim::image::kTareWeight, 55.0f);
+      c.SetHandler(104, [](sim::CardState& state, const sim::CardCommand&) {
+        state.faults.silent = true;
+        return sim::CardAnswer{};
+      });
+    });
+    const FileMenu::Outcome outcome =
+        bench.menu().RestoreFromFile(file, [](const auto&) { return true; });
+    QVERIFY(!outcome.done);
+    QCOMPARE(outcome.message, QString("Restore failed: Save Failed!        "));
+    QCOMPARE(bench.window->state().block.tareWeight, 55.0f);
+    QCOMPARE(bench.TabText(kParam), QString("Parameters"));
+  }
+
+  void badFilesAreRefusedBeforeAnyTraffic() {
+    Bench bench;
+    const QString file = bench.File("foreign.backup");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("[CommSettings]\nSlot=3\n");
+    out.close();
+    const uint64_t before = bench.Commands();
+    std::vector<module::FieldDifference> differences;
+    const FileMenu::Outcome compared = bench.menu().CompareWithFile(file, differences);
+    QVERIFY(!compared.done);
+    QVERIFY(compared.message.contains("not a parameter backup"));
+    const FileMenu::Outcome restored = bench.menu().RestoreFromFile(
+        bench.File("missing.backup"), [](const auto&) { return true; });
+    QCOMPARE(restored.message, "Cannot read " + bench.File("missing.backup"));
+    QCOMPARE(bench.Commands(), before);
+  }
+
+  void menuWorkThatReadsTheBlockAsksAboutUnsavedEditsFirst() {
+    Bench bench;
+    bench.SwitchTo(kParam);
+    bench.Type("tareweightedit", "12");
+    const uint64_t before = bench.Commands();
+    {
+      Answer cancel(QMessageBox::Cancel);
+      const FileMenu::Outcome outcome = bench.menu().BackUpCard(bench.File("card.backup"));
+      QVERIFY(cancel.given());
+      QVERIFY(!outcome.done);
+    }
+    QCOMPARE(bench.Commands(), before);
+    QCOMPARE(bench.window->state().block.tareWeight, 12.0f);
+  }
+
+  void reportAsPdfRendersWithItsContents() {
+    Bench bench;
+    const QString pdf = bench.File("report.pdf");
+    const FileMenu::Outcome outcome = bench.menu().ExportReport(pdf);
+    QVERIFY2(outcome.done, qPrintable(outcome.message));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+
+    QProcess render;
+    render.start("pdftoppm", {"-png", "-r", "50", pdf, bench.File("page")});
+    QVERIFY(render.waitForFinished(60000));
+    QCOMPARE(render.exitCode(), 0);
+    QVERIFY(QFile(bench.File("page-1.png")).size() > 1000);
+
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    QVERIFY(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* part : {"commissioning report", "Version 2.4", "Tare weight", "Setpoint 2",
+                             "Last calibration", "Onboard Inspector", "PASS", "Y4 load sensors"}) {
+      QVERIFY2(words.contains(part), part);
+    }
+
+    const QString html = bench.File("report.html");
+    QVERIFY(bench.menu().ExportReport(html).done);
+    QFile htmlFile(html);
+    QVERIFY(htmlFile.open(QIODevice::ReadOnly));
+    QVERIFY(htmlFile.readAll().startsWith("<!DOCTYPE html>"));
+  }
+};
+
+QTEST_MAIN(WorkbenchTest)
+#include "workbench_test.moc"
