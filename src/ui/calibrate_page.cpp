@@ -224,6 +224,8 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   calInstructions_->setReadOnly(true);
   calInstructions_->setFocusPolicy(Qt::NoFocus);
   calInstructions_->setMinimumWidth(420);
+  // Room for the longest list, eight steps.
+  calInstructions_->setFixedHeight(calInstructions_->fontMetrics().lineSpacing() * 9 + 12);
   calMessage_ = new QPlainTextEdit(this);
   calMessage_->setObjectName("CalMessage");
   calMessage_->setReadOnly(true);
@@ -269,8 +271,9 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   left->addLayout(values);
   left->addStretch(1);
   auto* right = new QVBoxLayout;
-  right->addWidget(calInstructions_, 1);
+  right->addWidget(calInstructions_);
   right->addWidget(calMessage_);
+  right->addStretch(1);
   auto* middle = new QHBoxLayout;
   middle->addLayout(left);
   middle->addLayout(right, 1);

@@ -142,6 +142,9 @@ class Rig {
   QPushButton* Button(const char* name) { return page.findChild<QPushButton*>(name); }
   QString Label(const char* name) { return page.findChild<QLabel*>(name)->text(); }
   QString CalMessage() { return page.findChild<QPlainTextEdit*>("CalMessage")->toPlainText(); }
+  QString Instructions() {
+    return page.findChild<QPlainTextEdit*>("CalInstructions")->toPlainText();
+  }
   QRadioButton* MethodItem(int method) {
     return page.findChild<QGroupBox*>("CalMethod")->findChildren<QRadioButton*>().at(method);
   }
@@ -218,7 +221,8 @@ class CalibratePageTest : public QObject {
     QCOMPARE(rig.Edit("day")->text(), QString("18"));
     QCOMPARE(rig.Edit("month")->text(), QString("3"));
     QCOMPARE(rig.Edit("year")->text(), QString("2024"));
-    QCOMPARE(rig.CalMessage(), kY4Instructions);
+    QCOMPARE(rig.Instructions(), kY4Instructions);
+    QCOMPARE(rig.CalMessage(), QString());
     QCOMPARE(rig.Buttons(), QString("1000"));
     QCOMPARE(rig.traffic.Codes(), kFullRead);
   }
@@ -277,7 +281,8 @@ class CalibratePageTest : public QObject {
     QFETCH(bool, softEditable);
     Rig rig;
     rig.EnterWith(method);
-    QCOMPARE(rig.CalMessage(), instructions);
+    QCOMPARE(rig.Instructions(), instructions);
+    QCOMPARE(rig.CalMessage(), QString());
     QCOMPARE(rig.Buttons(), buttons);
     QCOMPARE(!rig.Edit("spanweightedit")->isReadOnly(), spanEditable);
     QCOMPARE(!rig.Edit("CapacityEdit")->isReadOnly(), softEditable);
@@ -285,11 +290,12 @@ class CalibratePageTest : public QObject {
     QVERIFY(!rig.Edit("calLowWeightedit")->isReadOnly());
     QCOMPARE(rig.Edit("spanweightedit")->focusPolicy() == Qt::StrongFocus, spanEditable);
 
-    // The method stays chosen across a visit elsewhere; its instructions come back.
+    // The method stays chosen across a visit elsewhere; the last outcome goes.
     rig.page.findChild<QPlainTextEdit*>("CalMessage")->setPlainText("old outcome");
     rig.page.CalibrateSheetEnter();
     QVERIFY(rig.MethodItem(method)->isChecked());
-    QCOMPARE(rig.CalMessage(), instructions);
+    QCOMPARE(rig.Instructions(), instructions);
+    QCOMPARE(rig.CalMessage(), QString());
   }
 
   void weightEditExit_data() {
@@ -530,7 +536,7 @@ class CalibratePageTest : public QObject {
     QVERIFY(rig.traffic.taken().empty());
     QCOMPARE(box->text(), held);
     QVERIFY(ui::IsMarkedRejected(*box));
-    QCOMPARE(rig.CalMessage(), kSoftInstructions);
+    QCOMPARE(rig.CalMessage(), QString());
     QVERIFY(!rig.page.calibrationPending());
     QCOMPARE(rig.Buttons(), QString("1000"));
   }
