@@ -1,5 +1,6 @@
 #include "app/about_text.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include "vesmer_version.h"
@@ -20,9 +21,11 @@ const std::vector<LibraryLicence>& LibrariesUsed() {
 QString VersionText() { return kProgramVersion; }
 
 QString BuildText() {
-  return QString("%1, %2 %3, Qt %4 (running %5)")
-      .arg(VESMER_BUILD_TYPE, VESMER_COMPILER_ID, VESMER_COMPILER_VERSION, QT_VERSION_STR,
-           qVersion());
+  QStringList parts{QString("%1 %2").arg(VESMER_COMPILER_ID, VESMER_COMPILER_VERSION),
+                    QString("Qt %1 (running %2)").arg(QT_VERSION_STR, qVersion())};
+  // A build configured without a type says nothing of it.
+  if (const QString type = VESMER_BUILD_TYPE; !type.isEmpty()) parts.prepend(type);
+  return parts.join(", ");
 }
 
 QString AboutHtml() {

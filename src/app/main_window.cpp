@@ -143,9 +143,8 @@ void TForm1::ShowCommTrace() {
 void TForm1::RereadCurrentPage() {
   const int index = pageControl_->currentIndex();
   if (index < 0) return;
-  RereadPage(*pages_.at(static_cast<size_t>(index)).page, state_, [this] {
-    return AskDiscardEdits(this);
-  });
+  ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
+  RereadPage(page, state_, [this] { return AskDiscardEdits(this); });
 }
 
 void TForm1::Timer1Timer() { state_.link.ticks.Advance(); }

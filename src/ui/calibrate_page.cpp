@@ -80,8 +80,15 @@ QString InstructionsText(int method) {
 
 // The designed captions give Alt+H to both Hard and CalHigh and Alt+S to both Soft and Save,
 // so those keys only moved the focus; the buttons keep theirs unless the menu bar has it.
-enum Caption { kCalLowCaption, kCalHighCaption, kSaveCaption, kCancelCaption, kY4Caption,
-               kHardCaption, kSoftCaption };
+enum Caption {
+  kCalLowCaption,
+  kCalHighCaption,
+  kSaveCaption,
+  kCancelCaption,
+  kY4Caption,
+  kHardCaption,
+  kSoftCaption
+};
 const QStringList kCaptions = DistinctMnemonics(
     {"Cal&Low", "Cal&High", "&Save", "&Cancel", "Y&4", "&Hard", "&Soft"}, kMenuBarKeys);
 
@@ -193,9 +200,9 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   methodBox->setObjectName("CalMethod");
   calMethod_ = new QButtonGroup(methodBox);
   auto* methodLayout = new QVBoxLayout(methodBox);
-  for (const auto& [id, caption] :
-       {std::pair{kY4Method, kCaptions[kY4Caption]}, std::pair{kHardMethod, kCaptions[kHardCaption]},
-        std::pair{kSoftMethod, kCaptions[kSoftCaption]}}) {
+  for (const auto& [id, caption] : {std::pair{kY4Method, kCaptions[kY4Caption]},
+                                    std::pair{kHardMethod, kCaptions[kHardCaption]},
+                                    std::pair{kSoftMethod, kCaptions[kSoftCaption]}}) {
     auto* item = new QRadioButton(caption, methodBox);
     calMethod_->addButton(item, id);
     methodLayout->addWidget(item);

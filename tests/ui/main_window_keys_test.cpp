@@ -18,8 +18,8 @@
 #include "app/keyboard_shortcuts.h"
 #include "app/main_window.h"
 #include "app/page_reread.h"
-#include "module/block_transfers.h"
 #include "dtl/simulator_transport.h"
+#include "module/block_transfers.h"
 #include "module/driver_setup.h"
 #include "platform/clock.h"
 #include "ui/mnemonics.h"
@@ -45,9 +45,7 @@ class Window {
     window = std::make_unique<TForm1>(services);
   }
   QTabWidget* Pages() { return window->findChild<QTabWidget*>("PageControl"); }
-  void ShowPage(const char* name) {
-    Pages()->setCurrentWidget(Pages()->findChild<QWidget*>(name));
-  }
+  void ShowPage(const char* name) { Pages()->setCurrentWidget(Pages()->findChild<QWidget*>(name)); }
   uint64_t CommandsTaken() {
     return rack->WithCard([](sim::Card& c) { return c.commandsTaken(); });
   }
@@ -169,8 +167,7 @@ class MainWindowKeysTest : public QObject {
       for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
         const QChar key = ui::MnemonicKey(button->text());
         if (key.isNull()) continue;
-        QVERIFY2(!keys.contains(key),
-                 qPrintable(page->objectName() + ": Alt+" + key + " twice"));
+        QVERIFY2(!keys.contains(key), qPrintable(page->objectName() + ": Alt+" + key + " twice"));
         keys += key;
       }
     }

@@ -23,8 +23,8 @@ class MnemonicsTest : public QObject {
     QTest::newRow("none free") << QStringList{"&A", "&a"} << "" << QStringList{"&A", "a"};
     // A caption keeping its own key is never robbed by one moved before it.
     QTest::newRow("moved first") << QStringList{"&Ab", "&B"} << "A" << QStringList{"Ab", "&B"};
-    QTest::newRow("plain ampersand") << QStringList{"&Save", "Save && &Send"} << ""
-                                     << QStringList{"&Save", "Save && S&end"};
+    QTest::newRow("plain ampersand")
+        << QStringList{"&Save", "Save && &Send"} << "" << QStringList{"&Save", "Save && S&end"};
     QTest::newRow("Calibrate page")
         << QStringList{"Cal&Low", "Cal&High", "&Save", "&Cancel", "Y&4", "&Hard", "&Soft"}
         << vesmer::ui::kMenuBarKeys
