@@ -52,9 +52,10 @@ void Shade(QLineEdit* box, bool shown) {
   box->setPalette(palette);
 }
 
-void ShowVerdict(QLineEdit* box, bool pass, bool shown) {
+// Only the rows shown get a verdict.
+void ShowVerdict(QLineEdit* box, bool pass) {
   box->setText(pass ? kPass : kFail);
-  Shade(box, shown);
+  Shade(box, true);
 }
 
 // A grey display box with light text, out of the tab order. The return-to-zero boxes are
@@ -321,14 +322,14 @@ void InspectorPage::ShowMeasurement(const module::MeasurementSet& set) {
     const int32_t count = set.sensorSignalCount[i];
     const float share = module::SensorShare(count, block.sensorZeroCount[i], block.countWeight,
                                             sensors);
-    ShowVerdict(row.rtz, module::PassesReturnToZero(share, block), true);
+    ShowVerdict(row.rtz, module::PassesReturnToZero(share, block));
     const float mvPerV = module::SignalMvPerV(count);
     row.mvPerV->setText(Text(module::MvPerVText(mvPerV)));
     row.mv->setText(Text(module::MvText(set.excitationVoltage * mvPerV)));
     row.weight->setText(weightText(share));
   }
   const float gross = run.weight.grossWeight;
-  ShowVerdict(rtzCombo_, module::PassesReturnToZero(gross, block), true);
+  ShowVerdict(rtzCombo_, module::PassesReturnToZero(gross, block));
   combinedW_->setText(weightText(gross));
   const float combined = module::SignalMvPerV(run.weight.signalCount);
   combinedMvPerV_->setText(Text(module::MvPerVText(combined)));
