@@ -9,7 +9,7 @@ namespace vesmer::app {
 
 const std::vector<LibraryLicence>& LibrariesUsed() {
   static const std::vector<LibraryLicence> libraries{
-      {"Qt 6 (Core, Gui, Widgets)", "LGPL-3.0-only or GPL-2.0-or-later"},
+      {"Qt 6 (Core, Gui, Widgets, Print Support)", "LGPL-3.0-only or GPL-2.0-or-later"},
       {"Asio", "BSL-1.0"},
       {"SimpleIni", "MIT"},
       {"shapelib", "MIT or LGPL-2.0-or-later"},
