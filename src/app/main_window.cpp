@@ -144,7 +144,7 @@ void TForm1::RereadCurrentPage() {
   const int index = pageControl_->currentIndex();
   if (index < 0) return;
   ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
-  RereadPage(page, state_, [this] { return AskDiscardEdits(this); });
+  RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); });
 }
 
 void TForm1::Timer1Timer() { state_.link.ticks.Advance(); }

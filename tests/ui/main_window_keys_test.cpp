@@ -19,7 +19,6 @@
 #include "app/main_window.h"
 #include "app/page_reread.h"
 #include "dtl/simulator_transport.h"
-#include "module/block_transfers.h"
 #include "module/driver_setup.h"
 #include "platform/clock.h"
 #include "ui/mnemonics.h"
@@ -92,33 +91,28 @@ class MainWindowKeysTest : public QObject {
     QCOMPARE(w.CommandsTaken(), onIntro);
   }
 
-  // Edits not yet written would be replaced by the card's values: the operator is asked
-  // first, and only on a page that reads the block.
-  void rereadAsksBeforeReplacingEdits_data() {
+  // A page that reads the block again would replace edits not yet written: they are settled
+  // first, and only for such a page.
+  void rereadSettlesEditsFirst_data() {
     QTest::addColumn<bool>("readsBlock");
-    QTest::addColumn<bool>("edited");
-    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("settled");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("reread");
-    QTest::newRow("no edits") << true << false << false << false << true;
-    QTest::newRow("edits kept") << true << true << false << true << false;
-    QTest::newRow("edits dropped") << true << true << true << true << true;
-    QTest::newRow("page without the block") << false << true << false << false << true;
+    QTest::newRow("settled") << true << true << true << true;
+    QTest::newRow("operator stays") << true << false << true << false;
+    QTest::newRow("page without the block") << false << false << false << true;
   }
-  void rereadAsksBeforeReplacingEdits() {
+  void rereadSettlesEditsFirst() {
     QFETCH(bool, readsBlock);
-    QFETCH(bool, edited);
-    QFETCH(bool, answer);
+    QFETCH(bool, settled);
     QFETCH(bool, asked);
     QFETCH(bool, reread);
     ui::testing::UiFixture fixture;
-    QCOMPARE(module::ReadParameterBlock(*fixture.state), 0);
-    if (edited) fixture.state->block.tareWeight += 5.0f;
     CountingPage page(*fixture.context, readsBlock);
     bool wasAsked = false;
-    const bool done = app::RereadPage(page, *fixture.state, [&] {
+    const bool done = app::RereadPage(page, [&] {
       wasAsked = true;
-      return answer;
+      return settled;
     });
     QCOMPARE(wasAsked, asked);
     QCOMPARE(done, reread);
