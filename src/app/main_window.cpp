@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -9,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/file_menu.h"
+#include "app/help_menu.h"
 #include "app/page_control.h"
+#include "app/page_reread.h"
 #include "app/unsaved_edits_guard.h"
 #include "link/command_transaction.h"
 #include "module/startup.h"
@@ -70,11 +73,17 @@ void TForm1::BuildWindow() {
   layout->addWidget(pageControl_, 1);
   layout->addWidget(progressBar_);
   setCentralWidget(central);
-  QAction* trace = menuBar()->addMenu("&View")->addAction("&Communication trace");
+  QMenu* view = menuBar()->addMenu("&View");
+  QAction* trace = view->addAction("&Communication trace");
   trace->setObjectName("CommTraceAction");
   connect(trace, &QAction::triggered, this, &TForm1::ShowCommTrace);
   unsavedEdits_ = new UnsavedEditsGuard(*this, *pageControl_, pages_);
   fileMenu_ = new FileMenu(*this, context_, *pageControl_, *unsavedEdits_);
+  QAction* reread = view->addAction("&Read page again");
+  reread->setObjectName("RereadAction");
+  reread->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
+  AddHelpMenu(*this);
   resize(900, 640);
 }
 
@@ -129,6 +138,13 @@ void TForm1::ShowCommTrace() {
   commTrace_->show();
   commTrace_->raise();
   commTrace_->activateWindow();
+}
+
+void TForm1::RereadCurrentPage() {
+  const int index = pageControl_->currentIndex();
+  if (index < 0) return;
+  ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
+  RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); });
 }
 
 void TForm1::Timer1Timer() { state_.link.ticks.Advance(); }

@@ -45,6 +45,8 @@ class TForm1 : public QMainWindow {
   void SysCalClick();
   // View > Communication trace: the one trace window, made at its first showing.
   void ShowCommTrace();
+  // F5: the page shown reads again what it shows from the card.
+  void RereadCurrentPage();
   void Timer1Timer();
   void Timer2Timer();
 

@@ -34,6 +34,17 @@ int16_t CalTypeOf(CalibrationStep step) {
 
 }  // namespace
 
+class CalibrationSteps::Running {
+ public:
+  explicit Running(bool& running) : running_(running) { running_ = true; }
+  ~Running() { running_ = false; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  bool& running_;
+};
+
 void CalibrationSteps::Forget() {
   pending_ = false;
   halfHard_ = false;
@@ -55,8 +66,14 @@ StepOutcome CalibrationSteps::Soft(float typedCapacity, float typedSensitivity) 
   return Step(CalibrationStep::kSoft);
 }
 
+std::optional<CardStatus> CalibrationSteps::ReadWeightBetweenSteps() {
+  if (running_ || state_.link.transaction.Busy()) return std::nullopt;
+  return ReadWeightRecord(state_);
+}
+
 StepOutcome CalibrationSteps::Step(CalibrationStep step) {
   if (IsHard(step) && !SpanAboveLow()) return {step, kSpanNotAboveLow};
+  const Running running(running_);
   if (const CardStatus written = WritePageChanges(state_); written != 0) return {step, written};
   // A hard step is pending from here on, even when its command then fails to reach the card.
   if (IsHard(step)) pending_ = true;
@@ -88,6 +105,7 @@ StepOutcome CalibrationSteps::Step(CalibrationStep step) {
 // Only the date and initials just entered go out, none of the values held from the card: the
 // write needs no whole read behind it.
 CardStatus CalibrationSteps::SaveCalibration() {
+  const Running running(running_);
   ParameterImage work{};
   MemoryToWire(state_.block, work);
   CardCommand date{.code = command::kWriteParameters,
@@ -105,15 +123,18 @@ std::optional<CardStatus> CalibrationSteps::ReadAfterSave() {
     state_.parametersRead = false;
     return std::nullopt;
   }
+  const Running running(running_);
   return ReadParameterBlock(state_);
 }
 
 CardStatus CalibrationSteps::Restore() {
+  const Running running(running_);
   return state_.card.Run({.code = command::kRestoreCalibration}).status;
 }
 
 CardStatus CalibrationSteps::ReadAfterRestore() {
   Forget();
+  const Running running(running_);
   return ReadParameterBlock(state_);
 }
 

@@ -62,6 +62,15 @@ class CalibrationSteps {
   // After Restore, whatever it gave: nothing pending, and the block read again.
   CardStatus ReadAfterRestore();
 
+  // The weight record as the scale stands between steps, for the operator to see it settle
+  // before the next one. None, and nothing sent, while a step, Save, Cancel or any other
+  // transaction runs: a timer tick arrives inside their waits, and a read there would hold
+  // the step up behind the busy flag.
+  std::optional<CardStatus> ReadWeightBetweenSteps();
+
+  // A step, Save or Cancel is talking to the card.
+  bool running() const { return running_; }
+
   // A calibration command has run and was neither saved nor cancelled.
   bool pending() const { return pending_; }
   // The last span step did not go through and no step went through since: the card holds the
@@ -70,8 +79,11 @@ class CalibrationSteps {
 
  private:
   StepOutcome Step(CalibrationStep step);
+  // Marks the card as taken by this object for the life of the returned guard.
+  class Running;
 
   RunState& state_;
+  bool running_ = false;
   bool pending_ = false;
   bool halfHard_ = false;
 };

@@ -24,10 +24,14 @@
 #include "module/command_catalogue.h"
 #include "module/messages.h"
 #include "module/number_format.h"
+#include "module/weight_record.h"
 #include "settings/number_text.h"
 #include "ui/cal_date_dialog.h"
 #include "ui/control_exits.h"
+#include "ui/live_weight_page.h"
+#include "ui/mnemonics.h"
 #include "ui/rejected_entry.h"
+#include "ui/round_lamp.h"
 
 namespace vesmer::ui {
 namespace {
@@ -61,6 +65,32 @@ const QStringList kSoftInstructions = {
     "6. Click on Save button",
     "7. Enter your initials and date",
 };
+
+// The lamp of a weight not read, or read before the step now running.
+const QColor kLampUnknown(160, 160, 160);
+
+QString InstructionsText(int method) {
+  switch (method) {
+    case CalibratePage::kY4Method: return kY4Instructions.join('\n');
+    case CalibratePage::kHardMethod: return kHardInstructions.join('\n');
+    case CalibratePage::kSoftMethod: return kSoftInstructions.join('\n');
+    default: return {};
+  }
+}
+
+// The designed captions give Alt+H to both Hard and CalHigh and Alt+S to both Soft and Save,
+// so those keys only moved the focus; the buttons keep theirs unless the menu bar has it.
+enum Caption {
+  kCalLowCaption,
+  kCalHighCaption,
+  kSaveCaption,
+  kCancelCaption,
+  kY4Caption,
+  kHardCaption,
+  kSoftCaption
+};
+const QStringList kCaptions = DistinctMnemonics(
+    {"Cal&Low", "Cal&High", "&Save", "&Cancel", "Y&4", "&Hard", "&Soft"}, kMenuBarKeys);
 
 QString LastCalText(int16_t lastCalType) {
   namespace type = module::cal_type;
@@ -136,7 +166,7 @@ QLineEdit* RecordBox(const char* name, int width, QWidget* parent) {
   return box;
 }
 
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   return button;
@@ -170,8 +200,9 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   methodBox->setObjectName("CalMethod");
   calMethod_ = new QButtonGroup(methodBox);
   auto* methodLayout = new QVBoxLayout(methodBox);
-  for (const auto& [id, caption] : {std::pair{kY4Method, "Y&4"}, std::pair{kHardMethod, "&Hard"},
-                                    std::pair{kSoftMethod, "&Soft"}}) {
+  for (const auto& [id, caption] : {std::pair{kY4Method, kCaptions[kY4Caption]},
+                                    std::pair{kHardMethod, kCaptions[kHardCaption]},
+                                    std::pair{kSoftMethod, kCaptions[kSoftCaption]}}) {
     auto* item = new QRadioButton(caption, methodBox);
     calMethod_->addButton(item, id);
     methodLayout->addWidget(item);
@@ -195,16 +226,39 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
 
   calMessageLabel_ = new QLabel(this);
   calMessageLabel_->setObjectName("CalMessageLabel");
+  calInstructions_ = new QPlainTextEdit(this);
+  calInstructions_->setObjectName("CalInstructions");
+  calInstructions_->setReadOnly(true);
+  calInstructions_->setFocusPolicy(Qt::NoFocus);
+  calInstructions_->setMinimumWidth(420);
+  // Room for the longest list, eight steps.
+  calInstructions_->setFixedHeight(calInstructions_->fontMetrics().lineSpacing() * 9 + 12);
   calMessage_ = new QPlainTextEdit(this);
   calMessage_->setObjectName("CalMessage");
   calMessage_->setReadOnly(true);
   calMessage_->setFocusPolicy(Qt::NoFocus);
   calMessage_->setMinimumWidth(420);
+  calMessage_->setMaximumHeight(calMessage_->fontMetrics().lineSpacing() * 4);
 
-  calLow_ = Button("CalLow", "Cal&Low", this);
-  calHigh_ = Button("CalHigh", "Cal&High", this);
-  calSave_ = Button("CalSave", "&Save", this);
-  cancel_ = Button("Cancel", "&Cancel", this);
+  gross_ = RecordBox("CalGross", 150, this);
+  motion_ = new RoundLamp(kLampUnknown, this);
+  motion_->setObjectName("CalMotion");
+  weightMessage_ = new QLabel(this);
+  weightMessage_->setObjectName("CalWeightMessage");
+  auto* scale = new QHBoxLayout;
+  scale->addWidget(new QLabel("Gross", this));
+  scale->addWidget(gross_);
+  scale->addSpacing(12);
+  scale->addWidget(motion_);
+  scale->addWidget(new QLabel("Motion", this));
+  scale->addSpacing(12);
+  scale->addWidget(weightMessage_);
+  scale->addStretch(1);
+
+  calLow_ = Button("CalLow", kCaptions[kCalLowCaption], this);
+  calHigh_ = Button("CalHigh", kCaptions[kCalHighCaption], this);
+  calSave_ = Button("CalSave", kCaptions[kSaveCaption], this);
+  cancel_ = Button("Cancel", kCaptions[kCancelCaption], this);
   connect(calLow_, &QPushButton::clicked, this, &CalibratePage::CalLowClick);
   connect(calHigh_, &QPushButton::clicked, this, &CalibratePage::CalHighClick);
   connect(calSave_, &QPushButton::clicked, this, &CalibratePage::CalSaveClick);
@@ -223,9 +277,13 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   left->addWidget(methodBox);
   left->addLayout(values);
   left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(calInstructions_);
+  right->addWidget(calMessage_);
+  right->addStretch(1);
   auto* middle = new QHBoxLayout;
   middle->addLayout(left);
-  middle->addWidget(calMessage_, 1);
+  middle->addLayout(right, 1);
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {calLow_, calHigh_, calSave_, cancel_}) buttons->addWidget(button);
@@ -244,6 +302,7 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(header);
   layout->addWidget(lastCal_);
+  layout->addLayout(scale);
   layout->addLayout(middle, 1);
   layout->addWidget(calMessageLabel_);
   layout->addLayout(buttons);
@@ -256,9 +315,14 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
                [this](const QKeyEvent& e) { return spanweighteditKeyPress(e); });
 
   calMethod_->button(lastMethod_)->setChecked(true);
-  calMessage_->setPlainText(kY4Instructions.join('\n'));
+  calInstructions_->setPlainText(InstructionsText(lastMethod_));
   SetCalButtons();
+
+  weightTimer_ = context.timers.Add(kWeightInterval, false, [this] { ShowWeightBetweenSteps(); });
 }
+
+// The timer queue outlives the pages.
+CalibratePage::~CalibratePage() { SetWeightPoll(false); }
 
 bool CalibratePage::eventFilter(QObject* watched, QEvent* event) {
   if (exits_.Handle(watched, event)) return true;
@@ -266,6 +330,7 @@ bool CalibratePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalibratePage::CalibrateSheetEnter() {
+  shown_ = true;
   if (!state().parametersRead) {
     calMessageLabel_->setText("Reading Parameters");
     calMessageLabel_->repaint();
@@ -282,11 +347,57 @@ void CalibratePage::CalibrateSheetEnter() {
   CalMethodExit();
   ShowCalValues();
   SetCalButtons();
+  SetWeightPoll(true);
+}
+
+void CalibratePage::Reread() {
+  if (!steps_.pending()) {
+    Page::Reread();
+    return;
+  }
+  SetWeightPoll(true);
+  ShowWeightBetweenSteps();
+}
+
+bool CalibratePage::weightPollEnabled() { return context().timers.IsEnabled(weightTimer_); }
+
+void CalibratePage::SetWeightPoll(bool enabled) {
+  context().timers.SetEnabled(weightTimer_, enabled && shown_);
+}
+
+void CalibratePage::MarkWeightStale() {
+  gross_->setEnabled(false);
+  motion_->SetColor(kLampUnknown);
+}
+
+void CalibratePage::ShowWeightBetweenSteps() {
+  const std::optional<module::CardStatus> read = steps_.ReadWeightBetweenSteps();
+  if (!read) return;
+  if (*read != 0) {
+    // Every further read would hold the page up for as long; the next step, F5 or the next
+    // entry tries again.
+    SetWeightPoll(false);
+    gross_->clear();
+    MarkWeightStale();
+    weightMessage_->setText(module::kCommunicationFailure);
+    return;
+  }
+  const module::WeightRecord& record = state().weight;
+  // The unit as the card weighs now, which a calibration does not change.
+  const bool kilograms = (record.statusWord & module::status_bits::kPounds) == 0;
+  const float factor = kilograms ? module::kKilogramFactor : module::kPoundFactor;
+  gross_->setText(Text(module::WeightText(record.grossWeight * factor, kilograms)));
+  gross_->setEnabled(true);
+  motion_->SetColor(record.statusWord & module::status_bits::kMotion ? LiveWeightPage::kLampRed
+                                                                     : LiveWeightPage::kLampGreen);
+  weightMessage_->clear();
 }
 
 // Half a hard calibration left in the card would be kept by the next save of any page, so
 // leaving restores the old calibration instead.
 void CalibratePage::CalibrateSheetExit() {
+  shown_ = false;
+  SetWeightPoll(false);
   if (!steps_.pending()) return;
   if (steps_.halfHard()) {
     CancelClick();
@@ -299,11 +410,11 @@ void CalibratePage::CalMethodExit() {
   const int selected = calMethod_->checkedId();
   if (selected == lastMethod_) return;
   lastMethod_ = selected;
-  switch (selected) {
-    case kY4Method: calMessage_->setPlainText(kY4Instructions.join('\n')); break;
-    case kHardMethod: calMessage_->setPlainText(kHardInstructions.join('\n')); break;
-    case kSoftMethod: calMessage_->setPlainText(kSoftInstructions.join('\n')); break;
-    default: break;
+  // The outcome box keeps only outcomes: the instructions have their own, which no outcome
+  // overwrites.
+  if (selected >= kY4Method && selected <= kSoftMethod) {
+    calInstructions_->setPlainText(InstructionsText(selected));
+    calMessage_->clear();
   }
   SetCalButtons();
 }
@@ -322,6 +433,7 @@ void CalibratePage::SetCalButtons() {
 
 void CalibratePage::DisableCalButtons() {
   for (QPushButton* button : {calLow_, calHigh_, calSave_, cancel_}) button->setEnabled(false);
+  MarkWeightStale();
 }
 
 void CalibratePage::ShowLastCal() {
@@ -414,6 +526,7 @@ void CalibratePage::HardStep(module::StepOutcome (module::CalibrationSteps::*ste
   ReportHardCal(outcome);
   SetCalButtons();
   calMessage_->repaint();
+  SetWeightPoll(true);
 }
 
 void CalibratePage::Y4Calibration() {
@@ -452,6 +565,7 @@ void CalibratePage::ReportStep(const module::StepOutcome& outcome) {
                                 : CalibrationResultText(outcome.step, outcome.resultCode));
   SetCalButtons();
   calMessage_->repaint();
+  SetWeightPoll(true);
 }
 
 // Half a hard calibration is never kept: Save stays disabled until a step goes through.
@@ -478,6 +592,7 @@ void CalibratePage::CalSaveClick() {
   SetCalButtons();
   calMessage_->repaint();
   ShowLastCal();
+  SetWeightPoll(true);
 }
 
 void CalibratePage::CancelClick() {
@@ -488,6 +603,7 @@ void CalibratePage::CancelClick() {
   SetCalMessage(steps_.ReadAfterRestore() != 0 ? module::kCommunicationFailure
                                                : "Finished reading params");
   SetCalButtons();
+  SetWeightPoll(true);
 }
 
 }  // namespace vesmer::ui

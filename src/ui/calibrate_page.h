@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "module/calibration_steps.h"
+#include "platform/timer_queue.h"
 #include "ui/control_exits.h"
 #include "ui/page.h"
 
@@ -15,9 +16,13 @@ class QPushButton;
 
 namespace vesmer::ui {
 
+class RoundLamp;
+
 // The Calibrate page: Y4, hard (two weights) or soft (capacity and sensitivity) calibration,
 // then Save with who and when, or Cancel, which has the card restore its old calibration. The
 // steps themselves are CalibrationSteps'; the page takes the entries and words the outcomes.
+// While it is shown, the gross weight and the motion lamp follow the scale between steps, and
+// the chosen method's instructions stay in view whatever the outcome box says.
 class CalibratePage : public Page {
   Q_OBJECT
 
@@ -25,10 +30,22 @@ class CalibratePage : public Page {
   // The items of CalMethod.
   enum Method { kY4Method = 0, kHardMethod = 1, kSoftMethod = 2 };
 
+  // How often the weight is read between steps.
+  static constexpr std::chrono::milliseconds kWeightInterval{500};
+
   explicit CalibratePage(PageContext& context, QWidget* parent = nullptr);
+  ~CalibratePage() override;
 
   void EnterPage() override { CalibrateSheetEnter(); }
   void ExitPage() override { CalibrateSheetExit(); }
+  // With a calibration pending the block was read after its step and holds the type of the
+  // calibration still to be saved: only the weight is read again then.
+  void Reread() override;
+  bool RereadsParameterBlock() const override { return !steps_.pending(); }
+
+  // The weight timer's tick: the gross weight and the motion lamp, unless a step runs.
+  void ShowWeightBetweenSteps();
+  bool weightPollEnabled();
 
   void CalibrateSheetEnter();
   void CalibrateSheetExit();
@@ -68,10 +85,15 @@ class CalibratePage : public Page {
   void ReportStep(const module::StepOutcome& outcome);
   void WeightEditExit(QLineEdit* edit, float& field);
   void SetCalMessage(const QString& text);
+  void SetWeightPoll(bool enabled);
+  // The weight shown is the scale's before the step now running, not its weight now.
+  void MarkWeightStale();
 
   ControlExits exits_{*this};
   module::CalibrationSteps steps_;
   int lastMethod_ = kY4Method;
+  platform::TimerQueue::TimerId weightTimer_;
+  bool shown_ = false;
 
   QLabel* lastCal_;
   QButtonGroup* calMethod_;
@@ -80,7 +102,11 @@ class CalibratePage : public Page {
   QLineEdit* capacityEdit_;
   QLineEdit* veqEdit_;
   QLabel* calMessageLabel_;
+  QPlainTextEdit* calInstructions_;
   QPlainTextEdit* calMessage_;
+  QLineEdit* gross_;
+  RoundLamp* motion_;
+  QLabel* weightMessage_;
   QPushButton* calLow_;
   QPushButton* calHigh_;
   QPushButton* calSave_;

@@ -28,6 +28,8 @@ class CommPage : public Page {
   explicit CommPage(PageContext& context, QWidget* parent = nullptr);
 
   void EnterPage() override { CommSheetEnter(); }
+  // The page shows the settings, not the card.
+  bool RereadsParameterBlock() const override { return false; }
 
   // Replaces the message box, for tests.
   void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }

@@ -17,6 +17,10 @@ class IntroPage : public Page {
  public:
   explicit IntroPage(PageContext& context, QWidget* parent = nullptr);
 
+  // Nothing here comes from the card.
+  void Reread() override {}
+  bool RereadsParameterBlock() const override { return false; }
+
   QLabel* Message() const { return message_; }
   QLabel* DriverFailures() const { return driverFailures_; }
   QPushButton* SysCal() const { return sysCal_; }

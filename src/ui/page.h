@@ -26,6 +26,15 @@ class Page : public QWidget {
   // Drops them: the page and every other one show the card's values again.
   virtual void DiscardUnsavedEdits() {}
 
+  // F5: shows again what the card holds now. Unless the page says otherwise, its entry work
+  // with the parameter block read afresh.
+  virtual void Reread() {
+    if (RereadsParameterBlock()) state().parametersRead = false;
+    EnterPage();
+  }
+  // Whether Reread replaces the parameter block, and with it every edit not yet written.
+  virtual bool RereadsParameterBlock() const { return true; }
+
  Q_SIGNALS:
   // The page's edits became unsaved, or saved or dropped.
   void UnsavedEditsChanged(bool unsaved);

@@ -1,5 +1,6 @@
 #include "ui/test_sheet_page.h"
 
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "module/block_transfers.h"
@@ -28,15 +30,32 @@ namespace {
 constexpr const char* kReading = "Reading            ";
 
 const QColor kShownRow(128, 128, 128);
+const QColor kPassColor(0, 128, 0);
+const QColor kFailColor(192, 0, 0);
+
+constexpr const char* kPass = "PASS";
+constexpr const char* kFail = "FAIL";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// A shown box takes the colour of the verdict it holds; a blacked-out one stays unreadable.
 void Shade(QLineEdit* box, bool shown) {
   QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, shown ? kShownRow : QColor(Qt::black));
-  palette.setColor(QPalette::Text,
-                   shown ? QGuiApplication::palette().color(QPalette::Light) : QColor(Qt::black));
+  QColor base = shown ? kShownRow : QColor(Qt::black);
+  QColor text = shown ? QGuiApplication::palette().color(QPalette::Light) : QColor(Qt::black);
+  if (shown && (box->text() == kPass || box->text() == kFail)) {
+    base = box->text() == kPass ? kPassColor : kFailColor;
+    text = Qt::white;
+  }
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
   box->setPalette(palette);
+}
+
+// Only the rows shown get a verdict.
+void ShowVerdict(QLineEdit* box, bool pass) {
+  box->setText(pass ? kPass : kFail);
+  Shade(box, true);
 }
 
 // A grey display box with light text, out of the tab order. The return-to-zero boxes are
@@ -82,6 +101,8 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
   testBtn_ = new QPushButton("&Test", this);
   testBtn_->setObjectName("TestBtn");
   connect(testBtn_, &QPushButton::clicked, this, &InspectorPage::TestBtnClick);
+  testTime_ = new QLabel(this);
+  testTime_->setObjectName("TestTime");
 
   auto* editWithArrows = new QHBoxLayout;
   editWithArrows->setSpacing(0);
@@ -95,6 +116,7 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
   auto* testRow = new QHBoxLayout;
   testRow->addWidget(testBtn_);
   testRow->addWidget(new QLabel("<-- Press Test to do Onboard Inspector Tests", this), 1);
+  testRow->addWidget(testTime_);
 
   QGridLayout* grid = nullptr;
   QGroupBox* impedance = Group("Loadcell Impedance", grid, this);
@@ -194,7 +216,7 @@ void InspectorPage::TestSheetEnter() {
   SetTestMessage(kReading);
   ShowExcitationValues();
   int& sensors = context().inspectorSensors;
-  sensors = module::SensorRowsOnEntry(sensors, run.block);
+  SetSensorCount(module::SensorRowsOnEntry(sensors, run.block));
   const bool perSensor = run.block.jboxType == module::kPerSensorJbox;
   numSensors_->setEnabled(perSensor);
   numSensorsUpDown_->setEnabled(perSensor);
@@ -230,9 +252,28 @@ void InspectorPage::ShadeSensorRows(int n) {
   Shade(jboxRef_, n >= 1);
 }
 
+// Each sensor's share is the load divided by the number of sensors: results taken under
+// another number would be read as this one's.
+void InspectorPage::SetSensorCount(int sensors) {
+  if (sensors != context().inspectorSensors) ClearTestResults();
+  context().inspectorSensors = sensors;
+}
+
+void InspectorPage::ClearTestResults() {
+  for (const SensorRow& row : rows_) {
+    for (QLineEdit* box : {row.rtz, row.mv, row.mvPerV, row.weight}) box->clear();
+  }
+  for (QLineEdit* box :
+       {rtzCombo_, combinedW_, combinedMv_, combinedMvPerV_, internalRef_, jboxRef_}) {
+    box->clear();
+  }
+  Shade(rtzCombo_, true);
+  testTime_->clear();
+}
+
 void InspectorPage::NumSensorsExit() {
   numSensorsUpDown_->TakeEditText();
-  context().inspectorSensors = numSensorsUpDown_->position();
+  SetSensorCount(numSensorsUpDown_->position());
   numSensorsUpDown_->SetPosition(context().inspectorSensors);
   ShadeSensorRows(context().inspectorSensors);
 }
@@ -240,7 +281,7 @@ void InspectorPage::NumSensorsExit() {
 bool InspectorPage::NumSensorsKeyPress(const QKeyEvent& event) {
   if (!IsEnterKey(event)) return false;
   numSensorsUpDown_->TakeEditText();
-  context().inspectorSensors = numSensorsUpDown_->position();
+  SetSensorCount(numSensorsUpDown_->position());
   ShadeSensorRows(context().inspectorSensors);
   return true;
 }
@@ -281,14 +322,14 @@ void InspectorPage::ShowMeasurement(const module::MeasurementSet& set) {
     const int32_t count = set.sensorSignalCount[i];
     const float share = module::SensorShare(count, block.sensorZeroCount[i], block.countWeight,
                                             sensors);
-    row.rtz->setText(module::PassesReturnToZero(share, block) ? "PASS" : "FAIL");
+    ShowVerdict(row.rtz, module::PassesReturnToZero(share, block));
     const float mvPerV = module::SignalMvPerV(count);
     row.mvPerV->setText(Text(module::MvPerVText(mvPerV)));
     row.mv->setText(Text(module::MvText(set.excitationVoltage * mvPerV)));
     row.weight->setText(weightText(share));
   }
   const float gross = run.weight.grossWeight;
-  rtzCombo_->setText(module::PassesReturnToZero(gross, block) ? "PASS" : "FAIL");
+  ShowVerdict(rtzCombo_, module::PassesReturnToZero(gross, block));
   combinedW_->setText(weightText(gross));
   const float combined = module::SignalMvPerV(run.weight.signalCount);
   combinedMvPerV_->setText(Text(module::MvPerVText(combined)));
@@ -297,6 +338,11 @@ void InspectorPage::ShowMeasurement(const module::MeasurementSet& set) {
       weightText(module::ReferenceWeight(set.internalRefCount, block.zeroCount, block.countWeight)));
   jboxRef_->setText(
       weightText(module::ReferenceWeight(set.jboxRefCount, block.zeroCount, block.countWeight)));
+  const auto wall = std::chrono::time_point_cast<std::chrono::milliseconds>(
+      context().timers.clock().WallNow());
+  testTime_->setText(
+      "Tested " + QDateTime::fromMSecsSinceEpoch(wall.time_since_epoch().count())
+                      .toString("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace vesmer::ui

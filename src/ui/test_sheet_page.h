@@ -20,7 +20,8 @@ class UpDownControl;
 
 // The Onboard Inspector: excitation and loop resistance on entry; the Test button measures
 // the combined signal and each load sensor behind a junction box that reports them
-// separately, with a return-to-zero verdict for an empty scale.
+// separately, with a return-to-zero verdict for an empty scale, PASS in green and FAIL in red,
+// and the time of that test.
 class InspectorPage : public Page {
   Q_OBJECT
 
@@ -52,6 +53,9 @@ class InspectorPage : public Page {
   };
 
   void SetTestMessage(const QString& text);
+  // Takes the number of sensors; another number than before clears the last test's results.
+  void SetSensorCount(int sensors);
+  void ClearTestResults();
   // Fills the three measurement groups from the weight record and the measurement set.
   void ShowMeasurement(const module::MeasurementSet& set);
 
@@ -60,6 +64,7 @@ class InspectorPage : public Page {
   UpDownControl* numSensorsUpDown_;
   QLabel* testMessage_;
   QPushButton* testBtn_;
+  QLabel* testTime_;
   QLineEdit* baseR_;
   QLineEdit* readR_;
   QLineEdit* testR_;

@@ -3,8 +3,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,6 +51,10 @@ Y4Page::Y4Page(PageContext& context, QWidget* parent) : Page(context, parent) {
   y4Message_->setObjectName("Y4Message");
   y4CountMsg_ = new QLabel("-", panel);
   y4CountMsg_->setObjectName("Y4CountMsg");
+  // A sensor plugged in while the page is shown, without leaving and coming back.
+  refresh_ = new QPushButton("&Refresh", panel);
+  refresh_->setObjectName("Y4Refresh");
+  connect(refresh_, &QPushButton::clicked, this, &Y4Page::Y4SheetEnter);
 
   auto* boxes = new QGridLayout;
   for (int k = 0; k < kSerialBoxes; ++k) {
@@ -59,7 +65,11 @@ Y4Page::Y4Page(PageContext& context, QWidget* parent) : Page(context, parent) {
   boxes->setColumnStretch(2, 1);
 
   auto* panelLayout = new QVBoxLayout(panel);
-  panelLayout->addWidget(header);
+  auto* top = new QHBoxLayout;
+  top->addWidget(header);
+  top->addStretch(1);
+  top->addWidget(refresh_);
+  panelLayout->addLayout(top);
   panelLayout->addWidget(y4Message_);
   panelLayout->addWidget(y4CountMsg_);
   panelLayout->addLayout(boxes);
@@ -70,6 +80,13 @@ Y4Page::Y4Page(PageContext& context, QWidget* parent) : Page(context, parent) {
 }
 
 void Y4Page::Y4SheetEnter() {
+  // A click queued while the card is read would read it all again.
+  refresh_->setEnabled(false);
+  ReadSerials();
+  refresh_->setEnabled(true);
+}
+
+void Y4Page::ReadSerials() {
   y4Message_->setText(kReadingSerials);
   y4CountMsg_->clear();
   y4Message_->repaint();

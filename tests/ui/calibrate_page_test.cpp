@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "link/progress.h"
 #include "module/block_transfers.h"
 #include "module/parameter_block.h"
 #include "sim/card.h"
@@ -22,7 +24,9 @@
 #include "sim/parameter_image.h"
 #include "ui/cal_date_dialog.h"
 #include "ui/calibrate_page.h"
+#include "ui/live_weight_page.h"
 #include "ui/rejected_entry.h"
+#include "ui/round_lamp.h"
 #include "ui_fixture.h"
 
 using namespace vesmer;
@@ -118,6 +122,27 @@ class CardTraffic {
   std::shared_ptr<Shared> shared_;
 };
 
+// Runs the weight timer's handler at every move of every transaction, as its ticks arrive
+// inside their waits.
+class TickInside : public link::ProgressDisplay {
+ public:
+  explicit TickInside(CalibratePage& page) : page_(page) {}
+  void ShowProgress(int) override {
+    if (inside_) return;
+    inside_ = true;
+    page_.ShowWeightBetweenSteps();
+    inside_ = false;
+    ++ticks;
+  }
+  void HideProgress() override {}
+
+  int ticks = 0;
+
+ private:
+  CalibratePage& page_;
+  bool inside_ = false;
+};
+
 std::vector<uint16_t> Codes(std::initializer_list<uint16_t> codes) { return codes; }
 const std::vector<uint16_t> kFullRead{105, 105, 105, 105, 105, 105};
 
@@ -142,6 +167,9 @@ class Rig {
   QPushButton* Button(const char* name) { return page.findChild<QPushButton*>(name); }
   QString Label(const char* name) { return page.findChild<QLabel*>(name)->text(); }
   QString CalMessage() { return page.findChild<QPlainTextEdit*>("CalMessage")->toPlainText(); }
+  QString Instructions() {
+    return page.findChild<QPlainTextEdit*>("CalInstructions")->toPlainText();
+  }
   QRadioButton* MethodItem(int method) {
     return page.findChild<QGroupBox*>("CalMethod")->findChildren<QRadioButton*>().at(method);
   }
@@ -182,6 +210,12 @@ class Rig {
     QVERIFY(page.calibrationPending());
     traffic.Clear();
   }
+  // The weight timer's next tick, outside any transaction.
+  void Tick() {
+    fixture.clock.Advance(CalibratePage::kWeightInterval);
+    fixture.timers.DispatchPendingTimers();
+  }
+  QColor Lamp() { return page.findChild<ui::RoundLamp*>("CalMotion")->color(); }
   void Settle() {
     fixture.rack().RunScans(20);
   }
@@ -218,7 +252,8 @@ class CalibratePageTest : public QObject {
     QCOMPARE(rig.Edit("day")->text(), QString("18"));
     QCOMPARE(rig.Edit("month")->text(), QString("3"));
     QCOMPARE(rig.Edit("year")->text(), QString("2024"));
-    QCOMPARE(rig.CalMessage(), kY4Instructions);
+    QCOMPARE(rig.Instructions(), kY4Instructions);
+    QCOMPARE(rig.CalMessage(), QString());
     QCOMPARE(rig.Buttons(), QString("1000"));
     QCOMPARE(rig.traffic.Codes(), kFullRead);
   }
@@ -277,7 +312,8 @@ class CalibratePageTest : public QObject {
     QFETCH(bool, softEditable);
     Rig rig;
     rig.EnterWith(method);
-    QCOMPARE(rig.CalMessage(), instructions);
+    QCOMPARE(rig.Instructions(), instructions);
+    QCOMPARE(rig.CalMessage(), QString());
     QCOMPARE(rig.Buttons(), buttons);
     QCOMPARE(!rig.Edit("spanweightedit")->isReadOnly(), spanEditable);
     QCOMPARE(!rig.Edit("CapacityEdit")->isReadOnly(), softEditable);
@@ -285,11 +321,12 @@ class CalibratePageTest : public QObject {
     QVERIFY(!rig.Edit("calLowWeightedit")->isReadOnly());
     QCOMPARE(rig.Edit("spanweightedit")->focusPolicy() == Qt::StrongFocus, spanEditable);
 
-    // The method stays chosen across a visit elsewhere; its instructions come back.
+    // The method stays chosen across a visit elsewhere; the last outcome goes.
     rig.page.findChild<QPlainTextEdit*>("CalMessage")->setPlainText("old outcome");
     rig.page.CalibrateSheetEnter();
     QVERIFY(rig.MethodItem(method)->isChecked());
-    QCOMPARE(rig.CalMessage(), instructions);
+    QCOMPARE(rig.Instructions(), instructions);
+    QCOMPARE(rig.CalMessage(), QString());
   }
 
   void weightEditExit_data() {
@@ -530,7 +567,7 @@ class CalibratePageTest : public QObject {
     QVERIFY(rig.traffic.taken().empty());
     QCOMPARE(box->text(), held);
     QVERIFY(ui::IsMarkedRejected(*box));
-    QCOMPARE(rig.CalMessage(), kSoftInstructions);
+    QCOMPARE(rig.CalMessage(), QString());
     QVERIFY(!rig.page.calibrationPending());
     QCOMPARE(rig.Buttons(), QString("1000"));
   }
@@ -907,6 +944,129 @@ class CalibratePageTest : public QObject {
     rig.page.ExitPage();
     QVERIFY(!rig.dialogShown);
     QVERIFY(rig.traffic.taken().empty());
+  }
+
+  // While the page is shown the gross weight and the motion lamp follow the scale between
+  // steps. A tick falling due inside a step's wait sends nothing: the step runs alone.
+  void weightBetweenStepsNeverDuringOne() {
+    Rig rig;
+    rig.Settle();
+    rig.EnterWith(CalibratePage::kHardMethod);
+    QLineEdit* gross = rig.Edit("CalGross");
+    QVERIFY(rig.page.weightPollEnabled());
+    rig.Tick();
+    QCOMPARE(rig.traffic.Codes(), Codes({107}));
+    QVERIFY(gross->isEnabled());
+    QVERIFY(gross->text().endsWith(" lbs"));
+    QVERIFY(std::abs(gross->text().toFloat() - rig.state().weight.grossWeight) < 0.001f);
+    QCOMPARE(rig.Lamp(), ui::LiveWeightPage::kLampGreen);
+
+    rig.Card([](sim::Card& c) { c.scale().StartMotion(std::chrono::seconds(30), 40.0); });
+    rig.fixture.rack().RunScans(3);
+    rig.Tick();
+    QCOMPARE(rig.Lamp(), ui::LiveWeightPage::kLampRed);
+    rig.Settle();
+
+    TickInside inside(rig.page);
+    for (const auto& step : {&CalibratePage::CalLowClick, &CalibratePage::CalHighClick}) {
+      rig.traffic.Clear();
+      rig.state().link.progress.AttachDisplay(&inside);
+      (rig.page.*step)();
+      rig.state().link.progress.AttachDisplay(nullptr);
+      QVERIFY(inside.ticks > 0);
+      const uint16_t code = step == &CalibratePage::CalLowClick ? 100 : 101;
+      QCOMPARE(rig.traffic.Codes(), Then({code}, kFullRead));
+      QCOMPARE(rig.Label("CalWeightMessage"), QString());
+      QVERIFY(rig.page.weightPollEnabled());
+      // The weight shown is the one before the step until the next tick reads it.
+      QVERIFY(!gross->isEnabled());
+      QCOMPARE(rig.Instructions(), kHardInstructions);
+      rig.Tick();
+      QCOMPARE(rig.traffic.Codes().back(), uint16_t{107});
+      QVERIFY(gross->isEnabled());
+    }
+
+    rig.page.ExitPage();
+    QVERIFY(!rig.page.weightPollEnabled());
+  }
+
+  // A read that fails stops the reads, each of which would hold the page up as long; the next
+  // step starts them again.
+  void weightReadFailure() {
+    Rig rig;
+    rig.EnterWith(CalibratePage::kY4Method);
+    rig.Card([](sim::Card& c) { c.faults().silent = true; });
+    rig.Tick();
+    QCOMPARE(rig.Label("CalWeightMessage"), QString("Communication Failure!"));
+    QCOMPARE(rig.Edit("CalGross")->text(), QString());
+    QVERIFY(!rig.page.weightPollEnabled());
+    rig.Card([](sim::Card& c) { c.faults().silent = false; });
+    rig.traffic.Clear();
+    rig.Tick();
+    QVERIFY(rig.traffic.taken().empty());
+
+    rig.page.CalLowClick();
+    QVERIFY(rig.page.weightPollEnabled());
+    rig.Tick();
+    QCOMPARE(rig.Label("CalWeightMessage"), QString());
+    QVERIFY(!rig.Edit("CalGross")->text().isEmpty());
+  }
+
+  // F5 reads the block again only with nothing pending: after a step the block was read, and
+  // the calibration waits for Save or Cancel.
+  void rereadKeepsAPendingCalibration() {
+    Rig rig;
+    rig.EnterWith(CalibratePage::kY4Method);
+    QVERIFY(rig.page.RereadsParameterBlock());
+    rig.page.Reread();
+    QCOMPARE(rig.traffic.Codes(), kFullRead);
+
+    rig.MakePending();
+    QVERIFY(!rig.page.RereadsParameterBlock());
+    rig.page.Reread();
+    QCOMPARE(rig.traffic.Codes(), Codes({107}));
+    QVERIFY(rig.page.calibrationPending());
+    QCOMPARE(rig.Buttons(), QString("1011"));
+  }
+
+  // The designed captions gave Alt+H to Hard and CalHigh and Alt+S to Soft and Save, so those
+  // keys only moved the focus. Alt+H is left to the Help menu.
+  void altKeysPressTheirOwnControl_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("L") << int(Qt::Key_L) << "CalLow";
+    QTest::newRow("I") << int(Qt::Key_I) << "CalHigh";
+    QTest::newRow("S") << int(Qt::Key_S) << "CalSave";
+    QTest::newRow("C") << int(Qt::Key_C) << "Cancel";
+    QTest::newRow("4") << int(Qt::Key_4) << "Y4";
+    QTest::newRow("A") << int(Qt::Key_A) << "Hard";
+    QTest::newRow("O") << int(Qt::Key_O) << "Soft";
+    QTest::newRow("H") << int(Qt::Key_H) << "";
+  }
+  void altKeysPressTheirOwnControl() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    Rig rig;
+    rig.EnterWith(CalibratePage::kHardMethod);
+    rig.traffic.Force(module::command::kCalibrateLow, module::result::kMotionBit);
+    rig.page.CalLowClick();
+    QCOMPARE(rig.Buttons(), QString("1111"));
+    rig.page.show();
+    rig.page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.page));
+
+    std::map<QString, std::unique_ptr<QSignalSpy>> pressed;
+    for (const char* name : {"CalLow", "CalHigh", "CalSave", "Cancel"}) {
+      pressed[name] = std::make_unique<QSignalSpy>(rig.Button(name), &QPushButton::pressed);
+    }
+    for (const auto& [method, name] : {std::pair{CalibratePage::kY4Method, "Y4"},
+                                       std::pair{CalibratePage::kHardMethod, "Hard"},
+                                       std::pair{CalibratePage::kSoftMethod, "Soft"}}) {
+      pressed[name] = std::make_unique<QSignalSpy>(rig.MethodItem(method), &QRadioButton::pressed);
+    }
+    // The press comes at once; the click it leads to would need the event loop.
+    QTest::keyClick(&rig.page, Qt::Key(key), Qt::AltModifier);
+    for (const auto& [name, spy] : pressed) QCOMPARE(spy->count(), name == control ? 1 : 0);
   }
 };
 

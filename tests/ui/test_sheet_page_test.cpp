@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,8 @@ using ui::testing::UiFixture;
 namespace {
 
 const QColor kGrey(128, 128, 128);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(192, 0, 0);
 
 // A weight record as the card answers command 107.
 sim::CardAnswer WeightAnswer(float grossLb, float currentMa, uint16_t status, int32_t signal) {
@@ -87,7 +90,8 @@ class Rig {
                                QString("Sensor%1mVperV").arg(k), QString("Sensor%1W").arg(k)};
     for (const QString& name : boxes) {
       const QPalette palette = Box(name)->palette();
-      const bool grey = palette.color(QPalette::Base) == kGrey &&
+      const QColor base = palette.color(QPalette::Base);
+      const bool grey = (base == kGrey || base == kGreen || base == kRed) &&
                         palette.color(QPalette::Text) != QColor(Qt::black);
       const bool black = palette.color(QPalette::Base) == QColor(Qt::black) &&
                          palette.color(QPalette::Text) == QColor(Qt::black);
@@ -111,6 +115,22 @@ class Rig {
     QLineEdit* edit = Box("NumSensors");
     edit->setText(text);
     QTest::keyClick(edit, Qt::Key_Return);
+  }
+  QColor Base(const QString& name) { return Box(name)->palette().color(QPalette::Base); }
+  QString TestTime() { return page.findChild<QLabel*>("TestTime")->text(); }
+  // Every box the Test button fills, by its text.
+  QStringList Results() {
+    QStringList results;
+    for (const char* name : {"RTZCombo", "CombinedW", "CombinedmV", "CombinedmVperV",
+                             "InternalRef", "JBoxRef"}) {
+      results << Text(name);
+    }
+    for (int k = 1; k <= 4; ++k) {
+      for (const char* box : {"RTZ%1", "Sensor%1mV", "Sensor%1mVperV", "Sensor%1W"}) {
+        results << Text(QString(box).arg(k));
+      }
+    }
+    return results;
   }
   float ShownNumber(const QString& name) {
     return settings::ParseLeadingFloat(Text(name).toStdString()).value_or(-1e9f);
@@ -281,7 +301,10 @@ class InspectorPageTest : public QObject {
     rig.fixture.rack().RunScans(20);
     rig.page.TestBtnClick();
     QCOMPARE(rig.Text("RTZ1"), QString("FAIL"));
+    QCOMPARE(rig.Base("RTZ1"), kRed);
     QCOMPARE(rig.Text("RTZ2"), QString("PASS"));
+    QCOMPARE(rig.Base("RTZ2"), kGreen);
+    QCOMPARE(rig.Base("RTZCombo"), kRed);
     QCOMPARE(rig.Text("RTZ4"), QString("PASS"));
     QCOMPARE(rig.Text("RTZCombo"), QString("FAIL"));
     QVERIFY(std::abs(rig.ShownNumber("Sensor1W") - 100.0f) < 0.5f);
@@ -434,6 +457,54 @@ class InspectorPageTest : public QObject {
     QCOMPARE(rig.Message(), QString());
     QVERIFY(!timers.IsEnabled(answer));
     QCOMPARE(rig.Text("RTZ1"), QString("PASS"));
+  }
+
+  void testIsDated() {
+    Rig rig;
+    const QDateTime when(QDate(2025, 6, 14), QTime(9, 30, 5));
+    rig.fixture.clock.SetWallTime(platform::Clock::WallTime(
+        std::chrono::milliseconds(when.toMSecsSinceEpoch())));
+    rig.page.TestSheetEnter();
+    QCOMPARE(rig.TestTime(), QString());
+    rig.page.TestBtnClick();
+    QCOMPARE(rig.TestTime(), QString("Tested 2025-06-14 09:30:05"));
+    QCOMPARE(rig.Base("RTZCombo"), kGreen);
+
+    // A test that brings no results leaves the time of the last one.
+    rig.Silence();
+    rig.page.TestBtnClick();
+    QCOMPARE(rig.Message(), QString("Communication Failure!"));
+    QCOMPARE(rig.TestTime(), QString("Tested 2025-06-14 09:30:05"));
+  }
+
+  // Each sensor's share is divided by the number of sensors: results taken under another
+  // number go, and with them their time and colours.
+  void resultsClearedWhenTheSensorCountChanges() {
+    Rig rig;
+    rig.page.TestSheetEnter();
+    rig.page.TestBtnClick();
+    const QStringList results = rig.Results();
+    QVERIFY(!results.contains(QString()));
+    const QString baseR = rig.Text("BaseR");
+
+    rig.SetSensorsTyped("4");
+    QCOMPARE(rig.Results(), results);
+
+    rig.SetSensorsTyped("2");
+    QCOMPARE(rig.Results(), QStringList(results.size(), QString()));
+    QCOMPARE(rig.TestTime(), QString());
+    QCOMPARE(rig.Base("RTZCombo"), kGrey);
+    QCOMPARE(rig.Base("RTZ1"), kGrey);
+    QCOMPARE(rig.Rows(), QString("1100"));
+    QCOMPARE(rig.Text("BaseR"), baseR);
+
+    // The same on an entry that takes another number from the card.
+    rig.page.TestBtnClick();
+    QCOMPARE(rig.Text("RTZ1"), QString("PASS"));
+    rig.fixture.context->inspectorSensors = -1;
+    rig.page.TestSheetEnter();
+    QCOMPARE(rig.fixture.context->inspectorSensors, 4);
+    QCOMPARE(rig.Text("RTZ1"), QString());
   }
 };
 

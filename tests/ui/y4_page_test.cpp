@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <string>
@@ -182,6 +183,21 @@ class Y4PageTest : public QObject {
     QCOMPARE(rig.Message(), QString());
     QCOMPARE(rig.Count(), QString("4 sensors, 1 J-Box switches"));
     QCOMPARE(rig.Serials(), Padded(shown));
+  }
+
+  // A sensor fitted while the page is shown appears on Refresh, without leaving the page.
+  void refreshReadsTheSensorsAgain() {
+    Rig rig;
+    rig.FitSensors({"A100"});
+    rig.Enter();
+    rig.FitSensors({"A100", "B200"});
+    auto* refresh = rig.page.findChild<QPushButton*>("Y4Refresh");
+    const uint64_t before = rig.CommandsTaken();
+    refresh->click();
+    QCOMPARE(rig.CommandsTaken() - before, uint64_t{4});
+    QCOMPARE(rig.Serials(), Padded({"A100", "B200"}));
+    QVERIFY(rig.Count().startsWith("2 sensors, "));
+    QVERIFY(refresh->isEnabled());
   }
 };
 
