@@ -9,9 +9,9 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/program_drivers.h"
 #include "app/start_page.h"
 #include "app/virtual_scale_load.h"
-#include "module/driver_setup.h"
 #include "ui/cal_date_dialog.h"
 
 namespace {
@@ -46,11 +46,12 @@ int main(int argc, char** argv) {
     vesmer::app::VirtualScaleLoad load(rack);
     vesmer::app::MainWindowServices services;
     services.setUpDrivers = [rack](vesmer::platform::Clock& clock) {
-      return vesmer::module::SetUpConfiguredDrivers(clock, {rack});
+      return vesmer::app::SetUpProgramDrivers(clock, rack);
     };
     vesmer::app::TForm1 form1(std::move(services));
     // Hidden until the Calibrate page's Save shows it; it lives as long as the window.
-    form1.SetCalibrationDateDialog(new vesmer::ui::TForm9(form1.state().block, &form1));
+    form1.SetCalibrationDateDialog(
+        new vesmer::ui::TForm9(form1.state().block, form1.timers().clock(), &form1));
     auto* pages = form1.findChild<QTabWidget*>("PageControl");
     const QStringList pageNames = pages ? vesmer::app::PageNames(*pages) : QStringList();
     if (!line.page.isEmpty() && !pageNames.contains(line.page)) {

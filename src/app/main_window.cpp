@@ -34,7 +34,6 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
       drivers_(services_.setUpDrivers(*services_.clock)),
       settingsFile_(services_.settingsPath),
       state_(*drivers_.library, timers_),
-      timer1_(timers_.Add(link::TickClock::kInterval, true, [this] { Timer1Timer(); })),
       timer2_(timers_.Add(kPollInterval, false, [this] { Timer2Timer(); })),
       context_{state_, timers_, settingsFile_, timer2_},
       timerDriver_(timers_) {
@@ -146,8 +145,6 @@ void TForm1::RereadCurrentPage() {
   ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
   RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); });
 }
-
-void TForm1::Timer1Timer() { state_.link.ticks.Advance(); }
 
 void TForm1::Timer2Timer() {
   if (liveWeight_) liveWeight_->Timer2Timer();

@@ -47,13 +47,12 @@ class TForm1 : public QMainWindow {
   void ShowCommTrace();
   // F5: the page shown reads again what it shows from the card.
   void RereadCurrentPage();
-  void Timer1Timer();
   void Timer2Timer();
 
   module::RunState& state() { return state_; }
   ui::PageContext& pageContext() { return context_; }
   platform::TimerQueue& timers() { return timers_; }
-  platform::TimerQueue::TimerId timer1() const { return timer1_; }
+  platform::TimerQueue::TimerId timer1() const { return state_.link.timer1; }
   platform::TimerQueue::TimerId timer2() const { return timer2_; }
   const module::DriverSetup& drivers() const { return drivers_; }
   FileMenu& fileMenu() { return *fileMenu_; }
@@ -73,7 +72,6 @@ class TForm1 : public QMainWindow {
   module::DriverSetup drivers_;
   settings::SettingsFile settingsFile_;
   module::RunState state_;
-  platform::TimerQueue::TimerId timer1_;
   platform::TimerQueue::TimerId timer2_;
   ui::PageContext context_;
   ui::TimerQueueDriver timerDriver_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_drivers.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
 #include "module/driver_setup.h"
@@ -28,9 +29,7 @@ struct MainWindowServices {
   using FactoryDialogOpener = std::function<void(QWidget* owner, ui::PageContext&)>;
 
   platform::Clock* clock = &platform::SystemClock();
-  DriverFactory setUpDrivers = [](platform::Clock& clock) {
-    return module::SetUpConfiguredDrivers(clock);
-  };
+  DriverFactory setUpDrivers = [](platform::Clock& clock) { return SetUpProgramDrivers(clock); };
   std::string settingsPath = settings::SettingsFilePath();
   std::string stationAddressPath = settings::kStationAddressFile;
   PageFactory createPages = ui::CreatePages;

@@ -101,7 +101,6 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
 
   platform::TimerQueue timers(env.clock);
   module::RunState state(env.dtl, timers);
-  timers.Add(link::TickClock::kInterval, true, [&state] { state.link.ticks.Advance(); });
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
   module::StartUp(state, settingsFile, env.dtsaPath,
                   [&options](settings::ConnectionSettings& s) { ApplyOverrides(options, s); });

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/cli.h"
-#include "module/driver_setup.h"
+#include "simdriver/simulated_drivers.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ extern "C" void OnInterrupt(int) { interruptedFlag = 1; }
 int main(int argc, char** argv) {
   using namespace vesmer;
   platform::Clock& clock = platform::SystemClock();
-  module::DriverSetup drivers = module::SetUpConfiguredDrivers(clock);
+  // The built-in virtual rack is the last driver, as in the desktop tool.
+  simdriver::SimulatedDrivers drivers = simdriver::SetUpConfiguredDrivers(clock);
   cli::CliEnvironment env{std::cout, std::cerr, clock, *drivers.library};
   // Only the watch asks; until then an interrupt ends the program as usual.
   env.interrupted = [] {

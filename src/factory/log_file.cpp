@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <locale.h>
 #include <utility>
@@ -260,16 +259,15 @@ int FinishedRecords(DBFHandle handle) {
   return unfinished ? counted - 1 : counted;
 }
 
-void StampToday(DBFHandle handle) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  DBFSetLastModifiedDate(handle, local.tm_year, local.tm_mon + 1, local.tm_mday);
+void StampToday(DBFHandle handle, const platform::Clock& clock) {
+  const platform::CalendarDate today = platform::LocalDate(clock.WallNow());
+  // The header counts years from 1900.
+  DBFSetLastModifiedDate(handle, today.year - 1900, today.month, today.day);
 }
 
 // Header (record count, date) and record to the file, then to the disk.
-std::string Commit(const std::string& path, Table& table) {
-  StampToday(table.get());
+std::string Commit(const std::string& path, Table& table, const platform::Clock& clock) {
+  StampToday(table.get(), clock);
   DBFUpdateHeader(table.get());
   std::string failure = FileFailure(table.get());
   if (!failure.empty()) {
@@ -341,13 +339,14 @@ std::string LockFailure(const std::string& path) { return SystemError(path, "loc
 
 }  // namespace
 
-std::unique_ptr<LogFile> LogFile::Open(const std::string& path, std::string& error) {
+std::unique_ptr<LogFile> LogFile::Open(const std::string& path, std::string& error,
+                                       const platform::Clock& clock) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = "Cannot open the calibration log " + path + ": " + std::strerror(errno);
     return nullptr;
   }
-  std::unique_ptr<LogFile> file(new LogFile(path, fd));
+  std::unique_ptr<LogFile> file(new LogFile(path, fd, clock));
   const FileLock lock(fd, LOCK_SH);
   if (lock.failed()) {
     error = LockFailure(path);
@@ -359,7 +358,7 @@ std::unique_ptr<LogFile> LogFile::Open(const std::string& path, std::string& err
   return file;
 }
 
-std::string LogFile::Create(const std::string& path) {
+std::string LogFile::Create(const std::string& path, const platform::Clock& clock) {
   if (std::filesystem::path(path).extension() != ".dbf") return path + ": not a .dbf file name";
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
   if (fd < 0) {
@@ -383,7 +382,7 @@ std::string LogFile::Create(const std::string& path) {
                      TakeLibraryMessage());
     }
   }
-  if (std::string error = Commit(path, table); !error.empty()) return discard(error);
+  if (std::string error = Commit(path, table, clock); !error.empty()) return discard(error);
 
   // The new name must survive a crash as well.
   const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -396,7 +395,7 @@ std::string LogFile::Create(const std::string& path) {
   ::close(dirFd);
 
   std::string error;
-  if (!LogFile::Open(path, error)) return discard(error);
+  if (!LogFile::Open(path, error, clock)) return discard(error);
   return {};
 }
 
@@ -462,7 +461,7 @@ std::string LogFile::Append(const FieldChanges& values, int& index) {
     return path_ + ": " + failure;
   }
   DBFMarkRecordDeleted(handle, record, 0);
-  if (std::string error = Commit(path_, table); !error.empty()) return error;
+  if (std::string error = Commit(path_, table, clock_); !error.empty()) return error;
   index = record;
   return {};
 }
@@ -486,7 +485,7 @@ std::string LogFile::Update(int index, const FieldChanges& changes) {
       return error;
     }
   }
-  return Commit(path_, table);
+  return Commit(path_, table, clock_);
 }
 
 std::string LogFile::SetDeleted(int index, bool deleted) {
@@ -505,7 +504,7 @@ std::string LogFile::SetDeleted(int index, bool deleted) {
     table.Abandon();
     return error;
   }
-  return Commit(path_, table);
+  return Commit(path_, table, clock_);
 }
 
 }  // namespace vesmer::factory

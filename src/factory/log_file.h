@@ -8,6 +8,7 @@
 
 #include "factory/field_value.h"
 #include "factory/log_fields.h"
+#include "platform/clock.h"
 
 namespace vesmer::factory {
 
@@ -33,9 +34,12 @@ using FieldChanges = std::array<std::optional<FieldValue>, kLogFieldCount>;
 class LogFile {
  public:
   // Opens an existing log for the life of the object; the program never creates it here.
-  static std::unique_ptr<LogFile> Open(const std::string& path, std::string& error);
+  // Writes stamp the header with the local date on `clock`.
+  static std::unique_ptr<LogFile> Open(const std::string& path, std::string& error,
+                                       const platform::Clock& clock = platform::SystemClock());
   // Creates an empty log with the log's fields; refuses to touch an existing file.
-  static std::string Create(const std::string& path);
+  static std::string Create(const std::string& path,
+                            const platform::Clock& clock = platform::SystemClock());
 
   ~LogFile();
   LogFile(const LogFile&) = delete;
@@ -53,10 +57,12 @@ class LogFile {
   std::string SetDeleted(int index, bool deleted);
 
  private:
-  LogFile(std::string path, int lockFd) : path_(std::move(path)), lockFd_(lockFd) {}
+  LogFile(std::string path, int lockFd, const platform::Clock& clock)
+      : path_(std::move(path)), lockFd_(lockFd), clock_(clock) {}
 
   std::string path_;
   int lockFd_;
+  const platform::Clock& clock_;
   LogLayout layout_;
 };
 

@@ -14,13 +14,21 @@ namespace vesmer::link {
 
 // The link's run-wide state and its three layers, wired together: connection settings and
 // destination record, the mailbox blocks, tick clock, progress, session, frames, transaction.
+// Timer1 on `timers`, enabled from the start, advances the tick clock and does nothing else;
+// `timers` must outlive the stack.
 struct LinkStack {
   LinkStack(dtl::DtlApi& dtl, platform::TimerQueue& timers)
       : session(dtl, timers, destination),
         frames(session, settings, mailbox, progress, timers),
-        transaction(frames, mailbox, timers, ticks, progress) {}
+        transaction(frames, mailbox, timers, ticks, progress),
+        timers(timers),
+        timer1(timers.Add(TickClock::kInterval, true, [this] { Timer1Timer(); })) {}
+  // The queue has no removal: a timer that stays disabled never calls into a stack that is gone.
+  ~LinkStack() { timers.SetEnabled(timer1, false); }
   LinkStack(const LinkStack&) = delete;
   LinkStack& operator=(const LinkStack&) = delete;
+
+  void Timer1Timer() { ticks.Advance(); }
 
   settings::ConnectionSettings settings;
   settings::AddressRecord destination;
@@ -30,6 +38,8 @@ struct LinkStack {
   LinkSession session;
   MailboxFrames frames;
   CommandTransaction transaction;
+  platform::TimerQueue& timers;
+  const platform::TimerQueue::TimerId timer1;
 };
 
 }  // namespace vesmer::link

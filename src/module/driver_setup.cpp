@@ -92,22 +92,14 @@ std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& sectio
 
 }  // namespace
 
-DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections,
-                         platform::Clock& clock, SimulatorOptions simulator) {
-  DriverSetup setup;
+DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
+                         std::unique_ptr<dtl::Transport> builtIn) {
   std::vector<std::unique_ptr<dtl::Transport>> transports;
   for (const settings::IniSection& section : sections) {
     transports.push_back(MakeTransport(section));
   }
-
-  if (!simulator.rack) simulator.rack = std::make_shared<sim::Rack>();
-  auto simulatorTransport = std::make_unique<dtl::SimulatorTransport>(
-      std::move(simulator.rack), [&clock] { return clock.Now().time_since_epoch(); },
-      simulator.delivery);
-  setup.simulator = simulatorTransport.get();
-  transports.push_back(std::move(simulatorTransport));
-  setup.library = std::make_unique<dtl::Library>(std::move(transports), clock);
-  return setup;
+  if (builtIn) transports.push_back(std::move(builtIn));
+  return DriverSetup{std::make_unique<dtl::Library>(std::move(transports), clock)};
 }
 
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {
@@ -118,9 +110,10 @@ std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {
   return lines;
 }
 
-DriverSetup SetUpConfiguredDrivers(platform::Clock& clock, SimulatorOptions simulator) {
+DriverSetup SetUpConfiguredDrivers(platform::Clock& clock,
+                                   std::unique_ptr<dtl::Transport> builtIn) {
   return SetUpDrivers(settings::ReadIniSections(settings::DriversFilePath()), clock,
-                      std::move(simulator));
+                      std::move(builtIn));
 }
 
 }  // namespace vesmer::module

@@ -5,37 +5,31 @@
 #include <vector>
 
 #include "dtl/library.h"
-#include "dtl/simulator_transport.h"
+#include "dtl/transport.h"
 #include "platform/clock.h"
 #include "settings/ini_sections.h"
-#include "sim/rack.h"
 
 namespace vesmer::module {
 
 inline constexpr const char* kDriverTypeKey = "type";
 
 // The communication library as configured: one driver per section of drivers.ini in file
-// order, then the built-in simulator, always last. A section that describes no usable driver
-// keeps its place as a driver that fails to open and says why (Library::OpenFailures), so a
-// typo never moves the drivers after it to other indexes.
+// order, then the program's built-in driver, if any, always last. A section that describes no
+// usable driver keeps its place as a driver that fails to open and says why
+// (Library::OpenFailures), so a typo never moves the drivers after it to other indexes.
 struct DriverSetup {
   std::unique_ptr<dtl::Library> library;
-  dtl::SimulatorTransport* simulator = nullptr;  // owned by the library
 };
 
-struct SimulatorOptions {
-  std::shared_ptr<sim::Rack> rack;  // none: a rack with the default configuration
-  dtl::SimulatorTransport::Delivery delivery = dtl::SimulatorTransport::Delivery::kDriverThread;
-};
-
-// The simulator's time runs on `clock`, which must outlive the library.
-DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections,
-                         platform::Clock& clock, SimulatorOptions simulator = {});
+// The library's waits run on `clock`, which must outlive it.
+DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
+                         std::unique_ptr<dtl::Transport> builtIn = {});
 
 // Why the drivers whose last open failed did so: one "name: reason" line each, in table order.
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library);
 
 // SetUpDrivers over the drivers.ini of the configuration folder.
-DriverSetup SetUpConfiguredDrivers(platform::Clock& clock, SimulatorOptions simulator = {});
+DriverSetup SetUpConfiguredDrivers(platform::Clock& clock,
+                                   std::unique_ptr<dtl::Transport> builtIn = {});
 
 }  // namespace vesmer::module

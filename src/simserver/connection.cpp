@@ -104,11 +104,12 @@ void Connection::ServePccc(const Request& request) {
   }
   // A message whose slot has come is served at once, without a round through the timer.
   const auto slot = server_.NextServiceSlot();
-  if (slot <= std::chrono::steady_clock::now()) {
+  const auto now = server_.clock().Now();
+  if (slot <= now) {
     Answer(request.header, request.requestorId, request.pcccPacket);
     return;
   }
-  timer_.expires_at(slot);
+  timer_.expires_after(slot - now);
   timer_.async_wait([self = shared_from_this(), header = request.header,
                      requestorId = std::vector<uint8_t>(request.requestorId.begin(),
                                                         request.requestorId.end()),

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "dtl/df1_rack_port.h"
+#include "simserver/df1_rack_port.h"
 
 namespace vesmer::simserver {
 namespace {
@@ -20,11 +20,11 @@ std::optional<int> Count(const std::string& text) {
 // Changes one of the line's faults with `change`, given the count in words[1].
 template <typename Change>
 std::string WithCount(Server& server, const Words& words, Change change) {
-  dtl::Df1RackPort* port = server.df1Port();
+  Df1RackPort* port = server.df1Port();
   if (!port) return "the rack is not served on a DF1 line (start with --df1)";
   const std::optional<int> n = Count(words[1]);
   if (!n) return "\"" + words[1] + "\" is not a whole number of 0 or more";
-  dtl::Df1LineFaults faults = port->faults();
+  Df1LineFaults faults = port->faults();
   change(faults, *n);
   port->SetFaults(faults);
   return "";
@@ -33,39 +33,38 @@ std::string WithCount(Server& server, const Words& words, Change change) {
 }  // namespace
 
 std::string LineSilent(Server& server, const Words& words) {
-  dtl::Df1RackPort* port = server.df1Port();
+  Df1RackPort* port = server.df1Port();
   if (!port) return "the rack is not served on a DF1 line (start with --df1)";
   if (words.size() > 1 && words[1] != "on" && words[1] != "off") return "expected on or off";
-  dtl::Df1LineFaults faults = port->faults();
+  Df1LineFaults faults = port->faults();
   faults.silent = words.size() == 1 || words[1] == "on";
   port->SetFaults(faults);
   return "";
 }
 
 std::string LineNak(Server& server, const Words& words) {
-  return WithCount(server, words, [](dtl::Df1LineFaults& f, int n) { f.nakFrames = n; });
+  return WithCount(server, words, [](Df1LineFaults& f, int n) { f.nakFrames = n; });
 }
 
 std::string LineDropAck(Server& server, const Words& words) {
-  return WithCount(server, words, [](dtl::Df1LineFaults& f, int n) { f.withheldAcks = n; });
+  return WithCount(server, words, [](Df1LineFaults& f, int n) { f.withheldAcks = n; });
 }
 
 std::string LineBadChecksum(Server& server, const Words& words) {
-  return WithCount(server, words, [](dtl::Df1LineFaults& f, int n) { f.corruptReplies = n; });
+  return WithCount(server, words, [](Df1LineFaults& f, int n) { f.corruptReplies = n; });
 }
 
 std::string LineDuplicate(Server& server, const Words& words) {
-  return WithCount(server, words, [](dtl::Df1LineFaults& f, int n) { f.duplicateReplies = n; });
+  return WithCount(server, words, [](Df1LineFaults& f, int n) { f.duplicateReplies = n; });
 }
 
 std::string LineCut(Server& server, const Words& words) {
-  return WithCount(server, words, [](dtl::Df1LineFaults& f, int n) { f.cutReplies = n; });
+  return WithCount(server, words, [](Df1LineFaults& f, int n) { f.cutReplies = n; });
 }
 
 std::string LineNoise(Server& server, const Words& words) {
-  return WithCount(server, words, [](dtl::Df1LineFaults& f, int n) {
-    f.noiseBytes = static_cast<size_t>(n);
-  });
+  return WithCount(server, words,
+                   [](Df1LineFaults& f, int n) { f.noiseBytes = static_cast<size_t>(n); });
 }
 
 }  // namespace vesmer::simserver

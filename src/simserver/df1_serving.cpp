@@ -48,7 +48,7 @@ std::string Df1Usage() {
 
 StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack) {
   StartedDf1 started;
-  started.port = std::make_unique<dtl::Df1RackPort>(std::move(rack), df1.port);
+  started.port = std::make_unique<Df1RackPort>(std::move(rack), df1.port);
   if (std::optional<std::string> path = started.port->StartOnPseudoTerminal()) {
     started.path = std::move(*path);
   } else {

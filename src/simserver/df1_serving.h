@@ -5,15 +5,15 @@
 #include <span>
 #include <string>
 
-#include "dtl/df1_rack_port.h"
 #include "sim/rack.h"
+#include "simserver/df1_rack_port.h"
 
 namespace vesmer::simserver {
 
 // Serving the rack on a serial line as well: DF1 full duplex on a pseudo-terminal.
 struct Df1Serving {
   bool on = false;
-  dtl::Df1RackPortOptions port;
+  Df1RackPortOptions port;
 };
 
 // --df1, --df1-node N, --df1-checksum crc|bcc.
@@ -24,7 +24,7 @@ std::string ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serv
 std::string Df1Usage();
 
 struct StartedDf1 {
-  std::unique_ptr<dtl::Df1RackPort> port;  // none when the line could not be opened
+  std::unique_ptr<Df1RackPort> port;       // none when the line could not be opened
   std::string path;                        // the line's device, for a serial driver
   std::string error;
 };

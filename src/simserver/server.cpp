@@ -35,10 +35,11 @@ uint32_t FirstSession() {
 }  // namespace
 
 Server::Server(asio::io_context& io, std::shared_ptr<sim::Rack> rack,
-               const asio::ip::tcp::endpoint& listen)
+               const asio::ip::tcp::endpoint& listen, platform::Clock& clock)
     : rack_(std::move(rack)),
+      clock_(clock),
       acceptor_(io, listen),
-      clock_(io),
+      tick_(io),
       identity_(OurIdentity()),
       nextSession_(FirstSession()) {
   Accept();
@@ -59,15 +60,13 @@ void Server::Accept() {
 
 void Server::Tick() {
   AdvanceRack();
-  clock_.expires_after(kClockTick);
-  clock_.async_wait([this](const asio::error_code& ec) {
+  tick_.expires_after(kClockTick);
+  tick_.async_wait([this](const asio::error_code& ec) {
     if (!ec) Tick();
   });
 }
 
-void Server::AdvanceRack() {
-  rack_->AdvanceTo(std::chrono::steady_clock::now().time_since_epoch());
-}
+void Server::AdvanceRack() { rack_->AdvanceTo(clock_.Now().time_since_epoch()); }
 
 uint32_t Server::NewSession() {
   const uint32_t session = nextSession_++;
@@ -75,8 +74,8 @@ uint32_t Server::NewSession() {
   return session;
 }
 
-std::chrono::steady_clock::time_point Server::NextServiceSlot() {
-  const auto now = std::chrono::steady_clock::now();
+platform::Clock::TimePoint Server::NextServiceSlot() {
+  const platform::Clock::TimePoint now = clock_.Now();
   const auto period =
       std::chrono::duration_cast<std::chrono::nanoseconds>(rack_->config().scanPeriod);
   lastService_ = atOnce_ ? now : std::max(now, lastService_ + period);
@@ -95,7 +94,7 @@ void Server::DropConnections() {
 void Server::Stop() {
   asio::error_code ignored;
   acceptor_.close(ignored);
-  clock_.cancel();
+  tick_.cancel();
   DropConnections();
 }
 

@@ -8,17 +8,15 @@
 
 #include <asio.hpp>
 
+#include "platform/clock.h"
 #include "sim/rack.h"
 #include "simserver/enip_requests.h"
 #include "simserver/reply_corruption.h"
 
-namespace vesmer::dtl {
-class Df1RackPort;
-}
-
 namespace vesmer::simserver {
 
 class Connection;
+class Df1RackPort;
 
 // Faults of the wire, as opposed to the card's.
 struct WireFaults {
@@ -34,9 +32,9 @@ struct WireFaults {
 // once. Everything runs on the thread that runs `io`; the other members must be called there
 // too.
 //
-// The rack advances on the real clock. Like a processor that services messages between
-// scans, it serves at most one PCCC message per scan period, and a scan follows each. Served
-// at once, messages go through as fast as they come, each followed by the ladder logic and
+// The rack advances on `clock`, the real one but in tests. Like a processor that services messages
+// between scans, it serves at most one PCCC message per scan period, and a scan follows each.
+// Served at once, messages go through as fast as they come, each followed by the ladder logic and
 // the card's look at its mailbox while the scans keep to the clock: a card that answers at
 // once then answers within the next round trip, which shows the cost of the client alone, and
 // one that answers after a delay does so on real time, however fast it is asked.
@@ -46,15 +44,16 @@ class Server {
 
   // Throws asio::system_error when it cannot listen on `listen`.
   Server(asio::io_context& io, std::shared_ptr<sim::Rack> rack,
-         const asio::ip::tcp::endpoint& listen);
+         const asio::ip::tcp::endpoint& listen, platform::Clock& clock = platform::SystemClock());
 
   asio::ip::tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
   WireFaults& faults() { return faults_; }
   sim::Rack& rack() { return *rack_; }
+  platform::Clock& clock() { return clock_; }
   const Identity& identity() const { return identity_; }
   // The rack's DF1 port when it is served on a serial line too; the line's settings act on it.
-  void AttachDf1Port(dtl::Df1RackPort* port) { df1Port_ = port; }
-  dtl::Df1RackPort* df1Port() const { return df1Port_; }
+  void AttachDf1Port(Df1RackPort* port) { df1Port_ = port; }
+  Df1RackPort* df1Port() const { return df1Port_; }
 
   void ServeAtOnce(bool on) { atOnce_ = on; }
   bool servesAtOnce() const { return atOnce_; }
@@ -66,7 +65,7 @@ class Server {
   uint32_t NewSession();
   // The time at which the next PCCC message is served: at once, but unless served at once at
   // least one scan period after the one served before.
-  std::chrono::steady_clock::time_point NextServiceSlot();
+  platform::Clock::TimePoint NextServiceSlot();
   void AdvanceRack();
   void Forget(const Connection* connection);
 
@@ -75,15 +74,16 @@ class Server {
   void Tick();
 
   std::shared_ptr<sim::Rack> rack_;
+  platform::Clock& clock_;
   asio::ip::tcp::acceptor acceptor_;
-  asio::steady_timer clock_;
+  asio::steady_timer tick_;
   std::set<std::shared_ptr<Connection>> connections_;
   Identity identity_;
   WireFaults faults_;
   uint32_t nextSession_;
-  std::chrono::steady_clock::time_point lastService_{};
+  platform::Clock::TimePoint lastService_{};
   bool atOnce_ = false;
-  dtl::Df1RackPort* df1Port_ = nullptr;
+  Df1RackPort* df1Port_ = nullptr;
 };
 
 }  // namespace vesmer::simserver

@@ -39,8 +39,8 @@ QString InitialsText(const std::array<char, 2>& initials) {
   return QString::fromLatin1(initials.data(), end - initials.begin());
 }
 
-TForm9::TForm9(module::ParameterBlock& block, QWidget* parent, Today today)
-    : QDialog(parent), block_(block), today_(std::move(today)) {
+TForm9::TForm9(module::ParameterBlock& block, const platform::Clock& clock, QWidget* parent)
+    : QDialog(parent), block_(block), clock_(clock) {
   setObjectName("TForm9");
   setWindowTitle("Calibration date");
   setModal(true);
@@ -90,10 +90,10 @@ void TForm9::showEvent(QShowEvent* event) {
 
 void TForm9::FormShow() {
   initials_->setText(InitialsText(block_.calInitials));
-  const QDate today = today_();
-  day_->setText(DecimalText(today.day()));
-  month_->setText(DecimalText(today.month()));
-  year_->setText(DecimalText(today.year()));
+  const platform::CalendarDate today = platform::LocalDate(clock_.WallNow());
+  day_->setText(DecimalText(today.day));
+  month_->setText(DecimalText(today.month));
+  year_->setText(DecimalText(today.year));
   initials_->setFocus();
   initials_->selectAll();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QDate>
 #include <QDialog>
 
 #include <QString>
 
 #include <array>
-#include <functional>
 
 #include "module/parameter_block.h"
+#include "platform/clock.h"
 
 class QLineEdit;
 class QPushButton;
@@ -24,10 +23,8 @@ class TForm9 : public QDialog {
   Q_OBJECT
 
  public:
-  using Today = std::function<QDate()>;
-
-  explicit TForm9(module::ParameterBlock& block, QWidget* parent = nullptr,
-                  Today today = &QDate::currentDate);
+  // Today is the local date on `clock`'s wall reading.
+  TForm9(module::ParameterBlock& block, const platform::Clock& clock, QWidget* parent = nullptr);
 
   // Fills the initials from the block and the date from today's local date.
   void FormShow();
@@ -39,7 +36,7 @@ class TForm9 : public QDialog {
 
  private:
   module::ParameterBlock& block_;
-  Today today_;
+  const platform::Clock& clock_;
   QLineEdit* initials_;
   QLineEdit* day_;
   QLineEdit* month_;

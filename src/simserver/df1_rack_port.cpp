@@ -1,4 +1,4 @@
-#include "dtl/df1_rack_port.h"
+#include "simserver/df1_rack_port.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -8,7 +8,14 @@
 #include <array>
 #include <cerrno>
 
-namespace vesmer::dtl {
+namespace vesmer::simserver {
+
+using dtl::Df1Application;
+using dtl::Df1Link;
+using dtl::Df1LinkStats;
+using dtl::Df1SendResult;
+using dtl::SerialLine;
+
 namespace {
 
 constexpr uint8_t kReplyBit = 0x40;
@@ -22,14 +29,16 @@ int MakeRaw(int fd) {
 
 }  // namespace
 
-Df1RackPort::Df1RackPort(std::shared_ptr<sim::Rack> rack, Df1RackPortOptions options)
-    : rack_(std::move(rack)), options_(options), link_(options.checksum, options.limits) {}
+Df1RackPort::Df1RackPort(std::shared_ptr<sim::Rack> rack, Df1RackPortOptions options,
+                         platform::Clock& clock)
+    : rack_(std::move(rack)),
+      options_(options),
+      clock_(clock),
+      link_(options.checksum, options.limits) {}
 
 Df1RackPort::~Df1RackPort() { Stop(); }
 
-Df1RackPort::Time Df1RackPort::Now() {
-  return std::chrono::steady_clock::now().time_since_epoch();
-}
+Df1RackPort::Time Df1RackPort::Now() const { return clock_.Now().time_since_epoch(); }
 
 std::optional<std::string> Df1RackPort::StartOnPseudoTerminal() {
   const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -115,13 +124,13 @@ void Df1RackPort::Take(std::span<const uint8_t> bytes, Time now, Df1Link::Output
 }
 
 void Df1RackPort::Answer(const std::vector<uint8_t>& application) {
-  const std::optional<Df1Application> frame = SplitDf1Application(application);
+  const std::optional<Df1Application> frame = dtl::SplitDf1Application(application);
   if (!frame || frame->destination != options_.node || (frame->packet[0] & kReplyBit) != 0) {
     return;
   }
   rack_->AdvanceTo(Now());
   const std::vector<uint8_t> reply = rack_->Serve(frame->packet);
-  replies_.push_back(BuildDf1Application(frame->source, options_.node, reply));
+  replies_.push_back(dtl::BuildDf1Application(frame->source, options_.node, reply));
   ++served_;
 }
 
@@ -133,15 +142,15 @@ void Df1RackPort::SendNext(Time now, Df1Link::Output& out) {
     uint8_t byte;
     do {
       byte = static_cast<uint8_t>(noise_());
-    } while (byte == kDf1Dle);  // noise, not a link symbol
+    } while (byte == dtl::kDf1Dle);  // noise, not a link symbol
     out.write.push_back(byte);
   }
   if (faults_.cutReplies > 0) {
     --faults_.cutReplies;
-    const std::vector<uint8_t> whole = EncodeDf1Frame(*inFlight_, options_.checksum);
+    const std::vector<uint8_t> whole = dtl::EncodeDf1Frame(*inFlight_, options_.checksum);
     // Broken off after a data byte, so that what follows cannot read as its escape.
     size_t cut = whole.size() / 2;
-    while (whole[cut - 1] == kDf1Dle) --cut;
+    while (whole[cut - 1] == dtl::kDf1Dle) --cut;
     out.write.insert(out.write.end(), whole.begin(), whole.begin() + static_cast<long>(cut));
   }
   link_.Send(*inFlight_, now, out);
@@ -176,4 +185,4 @@ uint64_t Df1RackPort::CommandsServed() const {
   return served_;
 }
 
-}  // namespace vesmer::dtl
+}  // namespace vesmer::simserver

@@ -1,12 +1,17 @@
-#include "dtl/simulator_transport.h"
+#include "simdriver/simulator_transport.h"
 
 #include "dtl/dtl_api.h"
 
-namespace vesmer::dtl {
+namespace vesmer::simdriver {
 
-SimulatorTransport::SimulatorTransport(std::shared_ptr<sim::Rack> rack, Now now,
+using dtl::DeliverReply;
+using dtl::kDtlOk;
+using dtl::kDtlTransportRefused;
+using dtl::TransportReply;
+
+SimulatorTransport::SimulatorTransport(std::shared_ptr<sim::Rack> rack, platform::Clock& clock,
                                        Delivery delivery, std::string name)
-    : rack_(std::move(rack)), now_(std::move(now)), delivery_(delivery), name_(std::move(name)) {}
+    : rack_(std::move(rack)), clock_(clock), delivery_(delivery), name_(std::move(name)) {}
 
 SimulatorTransport::~SimulatorTransport() { Close(); }
 
@@ -30,8 +35,8 @@ void SimulatorTransport::Close() {
   if (worker_.joinable()) worker_.join();
 }
 
-int SimulatorTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet,
-                               int /*timeoutMs*/, DeliverReply deliver) {
+int SimulatorTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, int /*timeoutMs*/,
+                               DeliverReply deliver) {
   std::optional<std::pair<TransportReply, DeliverReply>> late;
   {
     std::lock_guard guard(mutex_);
@@ -45,8 +50,9 @@ int SimulatorTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet,
     if (delivery_ == Delivery::kDriverThread) {
       if (late) {
         // Deliver the held-back reply first, from the driver thread, before the new one.
-        queue_.push_back(Job{{}, [reply = std::move(late->first), d = std::move(late->second)](
-                                     TransportReply) mutable { d(std::move(reply)); }});
+        queue_.push_back(Job{{},
+                             [reply = std::move(late->first), d = std::move(late->second)](
+                                 TransportReply) mutable { d(std::move(reply)); }});
         late.reset();
       }
       queue_.push_back(Job{std::move(packet), std::move(deliver)});
@@ -64,7 +70,7 @@ void SimulatorTransport::Serve(Job job) {
     job.deliver({});
     return;
   }
-  rack_->AdvanceTo(now_());
+  rack_->AdvanceTo(clock_.Now().time_since_epoch());
   TransportReply reply{0, rack_->Serve(job.packet)};
   {
     std::lock_guard guard(mutex_);
@@ -106,4 +112,4 @@ uint64_t SimulatorTransport::MessagesSubmitted() const {
   return submitted_;
 }
 
-}  // namespace vesmer::dtl
+}  // namespace vesmer::simdriver

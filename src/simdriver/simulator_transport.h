@@ -1,46 +1,43 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "dtl/transport.h"
+#include "platform/clock.h"
 #include "sim/rack.h"
 
-namespace vesmer::dtl {
+namespace vesmer::simdriver {
 
 // Faults of the in-process driver itself; card faults live in the rack's card.
 struct SimulatorFaults {
-  bool refuseSends = false;     // Submit refuses every message
-  bool neverComplete = false;   // messages are accepted and never answered
-  bool completeLate = false;    // each reply is held back until the next message is submitted
-  size_t truncateReplyBy = 0;   // replies lose this many bytes at the end
+  bool refuseSends = false;    // Submit refuses every message
+  bool neverComplete = false;  // messages are accepted and never answered
+  bool completeLate = false;   // each reply is held back until the next message is submitted
+  size_t truncateReplyBy = 0;  // replies lose this many bytes at the end
 };
 
-// The built-in driver: the virtual rack in this process. The station byte is not used; there is
-// one processor.
-class SimulatorTransport final : public Transport {
+// The built-in driver: the virtual rack in this process, on `clock`. The station byte is not
+// used; there is one processor.
+class SimulatorTransport final : public dtl::Transport {
  public:
-  using Now = std::function<std::chrono::nanoseconds()>;
   enum class Delivery { kDriverThread, kInline };
 
   static constexpr const char* kDefaultName = "simulator";
 
-  SimulatorTransport(std::shared_ptr<sim::Rack> rack, Now now,
-                     Delivery delivery = Delivery::kDriverThread,
-                     std::string name = kDefaultName);
+  SimulatorTransport(std::shared_ptr<sim::Rack> rack, platform::Clock& clock,
+                     Delivery delivery = Delivery::kDriverThread, std::string name = kDefaultName);
   ~SimulatorTransport() override;
 
   std::string Name() const override { return name_; }
   int Open() override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
-             DeliverReply deliver) override;
+             dtl::DeliverReply deliver) override;
 
   void SetFaults(const SimulatorFaults& faults);
   SimulatorFaults faults() const;
@@ -51,25 +48,25 @@ class SimulatorTransport final : public Transport {
  private:
   struct Job {
     std::vector<uint8_t> packet;
-    DeliverReply deliver;
+    dtl::DeliverReply deliver;
   };
 
   void Serve(Job job);
   void WorkerLoop();
 
   std::shared_ptr<sim::Rack> rack_;
-  Now now_;
+  platform::Clock& clock_;
   Delivery delivery_;
   std::string name_;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> queue_;
-  std::optional<std::pair<TransportReply, DeliverReply>> heldBack_;
+  std::optional<std::pair<dtl::TransportReply, dtl::DeliverReply>> heldBack_;
   SimulatorFaults faults_;
   uint64_t submitted_ = 0;
   bool stopping_ = false;
   std::thread worker_;
 };
 
-}  // namespace vesmer::dtl
+}  // namespace vesmer::simdriver

@@ -13,14 +13,15 @@
 
 #include "dtl/df1_link.h"
 #include "dtl/serial_line.h"
+#include "platform/clock.h"
 #include "sim/rack.h"
 
-namespace vesmer::dtl {
+namespace vesmer::simserver {
 
 // Line faults of the virtual processor's DF1 port. The counts go down as the faults are used.
 struct Df1LineFaults {
-  bool silent = false;       // takes every byte and answers nothing
-  int nakFrames = 0;         // good commands answered with NAK and not carried out
+  bool silent = false;  // takes every byte and answers nothing
+  int nakFrames = 0;    // good commands answered with NAK and not carried out
   // Good commands whose DLE ACK is lost: carried out, but answered only once an enquiry has
   // drawn the ACK, as by a processor that is slow to answer.
   int withheldAcks = 0;
@@ -31,9 +32,9 @@ struct Df1LineFaults {
 };
 
 struct Df1RackPortOptions {
-  Df1Checksum checksum = Df1Checksum::kCrc;
+  dtl::Df1Checksum checksum = dtl::Df1Checksum::kCrc;
   uint8_t node = 1;  // frames to other destinations are acknowledged and ignored
-  Df1LinkLimits limits{};
+  dtl::Df1LinkLimits limits{};
 };
 
 // The SLC processor's channel 0 in DF1 full duplex, in front of the virtual rack, served on a
@@ -41,7 +42,8 @@ struct Df1RackPortOptions {
 // a processor scan after it, and answered with its reply frame.
 class Df1RackPort {
  public:
-  Df1RackPort(std::shared_ptr<sim::Rack> rack, Df1RackPortOptions options);
+  Df1RackPort(std::shared_ptr<sim::Rack> rack, Df1RackPortOptions options,
+              platform::Clock& clock = platform::SystemClock());
   ~Df1RackPort();
   Df1RackPort(const Df1RackPort&) = delete;
   Df1RackPort& operator=(const Df1RackPort&) = delete;
@@ -53,26 +55,27 @@ class Df1RackPort {
 
   void SetFaults(const Df1LineFaults& faults);
   Df1LineFaults faults() const;
-  Df1LinkStats LinkStats() const;
+  dtl::Df1LinkStats LinkStats() const;
   uint64_t CommandsServed() const;
 
  private:
-  using Time = Df1Link::Time;
+  using Time = dtl::Df1Link::Time;
 
   void Serve();
-  void Take(std::span<const uint8_t> bytes, Time now, Df1Link::Output& out);
+  void Take(std::span<const uint8_t> bytes, Time now, dtl::Df1Link::Output& out);
   void Answer(const std::vector<uint8_t>& application);
-  void SendNext(Time now, Df1Link::Output& out);
-  static Time Now();
+  void SendNext(Time now, dtl::Df1Link::Output& out);
+  Time Now() const;
 
   std::shared_ptr<sim::Rack> rack_;
   const Df1RackPortOptions options_;
-  SerialLine line_;
+  platform::Clock& clock_;
+  dtl::SerialLine line_;
   int heldOtherEnd_ = -1;
   std::thread thread_;
 
   mutable std::mutex mutex_;
-  Df1Link link_;
+  dtl::Df1Link link_;
   Df1LineFaults faults_;  // the faults the link does not commit itself
   std::deque<std::vector<uint8_t>> replies_;
   std::optional<std::vector<uint8_t>> inFlight_;
@@ -82,4 +85,4 @@ class Df1RackPort {
   std::minstd_rand noise_;
 };
 
-}  // namespace vesmer::dtl
+}  // namespace vesmer::simserver

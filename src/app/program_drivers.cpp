@@ -1,0 +1,13 @@
+#include "app/program_drivers.h"
+
+#include <utility>
+
+#include "simdriver/simulated_drivers.h"
+
+namespace vesmer::app {
+
+module::DriverSetup SetUpProgramDrivers(platform::Clock& clock, std::shared_ptr<sim::Rack> rack) {
+  return simdriver::SetUpConfiguredDrivers(clock, {std::move(rack)});
+}
+
+}  // namespace vesmer::app

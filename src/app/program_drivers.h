@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "module/driver_setup.h"
+#include "platform/clock.h"
+
+namespace vesmer::sim {
+class Rack;
+}
+
+namespace vesmer::app {
+
+// The drivers of drivers.ini and, always last, the built-in simulator on `rack` (a rack of the
+// default configuration when none is given).
+module::DriverSetup SetUpProgramDrivers(platform::Clock& clock,
+                                        std::shared_ptr<sim::Rack> rack = nullptr);
+
+}  // namespace vesmer::app

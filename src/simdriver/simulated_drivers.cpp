@@ -1,0 +1,24 @@
+#include "simdriver/simulated_drivers.h"
+
+#include <utility>
+
+#include "settings/config_location.h"
+
+namespace vesmer::simdriver {
+
+SimulatedDrivers SetUpDrivers(const std::vector<settings::IniSection>& sections,
+                              platform::Clock& clock, SimulatorOptions simulator) {
+  if (!simulator.rack) simulator.rack = std::make_shared<sim::Rack>();
+  auto transport =
+      std::make_unique<SimulatorTransport>(std::move(simulator.rack), clock, simulator.delivery);
+  SimulatorTransport* const added = transport.get();
+  module::DriverSetup setup = module::SetUpDrivers(sections, clock, std::move(transport));
+  return SimulatedDrivers{std::move(setup), added};
+}
+
+SimulatedDrivers SetUpConfiguredDrivers(platform::Clock& clock, SimulatorOptions simulator) {
+  return SetUpDrivers(settings::ReadIniSections(settings::DriversFilePath()), clock,
+                      std::move(simulator));
+}
+
+}  // namespace vesmer::simdriver
