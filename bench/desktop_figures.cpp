@@ -6,12 +6,13 @@
 
 #include "child_process.h"
 #include "process_usage.h"
-#include "sim_server.h"
+#include "support/sim_server_process.h"
 #include "wire_tap.h"
 
 namespace vesmer::bench {
 namespace {
 
+using test_support::SimServerProcess;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kFirstContactBound{30};
@@ -63,7 +64,7 @@ void SleepUntil(Clock::time_point start, std::chrono::duration<Rep, Period> offs
 }  // namespace
 
 std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns& runs) {
-  SimServer sim({"--noise", kNoiseLb});
+  SimServerProcess sim({"--noise", kNoiseLb});
   Require(sim.port() != 0, "vesmer-sim did not start");
 
   std::vector<double> startUp;

@@ -16,12 +16,10 @@ std::vector<settings::IniSection> DriversFor(uint16_t port) {
 }  // namespace
 
 EthernetLink::EthernetLink(uint16_t port)
-    : drivers_(module::SetUpDrivers(DriversFor(port), platform::SystemClock())),
+    : drivers_(simdriver::SetUpDrivers(DriversFor(port), platform::SystemClock())),
       counting_(*drivers_.library),
       timers_(platform::SystemClock()),
-      state_(counting_, timers_) {
-  timers_.Add(link::TickClock::kInterval, true, [this] { state_.link.ticks.Advance(); });
-}
+      state_(counting_, timers_) {}
 
 int EthernetLink::Open() {
   settings::ConnectionSettings& settings = state_.link.settings;

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "counting_dtl.h"
-#include "module/driver_setup.h"
 #include "module/run_state.h"
 #include "platform/timer_queue.h"
+#include "simdriver/simulated_drivers.h"
 
 namespace vesmer::bench {
 
@@ -24,7 +24,7 @@ class EthernetLink {
   uint64_t frames() const { return counting_.frames(); }
 
  private:
-  module::DriverSetup drivers_;
+  simdriver::SimulatedDrivers drivers_;
   CountingDtl counting_;
   platform::TimerQueue timers_;
   module::RunState state_;

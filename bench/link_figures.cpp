@@ -9,11 +9,12 @@
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
 #include "process_usage.h"
-#include "sim_server.h"
+#include "support/sim_server_process.h"
 
 namespace vesmer::bench {
 namespace {
 
+using test_support::SimServerProcess;
 using Clock = std::chrono::steady_clock;
 
 // A transaction is one write and one read at least, so its limit is two bare round trips;
@@ -47,7 +48,7 @@ double CpuPerSecond(const std::function<void()>& transaction) {
 }
 
 std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
-  SimServer sim({"--at-once", "--answer-delay", "0"});
+  SimServerProcess sim({"--at-once", "--answer-delay", "0"});
   Require(sim.port() != 0, "vesmer-sim did not start");
   BarePcccClient bare;
   Require(bare.Connect("127.0.0.1", sim.port()), "the bare client could not register a session");
@@ -112,7 +113,7 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
 // A card that takes no command while the processor serves its messages as a processor does,
 // one per scan: the transaction reads the response block back to back until its bound.
 Figure SilentCardFigure(const LinkRuns& runs) {
-  SimServer sim({"--silent"});
+  SimServerProcess sim({"--silent"});
   Require(sim.port() != 0, "vesmer-sim did not start");
   EthernetLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
@@ -130,7 +131,7 @@ Figure SilentCardFigure(const LinkRuns& runs) {
 
 // A station that answers nothing: each frame waits its second for the completion.
 Figure SilentStationFigure(const LinkRuns& runs) {
-  SimServer sim({"--reply-delay", "3600000"});
+  SimServerProcess sim({"--reply-delay", "3600000"});
   Require(sim.port() != 0, "vesmer-sim did not start");
   EthernetLink link(sim.port());
   link.Open();  // first contact waits its second and fails
@@ -148,7 +149,7 @@ Figure SilentStationFigure(const LinkRuns& runs) {
 // A card that takes no command, on a link as fast as the loopback: every message is served as
 // it comes, so the transaction's own pacing is all that holds its reads back.
 Figure SilentCardMessagesFigure(const LinkRuns& runs) {
-  SimServer sim({"--silent", "--at-once"});
+  SimServerProcess sim({"--silent", "--at-once"});
   Require(sim.port() != 0, "vesmer-sim did not start");
   EthernetLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
@@ -174,7 +175,8 @@ Figure SilentCardMessagesFigure(const LinkRuns& runs) {
 // A card that answers 20 ms after taking a command, on a link as fast as the loopback, with a
 // processor scan of 1 ms so that the answer shows within a millisecond of its time.
 std::vector<Figure> SlowCardFigures(const LinkRuns& runs) {
-  SimServer sim({"--at-once", "--scan-ms", "1", "--answer-delay", std::to_string(kSlowCardMs)});
+  SimServerProcess sim(
+      {"--at-once", "--scan-ms", "1", "--answer-delay", std::to_string(kSlowCardMs)});
   Require(sim.port() != 0, "vesmer-sim did not start");
   EthernetLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");

@@ -18,7 +18,8 @@
 
 #include "ethernet_link.h"
 #include "fault_schedule.h"
-#include "sim_server.h"
+#include "support/frame_variant.h"
+#include "support/sim_server_process.h"
 
 namespace {
 
@@ -35,22 +36,13 @@ struct Area {
 };
 constexpr Area kAreas[] = {{4, 12}, {104, 32}};
 
-enum class Variant { kModuleFile, kIntegerFile, kRemote };
-constexpr Variant kVariants[] = {Variant::kModuleFile, Variant::kIntegerFile, Variant::kRemote};
-
-const char* NameOf(Variant variant) {
-  switch (variant) {
-    case Variant::kModuleFile: return "module file";
-    case Variant::kIntegerFile: return "integer file";
-    case Variant::kRemote: return "remote";
-  }
-  return "";
-}
+using test_support::kVariants;
+using test_support::NameOf;
+using test_support::Variant;
 
 // vesmer-sim's ladder serves its default area, N7:0, which the default settings name.
 void Select(module::RunState& state, Variant variant) {
-  state.link.settings.USEN7 = variant == Variant::kIntegerFile;
-  state.link.settings.RemoteUnit = variant == Variant::kRemote;
+  test_support::SelectVariant(state.link.settings, variant);
 }
 // A transaction ends at the first read that ends past its bound; a frame waits at most about a
 // second, the write's frame comes first, and the tick clock counts quarter seconds.
@@ -146,7 +138,7 @@ int main(int argc, char** argv) {
                  "[--fault-rate P] [--bound SECONDS] [--verbose]\n";
     return 2;
   }
-  bench::SimServer sim({});
+  test_support::SimServerProcess sim;
   if (sim.port() == 0) {
     std::cerr << "vesmer-soak: vesmer-sim did not start\n";
     return 1;

@@ -7,11 +7,12 @@
 #include "dtl/enip_codec.h"
 #include "dtl/ethernet_transport.h"
 #include "dtl/pccc_packet.h"
-#include "sim_server_process.h"
+#include "support/sim_server_process.h"
 
 namespace vesmer::integration {
 namespace {
 
+using test_support::SimServerProcess;
 namespace enip = dtl::enip;
 using Bytes = std::vector<uint8_t>;
 

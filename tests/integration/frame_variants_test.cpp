@@ -11,14 +11,7 @@
 namespace vesmer::integration {
 namespace {
 
-const char* NameOf(Variant variant) {
-  switch (variant) {
-    case Variant::kModuleFile: return "module file";
-    case Variant::kIntegerFile: return "integer file";
-    case Variant::kRemote: return "remote";
-  }
-  return "";
-}
+using test_support::NameOf;
 
 // What one variant left in the processor's data table or the card's mailbox must neither pass
 // for the card's answer to the next nor keep it from getting through.

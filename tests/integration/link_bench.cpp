@@ -53,11 +53,9 @@ LinkBench::LinkBench(SimServerProcess& sharedServer)
     : backend_(Backend::kEthernet),
       server_(&sharedServer),
       clock_(platform::SystemClock()),
-      drivers_(module::SetUpDrivers(ServerSections(backend_, *server_), clock_)),
+      drivers_(simdriver::SetUpDrivers(ServerSections(backend_, *server_), clock_)),
       timers_(clock_),
-      state_(*drivers_.library, timers_) {
-  timers_.Add(link::TickClock::kInterval, true, [this] { state_.link.ticks.Advance(); });
-}
+      state_(*drivers_.library, timers_) {}
 
 LinkBench::LinkBench(Backend backend, const std::vector<std::string>& serverOptions)
     : backend_(backend),
@@ -69,13 +67,11 @@ LinkBench::LinkBench(Backend backend, const std::vector<std::string>& serverOpti
       rack_(backend == Backend::kInProcess ? std::make_shared<sim::Rack>(RackConfigOfTheBench())
                                            : nullptr),
       drivers_(backend != Backend::kInProcess
-                   ? module::SetUpDrivers(ServerSections(backend, *server_), clock_)
-                   : module::SetUpDrivers({}, clock_,
-                                          {rack_, dtl::SimulatorTransport::Delivery::kInline})),
+                   ? simdriver::SetUpDrivers(ServerSections(backend, *server_), clock_)
+                   : simdriver::SetUpDrivers(
+                         {}, clock_, {rack_, simdriver::SimulatorTransport::Delivery::kInline})),
       timers_(clock_),
-      state_(*drivers_.library, timers_) {
-  timers_.Add(link::TickClock::kInterval, true, [this] { state_.link.ticks.Advance(); });
-}
+      state_(*drivers_.library, timers_) {}
 
 int LinkBench::Open(Variant variant) {
   // Without its server the section names no port or line; say why rather than fail to open.
@@ -88,8 +84,7 @@ int LinkBench::Open(Variant variant) {
   s.Slot = kSlot;
   s.N7FILENUM = kLadderFile;
   s.N7OFFSET = kLadderWord;
-  s.USEN7 = variant == Variant::kIntegerFile;
-  s.RemoteUnit = variant == Variant::kRemote;
+  test_support::SelectVariant(s, variant);
   if (backend_ == Backend::kDf1) s.Station = kDf1Station;
   settings::BuildAddressFromSettings(s, state_.link.destination);
   return state_.link.session.OpenLinkSession();

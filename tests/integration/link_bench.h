@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "module/driver_setup.h"
 #include "module/run_state.h"
 #include "platform/clock.h"
 #include "platform/timer_queue.h"
 #include "sim/rack.h"
-#include "sim_server_process.h"
+#include "simdriver/simulated_drivers.h"
+#include "support/frame_variant.h"
+#include "support/sim_server_process.h"
 
 namespace vesmer::integration {
 
@@ -25,7 +26,8 @@ enum class Backend {
   kEthernet,   // the card in a vesmer-sim child process, behind the ethernet driver, real time
   kDf1,        // the same, behind the df1 driver on the pseudo-terminal vesmer-sim serves
 };
-enum class Variant { kModuleFile, kIntegerFile, kRemote };
+using test_support::SimServerProcess;
+using test_support::Variant;
 
 // vesmer-sim's options for the card of the benches, behind `backend`, with `extra` after them.
 std::vector<std::string> ServerOptionsFor(Backend backend,
@@ -57,7 +59,7 @@ class LinkBench {
   platform::ManualClock manualClock_;
   platform::Clock& clock_;
   std::shared_ptr<sim::Rack> rack_;
-  module::DriverSetup drivers_;
+  simdriver::SimulatedDrivers drivers_;
   platform::TimerQueue timers_;
   module::RunState state_;
 };

@@ -15,11 +15,12 @@
 #include "dtl/comm_trace.h"
 #include "dtl/enip_codec.h"
 #include "dtl/pcapng_capture.h"
-#include "sim_server_process.h"
+#include "support/sim_server_process.h"
 
 namespace vesmer::integration {
 namespace {
 
+using test_support::SimServerProcess;
 namespace enip = dtl::enip;
 using Bytes = std::vector<uint8_t>;
 

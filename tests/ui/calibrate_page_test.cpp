@@ -1,4 +1,3 @@
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +21,8 @@
 #include "sim/card.h"
 #include "sim/card_commands.h"
 #include "sim/parameter_image.h"
+#include "support/card_traffic.h"
+#include "support/sys_cal_bench.h"
 #include "ui/cal_date_dialog.h"
 #include "ui/calibrate_page.h"
 #include "ui/live_weight_page.h"
@@ -36,6 +37,12 @@ using ui::testing::UiFixture;
 namespace {
 
 constexpr int16_t kNoCalType = 3;  // a type no calibration of the page sets
+
+// The clock at local noon of 14 June 2025: the date the dialog shows, however long the test.
+const platform::Clock& OnJune14th2025(platform::ManualClock& clock) {
+  clock.SetWallTime(test_support::LocalNoon(2025, 6, 14));
+  return clock;
+}
 
 const QString kY4Instructions =
     "1. Remove all weight from scale or place Cal Low Weight on scale\n"
@@ -66,61 +73,7 @@ const QString kLowDone =
 
 // Every command the virtual card takes, with its arguments and the page's message at that
 // moment. A command can be answered otherwise (a forced result code) or left unanswered.
-class CardTraffic {
- public:
-  struct Taken {
-    uint16_t code;
-    uint16_t start;
-    uint16_t length;
-    std::array<uint8_t, 32> data;
-    QString message;
-  };
-
-  CardTraffic(UiFixture& fixture, std::function<QString()> message)
-      : fixture_(fixture), shared_(std::make_shared<Shared>()) {
-    shared_->message = std::move(message);
-    for (const auto& [code, original] : sim::BuiltInCommands()) {
-      fixture_.rack().WithCard([&](sim::Card& card) {
-        card.SetHandler(code, [shared = shared_, original](sim::CardState& state,
-                                                           const sim::CardCommand& command) {
-          shared->taken.push_back(
-              {command.code, command.start, command.length, command.data, shared->message()});
-          if (command.code == shared->silentCode) {
-            state.faults.silent = true;
-            return sim::CardAnswer{};
-          }
-          if (auto forced = shared->forced.find(command.code); forced != shared->forced.end()) {
-            return sim::CardAnswer{forced->second, {}};
-          }
-          return original(state, command);
-        });
-      });
-    }
-  }
-
-  void Force(uint16_t code, int16_t result) { shared_->forced[code] = result; }
-  // The card takes the next command `code` and answers nothing from then on.
-  void SilenceAt(uint16_t code) { shared_->silentCode = code; }
-
-  const std::vector<Taken>& taken() const { return shared_->taken; }
-  void Clear() { shared_->taken.clear(); }
-  std::vector<uint16_t> Codes() const {
-    std::vector<uint16_t> codes;
-    for (const Taken& t : shared_->taken) codes.push_back(t.code);
-    return codes;
-  }
-
- private:
-  struct Shared {
-    std::vector<Taken> taken;
-    std::function<QString()> message;
-    std::map<uint16_t, int16_t> forced;
-    uint16_t silentCode = 0;
-  };
-
-  UiFixture& fixture_;
-  std::shared_ptr<Shared> shared_;
-};
+using CardTraffic = test_support::CardTraffic<QString>;
 
 // Runs the weight timer's handler at every move of every transaction, as its ticks arrive
 // inside their waits.
@@ -227,9 +180,9 @@ class Rig {
   }
 
   UiFixture fixture;
-  ui::TForm9 dialog{fixture.state->block, nullptr, [] { return QDate(2025, 6, 14); }};
+  ui::TForm9 dialog{fixture.state->block, OnJune14th2025(fixture.clock)};
   CalibratePage page{*fixture.context};
-  CardTraffic traffic{fixture, [this] { return CalMessage(); }};
+  CardTraffic traffic{fixture.rack(), [this] { return CalMessage(); }};
   bool dialogShown = false;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "module/parameter_block.h"
+#include "support/card_traffic.h"
 #include "ui_fixture.h"
 
 namespace vesmer::ui::testing {
@@ -22,76 +23,28 @@ namespace vesmer::ui::testing {
 // The parameter-block commands the virtual card takes (4, 104, 105, 149, or the codes given),
 // each with its start and length and the page's message at that moment; and a card that falls
 // silent when it takes a chosen command, so that the transaction's bound runs out.
-class CardCommandLog {
+class CardCommandLog : public test_support::CardTraffic<QString> {
  public:
-  struct Taken {
-    uint16_t code;
-    uint16_t start;
-    uint16_t length;
-    QString message;
-  };
-
   CardCommandLog(UiFixture& fixture, std::function<QString()> message,
                  const std::vector<uint16_t>& codes = {4, 104, 105, 149})
-      : fixture_(fixture), shared_(std::make_shared<Shared>()) {
-    shared_->message = std::move(message);
-    const sim::CommandTable builtIn = sim::BuiltInCommands();
-    for (const uint16_t code : codes) {
-      fixture_.rack().WithCard([&](sim::Card& card) {
-        card.SetHandler(code, [shared = shared_, original = builtIn.at(code)](
-                                  sim::CardState& state, const sim::CardCommand& command) {
-          shared->taken.push_back({command.code, command.start, command.length,
-                                   shared->message ? shared->message() : QString()});
-          if (command.code == shared->silentCode &&
-              (!shared->silentStart || *shared->silentStart == command.start)) {
-            state.faults.silent = true;
-            const bool changesCard = command.code == 4 || command.code == 104;
-            return changesCard ? sim::CardAnswer{} : original(state, command);
-          }
-          return original(state, command);
-        });
-      });
-    }
-  }
+      : CardTraffic(fixture.rack(), std::move(message), codes) {}
 
   // The card takes the next such command and answers neither it nor anything after it until
   // it speaks again. A read is carried out and its answer held back; a write or the save
   // command is not carried out.
   void SilenceAt(uint16_t code, std::optional<uint16_t> start = std::nullopt) {
-    shared_->silentCode = code;
-    shared_->silentStart = start;
-  }
-  void Speak() {
-    shared_->silentCode = 0;
-    fixture_.rack().WithCard([](sim::Card& card) { card.faults().silent = false; });
+    const bool changesCard = code == 4 || code == 104;
+    CardTraffic::SilenceAt(code, start, !changesCard);
   }
 
-  const std::vector<Taken>& taken() const { return shared_->taken; }
-  void Clear() { shared_->taken.clear(); }
-  int Count(uint16_t code) const {
-    int count = 0;
-    for (const Taken& t : shared_->taken) count += t.code == code;
-    return count;
-  }
   // "104 0,32" for each command 104, in order.
   QStringList Writes() const {
     QStringList writes;
-    for (const Taken& t : shared_->taken) {
+    for (const Taken& t : taken()) {
       if (t.code == 104) writes << QString("104 %1,%2").arg(t.start).arg(t.length);
     }
     return writes;
   }
-
- private:
-  struct Shared {
-    std::vector<Taken> taken;
-    std::function<QString()> message;
-    uint16_t silentCode = 0;
-    std::optional<uint16_t> silentStart;
-  };
-
-  UiFixture& fixture_;
-  std::shared_ptr<Shared> shared_;
 };
 
 // The card's set-up as the program would hold it: the working image, or the copy that the

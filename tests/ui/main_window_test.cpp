@@ -23,10 +23,10 @@
 
 #include "app/main_window.h"
 #include "dtl/library.h"
-#include "dtl/simulator_transport.h"
 #include "dtl/transport.h"
 #include "module/driver_setup.h"
 #include "platform/clock.h"
+#include "simdriver/simulated_drivers.h"
 #include "ui/comm_trace_window.h"
 #include "ui/live_weight_page.h"
 
@@ -67,8 +67,8 @@ class Services {
     MainWindowServices services;
     services.clock = &clock;
     services.setUpDrivers = [this](platform::Clock& c) {
-      module::DriverSetup setup =
-          module::SetUpDrivers({}, c, {rack, dtl::SimulatorTransport::Delivery::kInline});
+      simdriver::SimulatedDrivers setup =
+          simdriver::SetUpDrivers({}, c, {rack, simdriver::SimulatorTransport::Delivery::kInline});
       simulator = setup.simulator;
       return setup;
     };
@@ -99,7 +99,7 @@ class Services {
   QTemporaryDir dir;
   platform::ManualClock clock;
   std::shared_ptr<sim::Rack> rack;
-  dtl::SimulatorTransport* simulator = nullptr;
+  simdriver::SimulatorTransport* simulator = nullptr;
   int opens = 0;
   int closes = 0;
 };
@@ -260,9 +260,9 @@ class MainWindowTest : public QObject {
     MainWindowServices made = services.Make();
     auto rack = services.rack;
     made.setUpDrivers = [rack](platform::Clock& c) {
-      return module::SetUpDrivers(
+      return simdriver::SetUpDrivers(
           {{"plant", {{"type", "ethernet"}, {"host", "127.0.0.1"}, {"port", "99999"}}}}, c,
-          {rack, dtl::SimulatorTransport::Delivery::kInline});
+          {rack, simdriver::SimulatorTransport::Delivery::kInline});
     };
     TForm1 window(std::move(made));
     window.show();

@@ -15,9 +15,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
-#include <map>
 #include <memory>
 
 #include "factory/calibration_log.h"
@@ -32,6 +30,8 @@
 #include "module/number_format.h"
 #include "settings/number_text.h"
 #include "sim/parameter_image.h"
+#include "support/card_traffic.h"
+#include "support/sys_cal_bench.h"
 #include "ui/setpoint_page.h"
 
 using namespace vesmer;
@@ -51,9 +51,10 @@ constexpr const char* kSaving = "Saving Parameters   ";
 constexpr const char* kSaved = "Parameters Saved    ";
 constexpr const char* kFailure = "Communication Failure!";
 
-constexpr int32_t kCardSerial = 44100123;
-constexpr int32_t kMeasuredGain = 8401337;
-constexpr int32_t kMeasuredOffset = 507912;
+using test_support::kCardSerial;
+using test_support::kMeasuredGain;
+using test_support::kMeasuredOffset;
+using test_support::LocalNoon;
 
 const QStringList kResultLabels = {"NonVolError", "Y4Error",     "GainError",
                                    "OffsetError", "IGainError", "IOffsetError"};
@@ -74,69 +75,33 @@ class RecordingReporter : public factory::MessageReporter {
 
 // Every command the card takes, as "code length [first values] |prompt|", and commands that
 // can be answered otherwise.
-class CardTraffic {
+class CardTraffic : public test_support::CardTraffic<QString> {
  public:
-  using Handler = std::function<sim::CardAnswer(sim::CardState&, const sim::CardCommand&)>;
+  explicit CardTraffic(UiFixture& fixture) : test_support::CardTraffic<QString>(fixture.rack()) {}
 
-  explicit CardTraffic(UiFixture& fixture) : shared_(std::make_shared<Shared>()) {
-    for (const auto& [code, original] : sim::BuiltInCommands()) {
-      fixture.rack().WithCard([&, code = code, original = original](sim::Card& card) {
-        card.SetHandler(code, [shared = shared_, original](sim::CardState& state,
-                                                           const sim::CardCommand& command) {
-          shared->taken.push_back(Describe(command) + " |" +
-                                  (shared->prompt ? shared->prompt() : QString()) + "|");
-          if (auto it = shared->overrides.find(command.code); it != shared->overrides.end()) {
-            return it->second(state, command);
-          }
-          return original(state, command);
-        });
-      });
-    }
-  }
-
-  void SetPromptSource(std::function<QString()> prompt) { shared_->prompt = std::move(prompt); }
-  void Answer(uint16_t code, Handler handler) { shared_->overrides[code] = std::move(handler); }
-  void Clear() { shared_->taken.clear(); }
   // The commands taken, without the parameter-block reads and writes.
   QStringList Commands() const {
     QStringList commands;
-    for (const QString& t : shared_->taken) {
-      if (!t.startsWith("104 ") && !t.startsWith("105 ")) commands << t;
+    for (const Taken& t : taken()) {
+      if (t.code != 104 && t.code != 105) commands << Described(t);
     }
     return commands;
   }
-  QStringList Writes() const { return shared_->taken.filter(QRegularExpression("^104 ")); }
-
- private:
-  static QString Describe(const sim::CardCommand& command) {
-    QString text = QString("%1 %2").arg(command.code).arg(command.length);
-    if (command.code == 104) return text + QString(" at %1").arg(command.start);
-    const std::span<const uint8_t> data(command.data);
-    for (size_t at = 0; at + 4 <= command.length && at < 8; at += 4) {
-      text += QString(" %1").arg(static_cast<int32_t>(sim::wire::Get32(data, at)));
+  QStringList Writes() const {
+    QStringList writes;
+    for (const Taken& t : taken()) {
+      if (t.code == 104) writes << Described(t);
     }
-    return text;
+    return writes;
   }
 
-  struct Shared {
-    QStringList taken;
-    std::function<QString()> prompt;
-    std::map<uint16_t, Handler> overrides;
-  };
-  std::shared_ptr<Shared> shared_;
+ private:
+  static QString Described(const Taken& t) {
+    return QString::fromStdString(
+               test_support::DescribeCommand(t.code, t.start, t.length, t.data)) +
+           " |" + t.message + "|";
+  }
 };
-
-// Noon of a day in the local time zone: the day the log records whatever the zone.
-platform::Clock::WallTime LocalNoon(int year, int month, int day) {
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = 12;
-  local.tm_isdst = -1;
-  return std::chrono::time_point_cast<platform::Clock::Duration>(
-      std::chrono::system_clock::from_time_t(std::mktime(&local)));
-}
 
 // A factory bench: the virtual card with its one Y4 sensor on the calibration rig, a fresh
 // calibration log, and the dialog opened on them as the SysCal button opens it.
@@ -148,7 +113,7 @@ class Bench {
     if (!error.empty()) qFatal("%s", error.c_str());
     SetY4Sensors(1);
     fixture.clock.SetWallTime(LocalNoon(2025, 6, 14));
-    traffic.SetPromptSource([this] { return dialog ? Label("syscalprompt")->text() : QString(); });
+    traffic.SetNoteSource([this] { return dialog ? Label("syscalprompt")->text() : QString(); });
   }
 
   void Open() {
@@ -157,14 +122,7 @@ class Bench {
   }
 
   // The card reports `count` certified sensors to command 110.
-  void SetY4Sensors(size_t count) {
-    fixture.rack().WithCard([count](sim::Card& card) {
-      auto& sensors = card.scale().sensors();
-      for (size_t i = 0; i < sensors.size(); ++i) {
-        sensors[i].serial = i < count ? "Y4-10441" + std::to_string(i) : "";
-      }
-    });
-  }
+  void SetY4Sensors(size_t count) { test_support::SetY4Sensors(fixture.rack(), count); }
   void SetCardModes(uint16_t setpoint1, uint16_t setpoint2) {
     fixture.rack().WithCard([=](sim::Card& card) {
       card.image().SetU16(sim::image::kSetpoint[0] + sim::image::kSetpointMode, setpoint1);

@@ -12,11 +12,10 @@ namespace vesmer::ui::testing {
 UiFixture::UiFixture(sim::RackConfig rackConfig)
     : rack_(std::make_shared<sim::Rack>(rackConfig)) {
   qputenv("VESMER_CONFIG_DIR", configDir.path().toUtf8());
-  drivers = module::SetUpDrivers({}, clock,
-                                 {rack_, dtl::SimulatorTransport::Delivery::kInline});
+  drivers =
+      simdriver::SetUpDrivers({}, clock, {rack_, simdriver::SimulatorTransport::Delivery::kInline});
   settingsFile = std::make_unique<settings::SettingsFile>(ConfigPath("Talvo.ini"));
   state = std::make_unique<module::RunState>(*drivers.library, timers);
-  timers.Add(link::TickClock::kInterval, true, [this] { state->link.ticks.Advance(); });
   const auto timer2 =
       timers.Add(std::chrono::milliseconds(200), false, [this] { timer2Handler(); });
   context = std::make_unique<PageContext>(PageContext{*state, timers, *settingsFile, timer2});

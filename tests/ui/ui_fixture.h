@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "module/driver_setup.h"
 #include "module/run_state.h"
 #include "platform/clock.h"
 #include "platform/timer_queue.h"
 #include "settings/settings_file.h"
 #include "sim/rack.h"
+#include "simdriver/simulated_drivers.h"
 #include "ui/page_context.h"
 
 namespace vesmer::ui::testing {
@@ -29,13 +29,13 @@ class UiFixture {
   std::string ConfigPath(const std::string& name) const;
 
   sim::Rack& rack() { return *rack_; }
-  dtl::SimulatorTransport& simulator() { return *drivers.simulator; }
+  simdriver::SimulatorTransport& simulator() { return *drivers.simulator; }
 
   QTemporaryDir configDir;
   platform::ManualClock clock;
   platform::TimerQueue timers{clock};
   std::shared_ptr<sim::Rack> rack_;
-  module::DriverSetup drivers;
+  simdriver::SimulatedDrivers drivers;
   std::unique_ptr<settings::SettingsFile> settingsFile;
   std::unique_ptr<module::RunState> state;
   std::function<void()> timer2Handler = [] {};

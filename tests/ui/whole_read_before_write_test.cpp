@@ -14,8 +14,8 @@
 
 #include "module/parameter_backup.h"
 #include "cli/cli.h"
-#include "module/driver_setup.h"
 #include "sim/parameter_image.h"
+#include "simdriver/simulated_drivers.h"
 #include "ui/calibrate_page.h"
 #include "ui/param_page.h"
 #include "ui/setpoint_page.h"
@@ -97,8 +97,8 @@ QString CliRestore(UiFixture& fixture, int& exitCode) {
   file.write(QByteArray::fromStdString(module::BackupText(backup)));
   file.close();
 
-  module::DriverSetup drivers = module::SetUpDrivers(
-      {}, fixture.clock, {fixture.rack_, dtl::SimulatorTransport::Delivery::kInline});
+  simdriver::SimulatedDrivers drivers = simdriver::SetUpDrivers(
+      {}, fixture.clock, {fixture.rack_, simdriver::SimulatorTransport::Delivery::kInline});
   std::ostringstream out, err;
   cli::CliEnvironment env{out, err, fixture.clock, *drivers.library};
   env.dtsaPath = fixture.ConfigPath("dtsa.txt");

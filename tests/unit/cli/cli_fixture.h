@@ -10,11 +10,11 @@
 
 #include "../settings/temp_folder.h"
 #include "cli/cli.h"
-#include "module/driver_setup.h"
 #include "platform/clock.h"
+#include "settings/config_location.h"
 #include "sim/card.h"
 #include "sim/rack.h"
-#include "settings/config_location.h"
+#include "simdriver/simulated_drivers.h"
 
 namespace vesmer::cli::testing {
 
@@ -25,8 +25,8 @@ class CliFixture : public ::testing::Test {
   explicit CliFixture(sim::RackConfig config = {},
                       std::vector<settings::IniSection> driverSections = {})
       : rack(std::make_shared<sim::Rack>(config)),
-        drivers(module::SetUpDrivers(driverSections, clock,
-                                     {rack, dtl::SimulatorTransport::Delivery::kInline})) {
+        drivers(simdriver::SetUpDrivers(driverSections, clock,
+                                        {rack, simdriver::SimulatorTransport::Delivery::kInline})) {
     ::setenv(settings::kConfigDirVariable, folder.Path().c_str(), 1);
     env.dtsaPath = folder.File("dtsa.txt");
   }
@@ -54,7 +54,7 @@ class CliFixture : public ::testing::Test {
   settings::testing::TempFolder folder;
   platform::ManualClock clock;
   std::shared_ptr<sim::Rack> rack;
-  module::DriverSetup drivers;
+  simdriver::SimulatedDrivers drivers;
   std::ostringstream out;
   std::ostringstream err;
   CliEnvironment env{out, err, clock, *drivers.library};

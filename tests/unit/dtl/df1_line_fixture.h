@@ -8,13 +8,17 @@
 #include <mutex>
 #include <vector>
 
-#include "dtl/df1_rack_port.h"
 #include "dtl/df1_transport.h"
 #include "dtl/library.h"
 #include "platform/clock.h"
 #include "sim/rack.h"
+#include "simserver/df1_rack_port.h"
 
 namespace vesmer::dtl::test {
+
+using simserver::Df1LineFaults;
+using simserver::Df1RackPort;
+using simserver::Df1RackPortOptions;
 
 using Bytes = std::vector<uint8_t>;
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,9 +11,9 @@
 #include "module/number_format.h"
 #include "rack_fixture.h"
 #include "settings/settings_file.h"
-#include "sim/card_commands.h"
 #include "sim/parameter_image.h"
-#include "sim/wire.h"
+#include "support/card_traffic.h"
+#include "support/sys_cal_bench.h"
 #include "temp_folder.h"
 
 namespace vesmer::factory {
@@ -22,9 +21,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr int32_t kCardSerial = 44100123;
-constexpr int32_t kMeasuredGain = 8401337;
-constexpr int32_t kMeasuredOffset = 507912;
+using test_support::kCardSerial;
+using test_support::kMeasuredGain;
+using test_support::kMeasuredOffset;
 
 // The dialog as the run sees it: the last screen shown, the prompts drawn at once, the
 // records logged.
@@ -57,18 +56,6 @@ SysCalResults Results(std::string y4, std::string adcGain = "", std::string adcO
   return results;
 }
 
-// Noon of a day in the local time zone.
-platform::Clock::WallTime LocalNoon(int year, int month, int day) {
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = 12;
-  local.tm_isdst = -1;
-  return std::chrono::time_point_cast<platform::Clock::Duration>(
-      std::chrono::system_clock::from_time_t(std::mktime(&local)));
-}
-
 // A factory bench on the virtual rack: the card with its one Y4 sensor, a settings file of the
 // test's own, and the run with its display. Each command the card takes is noted as
 // "code length [the first two 32-bit values] |prompt|"; parameter-block reads and writes
@@ -77,32 +64,16 @@ class SysCalRunTest : public module::testing::RackFixture {
  protected:
   void SetUp() override {
     Connect();
-    clock.SetWallTime(LocalNoon(2025, 6, 14));
-    WithCard([this](sim::Card& card) {
-      auto& sensors = card.scale().sensors();
-      for (size_t i = 0; i < sensors.size(); ++i) sensors[i].serial = i == 0 ? "Y4-104410" : "";
-      for (const auto& [code, builtIn] : sim::BuiltInCommands()) {
-        card.SetHandler(
-            code, [this, original = builtIn](sim::CardState& cardState,
-                                             const sim::CardCommand& command) {
-              Note(command);
-              return original(cardState, command);
-            });
-      }
-    });
+    clock.SetWallTime(test_support::LocalNoon(2025, 6, 14));
+    test_support::SetY4Sensors(*rack, 1);
   }
 
-  void Note(const sim::CardCommand& command) {
-    std::string text = std::to_string(command.code) + " " + std::to_string(command.length);
-    if (command.code == 104 || command.code == 105) {
-      blockTraffic.push_back(text + " at " + std::to_string(command.start));
-      return;
-    }
-    for (size_t at = 0; at + 4 <= command.length && at < 8; at += 4) {
-      text += " " + std::to_string(static_cast<int32_t>(sim::wire::Get32(command.data, at)));
-    }
-    commands.push_back(text + " |" + display.shown.prompt + "|");
-  }
+  // The commands taken since ClearCommands, without the parameter-block reads and writes.
+  Strings Commands() const { return Described(commandsFrom, false); }
+  // The parameter-block reads and writes taken since ClearBlockTraffic.
+  Strings BlockTraffic() const { return Described(blockFrom, true); }
+  void ClearCommands() { commandsFrom = traffic.taken().size(); }
+  void ClearBlockTraffic() { blockFrom = traffic.taken().size(); }
 
   sim::CardState Card() {
     return WithCard([](sim::Card& card) { return card.state(); });
@@ -113,8 +84,24 @@ class SysCalRunTest : public module::testing::RackFixture {
   SysCalValues values;
   RecordingDisplay display;
   SysCalRun run{{state, settingsFile, values, clock}, display, {}};
-  Strings commands;
-  Strings blockTraffic;
+  // Each command the card takes is noted as "code length [the first two 32-bit values]
+  // |prompt|"; parameter-block reads and writes apart.
+  test_support::CardTraffic<std::string> traffic{*rack, [this] { return display.shown.prompt; }};
+  size_t commandsFrom = 0;
+  size_t blockFrom = 0;
+
+ private:
+  Strings Described(size_t from, bool block) const {
+    Strings described;
+    const auto& taken = traffic.taken();
+    for (size_t i = from; i < taken.size(); ++i) {
+      const auto& t = taken[i];
+      if ((t.code == 104 || t.code == 105) != block) continue;
+      const std::string text = test_support::DescribeCommand(t.code, t.start, t.length, t.data);
+      described.push_back(block ? text : text + " |" + t.message + "|");
+    }
+    return described;
+  }
 };
 
 TEST_F(SysCalRunTest, CompleteRunCalibratesSavesAndLogsOneRecord) {
@@ -127,33 +114,33 @@ TEST_F(SysCalRunTest, CompleteRunCalibratesSavesAndLogsOneRecord) {
   texts.operatorName = "Operator";
   run.TakeTexts(texts);
   run.Show();
-  commands.clear();
-  blockTraffic.clear();
+  ClearCommands();
+  ClearBlockTraffic();
   display.drawn.clear();
   run.Calibrate();
 
-  EXPECT_EQ(commands, (Strings{"147 0 |Reading            |",
-                               "132 0 |Reading            |",
-                               "129 0 ||",
-                               "138 4 30000 |sys cal LOW          |",
-                               "142 4 50000 |sys cal LOW          |",
-                               "134 0 |sys cal LOW          |",
-                               "140 4 132000 |sys cal HIGH          |",
-                               "144 4 50000 |sys cal HIGH          |",
-                               "136 0 |sys cal HIGH          |",
-                               "133 0 |sys cal HIGH          |",
-                               "132 0 |sys cal HIGH          |",
-                               "131 8 0 0 |sys cal HIGH          |",
-                               "109 0 |current cal LOW      |",
-                               "111 0 |current cal LOW      |",
-                               "111 0 |current cal HIGH          |",
-                               "110 0 |current cal HIGH          |",
-                               "152 0 |Saving Parameters   |",
-                               "4 0 |Saving Parameters   |",
-                               "146 4 44100123 |Saving Parameters   |",
-                               "130 8 8401337 507912 |Saving Parameters   |",
-                               "147 0 |Reading            |",
-                               "132 0 |Reading            |"}));
+  EXPECT_EQ(Commands(), (Strings{"147 0 |Reading            |",
+                                 "132 0 |Reading            |",
+                                 "129 0 ||",
+                                 "138 4 30000 |sys cal LOW          |",
+                                 "142 4 50000 |sys cal LOW          |",
+                                 "134 0 |sys cal LOW          |",
+                                 "140 4 132000 |sys cal HIGH          |",
+                                 "144 4 50000 |sys cal HIGH          |",
+                                 "136 0 |sys cal HIGH          |",
+                                 "133 0 |sys cal HIGH          |",
+                                 "132 0 |sys cal HIGH          |",
+                                 "131 8 0 0 |sys cal HIGH          |",
+                                 "109 0 |current cal LOW      |",
+                                 "111 0 |current cal LOW      |",
+                                 "111 0 |current cal HIGH          |",
+                                 "110 0 |current cal HIGH          |",
+                                 "152 0 |Saving Parameters   |",
+                                 "4 0 |Saving Parameters   |",
+                                 "146 4 44100123 |Saving Parameters   |",
+                                 "130 8 8401337 507912 |Saving Parameters   |",
+                                 "147 0 |Reading            |",
+                                 "132 0 |Reading            |"}));
   // Each step's prompt is drawn before it waits for the card.
   EXPECT_EQ(display.drawn,
             (Strings{"Command in Progress", "Reading            ", "sys cal LOW          ",
@@ -233,16 +220,13 @@ TEST_F(SysCalRunTest, LimitChecksClearTheirFlags) {
 
 TEST_F(SysCalRunTest, StepThatFailsEndsTheRunWithNothingSaved) {
   run.Show();
-  WithCard([this](sim::Card& card) {
-    card.SetHandler(109, [this](sim::CardState& cardState, const sim::CardCommand& command) {
-      Note(command);
-      cardState.faults.silent = true;
-      return sim::CardAnswer{};
-    });
+  traffic.Answer(109, [](sim::CardState& cardState, const sim::CardCommand&) {
+    cardState.faults.silent = true;
+    return sim::CardAnswer{};
   });
-  commands.clear();
+  ClearCommands();
   run.Calibrate();
-  EXPECT_EQ(commands.back(), "109 0 |current cal LOW      |");
+  EXPECT_EQ(Commands().back(), "109 0 |current cal LOW      |");
   EXPECT_EQ(display.shown.prompt, "current cal LOW      ");
   EXPECT_EQ(display.shown.error, "Communication Failure!");
   EXPECT_TRUE(display.shown.buttonsEnabled);
@@ -262,11 +246,11 @@ TEST_F(SysCalRunTest, SaveNeverWritesABlockNotReadWhole) {
   SysCalTexts texts = display.shown.texts;
   texts.currentGain = "0.0047";
   run.TakeTexts(texts);
-  commands.clear();
+  ClearCommands();
 
   run.Save();
-  EXPECT_EQ(blockTraffic, Strings{});
-  EXPECT_EQ(commands, Strings{});
+  EXPECT_EQ(BlockTraffic(), Strings{});
+  EXPECT_EQ(Commands(), Strings{});
   EXPECT_TRUE(WithCard([](sim::Card& card) { return card.image(); }) == before);
   EXPECT_EQ(display.shown.error, "Communication Failure!");
   EXPECT_EQ(display.shown.prompt, "");

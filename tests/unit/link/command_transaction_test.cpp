@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "fake_dtl.h"
+#include "link/link_stack.h"
 #include "remote_side.h"
 
 namespace vesmer::link {
@@ -69,24 +70,22 @@ class CommandTransactionTest : public ::testing::Test {
   void SetUp() override {
     session.OpenLinkSession();
     dtl.responder = [this](const Bytes& frame) { return card.Serve(frame); };
-    timers.Add(TickClock::kInterval, true, [this] { ticks.Advance(); });
     progress.AttachDisplay(&display);
     mailbox.response.SetWord(0, 0x1234);  // the card's last answer, as first contact reads it
   }
 
   platform::ManualClock clock;
   platform::TimerQueue timers{clock};
-  settings::AddressRecord destination;
-  settings::ConnectionSettings settings;
-  Mailbox mailbox;
-  Progress progress;
-  TickClock ticks;
   RecordingDisplay display;
   FakeDtl dtl;
   ScriptedCard card;
-  LinkSession session{dtl, timers, destination};
-  MailboxFrames frames{session, settings, mailbox, progress, timers};
-  CommandTransaction transaction{frames, mailbox, timers, ticks, progress};
+  LinkStack link{dtl, timers};
+  settings::ConnectionSettings& settings = link.settings;
+  Mailbox& mailbox = link.mailbox;
+  Progress& progress = link.progress;
+  TickClock& ticks = link.ticks;
+  LinkSession& session = link.session;
+  CommandTransaction& transaction = link.transaction;
 };
 
 TEST_F(CommandTransactionTest, PromptAnswerTakesOneWriteAndOneRead) {

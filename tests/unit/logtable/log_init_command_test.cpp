@@ -7,9 +7,9 @@
 #include "cli/cli.h"
 #include "factory/log_location.h"
 #include "log_test_support.h"
-#include "module/driver_setup.h"
 #include "platform/clock.h"
 #include "settings/config_location.h"
+#include "simdriver/simulated_drivers.h"
 
 namespace vesmer::factory {
 namespace {
@@ -35,7 +35,7 @@ class LogInitCommand : public ::testing::Test {
   testing::TempDir logs;
   const std::string path = logs.File("4410.dbf");
   platform::ManualClock clock;
-  module::DriverSetup drivers = module::SetUpDrivers({}, clock);
+  simdriver::SimulatedDrivers drivers = simdriver::SetUpDrivers({}, clock);
   std::ostringstream out;
   std::ostringstream err;
   cli::CliEnvironment env{out, err, clock, *drivers.library};

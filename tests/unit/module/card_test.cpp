@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "module/command_catalogue.h"
 #include "rack_fixture.h"
-#include "sim/card_commands.h"
+#include "support/card_traffic.h"
 
 namespace vesmer::module {
 namespace {
@@ -17,18 +19,11 @@ class CardTest : public testing::RackFixture {
  protected:
   void SetUp() override { Connect(); }
 
-  // Notes every command `code` the card takes in `taken`.
-  void RecordCommands(uint16_t code) {
-    WithCard([&](sim::Card& card) {
-      card.SetHandler(code, [this, original = sim::BuiltInCommands().at(code)](
-                                sim::CardState& cardState, const sim::CardCommand& command) {
-        taken.push_back(command);
-        return original(cardState, command);
-      });
-    });
-  }
+  // Notes every command `code` the card takes.
+  void RecordCommands(uint16_t code) { traffic.emplace(*rack, nullptr, std::vector{code}); }
+  const auto& taken() const { return traffic->taken(); }
 
-  std::vector<sim::CardCommand> taken;
+  std::optional<test_support::CardTraffic<std::string>> traffic;
 };
 
 TEST_F(CardTest, AnswerCarriesTheCardsResultCodeLengthAndData) {
@@ -70,8 +65,8 @@ TEST_F(CardTest, OnlyTheStartOfTheCommandBeforeGoesWithTheNext) {
   ASSERT_TRUE(state.card.Run({.code = command::kReadSensorSerial, .start = 3}).Answered());
   ASSERT_TRUE(state.card.Run({.code = command::kTare}).Answered());
   EXPECT_EQ(dtl.Commands(), (Strings{"C146 0,4", "C112 3,0", "C2 3,0"}));
-  ASSERT_EQ(taken.size(), 1u);
-  EXPECT_TRUE(std::ranges::all_of(taken[0].data, [](uint8_t byte) { return byte == 0; }));
+  ASSERT_EQ(taken().size(), 1u);
+  EXPECT_TRUE(std::ranges::all_of(taken()[0].data, [](uint8_t byte) { return byte == 0; }));
 }
 
 }  // namespace

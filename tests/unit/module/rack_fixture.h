@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "module/driver_setup.h"
 #include "module/run_state.h"
 #include "platform/clock.h"
 #include "platform/timer_queue.h"
@@ -12,6 +11,7 @@
 #include "settings/address_builder.h"
 #include "sim/card.h"
 #include "sim/rack.h"
+#include "simdriver/simulated_drivers.h"
 
 namespace vesmer::module::testing {
 
@@ -21,9 +21,9 @@ class RackFixture : public ::testing::Test {
  protected:
   explicit RackFixture(sim::RackConfig config = {})
       : rack(std::make_shared<sim::Rack>(config)),
-        drivers(SetUpDrivers({}, clock, {rack, dtl::SimulatorTransport::Delivery::kInline})),
+        drivers(simdriver::SetUpDrivers({}, clock,
+                                        {rack, simdriver::SimulatorTransport::Delivery::kInline})),
         dtl(*drivers.library) {
-    timers.Add(link::TickClock::kInterval, true, [this] { state.link.ticks.Advance(); });
     state.link.settings.Slot = config.cardSlot;
   }
 
@@ -43,7 +43,7 @@ class RackFixture : public ::testing::Test {
   platform::ManualClock clock;
   platform::TimerQueue timers{clock};
   std::shared_ptr<sim::Rack> rack;
-  DriverSetup drivers;
+  simdriver::SimulatedDrivers drivers;
   RecordingDtl dtl;
   RunState state{dtl, timers};
 };

@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "dtl/dtl_api.h"
+#include "support/forwarding_dtl.h"
 
 namespace vesmer::module::testing {
 
 // Passes every call on to a real library and notes the traffic of the module-file variant:
 // "R" for a response-block read, "C<code> <start>,<length>" for a command-block write. A
 // command write can be refused, as a driver would.
-class RecordingDtl : public dtl::DtlApi {
+class RecordingDtl : public test_support::ForwardingDtl {
  public:
-  explicit RecordingDtl(dtl::DtlApi& inner) : inner_(inner) {}
+  explicit RecordingDtl(dtl::DtlApi& inner) : ForwardingDtl(inner) {}
 
   std::vector<std::string> traffic;
   // Called with the 0-based number of each command write since `traffic` was last cleared;
@@ -31,18 +32,7 @@ class RecordingDtl : public dtl::DtlApi {
     return commands;
   }
 
-  int Start() override { return failStart ? dtl::kDtlNotStarted : inner_.Start(); }
-  int EnumerateDrivers(uint8_t* table, int32_t* count, int timeoutMs) override {
-    return inner_.EnumerateDrivers(table, count, timeoutMs);
-  }
-  int OpenDriver(int32_t index, const char* name, int timeoutMs) override {
-    return inner_.OpenDriver(index, name, timeoutMs);
-  }
-  int CloseDriver(int32_t index, int timeoutMs) override {
-    return inner_.CloseDriver(index, timeoutMs);
-  }
-  int Stop(int32_t reason) override { return inner_.Stop(reason); }
-  void Abandon(void* context) override { inner_.Abandon(context); }
+  int Start() override { return failStart ? dtl::kDtlNotStarted : ForwardingDtl::Start(); }
 
   int SendPccc(const uint8_t* destination, uint8_t command, const uint8_t* frame,
                uint32_t frameLength, uint8_t* reply, uint32_t* replyLength, int timeoutMs,
@@ -58,12 +48,9 @@ class RecordingDtl : public dtl::DtlApi {
         if (refuseCommand(static_cast<int>(Commands().size()) - 1)) return dtl::kDtlTransportRefused;
       }
     }
-    return inner_.SendPccc(destination, command, frame, frameLength, reply, replyLength,
-                           timeoutMs, callback, context);
+    return ForwardingDtl::SendPccc(destination, command, frame, frameLength, reply, replyLength,
+                                   timeoutMs, callback, context);
   }
-
- private:
-  dtl::DtlApi& inner_;
 };
 
 }  // namespace vesmer::module::testing

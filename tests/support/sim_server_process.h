@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace vesmer::integration {
+namespace vesmer::test_support {
 
 // vesmer-sim as a child process on an ephemeral loopback port: started with `options` (and
-// --listen 127.0.0.1:0), stopped when this object goes.
+// --listen 127.0.0.1:0), its standard input and output in our hands for console commands,
+// stopped when this object goes.
 class SimServerProcess {
  public:
   static constexpr const char* kHost = "127.0.0.1";
@@ -20,9 +21,11 @@ class SimServerProcess {
   SimServerProcess(const SimServerProcess&) = delete;
   SimServerProcess& operator=(const SimServerProcess&) = delete;
 
-  // False when the program did not start or did not print its port.
-  bool running() const { return port_ != 0; }
+  // False when the program did not start or did not print its port, and once it has ended.
+  bool running();
+  // 0 when the program did not start listening.
   uint16_t port() const { return port_; }
+  pid_t pid() const { return pid_; }
   // The first line the program printed.
   const std::string& greeting() const { return greeting_; }
   // With --df1: the path of the serial line the rack is served on.
@@ -46,4 +49,4 @@ class SimServerProcess {
   uint16_t port_ = 0;
 };
 
-}  // namespace vesmer::integration
+}  // namespace vesmer::test_support

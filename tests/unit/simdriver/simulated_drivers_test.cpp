@@ -1,9 +1,11 @@
-#include "module/driver_setup.h"
+#include "simdriver/simulated_drivers.h"
 
 #include <gtest/gtest.h>
 
-namespace vesmer::module {
+namespace vesmer::simdriver {
 namespace {
+
+using module::DriverOpenFailures;
 
 // Every section keeps its place; one that cannot be used fails to open and says why.
 TEST(DriverSetup, EverySectionKeepsItsPlaceAndTheSimulatorComesLast) {
@@ -16,7 +18,7 @@ TEST(DriverSetup, EverySectionKeepsItsPlaceAndTheSimulatorComesLast) {
       {"typo", {{"type", "ethernet"}, {"host", "127.0.0.1"}, {"port", "99999"}}},
       {"modem", {{"type", "dh+"}}},
   };
-  DriverSetup setup = SetUpDrivers(sections, clock);
+  SimulatedDrivers setup = SetUpDrivers(sections, clock);
   dtl::Library& library = *setup.library;
   ASSERT_EQ(library.DriverCount(), 7u);
   for (size_t i = 0; i < sections.size(); ++i)
@@ -42,7 +44,7 @@ TEST(DriverSetup, EverySectionKeepsItsPlaceAndTheSimulatorComesLast) {
 
 TEST(DriverSetup, SerialSectionGivesADf1DriverNamedAfterIt) {
   platform::ManualClock clock;
-  DriverSetup setup =
+  SimulatedDrivers setup =
       SetUpDrivers({{"bench line", {{"type", "DF1"}, {"device", "/nonexistent/ttyUSB0"}}}}, clock);
   ASSERT_EQ(setup.library->DriverCount(), 2u);
   EXPECT_EQ(setup.library->driver(0).Name(), "bench line");
@@ -56,9 +58,9 @@ TEST(DriverSetup, SerialSectionGivesADf1DriverNamedAfterIt) {
 TEST(DriverSetup, SimulatorRunsOnTheGivenClockAndRack) {
   platform::ManualClock clock;
   auto rack = std::make_shared<sim::Rack>(sim::RackConfig{.cardSlot = 9});
-  DriverSetup setup = SetUpDrivers({}, clock, {rack});
+  SimulatedDrivers setup = SetUpDrivers({}, clock, {rack});
   EXPECT_EQ(&setup.simulator->rack(), rack.get());
 }
 
 }  // namespace
-}  // namespace vesmer::module
+}  // namespace vesmer::simdriver

@@ -1,4 +1,4 @@
-#include "dtl/simulator_transport.h"
+#include "simdriver/simulator_transport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,16 @@
 
 #include "dtl/library.h"
 
-namespace vesmer::dtl {
+namespace vesmer::simdriver {
 namespace {
+
+using dtl::kCompletionOk;
+using dtl::kCompletionWrongReplyLength;
+using dtl::kDtlOk;
+using dtl::kDtlTransportRefused;
+using dtl::kPcccCommand;
+using dtl::Library;
+using dtl::Transport;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -35,8 +43,8 @@ struct Completion {
 class SimulatorTransportTest : public ::testing::TestWithParam<SimulatorTransport::Delivery> {
  protected:
   void SetUp() override {
-    auto transport = std::make_unique<SimulatorTransport>(
-        std::make_shared<sim::Rack>(), [this] { return now; }, GetParam());
+    auto transport =
+        std::make_unique<SimulatorTransport>(std::make_shared<sim::Rack>(), clock, GetParam());
     simulator = transport.get();
     std::vector<std::unique_ptr<Transport>> list;
     list.push_back(std::move(transport));
@@ -53,7 +61,7 @@ class SimulatorTransportTest : public ::testing::TestWithParam<SimulatorTranspor
                              &Completion::Callback, &done);
   }
 
-  std::chrono::nanoseconds now{};
+  platform::ManualClock clock;
   SimulatorTransport* simulator = nullptr;
   std::unique_ptr<Library> library;
   uint8_t destination[64] = {};
@@ -134,4 +142,4 @@ INSTANTIATE_TEST_SUITE_P(Delivery, SimulatorTransportTest,
                                            SimulatorTransport::Delivery::kDriverThread));
 
 }  // namespace
-}  // namespace vesmer::dtl
+}  // namespace vesmer::simdriver

@@ -1,5 +1,6 @@
-#include "sim_server_process.h"
+#include "support/sim_server_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,7 +12,7 @@
 
 extern char** environ;
 
-namespace vesmer::integration {
+namespace vesmer::test_support {
 namespace {
 
 // Generous: only a broken program takes this long to answer.
@@ -20,12 +21,13 @@ constexpr std::chrono::seconds kAnswerBound{10};
 }  // namespace
 
 SimServerProcess::SimServerProcess(const std::vector<std::string>& options) {
-  // A child that died must fail the test, not kill it when a command is written.
+  // A child that died must fail the test or show in the counts, not end the caller when a
+  // command is written.
   signal(SIGPIPE, SIG_IGN);
   int input[2];
   int output[2];
-  if (pipe(input) != 0) return;
-  if (pipe(output) != 0) {
+  if (pipe2(input, O_CLOEXEC) != 0) return;
+  if (pipe2(output, O_CLOEXEC) != 0) {
     close(input[0]);
     close(input[1]);
     return;
@@ -34,16 +36,13 @@ SimServerProcess::SimServerProcess(const std::vector<std::string>& options) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, input[1]);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
 
   std::vector<std::string> args{VESMER_SIM_PATH, "--listen", std::string(kHost) + ":0"};
   args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  const int spawned =
-      posix_spawn(&pid_, VESMER_SIM_PATH, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid_, VESMER_SIM_PATH, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(input[0]);
   close(output[1]);
@@ -80,6 +79,14 @@ SimServerProcess::~SimServerProcess() {
   if (fromChild_ >= 0) close(fromChild_);
 }
 
+bool SimServerProcess::running() {
+  if (port_ == 0 || pid_ <= 0) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+  pid_ = -1;
+  return false;
+}
+
 int SimServerProcess::Wait() {
   if (pid_ <= 0) return -1;
   int status = 0;
@@ -114,4 +121,4 @@ std::string SimServerProcess::ReadLine(std::chrono::milliseconds within) {
   }
 }
 
-}  // namespace vesmer::integration
+}  // namespace vesmer::test_support
