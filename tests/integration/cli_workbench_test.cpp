@@ -10,10 +10,12 @@
 #include <iterator>
 #include <string>
 
-#include "sim_server_process.h"
+#include "support/sim_server_process.h"
 
 namespace vesmer::integration {
 namespace {
+
+using test_support::SimServerProcess;
 
 struct Output {
   int exitCode = -1;

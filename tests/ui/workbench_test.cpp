@@ -23,9 +23,9 @@
 
 #include "app/file_menu.h"
 #include "app/main_window.h"
-#include "module/driver_setup.h"
 #include "module/parameter_backup.h"
 #include "platform/clock.h"
+#include "simdriver/simulated_drivers.h"
 #include "ui/calibrate_page.h"
 
 using namespace vesmer;
@@ -42,7 +42,8 @@ class Bench {
     app::MainWindowServices services;
     services.clock = &clock;
     services.setUpDrivers = [this](platform::Clock& c) {
-      return module::SetUpDrivers({}, c, {rack, dtl::SimulatorTransport::Delivery::kInline});
+      return simdriver::SetUpDrivers({}, c,
+                                     {rack, simdriver::SimulatorTransport::Delivery::kInline});
     };
     services.settingsPath = dir.filePath("Talvo.ini").toStdString();
     services.stationAddressPath = dir.filePath("dtsa.txt").toStdString();
