@@ -44,7 +44,10 @@ std::chrono::microseconds TimeOneAppend(const std::string& path) {
   std::string error;
   std::unique_ptr<LogDataset> log = OpenLog(path, error);
   EXPECT_TRUE(log) << error;
-  if (log) EXPECT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
+  // Braced: the macro is an if-else of its own.
+  if (log) {
+    EXPECT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
+  }
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                start);
 }
