@@ -18,9 +18,8 @@
 #include "app/keyboard_shortcuts.h"
 #include "app/main_window.h"
 #include "app/page_reread.h"
-#include "dtl/simulator_transport.h"
-#include "module/driver_setup.h"
 #include "platform/clock.h"
+#include "simdriver/simulated_drivers.h"
 #include "ui/mnemonics.h"
 #include "ui_fixture.h"
 #include "vesmer_version.h"
@@ -37,7 +36,8 @@ class Window {
     app::MainWindowServices services;
     services.clock = &clock;
     services.setUpDrivers = [this](platform::Clock& c) {
-      return module::SetUpDrivers({}, c, {rack, dtl::SimulatorTransport::Delivery::kInline});
+      return simdriver::SetUpDrivers({}, c,
+                                     {rack, simdriver::SimulatorTransport::Delivery::kInline});
     };
     services.settingsPath = dir.filePath("Talvo.ini").toStdString();
     services.stationAddressPath = dir.filePath("dtsa.txt").toStdString();
