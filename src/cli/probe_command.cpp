@@ -79,8 +79,7 @@ bool CheckConfiguredSlot(Checklist& list, module::RunState& state, dtl::Library&
   const module::SlotProbe probe = module::ProbeSlot(state, slot);
   if (probe.responseBlock != 0) {
     return list.Check("response block", false,
-                      "response block" + where + ": " +
-                          Cause(library, since, "the read failed"));
+                      "response block" + where + ": " + Cause(library, since, "the read failed"));
   }
   list.Check("response block", true, "response block" + where + " read");
   if (probe.version != 0) {
@@ -96,8 +95,8 @@ bool CheckConfiguredSlot(Checklist& list, module::RunState& state, dtl::Library&
 
 void CheckIntegerFileArea(Checklist& list, module::RunState& state, dtl::Library& library) {
   settings::ConnectionSettings& s = state.link.settings;
-  const std::string area = "integer-file area N" + std::to_string(s.N7FILENUM) + ":" +
-                           std::to_string(s.N7OFFSET);
+  const std::string area =
+      "integer-file area N" + std::to_string(s.N7FILENUM) + ":" + std::to_string(s.N7OFFSET);
   const int32_t remote = std::exchange(s.RemoteUnit, 0);
   const uint64_t since = library.trace().LastSequence();
   const module::CardStatus read = state.card.ReadHandshake();
@@ -138,7 +137,8 @@ int RunProbe(CliRun& run) {
     return list.Finish(kExitCommunicationFailure);
   }
   const dtl::Transport& driver = library.driver(static_cast<size_t>(index));
-  list.Check("driver", true, "driver " + std::to_string(index) + " \"" + driver.Name() + "\" opens");
+  list.Check("driver", true,
+             "driver " + std::to_string(index) + " \"" + driver.Name() + "\" opens");
   CheckSession(list, driver);
 
   const bool answered = CheckConfiguredSlot(list, state, library);

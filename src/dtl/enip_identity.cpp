@@ -34,21 +34,21 @@ IdentityQuery QueryIdentity(const std::string& host, uint16_t port,
                        result.identity = std::move(reply);
                      });
   };
-  resolver.async_resolve(host, std::to_string(port), [&](const asio::error_code& ec,
-                                                         const auto& endpoints) {
-    if (ec) return fail("cannot resolve " + host + ": " + ec.message());
-    asio::async_connect(socket, endpoints, [&](const asio::error_code& ec, const auto&) {
-      if (ec) return fail("cannot connect to " + where + ": " + ec.message());
-      asio::async_write(socket, asio::buffer(request), [&](const asio::error_code& ec, size_t) {
-        if (ec) return fail("cannot send to " + where + ": " + ec.message());
-        asio::async_read(socket, asio::buffer(header), readBody);
+  resolver.async_resolve(
+      host, std::to_string(port), [&](const asio::error_code& ec, const auto& endpoints) {
+        if (ec) return fail("cannot resolve " + host + ": " + ec.message());
+        asio::async_connect(socket, endpoints, [&](const asio::error_code& ec, const auto&) {
+          if (ec) return fail("cannot connect to " + where + ": " + ec.message());
+          asio::async_write(socket, asio::buffer(request), [&](const asio::error_code& ec, size_t) {
+            if (ec) return fail("cannot send to " + where + ": " + ec.message());
+            asio::async_read(socket, asio::buffer(header), readBody);
+          });
+        });
       });
-    });
-  });
   io.run_for(bound);
   if (!result.identity && result.failure.empty()) {
-    result.failure = "no identity reply from " + where + " within " +
-                     std::to_string(bound.count()) + " ms";
+    result.failure =
+        "no identity reply from " + where + " within " + std::to_string(bound.count()) + " ms";
   }
   return result;
 }

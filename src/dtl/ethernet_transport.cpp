@@ -116,9 +116,14 @@ int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, 
   if (packet.size() < kShortestPacket || !deliver) return kDtlBadArgument;
   std::lock_guard guard(mutex_);
   if (!io_) return kDtlDriverNotOpen;
-  // What came in since the last caller ran the I/O (a late reply, a closed connection) is
-  // handled before this message is sent, as the I/O thread would have done.
-  if (!io_->thread.joinable()) io_->context.poll();
+  if (!io_->thread.joinable()) {
+    // What came in since the last caller ran the I/O (a late reply, a closed connection) is
+    // handled before this message is sent, as the I/O thread would have done; then the
+    // message goes out from here, with no turn of the event loop in between.
+    io_->context.poll();
+    io_->session.Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
+    return kDtlOk;
+  }
   asio::post(io_->context, [session = &io_->session, packet = std::move(packet), timeoutMs,
                             deliver = std::move(deliver)]() mutable {
     session->Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));

@@ -35,8 +35,8 @@ std::optional<std::string> ReplyError(const dtl::TraceEntry& entry) {
     const auto view = dtl::trace::DecodeEncapsulation(entry.bytes);
     if (!view) return std::nullopt;
     if (view->status != 0) {
-      return "the processor refused the encapsulation request (status 0x" +
-             Hex2(view->status) + ")";
+      return "the processor refused the encapsulation request (status 0x" + Hex2(view->status) +
+             ")";
     }
     if (view->cipStatus && *view->cipStatus != 0 && !view->pccc) {
       return "the processor answered CIP general status " + Hex2(*view->cipStatus);

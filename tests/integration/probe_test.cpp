@@ -37,8 +37,8 @@ class ProbeTest : public ::testing::Test {
     char pattern[] = "/tmp/vesmer-probe-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder = pattern;
-    std::ofstream(folder / "drivers.ini") << "[vesmer-sim]\ntype=ethernet\nhost="
-                                          << server.kHost << "\nport=" << server.port() << "\n";
+    std::ofstream(folder / "drivers.ini") << "[vesmer-sim]\ntype=ethernet\nhost=" << server.kHost
+                                          << "\nport=" << server.port() << "\n";
     std::ofstream(folder / "Talvo.ini") << "[CommSettings]\nDriverIndex=0\nSlot=3\n";
   }
   void TearDown() override { std::filesystem::remove_all(folder); }

@@ -41,8 +41,15 @@ TEST_P(LinkCauseTest, NamesWhatTheLatestMessageGot) {
 }
 
 const CauseCase kCauses[] = {
-    {"Answered", [](dtl::CommTrace& t) { Reply(t, {0x00, 1, 2}); }, ""},
-    {"AddressDoesNotExist", [](dtl::CommTrace& t) { Reply(t, {0xF0, 0x06}); },
+    {"Answered",
+     [](dtl::CommTrace& t) {
+       Reply(t, {0x00, 1, 2});
+     },
+     ""},
+    {"AddressDoesNotExist",
+     [](dtl::CommTrace& t) {
+       Reply(t, {0xF0, 0x06});
+     },
      "the processor answered STS F0 EXT STS 06: address does not exist"},
     {"IllegalCommand", [](dtl::CommTrace& t) { Reply(t, {0x10}); },
      "the processor answered STS 10: illegal command or format"},
@@ -54,8 +61,7 @@ const CauseCase kCauses[] = {
        t.RecordEvent(TraceKind::kFailed, 0, 1, dtl::kCompletionTimedOut, kRequest);
      },
      "no reply within the library's timeout"},
-    {"GivenUp",
-     [](dtl::CommTrace& t) { t.RecordEvent(TraceKind::kAbandoned, 0, 1, 0, kRequest); },
+    {"GivenUp", [](dtl::CommTrace& t) { t.RecordEvent(TraceKind::kAbandoned, 0, 1, 0, kRequest); },
      "no reply within the wait"},
     {"ErrorThenAGoodReply",
      [](dtl::CommTrace& t) {
