@@ -33,6 +33,9 @@ class CountingDtl final : public dtl::DtlApi {
                              timeoutMs, callback, context);
   }
   void Abandon(void* context) override { library_.Abandon(context); }
+  bool Drive(void* context, std::chrono::milliseconds slice) override {
+    return library_.Drive(context, slice);
+  }
 
  private:
   dtl::DtlApi& library_;

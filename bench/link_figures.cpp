@@ -20,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 // a parameter read is one response-block read and six chunks of two frames each.
 constexpr int kTransactionFrames = 2;
 constexpr int kBlockReadFrames = 1 + 6 * 2;
+constexpr double kSilentCardCpuGoal = 0.01;
 constexpr double kCpuGoal = 0.02;
 constexpr double kSilentMessagesGoal = 60;
 // A card that answers this long after taking a command, and what its transactions may cost.
@@ -123,8 +124,8 @@ Figure SilentCardFigure(const LinkRuns& runs) {
     }));
   }
   const double median = Median(cpu);
-  return {"CPU per second waiting on a silent card", median, "s/s", "", {}, "<= 0.02",
-          median <= kCpuGoal,
+  return {"CPU per second waiting on a silent card", median, "s/s", "", {}, "<= 0.01",
+          median <= kSilentCardCpuGoal,
           "3-second weight read; the processor serves one message per 5 ms scan"};
 }
 

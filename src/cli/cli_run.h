@@ -8,6 +8,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/reporter.h"
+#include "dtl/library.h"
 #include "module/parameter_block.h"
 #include "module/run_state.h"
 #include "platform/timer_queue.h"
@@ -25,6 +26,8 @@ struct CliRun {
   const std::function<bool()>& interrupted;
   // The image of the backup to restore or compare, read before the card was contacted.
   std::optional<module::ParameterImage> backup;
+  // The library itself, for what only it knows: why a driver failed, the trace, the drivers.
+  dtl::Library* library = nullptr;
 
   const std::string& Command() const { return options.words.front(); }
   // The FILE argument of backup, compare, restore and report.

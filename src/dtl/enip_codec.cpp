@@ -125,6 +125,46 @@ std::vector<uint8_t> EncodeExecutePccc(uint32_t session, const RequestorId& requ
   return Frame(Header{.command = command::kSendRRData, .session = session}, data);
 }
 
+std::vector<uint8_t> EncodeListIdentity() {
+  return Frame(Header{.command = command::kListIdentity}, {});
+}
+
+IdentityReply DecodeListIdentityReply(std::span<const uint8_t> frame) {
+  IdentityReply reply;
+  if (!ReplyHeader(frame, command::kListIdentity, reply.fault)) return reply;
+  ByteReader data(frame.subspan(kHeaderSize));
+  const uint16_t items = data.U16();
+  const uint16_t type = data.U16();
+  const uint16_t length = data.U16();
+  if (!data.ok()) {
+    reply.fault = ReplyFault::kShort;
+    return reply;
+  }
+  // A device answers with its own identity first; further items are of no interest here.
+  if (items == 0 || type != kItemIdentity || length > data.Remaining()) {
+    reply.fault = ReplyFault::kBadItems;
+    return reply;
+  }
+  ByteReader item(data.Bytes(length));
+  item.U16();       // encapsulation protocol version
+  item.Bytes(16);  // socket address
+  reply.vendor = item.U16();
+  reply.deviceType = item.U16();
+  reply.productCode = item.U16();
+  reply.revisionMajor = item.U8();
+  reply.revisionMinor = item.U8();
+  item.U16();  // status
+  reply.serial = item.U32();
+  const std::span<const uint8_t> name = item.Bytes(item.U8());
+  item.U8();  // state
+  if (!item.ok()) {
+    reply.fault = ReplyFault::kShort;
+    return reply;
+  }
+  reply.productName.assign(name.begin(), name.end());
+  return reply;
+}
+
 SessionReply DecodeRegisterSessionReply(std::span<const uint8_t> frame) {
   SessionReply reply;
   const std::optional<Header> header = ReplyHeader(frame, command::kRegisterSession, reply.fault);

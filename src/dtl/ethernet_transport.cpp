@@ -27,6 +27,14 @@ struct EthernetTransport::Io {
   Io(const EthernetSettings& settings, const enip::RequestorId& requestor, const WireTap& tap)
       : session(context, settings, requestor, tap), thread([this] { context.run(); }) {}
 
+  // Stops the I/O thread for good: callers run the context from now on.
+  void HandOverToCallers() {
+    if (!thread.joinable()) return;
+    context.stop();
+    thread.join();
+    context.restart();
+  }
+
   asio::io_context context;
   asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
   EthernetSession session;
@@ -75,15 +83,32 @@ void EthernetTransport::Close() {
   asio::post(io_->context, [session = &io_->session, closed] {
     session->Shutdown([closed] { closed->set_value(); });
   });
-  result.wait_for(kCloseBound);
+  if (io_->thread.joinable()) {
+    result.wait_for(kCloseBound);
+  } else {
+    const auto until = std::chrono::steady_clock::now() + kCloseBound;
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+           io_->context.run_one_until(until) > 0) {
+    }
+  }
   StopIo();
 }
 
 void EthernetTransport::StopIo() {
   io_->work.reset();
   io_->context.stop();
-  io_->thread.join();
+  if (io_->thread.joinable()) io_->thread.join();
   io_.reset();
+}
+
+bool EthernetTransport::Drive(std::chrono::milliseconds slice, const std::function<bool()>& done) {
+  std::lock_guard guard(mutex_);
+  if (!io_) return false;
+  io_->HandOverToCallers();
+  const auto until = std::chrono::steady_clock::now() + slice;
+  while (!done() && io_->context.run_one_until(until) > 0) {
+  }
+  return true;
 }
 
 int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, int timeoutMs,
@@ -91,6 +116,14 @@ int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, 
   if (packet.size() < kShortestPacket || !deliver) return kDtlBadArgument;
   std::lock_guard guard(mutex_);
   if (!io_) return kDtlDriverNotOpen;
+  if (!io_->thread.joinable()) {
+    // What came in since the last caller ran the I/O (a late reply, a closed connection) is
+    // handled before this message is sent, as the I/O thread would have done; then the
+    // message goes out from here, with no turn of the event loop in between.
+    io_->context.poll();
+    io_->session.Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
+    return kDtlOk;
+  }
   asio::post(io_->context, [session = &io_->session, packet = std::move(packet), timeoutMs,
                             deliver = std::move(deliver)]() mutable {
     session->Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));

@@ -11,8 +11,10 @@
 namespace vesmer::dtl {
 
 // The ethernet driver: PCCC over EtherNet/IP (SendRRData, Execute PCCC) to one processor, with
-// its own I/O thread from Open to Close. Opening connects and registers a session; a lost
-// connection is made again by the next message; closing unregisters and closes.
+// its own I/O thread from Open until a caller first drives the I/O itself (Drive); from then on
+// the I/O runs only on the callers' threads, so a frame costs no hand-off between threads.
+// Opening connects and registers a session; a lost connection is made again by the next
+// message; closing unregisters and closes.
 //
 // The station byte of the destination record is not used: the TCP connection itself leads to
 // the one processor (or to the EtherNet/IP-to-DF1 interface in front of it), so the host of
@@ -34,6 +36,7 @@ class EthernetTransport final : public Transport {
              DeliverReply deliver) override;
   // The encapsulation messages, whole: what a capture of the network would show.
   bool TapWire(WireTap tap) override;
+  bool Drive(std::chrono::milliseconds slice, const std::function<bool()>& done) override;
 
   const EthernetSettings& settings() const { return settings_; }
   const enip::RequestorId& requestor() const { return requestor_; }
@@ -46,7 +49,8 @@ class EthernetTransport final : public Transport {
   EthernetSettings settings_;
   enip::RequestorId requestor_;
   WireTap tap_;
-  std::mutex mutex_;  // guards io_
+  // Guards io_; held by whoever runs the I/O on a caller's thread, so one runs it at a time.
+  std::mutex mutex_;
   std::unique_ptr<Io> io_;
 };
 

@@ -167,6 +167,24 @@ void Library::Abandon(void* context) {
   Forget([&](const Outstanding& m) { return m.context == context; });
 }
 
+bool Library::Drive(void* context, std::chrono::milliseconds slice) {
+  uint64_t id = 0;
+  size_t driver = 0;
+  {
+    std::lock_guard guard(mutex_);
+    const auto it = std::find_if(outstanding_.begin(), outstanding_.end(),
+                                 [&](const Outstanding& m) { return m.context == context; });
+    if (it == outstanding_.end()) return false;
+    id = it->id;
+    driver = it->driver;
+  }
+  return transports_[driver]->Drive(slice, [this, id] {
+    std::lock_guard guard(mutex_);
+    return std::none_of(outstanding_.begin(), outstanding_.end(),
+                        [&](const Outstanding& m) { return m.id == id; });
+  });
+}
+
 void Library::Forget(const std::function<bool(const Outstanding&)>& which) {
   std::erase_if(outstanding_, [&](const Outstanding& m) {
     if (!which(m)) return false;

@@ -40,6 +40,7 @@ class Library final : public DtlApi {
                uint32_t frameLength, uint8_t* reply, uint32_t* replyLength, int timeoutMs,
                CompletionCallback callback, void* context) override;
   void Abandon(void* context) override;
+  bool Drive(void* context, std::chrono::milliseconds slice) override;
 
   size_t DriverCount() const { return transports_.size(); }
   // The drivers whose last open failed, in table order, each with the reason it gave.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -43,6 +44,12 @@ class Transport {
   // reads to `tap` and returns true; the trace then keeps those in place of the packets.
   // Called once, before the driver is opened.
   virtual bool TapWire(WireTap /*tap*/) { return false; }
+  // Runs the driver's I/O on the calling thread until `done()` holds or `slice` has passed.
+  // From the first call on, the I/O runs only on callers' threads: in Submit, Drive and Close.
+  // False when the driver keeps a thread of its own for it.
+  virtual bool Drive(std::chrono::milliseconds /*slice*/, const std::function<bool()>& /*done*/) {
+    return false;
+  }
 };
 
 }  // namespace vesmer::dtl

@@ -92,7 +92,10 @@ int LinkSession::ExchangeFrame(const uint8_t* frame, uint32_t length, uint8_t* r
 
 int LinkSession::WaitForCompletion() {
   for (int i = 0; i < kWaits; ++i) {
-    if (completionEvent_->Wait(kWaitSlice)) return 0;
+    // Where the library can, this thread does the I/O itself: no hand-off to another thread
+    // and back for each frame.
+    const bool driven = dtl_.Drive(&record_, kWaitSlice);
+    if (completionEvent_->Wait(driven ? std::chrono::milliseconds(0) : kWaitSlice)) return 0;
     timers_.DispatchOnePendingTimer();
   }
   return -1;

@@ -4,6 +4,7 @@
 
 #include <future>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "dtl/dtl_api.h"
@@ -254,6 +255,55 @@ TEST_F(EthernetTransportTest, CloseUnregistersTheSessionAndFailsWhatIsAwaited) {
   EXPECT_EQ(driver->Submit(1, Packet(2), 5000, [](TransportReply) {}), kDtlDriverNotOpen);
 
   // Register, the awaited message, unregister.
+  const std::vector<Bytes> requests = processor.WaitForRequests(3);
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests.back(), enip::EncodeUnRegisterSession(FakeEnipProcessor::kSession));
+}
+
+// Once a caller drives the I/O, replies reach it on its own thread, and a reply that comes
+// after its message was given up still never reaches a later message.
+TEST_F(EthernetTransportTest, DrivenByTheCallerTheLateReplyOfASupersededMessageIsDropped) {
+  Bytes first;
+  FakeEnipProcessor processor([&first](const Bytes& request, uint32_t) {
+    if (first.empty()) {
+      first = request;
+      return std::vector<Bytes>{};
+    }
+    return std::vector<Bytes>{ReplyTo(first, {0xAA, 0xAA}), ReplyTo(request, {0xBB, 0xBB})};
+  });
+  auto driver = DriverFor(processor);
+  ASSERT_EQ(driver->Open(), kDtlOk);
+  std::thread::id deliveredOn;
+  auto superseded = Send(*driver, Packet(10));
+  EXPECT_TRUE(driver->Drive(std::chrono::milliseconds(20), [] { return false; }));
+  EXPECT_EQ(superseded.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+  std::promise<TransportReply> promise;
+  auto awaited = promise.get_future();
+  ASSERT_EQ(driver->Submit(1, Packet(11), 5000,
+                           [&](TransportReply reply) {
+                             deliveredOn = std::this_thread::get_id();
+                             promise.set_value(std::move(reply));
+                           }),
+            kDtlOk);
+  EXPECT_TRUE(driver->Drive(kNeverInPractice, [&] {
+    return awaited.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }));
+  EXPECT_EQ(Await(superseded).failure, kCompletionTimedOut);
+  const TransportReply reply = Await(awaited);
+  EXPECT_EQ(reply.failure, kCompletionOk);
+  EXPECT_EQ(reply.packet, (Bytes{0x4F, 0, 11, 0, 0xBB, 0xBB}));
+  EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+}
+
+TEST_F(EthernetTransportTest, DrivenByTheCallerCloseStillUnregistersAndFailsWhatIsAwaited) {
+  FakeEnipProcessor processor([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; });
+  auto driver = DriverFor(processor);
+  ASSERT_EQ(driver->Open(), kDtlOk);
+  auto awaited = Send(*driver, Packet(1));
+  EXPECT_TRUE(driver->Drive(std::chrono::milliseconds(20), [] { return false; }));
+  driver->Close();
+  EXPECT_EQ(Await(awaited).failure, kCompletionConnectionLost);
   const std::vector<Bytes> requests = processor.WaitForRequests(3);
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests.back(), enip::EncodeUnRegisterSession(FakeEnipProcessor::kSession));

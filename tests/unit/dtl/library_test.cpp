@@ -37,8 +37,19 @@ class HeldTransport : public Transport {
     delivers[i](TransportReply{0, reply});
   }
 
+  // Driving answers the last message, and notes what `done` said before and after.
+  bool Drive(std::chrono::milliseconds slice, const std::function<bool()>& done) override {
+    drivenFor.push_back(slice);
+    doneSeen.push_back(done());
+    Answer(packets.size() - 1, Bytes(42, 0x44));
+    doneSeen.push_back(done());
+    return true;
+  }
+
   int openResult = kDtlOk;
   std::string openFailure;
+  std::vector<std::chrono::milliseconds> drivenFor;
+  std::vector<bool> doneSeen;
   bool refuse = false;
   int closes = 0;
   std::vector<uint8_t> stations;
@@ -221,6 +232,22 @@ TEST_F(LibraryTest, AbandonedOrSupersededRepliesAreDroppedUnwritten) {
   beta->Answer(2, Bytes(42, 0x33));
   EXPECT_EQ(third.calls, 1);
   EXPECT_EQ(reply[0], 0x33);
+}
+
+TEST_F(LibraryTest, DriveRunsTheDriverOfTheOutstandingMessageUntilItCompletes) {
+  ASSERT_EQ(library->OpenDriver(0, "alpha", 5000), kDtlOk);
+  ASSERT_EQ(library->OpenDriver(1, "beta", 5000), kDtlOk);
+  uint8_t reply[42] = {};
+  Completion done;
+  EXPECT_FALSE(library->Drive(&done, std::chrono::milliseconds(100)));  // nothing outstanding
+  ASSERT_EQ(Send(read42, reply, 42, done), kDtlOk);
+  EXPECT_TRUE(library->Drive(&done, std::chrono::milliseconds(100)));
+  EXPECT_EQ(beta->drivenFor, std::vector{std::chrono::milliseconds(100)});
+  EXPECT_EQ(beta->doneSeen, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(alpha->drivenFor.empty());
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_EQ(reply[0], 0x44);
+  EXPECT_FALSE(library->Drive(&done, std::chrono::milliseconds(100)));  // completed already
 }
 
 TEST_F(LibraryTest, StopClosesOpenDrivers) {

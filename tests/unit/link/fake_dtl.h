@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -85,11 +86,20 @@ class FakeDtl : public dtl::DtlApi {
     return 0;
   }
   void Abandon(void*) override { ++abandoned; }
+  // With `completeWhenDriven`, driving completes the message answered kNever.
+  bool Drive(void*, std::chrono::milliseconds) override {
+    if (!completeWhenDriven || !pending) return false;
+    ++driven;
+    std::exchange(pending, {})();
+    return true;
+  }
 
   std::vector<uint8_t> lastDestination;
   uint8_t lastCommand = 0;
   std::function<void()> pending;  // the completion of a message answered kNever
   int abandoned = 0;
+  bool completeWhenDriven = false;
+  int driven = 0;
 };
 
 }  // namespace vesmer::link::testing

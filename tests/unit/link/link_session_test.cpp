@@ -109,6 +109,15 @@ TEST_F(LinkSessionTest, LateCompletionDoesNotEndTheNextMessagesWait) {
   EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
 }
 
+TEST_F(LinkSessionTest, MessageCompletedWhileTheWaitDrivesTheLibraryEndsTheWait) {
+  session.OpenLinkSession();
+  dtl.responder = [](const std::vector<uint8_t>&) { return FakeDtl::Never(); };
+  dtl.completeWhenDriven = true;
+  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), 0);
+  EXPECT_EQ(dtl.driven, 1);
+  EXPECT_EQ(dtl.abandoned, 0);
+}
+
 TEST_F(LinkSessionTest, CompletionWithAnErrorStatusFails) {
   session.OpenLinkSession();
   dtl.responder = [](const std::vector<uint8_t>&) {
