@@ -29,10 +29,12 @@
 #include "platform/clock.h"
 #include "ui/comm_trace_window.h"
 #include "ui/live_weight_page.h"
+#include "paint_counter.h"
 
 using namespace vesmer;
 using app::MainWindowServices;
 using app::TForm1;
+using ui::testing::PaintCounter;
 
 namespace {
 
@@ -398,12 +400,16 @@ class MainWindowTest : public QObject {
     const int32_t ticks = window.state().link.ticks.Now();
     int reads = 0;
     bool barShown = false;
+    auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
+    int barPaints = 0;
+    PaintCounter counter(*bar, barPaints);
+    // The card takes its time over the weight: the bar comes up while the poll waits.
     services.rack->WithCard([&](sim::Card& card) {
       card.SetHandler(107, [&, read = sim::BuiltInCommands().at(107)](
                                sim::CardState& state, const sim::CardCommand& command) {
         ++reads;
-        auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
-        barShown = !bar->isHidden() && bar->value() > 0;
+        barShown = !bar->isHidden();
+        services.clock.Advance(std::chrono::milliseconds(200));
         return read(state, command);
       });
     });
@@ -413,8 +419,9 @@ class MainWindowTest : public QObject {
 
     QVERIFY(window.state().link.ticks.Now() - ticks >= 1);
     QCOMPARE(reads, 1);
-    QVERIFY(barShown);
-    QVERIFY(window.findChild<QProgressBar*>("CommProgressBar")->isHidden());
+    QVERIFY(!barShown);  // not within the first moments
+    QVERIFY(barPaints > 0);
+    QVERIFY(bar->isHidden());
     QCOMPARE(window.findChild<QLineEdit*>("gross")->text(), QString("     0.000 lbs"));
   }
 
