@@ -1,9 +1,12 @@
 #include <chrono>
+#include <cstdint>
+#include <ostream>
 
 #include "cli/commands.h"
 #include "module/block_transfers.h"
 #include "module/messages.h"
 #include "module/number_format.h"
+#include "module/weight_trend.h"
 
 namespace vesmer::cli {
 namespace {
@@ -96,20 +99,37 @@ std::string WatchLine(const WeightRecord& weight) {
 
 int Watch(CliRun& run) {
   module::RunState& state = run.state;
+  const bool csv = run.options.csv;
   int exitCode = kExitOk;
   bool stopped = false;
   bool polling = false;  // a tick that comes while a reading waits must not start another
+  int32_t readings = 0;
+  if (csv) run.out << module::TrendCsvHeader() << std::flush;
   const auto poll = run.timers.Add(kPollInterval, true, [&] {
     if (polling || stopped) return;
     polling = true;
-    Reporter report = run.MakeReporter();
     if (module::ReadWeightRecord(state) != 0) {
-      exitCode = report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
       stopped = true;
+      if (csv) {
+        // The rows on standard output stay data to the last line.
+        run.err << "vesmer-cli: " << module::kCommunicationFailure << "\n";
+        exitCode = kExitCommunicationFailure;
+      } else {
+        exitCode = run.MakeReporter().Fail(kExitCommunicationFailure,
+                                           module::kCommunicationFailure);
+      }
     } else {
-      report.Line(WatchLine(state.weight));
-      AddWeightFields(report.Fields(), state.weight, state.block.tareWeight);
-      report.Finish(kExitOk);
+      if (csv) {
+        run.out << module::TrendCsvRow(
+                       module::TrendSampleOf(state.weight, run.timers.clock().WallNow()))
+                << std::flush;
+      } else {
+        Reporter report = run.MakeReporter();
+        report.Line(WatchLine(state.weight));
+        AddWeightFields(report.Fields(), state.weight, state.block.tareWeight);
+        report.Finish(kExitOk);
+      }
+      if (run.options.count && ++readings >= *run.options.count) stopped = true;
     }
     polling = false;
   });

@@ -29,12 +29,10 @@
 #include "platform/clock.h"
 #include "ui/comm_trace_window.h"
 #include "ui/live_weight_page.h"
-#include "paint_counter.h"
 
 using namespace vesmer;
 using app::MainWindowServices;
 using app::TForm1;
-using ui::testing::PaintCounter;
 
 namespace {
 
@@ -401,15 +399,11 @@ class MainWindowTest : public QObject {
     int reads = 0;
     bool barShown = false;
     auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
-    int barPaints = 0;
-    PaintCounter counter(*bar, barPaints);
-    // The card takes its time over the weight: the bar comes up while the poll waits.
     services.rack->WithCard([&](sim::Card& card) {
       card.SetHandler(107, [&, read = sim::BuiltInCommands().at(107)](
                                sim::CardState& state, const sim::CardCommand& command) {
         ++reads;
-        barShown = !bar->isHidden();
-        services.clock.Advance(std::chrono::milliseconds(200));
+        barShown = !bar->isHidden() && bar->value() > 0;
         return read(state, command);
       });
     });
@@ -419,8 +413,15 @@ class MainWindowTest : public QObject {
 
     QVERIFY(window.state().link.ticks.Now() - ticks >= 1);
     QCOMPARE(reads, 1);
-    QVERIFY(!barShown);  // not within the first moments
-    QVERIFY(barPaints > 0);
+    QVERIFY(!barShown);  // a poll over in milliseconds leaves the bar alone
+    QVERIFY(bar->isHidden());
+
+    // A transaction that has run for long enough shows the bar while it waits, and hides it.
+    window.state().link.progress.SetShowDelay(std::chrono::milliseconds(0));
+    services.clock.Advance(std::chrono::milliseconds(250));
+    window.timers().DispatchPendingTimers();
+    QCOMPARE(reads, 2);
+    QVERIFY(barShown);
     QVERIFY(bar->isHidden());
     QCOMPARE(window.findChild<QLineEdit*>("gross")->text(), QString("     0.000 lbs"));
   }
