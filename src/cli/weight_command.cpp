@@ -97,6 +97,13 @@ std::string WatchLine(const WeightRecord& weight) {
   return line;
 }
 
+// With CSV on standard output, a failure goes to standard error: the output stays data to its
+// last line.
+int CsvFailure(CliRun& run) {
+  run.err << "vesmer-cli: " << module::kCommunicationFailure << "\n";
+  return kExitCommunicationFailure;
+}
+
 int Watch(CliRun& run) {
   module::RunState& state = run.state;
   const bool csv = run.options.csv;
@@ -111,9 +118,7 @@ int Watch(CliRun& run) {
     if (module::ReadWeightRecord(state) != 0) {
       stopped = true;
       if (csv) {
-        // The rows on standard output stay data to the last line.
-        run.err << "vesmer-cli: " << module::kCommunicationFailure << "\n";
-        exitCode = kExitCommunicationFailure;
+        exitCode = CsvFailure(run);
       } else {
         exitCode = run.MakeReporter().Fail(kExitCommunicationFailure,
                                            module::kCommunicationFailure);
@@ -143,6 +148,7 @@ int Watch(CliRun& run) {
 int RunWeight(CliRun& run) {
   // The tare weight comes from the parameter block, as on entering the live-weight page.
   if (module::ReadParameterBlock(run.state) != 0) {
+    if (run.options.csv) return CsvFailure(run);
     return run.MakeReporter().Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   if (run.options.watch) return Watch(run);

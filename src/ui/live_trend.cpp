@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPen>
 #include <QPushButton>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -46,8 +47,12 @@ LiveTrend::LiveTrend(QWidget* parent) : QWidget(parent) {
   setObjectName("LiveTrend");
   gross_ = new QLineSeries;
   gross_->setName("Gross");
+  // Wider, beneath net: with no tare the two lines lie on each other and both stay visible.
+  QPen grossPen(QColor(31, 119, 180), 4);
+  gross_->setPen(grossPen);
   net_ = new QLineSeries;
   net_->setName("Net");
+  net_->setPen(QPen(QColor(230, 120, 20), 1.5));
   chart_ = new QChart;
   chart_->addSeries(gross_);
   chart_->addSeries(net_);
@@ -59,6 +64,9 @@ LiveTrend::LiveTrend(QWidget* parent) : QWidget(parent) {
   timeAxis_->setTickCount(7);
   weightAxis_ = new QValueAxis;
   weightAxis_->setLabelFormat("%.1f");
+  // No times to show before the first sample.
+  timeAxis_->setLabelsVisible(false);
+  weightAxis_->setLabelsVisible(false);
   chart_->addAxis(timeAxis_, Qt::AlignBottom);
   chart_->addAxis(weightAxis_, Qt::AlignLeft);
   for (QLineSeries* series : {gross_, net_}) {
@@ -161,7 +169,10 @@ void LiveTrend::Redraw() {
   // A steady scale still shows a line: at least one unit of height around it.
   const float margin = std::max(0.5f, (high - low) * 0.1f);
   weightAxis_->setRange(std::floor(low - margin), std::ceil(high + margin));
+  weightAxis_->applyNiceNumbers();
   weightAxis_->setTitleText(module::WeightUnitText(newest.kilograms));
+  timeAxis_->setLabelsVisible(true);
+  weightAxis_->setLabelsVisible(true);
 }
 
 bool LiveTrend::ExportTo(const QString& path) {

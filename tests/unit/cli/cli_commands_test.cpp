@@ -116,6 +116,12 @@ TEST_F(CliCommandsTest, WatchAsCsvReportsAFailureOnStandardError) {
   EXPECT_EQ(Run({"weight", "--watch", "--csv"}), 1);
   EXPECT_EQ(Lines().size(), 3u);
   EXPECT_EQ(err.str(), "vesmer-cli: Communication Failure!\n");
+
+  // Also when the card is silent from the start.
+  env.interrupted = [] { return false; };
+  EXPECT_EQ(Run({"weight", "--watch", "--csv"}), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "vesmer-cli: Communication Failure!\n");
 }
 
 TEST_F(CliCommandsTest, WatchStopsAfterCountReadings) {
