@@ -36,10 +36,6 @@ class Progress {
   void Advance();
   void Hide();
   int value() const { return value_; }
-  // Between ResetAndShow and Hide.
-  bool running() const { return running_; }
-  // Whether the display has been told of this transaction.
-  bool visible() const { return visible_; }
   // Frame moves since the bar filled.
   int busySteps() const { return busySteps_; }
 
@@ -52,8 +48,8 @@ class Progress {
   platform::Clock::TimePoint start_{};
   int value_ = 0;
   int busySteps_ = 0;
-  bool running_ = false;
-  bool visible_ = false;
+  bool running_ = false;  // between ResetAndShow and Hide
+  bool visible_ = false;  // the display has been told of this transaction
 };
 
 }  // namespace vesmer::link
