@@ -56,6 +56,9 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   if (entry->takesFile && arguments != 1) return options.words[0] + " needs one FILE";
   if (!entry->takesFile && arguments != 0) return options.words[0] + " takes no arguments";
   if (options.watch && entry->name != "weight") return "--watch goes with weight only";
+  if (options.csv && !options.watch) return "--csv goes with weight --watch only";
+  if (options.count && !options.watch) return "--count goes with weight --watch only";
+  if (options.csv && options.json) return "--csv and --json do not go together";
   if (options.dryRun && entry->name != "restore") return "--dry-run goes with restore only";
   return "";
 }
@@ -112,7 +115,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
     }
   }
 
-  CliRun run{options, state, timers, env.out, env.interrupted, backup, &env.dtl};
+  CliRun run{options, state, timers, env.out, env.err, env.interrupted, backup, &env.dtl};
   int exitCode = kExitOk;
   const std::string contact = entry.needsCard ? module::FirstContact(state) : "";
   if (!contact.empty()) {

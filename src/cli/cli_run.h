@@ -22,6 +22,8 @@ struct CliRun {
   module::RunState& state;
   platform::TimerQueue& timers;
   std::ostream& out;
+  // Where a failure goes when the output is data (the CSV of the watch).
+  std::ostream& err;
   // Tells --watch to stop.
   const std::function<bool()>& interrupted;
   // The image of the backup to restore or compare, read before the card was contacted.

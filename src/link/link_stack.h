@@ -16,7 +16,8 @@ namespace vesmer::link {
 // destination record, the mailbox blocks, tick clock, progress, session, frames, transaction.
 struct LinkStack {
   LinkStack(dtl::DtlApi& dtl, platform::TimerQueue& timers)
-      : session(dtl, timers, destination),
+      : progress(timers.clock()),
+        session(dtl, timers, destination),
         frames(session, settings, mailbox, progress, timers),
         transaction(frames, mailbox, timers, ticks, progress) {}
   LinkStack(const LinkStack&) = delete;

@@ -21,6 +21,7 @@
 #include "module/number_format.h"
 #include "module/page_writes.h"
 #include "settings/number_text.h"
+#include "ui/page_dimming.h"
 #include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
 #include "ui/up_down_control.h"
@@ -241,9 +242,11 @@ void ParamPage::ParamSheetEnter() {
   }
   unsaved_->Refresh();
   if (result != 0) {
+    SetControlsDimmed(*this, true);
     SetMessage(module::kCommunicationFailure);
     return;
   }
+  SetControlsDimmed(*this, false);
   paramMessage_->clear();
   numAveUpDown_->SetPosition(run.block.numAverages);
   rocTimeBaseUpDown_->SetPosition(run.block.rocTimeBase);

@@ -22,6 +22,7 @@
 #include "module/number_format.h"
 #include "module/page_writes.h"
 #include "settings/number_text.h"
+#include "ui/page_dimming.h"
 #include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
 
@@ -233,11 +234,14 @@ void SetpointPage::SetpointSheetEnter() {
   if (!state().parametersRead) {
     SetMessage(kReadingParameters);
     if (module::ReadParameterBlock(state()) != 0) {
+      // Cancel stays: it reads the block again.
+      SetControlsDimmed(*this, true, {cancelSetpoints_});
       SetMessage(module::kCommunicationFailure);
       unsaved_->Refresh();
       return;
     }
   }
+  SetControlsDimmed(*this, false);
   SetMessage("");
   for (size_t index = 0; index < panels_.size(); ++index) ShowSetpoint(index);
   unsaved_->Refresh();

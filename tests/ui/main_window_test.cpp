@@ -398,11 +398,11 @@ class MainWindowTest : public QObject {
     const int32_t ticks = window.state().link.ticks.Now();
     int reads = 0;
     bool barShown = false;
+    auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
     services.rack->WithCard([&](sim::Card& card) {
       card.SetHandler(107, [&, read = sim::BuiltInCommands().at(107)](
                                sim::CardState& state, const sim::CardCommand& command) {
         ++reads;
-        auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
         barShown = !bar->isHidden() && bar->value() > 0;
         return read(state, command);
       });
@@ -413,8 +413,16 @@ class MainWindowTest : public QObject {
 
     QVERIFY(window.state().link.ticks.Now() - ticks >= 1);
     QCOMPARE(reads, 1);
+    QVERIFY(!barShown);  // a poll over in milliseconds leaves the bar alone
+    QVERIFY(bar->isHidden());
+
+    // A transaction that has run for long enough shows the bar while it waits, and hides it.
+    window.state().link.progress.SetShowDelay(std::chrono::milliseconds(0));
+    services.clock.Advance(std::chrono::milliseconds(250));
+    window.timers().DispatchPendingTimers();
+    QCOMPARE(reads, 2);
     QVERIFY(barShown);
-    QVERIFY(window.findChild<QProgressBar*>("CommProgressBar")->isHidden());
+    QVERIFY(bar->isHidden());
     QCOMPARE(window.findChild<QLineEdit*>("gross")->text(), QString("     0.000 lbs"));
   }
 

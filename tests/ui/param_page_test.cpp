@@ -248,14 +248,24 @@ class ParamPageTest : public QObject {
     QCOMPARE(rig.Message(), QString("Communication Failure!"));
     QCOMPARE(rig.state().parametersRead, parametersReadAfter);
     QVERIFY(!rig.state().versionRead);
-    // The controls keep what they showed.
+    // The controls keep what they showed, dimmed: it is not known to be the card's.
     QCOMPARE(rig.Edit("tareweightedit")->text(), QString("     0.000 lbs"));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             rig.Edit("tareweightedit"), rig.Edit("MotionTolEdit"), rig.Steadix(),
+             rig.Check("ZeroEnabled"), rig.Unit("Kilograms"),
+             rig.page.findChild<QPushButton*>("ParamsSave")}) {
+      QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    }
+    QVERIFY(rig.page.findChild<QLabel*>("ParamMessage")->isEnabled());
 
     rig.log.Speak();
     rig.fixture.simulator().SetFaults({});
     rig.log.Clear();
     rig.page.ParamSheetEnter();
     QCOMPARE(rig.Message(), QString());
+    QVERIFY(rig.Edit("tareweightedit")->isEnabled());
+    QVERIFY(rig.Unit("Kilograms")->isEnabled());
+    QVERIFY(rig.page.findChild<QPushButton*>("ParamsSave")->isEnabled());
     QCOMPARE(rig.log.Count(105), chunkReadsOnRetry);
     QVERIFY(rig.state().versionRead);
     QCOMPARE(rig.Edit("Version")->text(), QString("Version 2.4"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -56,9 +57,14 @@ class ScriptedCard {
 class RecordingDisplay : public ProgressDisplay {
  public:
   std::vector<int> shown;
+  std::vector<int> busy;
   bool visible = false;
   void ShowProgress(int percent) override {
     shown.push_back(percent);
+    visible = true;
+  }
+  void ShowBusy(int step) override {
+    busy.push_back(step);
     visible = true;
   }
   void HideProgress() override { visible = false; }
@@ -79,7 +85,7 @@ class CommandTransactionTest : public ::testing::Test {
   settings::AddressRecord destination;
   settings::ConnectionSettings settings;
   Mailbox mailbox;
-  Progress progress;
+  Progress progress{clock};
   TickClock ticks;
   RecordingDisplay display;
   FakeDtl dtl;
@@ -96,7 +102,9 @@ TEST_F(CommandTransactionTest, PromptAnswerTakesOneWriteAndOneRead) {
   EXPECT_EQ(card.reads, 1);
   EXPECT_EQ(mailbox.response.HandshakeWord(), 0x1235);
   EXPECT_EQ(mailbox.response.ResultCode(), 7);
-  EXPECT_EQ(display.shown, (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(progress.value(), 4);
+  // Over in a few milliseconds: the bar never flashes.
+  EXPECT_TRUE(display.shown.empty());
   EXPECT_FALSE(display.visible);
   EXPECT_FALSE(transaction.Busy());
 }
@@ -176,11 +184,51 @@ TEST_F(CommandTransactionTest, FailedReadEndsThePolling) {
   EXPECT_EQ(reads, 2);
 }
 
-TEST_F(CommandTransactionTest, ProgressSaturatesAtOneHundred) {
-  card.readsBeforeAnswer = 80;
+// Every frame move of a transaction that outlasts the delay is shown, from the first move past
+// it; the moves before stay off the screen.
+TEST_F(CommandTransactionTest, SlowTransactionIsShownFromTheFirstMovePastTheDelay) {
+  card.readsBeforeAnswer = 5;  // one write and six reads: seven moves
+  std::vector<platform::Clock::Duration> moveTimes;
+  const platform::Clock::TimePoint start = clock.Now();
+  dtl.responder = [&](const Bytes& frame) {
+    moveTimes.push_back(clock.Now() - start);
+    clock.Advance(std::chrono::milliseconds(60));
+    return card.Serve(frame);
+  };
   EXPECT_EQ(transaction.RunCommand(), 0);
+  ASSERT_EQ(progress.value(), 14);
+  const auto hidden = std::count_if(moveTimes.begin(), moveTimes.end(), [](auto t) {
+    return t < Progress::kShowDelay;
+  });
+  ASSERT_GT(hidden, 1);
+  ASSERT_LT(hidden, 7);
+  std::vector<int> expected;
+  for (int value = 2 * static_cast<int>(hidden) + 2; value <= 14; value += 2) {
+    expected.push_back(value);
+  }
+  EXPECT_EQ(display.shown, expected);
+  EXPECT_FALSE(display.visible);
+}
+
+// Past a full bar the wait goes on: a busy marker moves with each frame, never a still "100%".
+TEST_F(CommandTransactionTest, WaitPastAFullBarIsShownBusy) {
+  progress.SetShowDelay(platform::Clock::Duration::zero());
+  card.readsBeforeAnswer = 80;  // one write and 81 reads: 82 moves
+  EXPECT_EQ(transaction.RunCommand(), 0);
+  ASSERT_EQ(display.shown.size(), 51u);  // the start, then moves 1 to 50
+  EXPECT_EQ(display.shown.front(), 0);
   EXPECT_EQ(display.shown.back(), 100);
-  EXPECT_EQ(std::count(display.shown.begin(), display.shown.end(), 100), 33);  // moves 50..82
+  std::vector<int> busySteps(32);
+  std::iota(busySteps.begin(), busySteps.end(), 1);  // moves 51 to 82
+  EXPECT_EQ(display.busy, busySteps);
+  EXPECT_FALSE(display.visible);
+
+  // The next transaction starts with a bar again.
+  display.shown.clear();
+  card.readsBeforeAnswer = 0;
+  EXPECT_EQ(transaction.RunCommand(), 0);
+  EXPECT_EQ(display.shown, (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(progress.busySteps(), 0);
 }
 
 // A card behind module-file frames that answers at the first read that comes `answerAfter`

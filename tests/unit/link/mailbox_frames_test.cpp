@@ -25,7 +25,7 @@ class MailboxFramesTest : public ::testing::Test {
   settings::AddressRecord destination;
   settings::ConnectionSettings settings;
   Mailbox mailbox;
-  Progress progress;
+  Progress progress{clock};
   FakeDtl dtl;
   LinkSession session{dtl, timers, destination};
   MailboxFrames frames{session, settings, mailbox, progress, timers};
