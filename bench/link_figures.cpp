@@ -63,17 +63,17 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
     });
     uint64_t before = link.frames();
     const double transaction = MicrosecondsEach(runs.transactions, [&] {
-      Require(module::ReadWeightRecord(state) == 0, "a weight read failed");
+      Require(module::ReadWeightRecord(state).ok(), "a weight read failed");
     });
     const double framesEach = double(link.frames() - before) / runs.transactions;
     before = link.frames();
     const double read = MicrosecondsEach(runs.blockReads, [&] {
-      Require(module::ReadParameterBlock(state) == 0, "a parameter read failed");
+      Require(module::ReadParameterBlock(state).ok(), "a parameter read failed");
     });
     const double readFramesEach = double(link.frames() - before) / runs.blockReads;
     before = link.frames();
     const double write = MicrosecondsEach(runs.blockReads, [&] {
-      Require(module::WriteParameterBlock(state, module::kPageWriteTail) == 0,
+      Require(module::WriteParameterBlock(state, module::kPageWriteTail).ok(),
               "an unchanged block write failed");
     });
     bareUs.push_back(roundTrip);
@@ -183,7 +183,7 @@ std::vector<Figure> SlowCardFigures(const LinkRuns& runs) {
     for (int i = 0; i < runs.slowTransactions; ++i) {
       const uint64_t before = link.frames();
       const auto start = Clock::now();
-      Require(module::ReadWeightRecord(link.state()) == 0, "a weight read failed");
+      Require(module::ReadWeightRecord(link.state()).ok(), "a weight read failed");
       latencyMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       frames.push_back(double(link.frames() - before));
     }

@@ -111,7 +111,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
     }
   }
 
-  CliRun run{options, state, timers, env.out, env.interrupted, backup};
+  CliRun run{options, state, timers, env.out, env.interrupted, backup, env.err};
   int exitCode = kExitOk;
   const std::string contact = entry.needsCard ? module::FirstContact(state) : "";
   if (!contact.empty()) {

@@ -25,11 +25,16 @@ struct CliRun {
   const std::function<bool()>& interrupted;
   // The image of the backup to restore or compare, read before the card was contacted.
   std::optional<module::ParameterImage> backup;
+  // Where the cause of a communication failure goes.
+  std::ostream& err;
 
   const std::string& Command() const { return options.words.front(); }
   // The FILE argument of backup, compare, restore and report.
   const std::string& File() const { return options.words.at(1); }
-  Reporter MakeReporter() const { return Reporter(out, options.json, Command()); }
+  Reporter MakeReporter() const {
+    return Reporter(out, options.json, Command(), err,
+                    [&card = state.card] { return card.lastStatus(); });
+  }
 };
 
 }  // namespace vesmer::cli

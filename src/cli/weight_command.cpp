@@ -103,7 +103,7 @@ int Watch(CliRun& run) {
     if (polling || stopped) return;
     polling = true;
     Reporter report = run.MakeReporter();
-    if (module::ReadWeightRecord(state) != 0) {
+    if (!module::ReadWeightRecord(state).ok()) {
       exitCode = report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
       stopped = true;
     } else {
@@ -122,13 +122,13 @@ int Watch(CliRun& run) {
 
 int RunWeight(CliRun& run) {
   // The tare weight comes from the parameter block, as on entering the live-weight page.
-  if (module::ReadParameterBlock(run.state) != 0) {
+  if (!module::ReadParameterBlock(run.state).ok()) {
     return run.MakeReporter().Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   if (run.options.watch) return Watch(run);
 
   Reporter report = run.MakeReporter();
-  if (module::ReadWeightRecord(run.state) != 0) {
+  if (!module::ReadWeightRecord(run.state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   ReportWeight(report, run.state.weight, run.state.block.tareWeight);

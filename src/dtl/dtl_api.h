@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/status.h"
+
 namespace vesmer::dtl {
 
 // The driver table the library fills: 16 entries of 64 bytes, the driver's name a NUL-terminated
@@ -68,6 +70,11 @@ class DtlApi {
   // The caller stopped waiting for the messages sent with `context`: when this returns, their
   // replies are dropped, no callback runs for them and nothing more is written to their buffers.
   virtual void Abandon(void* context) = 0;
+
+  // Why the last message sent with `context` was refused or completed with a failure, in the
+  // words of the layer that saw it; success when it went through. A library that cannot tell
+  // more than its completion status says so by returning success.
+  virtual platform::Status FailureCause(void* /*context*/) { return {}; }
 };
 
 }  // namespace vesmer::dtl

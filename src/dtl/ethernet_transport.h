@@ -26,9 +26,10 @@ class EthernetTransport final : public Transport {
   ~EthernetTransport() override;
 
   std::string Name() const override { return settings_.name; }
+  std::string Address() const override;
   // kDtlDriverOpenFailed when no session could be registered within the open timeout.
   int Open() override;
-  std::string OpenFailure() const override;
+  platform::Status OpenFailure() const override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
              DeliverReply deliver) override;
@@ -46,8 +47,9 @@ class EthernetTransport final : public Transport {
   EthernetSettings settings_;
   enip::RequestorId requestor_;
   WireTap tap_;
-  std::mutex mutex_;  // guards io_
+  mutable std::mutex mutex_;  // guards io_ and openFailure_
   std::unique_ptr<Io> io_;
+  platform::Status openFailure_;
 };
 
 }  // namespace vesmer::dtl

@@ -22,6 +22,7 @@
 #include "module/parameter_block.h"
 #include "module/scale_messages.h"
 #include "ui/round_lamp.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 namespace {
@@ -185,6 +186,7 @@ void LiveWeightPage::BuildLayout() {
   layout->addWidget(liveMessage_);
   layout->addWidget(wFuncMessage_);
   layout->addStretch(1);
+  AddCauseLine(wFuncMessage_, state().card);
 }
 
 void LiveWeightPage::SetPollEnabled(bool enabled) {
@@ -197,7 +199,7 @@ void LiveWeightPage::LiveWeightSheetEnter() {
   if (!state().parametersRead) {
     liveMessage_->setText(kReadingParameters);
     liveMessage_->repaint();
-    if (module::ReadParameterBlock(state()) != 0) {
+    if (!module::ReadParameterBlock(state()).ok()) {
       liveMessage_->setText(module::kCommunicationFailure);
       liveMessage_->repaint();
       return;
@@ -226,7 +228,7 @@ void LiveWeightPage::Timer2Timer() {
   if (tareRequest_ == kIdle && zeroRequest_ == kIdle) {
     liveMessage_->setText(kReadingWeight);
     liveMessage_->repaint();
-    if (module::ReadWeightRecord(state()) != 0) {
+    if (!module::ReadWeightRecord(state()).ok()) {
       SetPollEnabled(false);
       retry_->show();
       liveMessage_->setText(module::kCommunicationFailure);

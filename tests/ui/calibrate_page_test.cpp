@@ -221,7 +221,7 @@ class Rig {
   }
   float GrossWeight() {
     for (int i = 0; i < 3; ++i) {
-      if (module::ReadWeightRecord(state()) != 0) return -1e9f;
+      if (!module::ReadWeightRecord(state()).ok()) return -1e9f;
     }
     return state().weight.grossWeight;
   }

@@ -142,7 +142,8 @@ TEST_F(Df1LineTest, MissingDeviceDoesNotOpen) {
   settings.device = "/nonexistent/ttyUSB9";
   Df1Transport transport(settings, clock);
   EXPECT_EQ(transport.Open(), kDtlDriverOpenFailed);
-  EXPECT_EQ(transport.OpenFailure(), "cannot open /nonexistent/ttyUSB9: No such file or directory");
+  EXPECT_EQ(transport.OpenFailure().text(),
+            "cannot open /nonexistent/ttyUSB9: No such file or directory");
   EXPECT_EQ(transport.Submit(1, Bytes{0x0F, 0, 1, 0, 0xA2}, 100, [](TransportReply) {}),
             kDtlDriverNotOpen);
 }
@@ -153,7 +154,7 @@ TEST_F(Df1LineTest, DeviceThatIsNoSerialLineDoesNotOpen) {
   settings.device = "/dev/null";
   Df1Transport transport(settings, clock);
   EXPECT_EQ(transport.Open(), kDtlDriverOpenFailed);
-  EXPECT_EQ(transport.OpenFailure(),
+  EXPECT_EQ(transport.OpenFailure().text(),
             "cannot open /dev/null: " + std::string(std::strerror(ENOTTY)));
 }
 

@@ -19,7 +19,10 @@ class HeldTransport : public Transport {
   explicit HeldTransport(std::string name) : name_(std::move(name)) {}
   std::string Name() const override { return name_; }
   int Open() override { return openResult; }
-  std::string OpenFailure() const override { return openFailure; }
+  platform::Status OpenFailure() const override {
+    if (openFailure.empty()) return {};
+    return {platform::Layer::kDriver, kDtlDriverOpenFailed, openFailure};
+  }
   void Close() override { ++closes; }
   int Submit(uint8_t station, Bytes packet, int, DeliverReply deliver) override {
     if (refuse) return kDtlTransportRefused;

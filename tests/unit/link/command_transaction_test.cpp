@@ -91,7 +91,7 @@ class CommandTransactionTest : public ::testing::Test {
 
 TEST_F(CommandTransactionTest, PromptAnswerTakesOneWriteAndOneRead) {
   mailbox.command.SetCommandCode(2);
-  EXPECT_EQ(transaction.RunCommand(), 0);
+  EXPECT_TRUE(transaction.RunCommand().ok());
   EXPECT_EQ(card.writes, 1);
   EXPECT_EQ(card.reads, 1);
   EXPECT_EQ(mailbox.response.HandshakeWord(), 0x1235);
@@ -104,7 +104,7 @@ TEST_F(CommandTransactionTest, PromptAnswerTakesOneWriteAndOneRead) {
 TEST_F(CommandTransactionTest, CommandCarriesTheLastAnswersHandshake) {
   mailbox.command.SetWord(0, 0x9999);
   card.readsBeforeAnswer = 3;
-  EXPECT_EQ(transaction.RunCommand(), 0);
+  EXPECT_TRUE(transaction.RunCommand().ok());
   EXPECT_EQ(dtl.frames[0][6] | dtl.frames[0][7] << 8, 0x1234);
   EXPECT_EQ(card.reads, 4);
 }
@@ -118,7 +118,7 @@ TEST_F(CommandTransactionTest, SilentCardFailsAtTheFirstReadPastTheBound) {
     card.silent = true;
     mailbox.response.SetWord(0, 0x1234);
     ticks.Set(1000);
-    EXPECT_EQ(transaction.RunCommand(c.bound), -1) << c.bound;
+    EXPECT_FALSE(transaction.RunCommand(c.bound).ok()) << c.bound;
     // The last read is the first one that ends with the clock past write time + bound.
     EXPECT_EQ(ticks.Now() - 1000, c.ticks + 1) << c.bound;
     EXPECT_FALSE(transaction.Busy());
@@ -128,7 +128,7 @@ TEST_F(CommandTransactionTest, SilentCardFailsAtTheFirstReadPastTheBound) {
 TEST_F(CommandTransactionTest, BoundCountsAcrossTheTickClockWrap) {
   card.readsBeforeAnswer = 60;  // a few ticks, well within the bound
   ticks.Set(INT32_MAX - 1);
-  EXPECT_EQ(transaction.RunCommand(3), 0);
+  EXPECT_TRUE(transaction.RunCommand(3).ok());
   EXPECT_LT(ticks.Now(), 0);
 }
 
@@ -139,7 +139,7 @@ TEST_F(CommandTransactionTest, BusyWaitAndWaitTicksCountAcrossTheTickClockWrap) 
 
   ticks.Set(INT32_MAX - 5);
   transaction.SetBusyFlag();
-  EXPECT_EQ(transaction.RunCommand(), -1);
+  EXPECT_FALSE(transaction.RunCommand().ok());
   EXPECT_EQ(ticks.Now(), INT32_MIN + 15);
   EXPECT_TRUE(dtl.frames.empty());
 }
@@ -148,18 +148,18 @@ TEST_F(CommandTransactionTest, BusyFlagHeldFailsAfterTwentyTicksWithoutSending) 
   transaction.SetBusyFlag();
   ticks.Set(50);
   mailbox.command.SetCommandCode(2);
-  EXPECT_EQ(transaction.RunCommand(), -1);
+  EXPECT_FALSE(transaction.RunCommand().ok());
   EXPECT_EQ(ticks.Now(), 71);
   EXPECT_TRUE(dtl.frames.empty());
   EXPECT_TRUE(transaction.Busy());  // the running transaction's state is not touched
   transaction.ClearBusyFlag();
-  EXPECT_EQ(transaction.RunCommand(), 0);
+  EXPECT_TRUE(transaction.RunCommand().ok());
   EXPECT_EQ(card.writes, 1);
 }
 
 TEST_F(CommandTransactionTest, FailedWriteEndsAtOnceWithoutPolling) {
   dtl.responder = [](const Bytes&) { return FakeDtl::Refused(); };
-  EXPECT_EQ(transaction.RunCommand(), -1);
+  EXPECT_FALSE(transaction.RunCommand().ok());
   EXPECT_EQ(dtl.frames.size(), 1u);
   EXPECT_FALSE(transaction.Busy());
   EXPECT_FALSE(display.visible);
@@ -172,13 +172,13 @@ TEST_F(CommandTransactionTest, FailedReadEndsThePolling) {
     if (frame[0] == 0xA2 && ++reads == 2) return FakeDtl::Never();
     return card.Serve(frame);
   };
-  EXPECT_EQ(transaction.RunCommand(), -1);
+  EXPECT_FALSE(transaction.RunCommand().ok());
   EXPECT_EQ(reads, 2);
 }
 
 TEST_F(CommandTransactionTest, ProgressSaturatesAtOneHundred) {
   card.readsBeforeAnswer = 80;
-  EXPECT_EQ(transaction.RunCommand(), 0);
+  EXPECT_TRUE(transaction.RunCommand().ok());
   EXPECT_EQ(display.shown.back(), 100);
   EXPECT_EQ(std::count(display.shown.begin(), display.shown.end(), 100), 33);  // moves 50..82
 }
@@ -254,7 +254,7 @@ TEST_F(PacedReadingTest, ACardThatAnswersSoonIsHeardSoonWithFewFrames) {
     timed.answerAfter = c.answerAfter;
     sentAt.clear();
     const auto start = clock.Now();
-    EXPECT_EQ(transaction.RunCommand(), 0) << c.what;
+    EXPECT_TRUE(transaction.RunCommand().ok()) << c.what;
     EXPECT_LE(sentAt.size(), c.frames) << c.what;
     EXPECT_LE(clock.Now() - start, c.within) << c.what;
   }
@@ -271,7 +271,7 @@ TEST_F(PacedReadingTest, WaitingOnASilentCardSendsAtMostSixtyMessagesASecond) {
     sentAt.clear();
     ticks.Set(0);
     const auto start = clock.Now();
-    EXPECT_EQ(transaction.RunCommand(3), -1) << viaRemote;
+    EXPECT_FALSE(transaction.RunCommand(3).ok()) << viaRemote;
     // The bound still ends the reading at the first read past it.
     EXPECT_EQ(ticks.Now(), 13) << viaRemote;
     const double seconds = std::chrono::duration<double>(clock.Now() - start).count();
@@ -384,7 +384,7 @@ class FailedCommandTest : public CommandTransactionTest {
     dtl.responder = [&card](const Bytes& frame) { return card.Serve(frame); };
   }
 
-  int Run(uint16_t code, int bound = 3) {
+  platform::Status Run(uint16_t code, int bound = 3) {
     mailbox.command.SetCommandCode(code);
     return transaction.RunCommand(bound);
   }
@@ -422,10 +422,10 @@ TEST_F(FailedCommandTest, NextCommandIsNotAnsweredByWhatTheFailedOneLeftBehind) 
     const FakeDtl::Reply current = c.card.Serve(Bytes{0xA2});
     mailbox.response.SetWord(0, static_cast<uint16_t>(current.data[0] | current.data[1] << 8));
     c.fail();
-    EXPECT_EQ(Run(104), -1) << c.what;
+    EXPECT_FALSE(Run(104).ok()) << c.what;
     c.before();
     dtl.frames.clear();
-    EXPECT_EQ(Run(105), 0) << c.what;
+    EXPECT_TRUE(Run(105).ok()) << c.what;
     EXPECT_EQ(mailbox.response.ResultCode(), 105) << c.what;
     ASSERT_FALSE(c.card.taken.empty()) << c.what;
     EXPECT_EQ(c.card.taken.back(), 105) << c.what;
@@ -438,31 +438,31 @@ TEST_F(FailedCommandTest, NextCommandIsNotAnsweredByWhatTheFailedOneLeftBehind) 
 }
 
 TEST_F(FailedCommandTest, OnlyTheCommandAfterAFailureTakesTheExtraFrames) {
-  EXPECT_EQ(Run(107), 0);
-  EXPECT_EQ(Run(107), 0);
+  EXPECT_TRUE(Run(107).ok());
+  EXPECT_TRUE(Run(107).ok());
   EXPECT_EQ(dtl.frames.size(), 4u);
 
   handshakeCard.awake = false;
-  EXPECT_EQ(Run(107), -1);
+  EXPECT_FALSE(Run(107).ok());
   handshakeCard.awake = true;
-  EXPECT_EQ(Run(107), 0);
+  EXPECT_TRUE(Run(107).ok());
   dtl.frames.clear();
-  EXPECT_EQ(Run(107), 0);
+  EXPECT_TRUE(Run(107).ok());
   EXPECT_EQ(dtl.frames.size(), 2u);
 }
 
 TEST_F(FailedCommandTest, FailureWhileSettlingTheMailboxFailsTheCommandUnsent) {
   handshakeCard.awake = false;
-  EXPECT_EQ(Run(104), -1);
+  EXPECT_FALSE(Run(104).ok());
   handshakeCard.awake = true;
   dtl.responder = [](const Bytes&) { return FakeDtl::Refused(); };
   dtl.frames.clear();
-  EXPECT_EQ(Run(105), -1);
+  EXPECT_FALSE(Run(105).ok());
   ASSERT_EQ(dtl.frames.size(), 1u);
   EXPECT_EQ(dtl.frames[0][0], 0xA2);
 
   Use(handshakeCard);
-  EXPECT_EQ(Run(105), 0);
+  EXPECT_TRUE(Run(105).ok());
   EXPECT_EQ(handshakeCard.taken.back(), 105);
   EXPECT_EQ(mailbox.response.ResultCode(), 105);
 }
@@ -470,10 +470,10 @@ TEST_F(FailedCommandTest, FailureWhileSettlingTheMailboxFailsTheCommandUnsent) {
 // Nothing left the computer, so nothing can stand in the mailbox or be on its way back.
 TEST_F(FailedCommandTest, SendRefusedByTheLibraryPutsNothingInDoubt) {
   dtl.responder = [](const Bytes&) { return FakeDtl::Refused(); };
-  EXPECT_EQ(Run(104), -1);
+  EXPECT_FALSE(Run(104).ok());
   Use(handshakeCard);
   dtl.frames.clear();
-  EXPECT_EQ(Run(105), 0);
+  EXPECT_TRUE(Run(105).ok());
   EXPECT_EQ(dtl.frames.size(), 2u);
 }
 

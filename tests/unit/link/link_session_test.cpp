@@ -66,7 +66,7 @@ TEST_F(LinkSessionTest, ExchangeSendsCommand0FWithTheDestinationRecord) {
   dtl.responder = [](const std::vector<uint8_t>&) {
     return FakeDtl::Data(std::vector<uint8_t>(42, 0x11));
   };
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), 0);
+  EXPECT_TRUE(session.ExchangeFrame(frame, 6, reply, 42).ok());
   EXPECT_EQ(dtl.lastCommand, 0x0F);
   EXPECT_EQ(dtl.lastDestination, std::vector<uint8_t>(destination.bytes.begin(),
                                                       destination.bytes.end()));
@@ -80,7 +80,7 @@ TEST_F(LinkSessionTest, RefusedMessageFailsWithoutWaiting) {
     return FakeDtl::Refused();
   };
   const auto before = clock.Now();
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
   EXPECT_EQ(clock.Now(), before);
 }
 
@@ -92,7 +92,7 @@ TEST_F(LinkSessionTest, SilentMessageFailsAfterTenWaitsWhileTimersKeepRunning) {
     return FakeDtl::Never();
   };
   const auto before = clock.Now();
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
   EXPECT_EQ(clock.Now() - before, std::chrono::milliseconds(1000));
   EXPECT_EQ(ticks, 4);
   EXPECT_EQ(dtl.abandoned, 1);
@@ -103,10 +103,10 @@ TEST_F(LinkSessionTest, LateCompletionDoesNotEndTheNextMessagesWait) {
   dtl.responder = [](const std::vector<uint8_t>&) {
     return FakeDtl::Never();
   };
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
   const std::function<void()> late = dtl.pending;
   late();  // the first message completes after its wait gave up
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
 }
 
 TEST_F(LinkSessionTest, CompletionWithAnErrorStatusFails) {
@@ -114,7 +114,7 @@ TEST_F(LinkSessionTest, CompletionWithAnErrorStatusFails) {
   dtl.responder = [](const std::vector<uint8_t>&) {
     return FakeDtl::Reply{FakeDtl::Answer::kComplete, {}, dtl::kCompletionPcccErrorBase | 0x10};
   };
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
 }
 
 }  // namespace
