@@ -33,6 +33,9 @@ class CountingDtl final : public dtl::DtlApi {
                              timeoutMs, callback, context);
   }
   void Abandon(void* context) override { library_.Abandon(context); }
+  platform::Status FailureCause(void* context) override {
+    return library_.FailureCause(context);
+  }
 
  private:
   dtl::DtlApi& library_;

@@ -121,7 +121,7 @@ platform::Status DtlErrorCause(int error) {
     case kDtlDriverNotOpen: return cause("driver not open");
     case kDtlBadAddressType: return cause("destination record of an unknown type");
     case kDtlBadArgument: return cause("message the driver cannot send");
-    case kDtlTransportRefused: return cause("driver refused the message: its line is lost");
+    case kDtlTransportRefused: return cause("driver refused the message");
     default: return cause("library error");
   }
 }

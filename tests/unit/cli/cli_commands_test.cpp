@@ -32,7 +32,28 @@ TEST_F(CliCommandsTest, UnansweredFirstContactIsACommunicationFailure) {
     EXPECT_EQ(out.str(), "Communication Failure!\n") << command;
   }
   EXPECT_EQ(Run({"--json", "zero"}), 1);
-  EXPECT_EQ(out.str(), "{\"command\":\"zero\",\"ok\":false,\"message\":\"Communication Failure!\"}\n");
+  EXPECT_EQ(out.str(),
+            "{\"command\":\"zero\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"link\",\"code\":2,"
+            "\"text\":\"no completion from the driver within 1000 ms\"}}\n");
+}
+
+// The card sits in slot 5 and the command line says 3: the processor refuses the address.
+TEST_F(CliCommandsTest, CommunicationFailureNamesItsCauseOnStandardError) {
+  const std::string cause = "pccc: STS F0 EXT STS 06: address does not exist";
+  for (const char* command : {"version", "weight", "params", "tare"}) {
+    EXPECT_EQ(Run({"--slot", "4", command}), 1) << command;
+    EXPECT_EQ(out.str(), "Communication Failure!\n") << command;
+    EXPECT_EQ(err.str(), "vesmer-cli: cause: " + cause + "\n") << command;
+  }
+  EXPECT_EQ(Run({"--slot", "4", "--json", "weight"}), 1);
+  EXPECT_EQ(out.str(),
+            "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"pccc\",\"code\":1776,"
+            "\"text\":\"STS F0 EXT STS 06: address does not exist\"}}\n");
+  // A card that answers leaves no cause behind.
+  EXPECT_EQ(Run({"version"}), 0);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CliCommandsTest, WeightInTheCardsUnit) {

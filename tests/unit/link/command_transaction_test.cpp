@@ -118,7 +118,12 @@ TEST_F(CommandTransactionTest, SilentCardFailsAtTheFirstReadPastTheBound) {
     card.silent = true;
     mailbox.response.SetWord(0, 0x1234);
     ticks.Set(1000);
-    EXPECT_FALSE(transaction.RunCommand(c.bound).ok()) << c.bound;
+    mailbox.command.SetCommandCode(107);
+    EXPECT_EQ(transaction.RunCommand(c.bound),
+              platform::Status(platform::Layer::kCard, CommandTransaction::kCauseNoAnswer,
+                               "card did not answer command 107 within " +
+                                   std::to_string(c.bound) + " s"))
+        << c.bound;
     // The last read is the first one that ends with the clock past write time + bound.
     EXPECT_EQ(ticks.Now() - 1000, c.ticks + 1) << c.bound;
     EXPECT_FALSE(transaction.Busy());
@@ -148,7 +153,7 @@ TEST_F(CommandTransactionTest, BusyFlagHeldFailsAfterTwentyTicksWithoutSending) 
   transaction.SetBusyFlag();
   ticks.Set(50);
   mailbox.command.SetCommandCode(2);
-  EXPECT_FALSE(transaction.RunCommand().ok());
+  EXPECT_EQ(transaction.RunCommand().code(), CommandTransaction::kCauseBusy);
   EXPECT_EQ(ticks.Now(), 71);
   EXPECT_TRUE(dtl.frames.empty());
   EXPECT_TRUE(transaction.Busy());  // the running transaction's state is not touched

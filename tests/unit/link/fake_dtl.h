@@ -85,11 +85,13 @@ class FakeDtl : public dtl::DtlApi {
     return 0;
   }
   void Abandon(void*) override { ++abandoned; }
+  platform::Status FailureCause(void*) override { return told; }
 
   std::vector<uint8_t> lastDestination;
   uint8_t lastCommand = 0;
   std::function<void()> pending;  // the completion of a message answered kNever
   int abandoned = 0;
+  platform::Status told;  // what the library tells of a failure; success: it tells nothing
 };
 
 }  // namespace vesmer::link::testing

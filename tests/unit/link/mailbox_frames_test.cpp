@@ -169,7 +169,12 @@ TEST_F(RemoteFramesTest, ReadBudgetOfTenPollsServesTheWholeCall) {
   mailbox.command.SetHandshakeWord(0x4444);
   mailbox.response.bytes.fill(0xAB);
   remote.pollsBeforeDone = 5;  // 6 polls per piece: the second piece spends the budget
-  EXPECT_TRUE(MailboxFrames::BudgetSpent(frames.ReadResponseBlock()));
+  const platform::Status spent = frames.ReadResponseBlock();
+  EXPECT_TRUE(MailboxFrames::BudgetSpent(spent));
+  // The request of the second piece is the one left unconfirmed.
+  EXPECT_EQ(spent.code(), 0xC007);
+  EXPECT_EQ(spent.Text(),
+            "remote: remote ladder did not confirm request C007 within 10 polls of N7:20");
   EXPECT_EQ(remote.polls, 10);
   EXPECT_EQ(mailbox.response.Word(0), card.Word(0));
   for (int i = 14; i < 42; ++i) EXPECT_EQ(mailbox.response.bytes[i], 0xAB) << i;
