@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
     if (!options.verbose) return;
     const link::ResponseBlock& answer = state.link.mailbox.response;
     // Word 1 is not interpreted by the program; vesmer-sim's card puts the command code there.
-    std::cerr << "#" << done << " " << what << " (" << NameOf(variant) << "; result " << (r.ok() ? "ok" : r.Text())
+    std::cerr << "#" << done << " " << what << " (" << NameOf(variant) << "; result "
+              << (r.ok() ? "ok" : r.Text())
               << "; sent code " << state.link.mailbox.command.CommandCode() << " with handshake "
               << state.link.mailbox.command.HandshakeWord() << ", answered code " << answer.Word(1)
               << " with handshake " << answer.HandshakeWord() << "), after:";

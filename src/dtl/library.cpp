@@ -183,6 +183,7 @@ platform::Status Library::FailureCause(void* context) {
 void Library::Abandon(void* context) {
   std::lock_guard guard(mutex_);
   Forget([&](const Outstanding& m) { return m.context == context; });
+  causes_.erase(context);
 }
 
 void Library::Forget(const std::function<bool(const Outstanding&)>& which) {

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <vector>
 
+#include "dtl/df1_transport.h"
+
 namespace vesmer::module {
 namespace {
 
@@ -48,7 +50,12 @@ std::string LinkStatus::Driver() const {
   std::string text = driver.Name();
   if (!address.empty()) text += " " + address;
   // Over a serial line the station picks the node; over ethernet the host is the address.
-  if (address.starts_with("/")) text += " node " + std::to_string(state_.link.settings.Station);
+  if (dynamic_cast<const dtl::Df1Transport*>(&driver)) {
+    const std::optional<uint8_t> node =
+        dtl::OctalStationToNode(static_cast<uint8_t>(state_.link.settings.Station));
+    const std::string station = std::to_string(state_.link.settings.Station);
+    text += node ? " node " + std::to_string(*node) : " no node for station " + station;
+  }
   return text;
 }
 

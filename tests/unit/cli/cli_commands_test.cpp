@@ -94,7 +94,10 @@ TEST_F(CliCommandsTest, WatchEndsWithTheFailedReading) {
   const Strings lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("{\"command\":\"weight\",\"ok\":true,\"unit\":\"lbs\""));
-  EXPECT_EQ(lines[2], "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\"}");
+  EXPECT_EQ(lines[2],
+            "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"card\",\"code\":1,"
+            "\"text\":\"card did not answer command 107 within 3 s\"}}");
 }
 
 TEST_F(CliCommandsTest, ParamsListsEveryFieldWithWeightsInTheCardsUnit) {

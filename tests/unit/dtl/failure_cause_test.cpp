@@ -20,12 +20,14 @@ TEST(FailureCause, ProcessorStatusesKeepTheirStandardMeanings) {
       {0x10, 0, {Layer::kPccc, 0x10, "STS 10: illegal command or format"}},
       {0xF0, 0x06, {Layer::kPccc, 0x06F0, "STS F0 EXT STS 06: address does not exist"}},
       {0xF0, 0x0A,
-       {Layer::kPccc, 0x0AF0, "STS F0 EXT STS 0A: transaction size plus word address is too large"}},
+       {Layer::kPccc, 0x0AF0,
+        "STS F0 EXT STS 0A: transaction size plus word address is too large"}},
       {0xF0, 0x0B, {Layer::kPccc, 0x0BF0, "STS F0 EXT STS 0B: access denied, improper privilege"}},
       {0x70, 0, {Layer::kPccc, 0x70, "STS 70: processor is in program mode"}},
       // A local error in the low nibble says more than the remote one.
       {0x02, 0,
-       {Layer::kPccc, 0x02, "STS 02: cannot guarantee delivery: the remote node did not acknowledge"}},
+       {Layer::kPccc, 0x02,
+        "STS 02: cannot guarantee delivery: the remote node did not acknowledge"}},
       {0xF0, 0x7E, {Layer::kPccc, 0x7EF0, "STS F0 EXT STS 7E: unknown extended status"}},
   };
   for (const Case& c : cases) {

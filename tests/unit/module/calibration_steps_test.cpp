@@ -165,7 +165,7 @@ TEST_F(CalibrationStepsTest, OutcomesPendingAndHalfHardCalibration) {
     CalibrationSteps tried(state);
 
     const StepOutcome outcome = c.step(tried);
-    EXPECT_EQ(outcome.status.ok(), c.answer) << c.what;
+    EXPECT_EQ(outcome.status.ok(), c.answer.has_value()) << c.what;
     EXPECT_EQ(outcome.resultCode, c.answer.value_or(0)) << c.what;
     EXPECT_EQ(tried.pending(), c.pending) << c.what;
     EXPECT_EQ(tried.halfHard(), c.halfHard) << c.what;

@@ -34,8 +34,9 @@ TEST(ScaleMessages, FirstRuleThatAppliesWins) {
       {{}, -128, "Unknown error", "Unknown error"},   // 0x80
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TareMessage(c.transaction, c.result), c.tare) << c.transaction.Text() << " " << c.result;
-    EXPECT_EQ(ZeroMessage(c.transaction, c.result), c.zero) << c.transaction.Text() << " " << c.result;
+    const std::string what = c.transaction.Text() + " " + std::to_string(c.result);
+    EXPECT_EQ(TareMessage(c.transaction, c.result), c.tare) << what;
+    EXPECT_EQ(ZeroMessage(c.transaction, c.result), c.zero) << what;
   }
 }
 
