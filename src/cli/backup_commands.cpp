@@ -40,7 +40,7 @@ int RunBackup(CliRun& run) {
 
 int RunCompare(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (module::ReadParameterBlock(run.state) != 0) {
+  if (!module::ReadParameterBlock(run.state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   const std::vector<FieldDifference> differences =
