@@ -105,5 +105,18 @@ TEST(RefusedSession, DriverFailsToOpenAndFirstContactReportsIt) {
   EXPECT_EQ(module::FirstContact(bench.state()), "Could not open RSLINX driver!");
 }
 
+// The card sits in slot 5 and the settings say 3: through vesmer-sim's processor, over either
+// wire, the refusal of the address reaches the caller as its cause.
+TEST(WrongSlot, ProcessorRefusalOfTheAddressIsTheCause) {
+  for (const Backend backend : {Backend::kEthernet, Backend::kDf1}) {
+    LinkBench bench(backend);
+    ASSERT_EQ(bench.Open(Variant::kModuleFile), 0);
+    bench.state().link.settings.Slot = 3;
+    EXPECT_EQ(module::FirstContact(bench.state()), "Communication Failure!");
+    EXPECT_EQ(bench.state().card.lastStatus().Text(),
+              "pccc: STS F0 EXT STS 06: address does not exist");
+  }
+}
+
 }  // namespace
 }  // namespace vesmer::integration
