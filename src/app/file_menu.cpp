@@ -157,13 +157,13 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
   module::WireToMemory(target, state.block);
   const module::CardStatus result = module::SaveParameterBlock(state);
   // What did not reach the card must not be shown as the card's.
-  if (result != 0) module::DiscardBlockEdits(state);
+  if (!result.ok()) module::DiscardBlockEdits(state);
   state.weightUnitFactor = module::WeightUnitFactor(state.block.weightUnits);
   // The page shown takes the card's new values.
   if (QWidget* shown = pages_.currentWidget()) {
     if (auto* page = qobject_cast<ui::Page*>(shown)) page->EnterPage();
   }
-  if (result != 0) return Failed(QString("Restore failed: ") + module::SaveMessage(result));
+  if (!result.ok()) return Failed(QString("Restore failed: ") + module::SaveMessage(result));
   return {true, QString::number(differences.size()) + " fields restored from " + path +
                     " and saved on the card."};
 }
