@@ -119,7 +119,7 @@ Figure SilentCardFigure(const LinkRuns& runs) {
   std::vector<double> cpu;
   for (int run = 0; run < runs.silentRuns; ++run) {
     cpu.push_back(CpuPerSecond([&] {
-      Require(module::ReadWeightRecord(link.state()) == -1, "a silent card answered");
+      Require(!module::ReadWeightRecord(link.state()).ok(), "a silent card answered");
     }));
   }
   const double median = Median(cpu);
@@ -137,7 +137,7 @@ Figure SilentStationFigure(const LinkRuns& runs) {
   std::vector<double> cpu;
   for (int run = 0; run < runs.silentRuns; ++run) {
     cpu.push_back(CpuPerSecond([&] {
-      Require(module::ReadWeightRecord(link.state()) == -1, "a silent station answered");
+      Require(!module::ReadWeightRecord(link.state()).ok(), "a silent station answered");
     }));
   }
   const double median = Median(cpu);
@@ -156,7 +156,7 @@ Figure SilentCardMessagesFigure(const LinkRuns& runs) {
   for (int run = 0; run < runs.silentRuns; ++run) {
     const uint64_t before = link.frames();
     const auto start = Clock::now();
-    Require(module::ReadWeightRecord(link.state()) == -1, "a silent card answered");
+    Require(!module::ReadWeightRecord(link.state()).ok(), "a silent card answered");
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     rates.push_back(double(link.frames() - before) / wall);
   }
