@@ -375,7 +375,7 @@ void CalibratePage::MarkWeightStale() {
 void CalibratePage::ShowWeightBetweenSteps() {
   const std::optional<module::CardStatus> read = steps_.ReadWeightBetweenSteps();
   if (!read) return;
-  if (*read != 0) {
+  if (!read->ok()) {
     // Every further read would hold the page up for as long; the next step, F5 or the next
     // entry tries again.
     SetWeightPoll(false);
