@@ -36,6 +36,9 @@ class CountingDtl final : public dtl::DtlApi {
   bool Drive(void* context, std::chrono::milliseconds slice) override {
     return library_.Drive(context, slice);
   }
+  platform::Status FailureCause(void* context) override {
+    return library_.FailureCause(context);
+  }
 
  private:
   dtl::DtlApi& library_;

@@ -64,17 +64,17 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
     });
     uint64_t before = link.frames();
     const double transaction = MicrosecondsEach(runs.transactions, [&] {
-      Require(module::ReadWeightRecord(state) == 0, "a weight read failed");
+      Require(module::ReadWeightRecord(state).ok(), "a weight read failed");
     });
     const double framesEach = double(link.frames() - before) / runs.transactions;
     before = link.frames();
     const double read = MicrosecondsEach(runs.blockReads, [&] {
-      Require(module::ReadParameterBlock(state) == 0, "a parameter read failed");
+      Require(module::ReadParameterBlock(state).ok(), "a parameter read failed");
     });
     const double readFramesEach = double(link.frames() - before) / runs.blockReads;
     before = link.frames();
     const double write = MicrosecondsEach(runs.blockReads, [&] {
-      Require(module::WriteParameterBlock(state, module::kPageWriteTail) == 0,
+      Require(module::WriteParameterBlock(state, module::kPageWriteTail).ok(),
               "an unchanged block write failed");
     });
     bareUs.push_back(roundTrip);
@@ -120,7 +120,7 @@ Figure SilentCardFigure(const LinkRuns& runs) {
   std::vector<double> cpu;
   for (int run = 0; run < runs.silentRuns; ++run) {
     cpu.push_back(CpuPerSecond([&] {
-      Require(module::ReadWeightRecord(link.state()) == -1, "a silent card answered");
+      Require(!module::ReadWeightRecord(link.state()).ok(), "a silent card answered");
     }));
   }
   const double median = Median(cpu);
@@ -138,7 +138,7 @@ Figure SilentStationFigure(const LinkRuns& runs) {
   std::vector<double> cpu;
   for (int run = 0; run < runs.silentRuns; ++run) {
     cpu.push_back(CpuPerSecond([&] {
-      Require(module::ReadWeightRecord(link.state()) == -1, "a silent station answered");
+      Require(!module::ReadWeightRecord(link.state()).ok(), "a silent station answered");
     }));
   }
   const double median = Median(cpu);
@@ -157,7 +157,7 @@ Figure SilentCardMessagesFigure(const LinkRuns& runs) {
   for (int run = 0; run < runs.silentRuns; ++run) {
     const uint64_t before = link.frames();
     const auto start = Clock::now();
-    Require(module::ReadWeightRecord(link.state()) == -1, "a silent card answered");
+    Require(!module::ReadWeightRecord(link.state()).ok(), "a silent card answered");
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     rates.push_back(double(link.frames() - before) / wall);
   }
@@ -184,7 +184,7 @@ std::vector<Figure> SlowCardFigures(const LinkRuns& runs) {
     for (int i = 0; i < runs.slowTransactions; ++i) {
       const uint64_t before = link.frames();
       const auto start = Clock::now();
-      Require(module::ReadWeightRecord(link.state()) == 0, "a weight read failed");
+      Require(module::ReadWeightRecord(link.state()).ok(), "a weight read failed");
       latencyMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       frames.push_back(double(link.frames() - before));
     }

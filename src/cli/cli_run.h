@@ -22,7 +22,8 @@ struct CliRun {
   module::RunState& state;
   platform::TimerQueue& timers;
   std::ostream& out;
-  // Where a failure goes when the output is data (the CSV of the watch).
+  // Where the cause of a communication failure goes, and any failure when the output is data
+  // (the CSV of the watch).
   std::ostream& err;
   // Tells --watch to stop.
   const std::function<bool()>& interrupted;
@@ -34,7 +35,10 @@ struct CliRun {
   const std::string& Command() const { return options.words.front(); }
   // The FILE argument of backup, compare, restore and report.
   const std::string& File() const { return options.words.at(1); }
-  Reporter MakeReporter() const { return Reporter(out, options.json, Command()); }
+  Reporter MakeReporter() const {
+    return Reporter(out, options.json, Command(), err,
+                    [&card = state.card] { return card.lastStatus(); });
+  }
 };
 
 }  // namespace vesmer::cli

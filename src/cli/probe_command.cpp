@@ -6,7 +6,6 @@
 #include "module/block_transfers.h"
 #include "module/card_finder.h"
 #include "module/driver_setup.h"
-#include "module/link_cause.h"
 #include "settings/config_location.h"
 #include "settings/text_file.h"
 
@@ -47,12 +46,6 @@ std::string SettingsSummary(const settings::ConnectionSettings& s) {
   return text + ", module-file frames";
 }
 
-// The one place that turns what the link saw into words.
-std::string Cause(const dtl::Library& library, uint64_t since, const std::string& otherwise) {
-  const std::string cause = module::LinkCause(library.trace(), since);
-  return cause.empty() ? otherwise : cause;
-}
-
 // The processor's identity, for a driver that reaches it over EtherNet/IP.
 void CheckSession(Checklist& list, const dtl::Transport& driver) {
   const auto* ethernet = dynamic_cast<const dtl::EthernetTransport*>(&driver);
@@ -72,37 +65,30 @@ void CheckSession(Checklist& list, const dtl::Transport& driver) {
 }
 
 // The card in the configured slot, over module-file frames; true when it answered.
-bool CheckConfiguredSlot(Checklist& list, module::RunState& state, dtl::Library& library) {
+bool CheckConfiguredSlot(Checklist& list, module::RunState& state) {
   const int slot = state.link.settings.Slot;
   const std::string where = " in slot " + std::to_string(slot);
-  const uint64_t since = library.trace().LastSequence();
   const module::SlotProbe probe = module::ProbeSlot(state, slot);
-  if (probe.responseBlock != 0) {
+  if (!probe.responseBlock.ok()) {
     return list.Check("response block", false,
-                      "response block" + where + ": " + Cause(library, since, "the read failed"));
+                      "response block" + where + ": " + probe.responseBlock.Text());
   }
   list.Check("response block", true, "response block" + where + " read");
-  if (probe.version != 0) {
-    return list.Check("version", false,
-                      "version command" + where + ": " +
-                          Cause(library, since,
-                                "the card did not answer within " +
-                                    std::to_string(module::kSlotProbeBoundSeconds) + " s"));
+  if (!probe.version.ok()) {
+    return list.Check("version", false, "version command" + where + ": " + probe.version.Text());
   }
   return list.Check("version", true,
                     "card answered" + where + ": " + module::VersionText(probe.versionWord));
 }
 
-void CheckIntegerFileArea(Checklist& list, module::RunState& state, dtl::Library& library) {
+void CheckIntegerFileArea(Checklist& list, module::RunState& state) {
   settings::ConnectionSettings& s = state.link.settings;
   const std::string area =
       "integer-file area N" + std::to_string(s.N7FILENUM) + ":" + std::to_string(s.N7OFFSET);
   const int32_t remote = std::exchange(s.RemoteUnit, 0);
-  const uint64_t since = library.trace().LastSequence();
   const module::CardStatus read = state.card.ReadHandshake();
   s.RemoteUnit = remote;
-  list.Check("integer-file area", read == 0,
-             area + (read == 0 ? " read" : ": " + Cause(library, since, "the read failed")));
+  list.Check("integer-file area", read.ok(), area + (read.ok() ? " read" : ": " + read.Text()));
 }
 
 }  // namespace
@@ -141,7 +127,7 @@ int RunProbe(CliRun& run) {
              "driver " + std::to_string(index) + " \"" + driver.Name() + "\" opens");
   CheckSession(list, driver);
 
-  const bool answered = CheckConfiguredSlot(list, state, library);
+  const bool answered = CheckConfiguredSlot(list, state);
   if (!answered) {
     const std::optional<int> found = module::FindCardSlot(state, state.link.settings.Slot);
     if (found) {
@@ -155,7 +141,7 @@ int RunProbe(CliRun& run) {
                      " to " + std::to_string(module::kLastSearchedSlot));
     }
   }
-  if (state.link.settings.USEN7 != 0) CheckIntegerFileArea(list, state, library);
+  if (state.link.settings.USEN7 != 0) CheckIntegerFileArea(list, state);
   return list.Finish(answered ? kExitOk : kExitCommunicationFailure);
 }
 

@@ -101,6 +101,8 @@ std::string WatchLine(const WeightRecord& weight) {
 // last line.
 int CsvFailure(CliRun& run) {
   run.err << "vesmer-cli: " << module::kCommunicationFailure << "\n";
+  const platform::Status cause = run.state.card.lastStatus();
+  if (!cause.ok()) run.err << "vesmer-cli: cause: " << cause.Text() << "\n";
   return kExitCommunicationFailure;
 }
 
@@ -115,7 +117,7 @@ int Watch(CliRun& run) {
   const auto poll = run.timers.Add(kPollInterval, true, [&] {
     if (polling || stopped) return;
     polling = true;
-    if (module::ReadWeightRecord(state) != 0) {
+    if (!module::ReadWeightRecord(state).ok()) {
       stopped = true;
       if (csv) {
         exitCode = CsvFailure(run);
@@ -147,14 +149,14 @@ int Watch(CliRun& run) {
 
 int RunWeight(CliRun& run) {
   // The tare weight comes from the parameter block, as on entering the live-weight page.
-  if (module::ReadParameterBlock(run.state) != 0) {
+  if (!module::ReadParameterBlock(run.state).ok()) {
     if (run.options.csv) return CsvFailure(run);
     return run.MakeReporter().Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   if (run.options.watch) return Watch(run);
 
   Reporter report = run.MakeReporter();
-  if (module::ReadWeightRecord(run.state) != 0) {
+  if (!module::ReadWeightRecord(run.state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   ReportWeight(report, run.state.weight, run.state.block.tareWeight);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/status.h"
+
 namespace vesmer::dtl {
 
 // The driver table the library fills: 16 entries of 64 bytes, the driver's name a NUL-terminated
@@ -75,6 +77,11 @@ class DtlApi {
   // waiter. False at once when that message's driver does its I/O on a thread of its own (or
   // nothing is outstanding): the caller then waits for the callback as usual.
   virtual bool Drive(void* /*context*/, std::chrono::milliseconds /*slice*/) { return false; }
+
+  // Why the last message sent with `context` was refused or completed with a failure, in the
+  // words of the layer that saw it; success when it went through. A library that cannot tell
+  // more than its completion status says so by returning success.
+  virtual platform::Status FailureCause(void* /*context*/) { return {}; }
 };
 
 }  // namespace vesmer::dtl

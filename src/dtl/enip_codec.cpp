@@ -13,7 +13,7 @@ constexpr size_t kPcccHeaderSize = 4;  // CMD, STS, TNS
 
 // The header of a reply to `expectedCommand`, when it holds exactly the data that came.
 std::optional<Header> ReplyHeader(std::span<const uint8_t> frame, uint16_t expectedCommand,
-                                  ReplyFault& fault) {
+                                  ReplyFault& fault, uint32_t& refusal) {
   const std::optional<Header> header = ParseHeader(frame);
   if (!header) {
     fault = ReplyFault::kShort;
@@ -23,6 +23,7 @@ std::optional<Header> ReplyHeader(std::span<const uint8_t> frame, uint16_t expec
     fault = ReplyFault::kWrongCommand;
   } else if (header->status != status::kSuccess) {
     fault = ReplyFault::kRefused;
+    refusal = header->status;
   } else {
     return header;
   }
@@ -131,7 +132,7 @@ std::vector<uint8_t> EncodeListIdentity() {
 
 IdentityReply DecodeListIdentityReply(std::span<const uint8_t> frame) {
   IdentityReply reply;
-  if (!ReplyHeader(frame, command::kListIdentity, reply.fault)) return reply;
+  if (!ReplyHeader(frame, command::kListIdentity, reply.fault, reply.refusal)) return reply;
   ByteReader data(frame.subspan(kHeaderSize));
   const uint16_t items = data.U16();
   const uint16_t type = data.U16();
@@ -167,7 +168,8 @@ IdentityReply DecodeListIdentityReply(std::span<const uint8_t> frame) {
 
 SessionReply DecodeRegisterSessionReply(std::span<const uint8_t> frame) {
   SessionReply reply;
-  const std::optional<Header> header = ReplyHeader(frame, command::kRegisterSession, reply.fault);
+  const std::optional<Header> header =
+      ReplyHeader(frame, command::kRegisterSession, reply.fault, reply.refusal);
   if (!header) return reply;
   ByteReader data(frame.subspan(kHeaderSize));
   const uint16_t version = data.U16();
@@ -187,7 +189,8 @@ SessionReply DecodeRegisterSessionReply(std::span<const uint8_t> frame) {
 PcccReply DecodeExecutePcccReply(std::span<const uint8_t> frame, uint32_t session,
                                  const RequestorId& requestor) {
   PcccReply reply;
-  const std::optional<Header> header = ReplyHeader(frame, command::kSendRRData, reply.fault);
+  const std::optional<Header> header =
+      ReplyHeader(frame, command::kSendRRData, reply.fault, reply.refusal);
   if (!header) return reply;
   if (header->session != session) {
     reply.fault = ReplyFault::kWrongSession;
@@ -212,6 +215,7 @@ PcccReply DecodeExecutePcccReply(std::span<const uint8_t> frame, uint32_t sessio
   }
   if (generalStatus != cip_status::kSuccess) {
     reply.fault = ReplyFault::kCipError;
+    reply.refusal = generalStatus;
     return reply;
   }
 

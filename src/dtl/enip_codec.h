@@ -116,11 +116,14 @@ enum class ReplyFault {
 
 struct SessionReply {
   ReplyFault fault = ReplyFault::kNone;
+  uint32_t refusal = 0;  // the encapsulation status of a kRefused reply
   uint32_t session = 0;
 };
 
 struct PcccReply {
   ReplyFault fault = ReplyFault::kNone;
+  // The encapsulation status of a kRefused reply, the CIP general status of a kCipError one.
+  uint32_t refusal = 0;
   uint16_t tns = 0;
   // CMD, STS, TNS, [EXT STS], data: a view into the decoded frame.
   std::span<const uint8_t> packet;
@@ -129,6 +132,7 @@ struct PcccReply {
 // What a device tells of itself in its identity item.
 struct IdentityReply {
   ReplyFault fault = ReplyFault::kNone;
+  uint32_t refusal = 0;  // the encapsulation status of a kRefused reply
   uint16_t vendor = 0;
   uint16_t deviceType = 0;
   uint16_t productCode = 0;

@@ -6,6 +6,7 @@
 
 #include "dtl/dtl_api.h"
 #include "dtl/ethernet_session.h"
+#include "dtl/failure_cause.h"
 
 namespace vesmer::dtl {
 namespace {
@@ -52,22 +53,31 @@ int EthernetTransport::Open() {
   std::lock_guard guard(mutex_);
   if (io_) return kDtlOk;
   io_ = std::make_unique<Io>(settings_, requestor_, tap_);
-  auto opened = std::make_shared<std::promise<bool>>();
-  std::future<bool> result = opened->get_future();
+  // Success, or why no session came.
+  auto opened = std::make_shared<std::promise<platform::Status>>();
+  std::future<platform::Status> result = opened->get_future();
   asio::post(io_->context, [session = &io_->session, opened] {
-    session->Connect([opened](bool ok) { opened->set_value(ok); });
+    session->Connect([session, opened](bool ok) {
+      opened->set_value(ok ? platform::Status() : session->lastFailure());
+    });
   });
-  if (result.wait_for(settings_.openTimeout + kOpenMargin) == std::future_status::ready &&
-      result.get()) {
-    return kDtlOk;
+  if (result.wait_for(settings_.openTimeout + kOpenMargin) == std::future_status::ready) {
+    openFailure_ = result.get();
+    if (openFailure_.ok()) return kDtlOk;
+  } else {
+    openFailure_ = {platform::Layer::kConnection, 0,
+                    "no EtherNet/IP session with " + Endpoint(settings_.host, settings_.port) +
+                        " within the open timeout"};
   }
   StopIo();
   return kDtlDriverOpenFailed;
 }
 
-std::string EthernetTransport::OpenFailure() const {
-  return "no EtherNet/IP session with " + settings_.host + " port " +
-         std::to_string(settings_.port) + " (refused, unreachable or silent)";
+std::string EthernetTransport::Address() const { return Endpoint(settings_.host, settings_.port); }
+
+platform::Status EthernetTransport::OpenFailure() const {
+  std::lock_guard guard(mutex_);
+  return openFailure_;
 }
 
 bool EthernetTransport::TapWire(WireTap tap) {

@@ -28,9 +28,10 @@ class EthernetTransport final : public Transport {
   ~EthernetTransport() override;
 
   std::string Name() const override { return settings_.name; }
+  std::string Address() const override;
   // kDtlDriverOpenFailed when no session could be registered within the open timeout.
   int Open() override;
-  std::string OpenFailure() const override;
+  platform::Status OpenFailure() const override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
              DeliverReply deliver) override;
@@ -49,9 +50,11 @@ class EthernetTransport final : public Transport {
   EthernetSettings settings_;
   enip::RequestorId requestor_;
   WireTap tap_;
-  // Guards io_; held by whoever runs the I/O on a caller's thread, so one runs it at a time.
-  std::mutex mutex_;
+  // Guards io_ and openFailure_; held by whoever runs the I/O on a caller's thread, so one runs
+  // it at a time.
+  mutable std::mutex mutex_;
   std::unique_ptr<Io> io_;
+  platform::Status openFailure_;
 };
 
 }  // namespace vesmer::dtl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dtl/comm_trace.h"
+#include "platform/status.h"
 
 namespace vesmer::dtl {
 
@@ -16,6 +17,9 @@ namespace vesmer::dtl {
 struct TransportReply {
   int32_t failure = 0;
   std::vector<uint8_t> packet;
+  // The transport's own account of a failure (host and port, encapsulation status, DF1 line);
+  // success when it has none beyond `failure`.
+  platform::Status cause = {};
 };
 
 using DeliverReply = std::function<void(TransportReply)>;
@@ -31,10 +35,12 @@ class Transport {
   virtual ~Transport() = default;
 
   virtual std::string Name() const = 0;
+  // Where the driver leads, for the operator: host:port, a serial device; empty when nowhere.
+  virtual std::string Address() const { return {}; }
   // 0 when the driver is ready for messages, otherwise a DtlError code.
   virtual int Open() = 0;
-  // Why the last Open failed, in words for the operator; empty when the driver cannot tell.
-  virtual std::string OpenFailure() const { return {}; }
+  // Why the last Open failed; success when the driver cannot tell.
+  virtual platform::Status OpenFailure() const { return {}; }
   virtual void Close() = 0;
   // Starts sending `packet` (CMD, STS, TNS, FNC, data) to `station`. Returns 0 when accepted;
   // `deliver` then runs exactly once, on any thread, possibly before Submit returns.

@@ -13,7 +13,7 @@ SlotProbe ProbeSlot(RunState& state, int slot) {
   state.link.settings.RemoteUnit = 0;
   SlotProbe probe;
   probe.responseBlock = state.card.ReadHandshake();
-  if (probe.responseBlock == 0) {
+  if (probe.responseBlock.ok()) {
     const CardAnswer answer =
         state.card.Run({.code = command::kReadVersion}, kSlotProbeBoundSeconds);
     probe.version = answer.status;

@@ -16,11 +16,13 @@ inline constexpr int kSlotProbeBoundSeconds = 3;
 
 // What one slot said over module-file frames.
 struct SlotProbe {
-  CardStatus responseBlock = -1;  // the read of the response block
-  CardStatus version = -1;        // the version command, tried only after the read succeeded
+  // A check that never ran counts as failed.
+  CardStatus responseBlock{platform::Layer::kCard, 0, "not tried"};
+  // The version command, tried only after the read succeeded.
+  CardStatus version{platform::Layer::kCard, 0, "not tried"};
   uint16_t versionWord = 0;
 
-  bool CardAnswered() const { return responseBlock == 0 && version == 0; }
+  bool CardAnswered() const { return responseBlock.ok() && version.ok(); }
 };
 
 // Reads the response block of the module in `slot` and sends it the version command, over

@@ -24,6 +24,7 @@
 #include "module/weight_trend.h"
 #include "ui/live_trend.h"
 #include "ui/round_lamp.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 namespace {
@@ -197,6 +198,7 @@ void LiveWeightPage::BuildLayout() {
   layout->addWidget(wFuncMessage_);
   layout->addSpacing(8);
   layout->addWidget(trend_, 1);
+  AddCauseLine(wFuncMessage_, state().card);
 }
 
 void LiveWeightPage::SetPollEnabled(bool enabled) {
@@ -209,7 +211,7 @@ void LiveWeightPage::LiveWeightSheetEnter() {
   if (!state().parametersRead) {
     liveMessage_->setText(kReadingParameters);
     liveMessage_->repaint();
-    if (module::ReadParameterBlock(state()) != 0) {
+    if (!module::ReadParameterBlock(state()).ok()) {
       liveMessage_->setText(module::kCommunicationFailure);
       liveMessage_->repaint();
       return;
@@ -240,7 +242,7 @@ void LiveWeightPage::Timer2Timer() {
   if (tareRequest_ == kIdle && zeroRequest_ == kIdle) {
     liveMessage_->setText(kReadingWeight);
     liveMessage_->repaint();
-    if (module::ReadWeightRecord(state()) != 0) {
+    if (!module::ReadWeightRecord(state()).ok()) {
       SetPollEnabled(false);
       retry_->show();
       liveMessage_->setText(module::kCommunicationFailure);

@@ -67,7 +67,7 @@ class LiveWeightPage : public Page {
   void ShowStale();
   void SetPollEnabled(bool enabled);
   // Words the outcome of a tare or a zero.
-  using ScaleMessage = std::string (*)(module::CardStatus transaction, int16_t resultCode);
+  using ScaleMessage = std::string (*)(const module::CardStatus& transaction, int16_t resultCode);
   // Runs one tare or zero command, with only its code: neither takes a start or data.
   void RunScaleCommand(RequestState& request, const char* doing, uint16_t code,
                        ScaleMessage message);

@@ -25,6 +25,7 @@
 #include "ui/page_dimming.h"
 #include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 
@@ -159,6 +160,7 @@ SetpointPage::SetpointPage(PageContext& context, QWidget* parent) : Page(context
   page->addWidget(message_);
   page->addWidget(unsaved_->line());
   page->addStretch(1);
+  AddCauseLine(message_, state().card);
 
   for (size_t index = 0; index < panels_.size(); ++index) WatchPanel(index);
 }
@@ -233,7 +235,7 @@ void SetpointPage::SetMessage(const char* text) {
 void SetpointPage::SetpointSheetEnter() {
   if (!state().parametersRead) {
     SetMessage(kReadingParameters);
-    if (module::ReadParameterBlock(state()) != 0) {
+    if (!module::ReadParameterBlock(state()).ok()) {
       // Cancel stays: it reads the block again.
       SetControlsDimmed(*this, true, {cancelSetpoints_});
       SetMessage(module::kCommunicationFailure);
@@ -353,7 +355,7 @@ void SetpointPage::CancelSetpointsClick() {
   SetMessage(kReadingParameters);
   const module::CardStatus result = module::ReadParameterBlock(state());
   SetpointSheetEnter();
-  SetMessage(result == 0 ? kParametersRead : module::kCommunicationFailure);
+  SetMessage(result.ok() ? kParametersRead : module::kCommunicationFailure);
   unsaved_->Refresh();
 }
 

@@ -246,6 +246,12 @@ class ParamPageTest : public QObject {
 
     rig.page.ParamSheetEnter();
     QCOMPARE(rig.Message(), QString("Communication Failure!"));
+    // The cause on the line under it, in the words of the layer that saw the failure.
+    const QString cause = rig.page.findChild<QLabel*>("ParamMessageCause")->text();
+    QCOMPARE(cause, fault == kDriverRefuses
+                        ? QString("driver: driver refused the message")
+                        : QString("card: card did not answer command %1 within 30 s")
+                              .arg(fault == kSilentAtVersion ? 149 : 105));
     QCOMPARE(rig.state().parametersRead, parametersReadAfter);
     QVERIFY(!rig.state().versionRead);
     // The controls keep what they showed, dimmed: it is not known to be the card's.

@@ -37,7 +37,28 @@ TEST_F(CliCommandsTest, UnansweredFirstContactIsACommunicationFailure) {
     EXPECT_EQ(out.str(), "Communication Failure!\n") << command;
   }
   EXPECT_EQ(Run({"--json", "zero"}), 1);
-  EXPECT_EQ(out.str(), "{\"command\":\"zero\",\"ok\":false,\"message\":\"Communication Failure!\"}\n");
+  EXPECT_EQ(out.str(),
+            "{\"command\":\"zero\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"link\",\"code\":2,"
+            "\"text\":\"no completion from the driver within 1000 ms\"}}\n");
+}
+
+// The card sits in slot 5 and the command line says 3: the processor refuses the address.
+TEST_F(CliCommandsTest, CommunicationFailureNamesItsCauseOnStandardError) {
+  const std::string cause = "pccc: STS F0 EXT STS 06: address does not exist";
+  for (const char* command : {"version", "weight", "params", "tare"}) {
+    EXPECT_EQ(Run({"--slot", "4", command}), 1) << command;
+    EXPECT_EQ(out.str(), "Communication Failure!\n") << command;
+    EXPECT_EQ(err.str(), "vesmer-cli: cause: " + cause + "\n") << command;
+  }
+  EXPECT_EQ(Run({"--slot", "4", "--json", "weight"}), 1);
+  EXPECT_EQ(out.str(),
+            "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"pccc\",\"code\":1776,"
+            "\"text\":\"STS F0 EXT STS 06: address does not exist\"}}\n");
+  // A card that answers leaves no cause behind.
+  EXPECT_EQ(Run({"version"}), 0);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CliCommandsTest, WeightInTheCardsUnit) {
@@ -78,7 +99,10 @@ TEST_F(CliCommandsTest, WatchEndsWithTheFailedReading) {
   const Strings lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("{\"command\":\"weight\",\"ok\":true,\"unit\":\"lbs\""));
-  EXPECT_EQ(lines[2], "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\"}");
+  EXPECT_EQ(lines[2],
+            "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"card\",\"code\":1,"
+            "\"text\":\"card did not answer command 107 within 3 s\"}}");
 }
 
 // The same columns as the page's export: a header, then a row per poll, the count of them.

@@ -100,7 +100,12 @@ TEST_F(EthernetTransportTest, EachMessageIsOneExecutePcccWhateverTheStation) {
 
 TEST_F(EthernetTransportTest, OpenFailsWhenTheSessionIsRefusedOrNobodyListens) {
   FakeEnipProcessor refusing([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; }, true);
-  EXPECT_EQ(DriverFor(refusing)->Open(), kDtlDriverOpenFailed);
+  auto refused = DriverFor(refusing);
+  EXPECT_EQ(refused->Open(), kDtlDriverOpenFailed);
+  const std::string where = "127.0.0.1:" + std::to_string(refusing.port());
+  EXPECT_EQ(refused->OpenFailure(),
+            platform::Status(platform::Layer::kEncapsulation, enip::status::kInsufficientMemory,
+                             "session refused by " + where + " (encapsulation status 0x0002)"));
 
   uint16_t closedPort = 0;
   {
@@ -109,6 +114,9 @@ TEST_F(EthernetTransportTest, OpenFailsWhenTheSessionIsRefusedOrNobodyListens) {
   }
   EthernetTransport nobody({.name = "plc", .host = "127.0.0.1", .port = closedPort});
   EXPECT_EQ(nobody.Open(), kDtlDriverOpenFailed);
+  EXPECT_EQ(nobody.OpenFailure().layer(), platform::Layer::kConnection);
+  EXPECT_EQ(nobody.OpenFailure().text(), "cannot connect to 127.0.0.1:" +
+                                             std::to_string(closedPort) + ": Connection refused");
   EXPECT_EQ(nobody.Submit(1, Packet(1), 5000, [](TransportReply) {}), kDtlDriverNotOpen);
 }
 
@@ -162,6 +170,7 @@ TEST_F(EthernetTransportTest, UnansweredMessageTimesOutAndTheConnectionStays) {
 struct BadReply {
   const char* name;
   Bytes (*reply)(const Bytes& request);
+  platform::Layer cause = platform::Layer::kEncapsulation;
 };
 
 const BadReply kBadReplies[] = {
@@ -182,7 +191,8 @@ const BadReply kBadReplies[] = {
        Bytes frame = ReplyTo(request);
        frame[enip::kHeaderSize + 18] = enip::cip_status::kServiceNotSupported;
        return frame;
-     }},
+     },
+     platform::Layer::kCip},
     // Announces far more than it sends: refused at once, not waited for.
     {"OversizedLength",
      [](const Bytes& request) {
@@ -210,7 +220,9 @@ TEST_P(EthernetTransportBadReply, FailsTheMessageAndTheNextOneConnectsAgain) {
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
   auto bad = Send(*driver, Packet(1));
-  EXPECT_EQ(Await(bad).failure, kCompletionMalformedReply);
+  const TransportReply failed = Await(bad);
+  EXPECT_EQ(failed.failure, kCompletionMalformedReply);
+  EXPECT_EQ(failed.cause.layer(), GetParam().cause) << failed.cause.Text();
   auto next = Send(*driver, Packet(2));
   EXPECT_EQ(Await(next).failure, kCompletionOk);
   EXPECT_EQ(processor.connections(), 2);

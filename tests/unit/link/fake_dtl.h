@@ -93,6 +93,7 @@ class FakeDtl : public dtl::DtlApi {
     std::exchange(pending, {})();
     return true;
   }
+  platform::Status FailureCause(void*) override { return told; }
 
   std::vector<uint8_t> lastDestination;
   uint8_t lastCommand = 0;
@@ -100,6 +101,7 @@ class FakeDtl : public dtl::DtlApi {
   int abandoned = 0;
   bool completeWhenDriven = false;
   int driven = 0;
+  platform::Status told;  // what the library tells of a failure; success: it tells nothing
 };
 
 }  // namespace vesmer::link::testing

@@ -43,8 +43,8 @@ TEST_F(CardFinderTest, ProbeOfASlotTellsWhatAnsweredThere) {
   // An empty slot: the processor refuses the address, so no command goes there.
   dtl.traffic.clear();
   const SlotProbe empty = ProbeSlot(state, 3);
-  EXPECT_NE(empty.responseBlock, 0);
-  EXPECT_NE(empty.version, 0);
+  EXPECT_FALSE(empty.responseBlock.ok());
+  EXPECT_FALSE(empty.version.ok());
   EXPECT_FALSE(empty.CardAnswered());
   EXPECT_EQ(dtl.traffic, (std::vector<std::string>{"R"}));
   EXPECT_EQ(state.link.settings, configured);
@@ -54,8 +54,8 @@ TEST_F(CardFinderTest, ProbeOfASlotTellsWhatAnsweredThere) {
 TEST_F(CardFinderTest, AModuleThatTakesNoCommandIsNotTheCard) {
   WithCard([](sim::Card& card) { card.faults().silent = true; });
   const SlotProbe silent = ProbeSlot(state, 5);
-  EXPECT_EQ(silent.responseBlock, 0);
-  EXPECT_NE(silent.version, 0);
+  EXPECT_TRUE(silent.responseBlock.ok());
+  EXPECT_FALSE(silent.version.ok());
   EXPECT_EQ(FindCardSlot(state, 3), std::nullopt);
 }
 

@@ -43,6 +43,7 @@ class RecordingDtl : public dtl::DtlApi {
   }
   int Stop(int32_t reason) override { return inner_.Stop(reason); }
   void Abandon(void* context) override { inner_.Abandon(context); }
+  platform::Status FailureCause(void* context) override { return inner_.FailureCause(context); }
 
   int SendPccc(const uint8_t* destination, uint8_t command, const uint8_t* frame,
                uint32_t frameLength, uint8_t* reply, uint32_t* replyLength, int timeoutMs,
