@@ -16,7 +16,9 @@ using test_support::SimServerProcess;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kFirstContactBound{30};
-constexpr double kCpuGoal = 0.02;
+constexpr double kCpuGoal = 0.01;
+constexpr double kSimCpuGoal = 0.02;
+constexpr double kStartUpGoal = 1.5;  // against a bare Qt window's start-up
 constexpr double kPollsPerSecond = 5;
 // The noise of the built-in virtual scale: the numbers change on every poll, as on a real one.
 constexpr const char* kNoiseLb = "0.2";
@@ -56,6 +58,18 @@ double StartUpToFirstContact(const std::string& folder, uint16_t simPort) {
   return std::chrono::duration<double, std::milli>(*tap.firstReply() - start).count();
 }
 
+// From spawning a Qt program that only shows a window to its end, once its event loop ran.
+double BareWindowStartUp(const std::string& folder) {
+  const auto start = Clock::now();
+  ChildProcess window({VESMER_BARE_WINDOW_PATH}, {"QT_QPA_PLATFORM=offscreen"}, folder,
+                      folder + "/bare-window.log");
+  while (window.running() && Clock::now() - start < kFirstContactBound) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  Require(!window.running(), "the bare Qt window did not end");
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 template <typename Rep, typename Period>
 void SleepUntil(Clock::time_point start, std::chrono::duration<Rep, Period> offset) {
   std::this_thread::sleep_until(start + offset);
@@ -67,9 +81,12 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
   SimServerProcess sim({"--noise", kNoiseLb});
   Require(sim.port() != 0, "vesmer-sim did not start");
 
-  std::vector<double> startUp;
+  // Taken in turns, so that both see the same state of the machine.
+  std::vector<double> startUp, bareStartUp, startUpRatio;
   for (int i = 0; i < runs.startups; ++i) {
     startUp.push_back(StartUpToFirstContact(folder, sim.port()));
+    bareStartUp.push_back(BareWindowStartUp(folder));
+    startUpRatio.push_back(startUp.back() / bareStartUp.back());
   }
 
   WireTap tap(sim.port());
@@ -83,6 +100,8 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
   CpuShare desktopCpu(desktop->pid());
   CpuShare simCpu(sim.pid());
   const uint64_t writesBefore = tap.pcccWrites();
+  const uint64_t switchesBefore = ContextSwitches(desktop->pid());
+  const auto switchesFrom = Clock::now();
   std::vector<double> desktopShares, simShares;
   for (auto at = runs.warmUp + runs.cpuWindow; at <= runs.warmUp + runs.cpuSpan;
        at += runs.cpuWindow) {
@@ -92,6 +111,8 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
   }
   const double polls = double(tap.pcccWrites() - writesBefore) /
                        std::chrono::duration<double>(runs.cpuSpan).count();
+  const double switches = double(ContextSwitches(desktop->pid()) - switchesBefore) /
+                          std::chrono::duration<double>(Clock::now() - switchesFrom).count();
 
   SleepUntil(start, runs.peakAt);
   Require(desktop->running(), "the desktop tool ended");
@@ -106,17 +127,25 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
     return std::to_string(std::chrono::duration<double>(s).count() / 60).substr(0, 4) + " min";
   };
   return {
-      {"start-up to first contact (whole process)", Median(startUp), "ms", "", {}, "", {},
-       "from spawning vesmer to the first PCCC reply reaching it"},
+      {"start-up to first contact (whole process)", Median(startUp), "ms",
+       "a bare Qt window's start-up", Median(startUpRatio), "<= 1.5",
+       Median(startUpRatio) <= kStartUpGoal,
+       "from spawning vesmer to the first PCCC reply reaching it; the ratio is the median of "
+       "runs taken in turns"},
+      {"start-up of a bare Qt window (whole process)", Median(bareStartUp), "ms", "", {}, "", {},
+       "from spawning a program that shows one empty window to its end once its event loop ran"},
       {"live-weight polls per second", polls, "", "", {}, "5", polls >= kPollsPerSecond * 0.9,
        "weight-record commands the desktop tool sent; the card's load moves by +/- " +
            std::string(kNoiseLb) + " lb, so the shown numbers change on every poll"},
-      {"CPU share of vesmer polling at 5 Hz", desktopShare * 100, "% of a core", "", {}, "<= 2",
+      {"CPU share of vesmer polling at 5 Hz", desktopShare * 100, "% of a core", "", {}, "<= 1",
        desktopShare <= kCpuGoal, "offscreen platform; median of " +
                                      std::to_string(desktopShares.size()) + " windows of " +
                                      std::to_string(runs.cpuWindow.count()) + " s"},
+      {"context switches per second of that poll", switches, "/s", "", {}, "", {},
+       "all of vesmer's threads, voluntary and not, over the " +
+           std::to_string(runs.cpuSpan.count()) + " s of polling"},
       {"CPU share of vesmer-sim serving it", simShare * 100, "% of a core", "", {}, "<= 2",
-       simShare <= kCpuGoal, ""},
+       simShare <= kSimCpuGoal, ""},
       {"peak memory of vesmer after " + minutes(runs.peakAt) + " of polling",
        double(atPeak.peakKb) / 1024, "MiB", "", {}, "", {}, ""},
       {"memory growth over the next " + minutes(runs.growthSpan),

@@ -21,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 // a parameter read is one response-block read and six chunks of two frames each.
 constexpr int kTransactionFrames = 2;
 constexpr int kBlockReadFrames = 1 + 6 * 2;
+constexpr double kSilentCardCpuGoal = 0.01;
 constexpr double kCpuGoal = 0.02;
 constexpr double kSilentMessagesGoal = 60;
 // A card that answers this long after taking a command, and what its transactions may cost.
@@ -64,17 +65,17 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
     });
     uint64_t before = link.frames();
     const double transaction = MicrosecondsEach(runs.transactions, [&] {
-      Require(module::ReadWeightRecord(state) == 0, "a weight read failed");
+      Require(module::ReadWeightRecord(state).ok(), "a weight read failed");
     });
     const double framesEach = double(link.frames() - before) / runs.transactions;
     before = link.frames();
     const double read = MicrosecondsEach(runs.blockReads, [&] {
-      Require(module::ReadParameterBlock(state) == 0, "a parameter read failed");
+      Require(module::ReadParameterBlock(state).ok(), "a parameter read failed");
     });
     const double readFramesEach = double(link.frames() - before) / runs.blockReads;
     before = link.frames();
     const double write = MicrosecondsEach(runs.blockReads, [&] {
-      Require(module::WriteParameterBlock(state, module::kPageWriteTail) == 0,
+      Require(module::WriteParameterBlock(state, module::kPageWriteTail).ok(),
               "an unchanged block write failed");
     });
     bareUs.push_back(roundTrip);
@@ -120,12 +121,12 @@ Figure SilentCardFigure(const LinkRuns& runs) {
   std::vector<double> cpu;
   for (int run = 0; run < runs.silentRuns; ++run) {
     cpu.push_back(CpuPerSecond([&] {
-      Require(module::ReadWeightRecord(link.state()) == -1, "a silent card answered");
+      Require(!module::ReadWeightRecord(link.state()).ok(), "a silent card answered");
     }));
   }
   const double median = Median(cpu);
-  return {"CPU per second waiting on a silent card", median, "s/s", "", {}, "<= 0.02",
-          median <= kCpuGoal,
+  return {"CPU per second waiting on a silent card", median, "s/s", "", {}, "<= 0.01",
+          median <= kSilentCardCpuGoal,
           "3-second weight read; the processor serves one message per 5 ms scan"};
 }
 
@@ -138,7 +139,7 @@ Figure SilentStationFigure(const LinkRuns& runs) {
   std::vector<double> cpu;
   for (int run = 0; run < runs.silentRuns; ++run) {
     cpu.push_back(CpuPerSecond([&] {
-      Require(module::ReadWeightRecord(link.state()) == -1, "a silent station answered");
+      Require(!module::ReadWeightRecord(link.state()).ok(), "a silent station answered");
     }));
   }
   const double median = Median(cpu);
@@ -157,7 +158,7 @@ Figure SilentCardMessagesFigure(const LinkRuns& runs) {
   for (int run = 0; run < runs.silentRuns; ++run) {
     const uint64_t before = link.frames();
     const auto start = Clock::now();
-    Require(module::ReadWeightRecord(link.state()) == -1, "a silent card answered");
+    Require(!module::ReadWeightRecord(link.state()).ok(), "a silent card answered");
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     rates.push_back(double(link.frames() - before) / wall);
   }
@@ -185,7 +186,7 @@ std::vector<Figure> SlowCardFigures(const LinkRuns& runs) {
     for (int i = 0; i < runs.slowTransactions; ++i) {
       const uint64_t before = link.frames();
       const auto start = Clock::now();
-      Require(module::ReadWeightRecord(link.state()) == 0, "a weight read failed");
+      Require(module::ReadWeightRecord(link.state()).ok(), "a weight read failed");
       latencyMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       frames.push_back(double(link.frames() - before));
     }

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -38,6 +39,23 @@ std::chrono::microseconds OwnCpuTime() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   return Of(usage.ru_utime) + Of(usage.ru_stime);
+}
+
+uint64_t ContextSwitches(pid_t pid) {
+  uint64_t switches = 0;
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream status(task.path() / "status");
+    for (std::string key; status >> key;) {
+      uint64_t count = 0;
+      if (key == "voluntary_ctxt_switches:" || key == "nonvoluntary_ctxt_switches:") {
+        status >> count;
+        switches += count;
+      }
+    }
+  }
+  return switches;
 }
 
 ProcessMemory MemoryOf(pid_t pid) {

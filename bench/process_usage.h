@@ -12,6 +12,9 @@ std::chrono::microseconds ProcessCpuTime(pid_t pid);
 // This process's own CPU time, all threads, from getrusage.
 std::chrono::microseconds OwnCpuTime();
 
+// Context switches of all the process's present threads so far, voluntary and not.
+uint64_t ContextSwitches(pid_t pid);
+
 struct ProcessMemory {
   uint64_t residentKb = 0;  // VmRSS
   uint64_t peakKb = 0;      // VmHWM

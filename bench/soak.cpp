@@ -87,8 +87,8 @@ class CardModel {
   std::map<size_t, std::vector<Bytes>> possible_;
 };
 
-int RunCommand(module::RunState& state, uint16_t code, const Area& area, const Bytes& data,
-               int boundSeconds) {
+platform::Status RunCommand(module::RunState& state, uint16_t code, const Area& area,
+                            const Bytes& data, int boundSeconds) {
   link::CommandBlock& command = state.link.mailbox.command;
   command.SetCommandCode(code);
   command.SetStartArgument(area.offset);
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   Counts counts;
   // What the card holds at the start, read before any fault.
   for (size_t a = 0; a < std::size(kAreas); ++a) {
-    if (RunCommand(state, kReadImage, kAreas[a], {}, options.boundSeconds) != 0) {
+    if (!RunCommand(state, kReadImage, kAreas[a], {}, options.boundSeconds).ok()) {
       std::cerr << "vesmer-soak: the first read failed\n";
       return 1;
     }
@@ -167,11 +167,12 @@ int main(int argc, char** argv) {
   int done = 0;
   std::vector<std::string> recent;  // the faults of the last few transactions, for --verbose
   Variant variant = Variant::kModuleFile;
-  const auto report = [&](const char* what, int r) {
+  const auto report = [&](const char* what, const platform::Status& r) {
     if (!options.verbose) return;
     const link::ResponseBlock& answer = state.link.mailbox.response;
     // Word 1 is not interpreted by the program; vesmer-sim's card puts the command code there.
-    std::cerr << "#" << done << " " << what << " (" << NameOf(variant) << "; result " << r
+    std::cerr << "#" << done << " " << what << " (" << NameOf(variant) << "; result "
+              << (r.ok() ? "ok" : r.Text())
               << "; sent code " << state.link.mailbox.command.CommandCode() << " with handshake "
               << state.link.mailbox.command.HandshakeWord() << ", answered code " << answer.Word(1)
               << " with handshake " << answer.HandshakeWord() << "), after:";
@@ -195,14 +196,14 @@ int main(int argc, char** argv) {
     for (uint8_t& byte : pattern) byte = static_cast<uint8_t>(random());
 
     const auto began = Clock::now();
-    const int r = RunCommand(state, write ? kWriteImage : kReadImage, area,
-                             write ? pattern : Bytes{}, options.boundSeconds);
+    const platform::Status r = RunCommand(state, write ? kWriteImage : kReadImage, area,
+                                          write ? pattern : Bytes{}, options.boundSeconds);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
     counts.longest = std::max(counts.longest, took);
     if (took > std::chrono::seconds(options.boundSeconds) + kBoundSlack) ++counts.overBound;
 
     const link::ResponseBlock& response = state.link.mailbox.response;
-    if (r != 0) {
+    if (!r.ok()) {
       ++counts.failed;
       std::this_thread::sleep_for(kPauseAfterFailure);
       // A write that failed may still have reached the card.

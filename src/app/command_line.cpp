@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "ui/page_set.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
@@ -27,7 +28,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   return line;
 }
 
-std::optional<int> AnswerWithoutDisplay(const QStringList& arguments, std::ostream& out) {
+namespace {
+
+QStringList PageNameList() {
+  QStringList names;
+  for (const char* name : ui::kPageNames) names.append(name);
+  return names;
+}
+
+}  // namespace
+
+std::optional<int> AnswerWithoutDisplay(const QStringList& arguments, std::ostream& out,
+                                        std::ostream& err) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& arg = arguments.at(i);
     if (arg == "--help" || arg == "-h") {
@@ -38,6 +50,18 @@ std::optional<int> AnswerWithoutDisplay(const QStringList& arguments, std::ostre
       out << "vesmer " << kProgramVersion << "\n";
       return 0;
     }
+  }
+  // Qt's options are still in the line here, and none of them is spelled --page; the rest of
+  // the line is judged once the application object has taken them out.
+  QString page;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& arg = arguments.at(i);
+    if (arg.startsWith("--page=")) page = arg.mid(7);
+    if (arg == "--page" && i + 1 < arguments.size()) page = arguments.at(++i);
+  }
+  if (!page.isEmpty() && !PageNameList().contains(page)) {
+    err << "vesmer: " << UnknownPageText(page, PageNameList()).toStdString() << "\n";
+    return kUsageError;
   }
   return std::nullopt;
 }

@@ -18,10 +18,14 @@ struct CommandLine {
 // `arguments` with the program's name first.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// --help and --version, answered before the application object exists, so without a
-// display: their text goes to `out` and the exit code is returned. Nothing when neither is
-// asked for.
-std::optional<int> AnswerWithoutDisplay(const QStringList& arguments, std::ostream& out);
+// --help, --version and a --page name that no page has, answered before the application
+// object exists, so without a display: the text goes to `out` (the unknown page to `err`)
+// and the exit code is returned. Nothing when the line needs the window.
+std::optional<int> AnswerWithoutDisplay(const QStringList& arguments, std::ostream& out,
+                                        std::ostream& err);
+
+// The exit code of a command line not understood.
+inline constexpr int kUsageError = 2;
 
 // The error for a --page name that no page has, with the names that are.
 QString UnknownPageText(const QString& name, const QStringList& pageNames);

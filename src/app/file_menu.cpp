@@ -113,7 +113,7 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
 FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
-  if (module::ReadParameterBlock(context_.state) != 0) return CommunicationFailure();
+  if (!module::ReadParameterBlock(context_.state).ok()) return CommunicationFailure();
   if (!settings::WriteFileAtomically(path.toStdString(),
                                      module::BackupText(context_.state.image))) {
     return Failed("Cannot write " + path);
@@ -128,7 +128,7 @@ FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
   if (!backup) return Failed(error);
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
-  if (module::ReadParameterBlock(context_.state) != 0) return CommunicationFailure();
+  if (!module::ReadParameterBlock(context_.state).ok()) return CommunicationFailure();
   differences = module::CompareWithBackup(context_.state.image, *backup);
   return {true, ""};
 }
@@ -148,7 +148,7 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
   module::RunState& state = context_.state;
-  if (module::ReadParameterBlock(state) != 0) return CommunicationFailure();
+  if (!module::ReadParameterBlock(state).ok()) return CommunicationFailure();
   const module::ParameterImage target = module::RestoredImage(state.image, *backup);
   const auto differences = module::CompareWithBackup(state.image, target);
   if (differences.empty()) return {true, "The card holds the values of " + path + " already."};
@@ -157,13 +157,13 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
   module::WireToMemory(target, state.block);
   const module::CardStatus result = module::SaveParameterBlock(state);
   // What did not reach the card must not be shown as the card's.
-  if (result != 0) module::DiscardBlockEdits(state);
+  if (!result.ok()) module::DiscardBlockEdits(state);
   state.weightUnitFactor = module::WeightUnitFactor(state.block.weightUnits);
   // The page shown takes the card's new values.
   if (QWidget* shown = pages_.currentWidget()) {
     if (auto* page = qobject_cast<ui::Page*>(shown)) page->EnterPage();
   }
-  if (result != 0) return Failed(QString("Restore failed: ") + module::SaveMessage(result));
+  if (!result.ok()) return Failed(QString("Restore failed: ") + module::SaveMessage(result));
   return {true, QString::number(differences.size()) + " fields restored from " + path +
                     " and saved on the card."};
 }
@@ -172,7 +172,7 @@ QString FileMenu::ReportHtml(Outcome& failure) {
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
   module::CardReport report;
-  if (module::GatherCardReport(context_.state, context_.timers.clock().WallNow(), report) != 0) {
+  if (!module::GatherCardReport(context_.state, context_.timers.clock().WallNow(), report).ok()) {
     failure = CommunicationFailure();
     return {};
   }

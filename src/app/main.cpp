@@ -16,30 +16,28 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 QStringList RawArguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   return arguments;
 }
 
-int UsageError(const QString& error, bool withHelp) {
+int UsageError(const QString& error) {
   std::cerr << "vesmer: " << error.toStdString() << "\n";
-  if (withHelp) std::cerr << "\n" << vesmer::app::HelpText().toStdString();
-  return kUsageError;
+  std::cerr << "\n" << vesmer::app::HelpText().toStdString();
+  return vesmer::app::kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered =
-          vesmer::app::AnswerWithoutDisplay(RawArguments(argc, argv), std::cout)) {
+          vesmer::app::AnswerWithoutDisplay(RawArguments(argc, argv), std::cout, std::cerr)) {
     return *answered;
   }
   vesmer::app::Application application(argc, argv);
   const vesmer::app::CommandLine line = vesmer::app::ParseCommandLine(application.arguments());
-  if (!line.error.isEmpty()) return UsageError(line.error, true);
+  if (!line.error.isEmpty()) return UsageError(line.error);
   try {
     // The built-in virtual rack, always the last driver, carries a moving load.
     auto rack = std::make_shared<vesmer::sim::Rack>();
@@ -52,11 +50,8 @@ int main(int argc, char** argv) {
     // Hidden until the Calibrate page's Save shows it; it lives as long as the window.
     form1.SetCalibrationDateDialog(
         new vesmer::ui::TForm9(form1.state().block, form1.timers().clock(), &form1));
+    // The page's name was checked before the window existed.
     auto* pages = form1.findChild<QTabWidget*>("PageControl");
-    const QStringList pageNames = pages ? vesmer::app::PageNames(*pages) : QStringList();
-    if (!line.page.isEmpty() && !pageNames.contains(line.page)) {
-      return UsageError(vesmer::app::UnknownPageText(line.page, pageNames), false);
-    }
     form1.show();
     if (!line.page.isEmpty()) vesmer::app::OpenPage(*pages, line.page);
     application.exec();

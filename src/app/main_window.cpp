@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "ui/comm_progress_bar.h"
 #include "ui/comm_trace_window.h"
 #include "ui/intro_page.h"
+#include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
 
 namespace vesmer::app {
@@ -44,8 +46,10 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
 TForm1::~TForm1() {
   FormDestroy();
   state_.link.progress.AttachDisplay(nullptr);
-  // The pages refer to the run state and the trace window to the library: they go first.
+  // The pages and the status line refer to the run state and the trace window to the
+  // library: they go first.
   delete takeCentralWidget();
+  delete linkStatus_;
   delete commTrace_;
 }
 
@@ -72,6 +76,9 @@ void TForm1::BuildWindow() {
   layout->addWidget(pageControl_, 1);
   layout->addWidget(progressBar_);
   setCentralWidget(central);
+  linkStatus_ = new ui::LinkStatusBar(state_, *drivers_.library, *services_.clock, statusBar());
+  linkStatus_->setObjectName("LinkStatus");
+  statusBar()->addWidget(linkStatus_, 1);
   QMenu* view = menuBar()->addMenu("&View");
   QAction* trace = view->addAction("&Communication trace");
   trace->setObjectName("CommTraceAction");
@@ -88,6 +95,7 @@ void TForm1::BuildWindow() {
 
 void TForm1::FormCreate() {
   module::StartUp(state_, settingsFile_, services_.stationAddressPath);
+  linkStatus_->Refresh();
   if (intro_) intro_->SysCal()->setVisible(settingsFile_.FactoryGateOpen());
 }
 

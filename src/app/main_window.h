@@ -16,6 +16,7 @@ namespace vesmer::ui {
 class CommProgressBar;
 class CommTraceWindow;
 class IntroPage;
+class LinkStatusBar;
 class LiveWeightPage;
 class TForm9;
 }  // namespace vesmer::ui
@@ -84,6 +85,7 @@ class TForm1 : public QMainWindow {
   ui::CommTraceWindow* commTrace_ = nullptr;
   UnsavedEditsGuard* unsavedEdits_ = nullptr;
   FileMenu* fileMenu_ = nullptr;
+  ui::LinkStatusBar* linkStatus_ = nullptr;
 };
 
 }  // namespace vesmer::app

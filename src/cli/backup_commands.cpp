@@ -27,7 +27,7 @@ JsonObject DifferenceJson(const FieldDifference& difference) {
 
 int RunBackup(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (module::ReadParameterBlock(run.state) != 0) {
+  if (!module::ReadParameterBlock(run.state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   report.Fields().AddText("file", run.File());
@@ -40,7 +40,7 @@ int RunBackup(CliRun& run) {
 
 int RunCompare(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (module::ReadParameterBlock(run.state) != 0) {
+  if (!module::ReadParameterBlock(run.state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   const std::vector<FieldDifference> differences =
@@ -59,7 +59,7 @@ int RunCompare(CliRun& run) {
 int RunRestore(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
-  if (module::ReadParameterBlock(state) != 0) {
+  if (!module::ReadParameterBlock(state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   const ParameterImage target = module::RestoredImage(state.image, *run.backup);
@@ -79,7 +79,7 @@ int RunRestore(CliRun& run) {
   if (run.options.dryRun) return report.Finish(kExitOk);
 
   module::WireToMemory(target, state.block);
-  if (const module::CardStatus saved = module::SaveParameterBlock(state); saved != 0) {
+  if (const module::CardStatus saved = module::SaveParameterBlock(state); !saved.ok()) {
     return report.Fail(kExitCommunicationFailure, module::SaveMessage(saved));
   }
   report.Message(module::kParametersSaved);

@@ -23,7 +23,7 @@ struct CommandEntry {
   bool needsCard = true;  // drivers only lists what the library offers
 };
 
-constexpr std::array<CommandEntry, 13> kCommands{{
+constexpr std::array<CommandEntry, 14> kCommands{{
     {"drivers", RunDrivers, false, false},
     {"version", RunVersion},
     {"weight", RunWeight},
@@ -37,6 +37,7 @@ constexpr std::array<CommandEntry, 13> kCommands{{
     {"restore", RunRestore, true},
     {"report", RunReport, true},
     {"log-init", RunLogInit, false, false},
+    {"probe", RunProbe, false, false},
 }};
 
 const CommandEntry* FindCommand(std::string_view name) {
@@ -55,6 +56,9 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   if (entry->takesFile && arguments != 1) return options.words[0] + " needs one FILE";
   if (!entry->takesFile && arguments != 0) return options.words[0] + " takes no arguments";
   if (options.watch && entry->name != "weight") return "--watch goes with weight only";
+  if (options.csv && !options.watch) return "--csv goes with weight --watch only";
+  if (options.count && !options.watch) return "--count goes with weight --watch only";
+  if (options.csv && options.json) return "--csv and --json do not go together";
   if (options.dryRun && entry->name != "restore") return "--dry-run goes with restore only";
   return "";
 }
@@ -104,13 +108,13 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
   module::StartUp(state, settingsFile, env.dtsaPath,
                   [&options](settings::ConnectionSettings& s) { ApplyOverrides(options, s); });
-  if (!state.link.session.IsOpen()) {
+  if (!state.link.session.IsOpen() && entry.name != "probe") {
     for (const std::string& failure : module::DriverOpenFailures(env.dtl)) {
       env.err << "vesmer-cli: driver " << failure << "\n";
     }
   }
 
-  CliRun run{options, state, timers, env.out, env.interrupted, backup};
+  CliRun run{options, state, timers, env.out, env.err, env.interrupted, backup, &env.dtl};
   int exitCode = kExitOk;
   const std::string contact = entry.needsCard ? module::FirstContact(state) : "";
   if (!contact.empty()) {

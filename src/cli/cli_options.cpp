@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 namespace vesmer::cli {
@@ -30,8 +31,12 @@ const char* const kUsageText =
     "commands:\n"
     "  drivers            list the communication drivers\n"
     "  version            the card's firmware version (--version: this program's)\n"
-    "  weight [--watch]   gross, net and tare weight, rate of change, lamps and relays;\n"
-    "                     --watch reads every 200 ms until interrupted\n"
+    "  weight [--watch [--csv] [--count N]]\n"
+    "                     gross, net and tare weight, rate of change, lamps and relays;\n"
+    "                     --watch reads every 200 ms until interrupted, or N times;\n"
+    "                     --csv writes a header line, then one line per reading: time\n"
+    "                     (ISO 8601), gross, net, rate of change per second, motion (0 or\n"
+    "                     1), unit\n"
     "  params             every field of the parameter block, weights in the card's unit\n"
     "  serials            the load sensors the card finds and their serial numbers\n"
     "  tare               tare the scale\n"
@@ -46,6 +51,9 @@ const char* const kUsageText =
     "  report FILE        write a commissioning report to FILE, one HTML file: card,\n"
     "                     connection, parameters, set points, calibration, Onboard\n"
     "                     Inspector results with their limits, Y4 serial numbers\n"
+    "  probe              check the way to the card step by step: settings, driver,\n"
+    "                     session and processor, the card in its slot; when it does not\n"
+    "                     answer there, slots 1 to 30 are searched for it\n"
     "  log-init           create the empty calibration log 4410.dbf in its folder\n"
     "                     (VESMER_LOG_DIR, else /srv/ops/publish/4410); an existing\n"
     "                     table is left as it is\n"
@@ -89,7 +97,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
     }
     const bool takesValue =
-        arg == "--slot" || arg == "--driver" || arg == "--frames" || arg == "--trace";
+        arg == "--slot" || arg == "--driver" || arg == "--frames" || arg == "--trace" ||
+        arg == "--count";
     if (takesValue && !hasValue) {
       if (i + 1 >= args.size()) {
         parsed.error = std::string(arg) + " needs a value";
@@ -107,6 +116,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       options.json = true;
     } else if (arg == "--watch") {
       options.watch = true;
+    } else if (arg == "--csv") {
+      options.csv = true;
+    } else if (arg == "--count") {
+      options.count = WholeNumber(value, 1, INT32_MAX);
+      if (!options.count) parsed.error = "--count takes a number of readings from 1";
     } else if (arg == "--dry-run") {
       options.dryRun = true;
     } else if (arg == "--help" || arg == "-h") {

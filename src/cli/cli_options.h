@@ -16,6 +16,8 @@ struct CliOptions {
   std::vector<std::string> words;  // the command, then its arguments
   bool json = false;
   bool watch = false;
+  bool csv = false;                // the watch writes CSV rows
+  std::optional<int32_t> count;    // the watch stops after this many readings
   bool dryRun = false;
   bool help = false;
   bool version = false;  // the program's, not the card's

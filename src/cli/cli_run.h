@@ -8,6 +8,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/reporter.h"
+#include "dtl/library.h"
 #include "module/parameter_block.h"
 #include "module/run_state.h"
 #include "platform/timer_queue.h"
@@ -21,15 +22,23 @@ struct CliRun {
   module::RunState& state;
   platform::TimerQueue& timers;
   std::ostream& out;
+  // Where the cause of a communication failure goes, and any failure when the output is data
+  // (the CSV of the watch).
+  std::ostream& err;
   // Tells --watch to stop.
   const std::function<bool()>& interrupted;
   // The image of the backup to restore or compare, read before the card was contacted.
   std::optional<module::ParameterImage> backup;
+  // The library itself, for what only it knows: why a driver failed, the trace, the drivers.
+  dtl::Library* library = nullptr;
 
   const std::string& Command() const { return options.words.front(); }
   // The FILE argument of backup, compare, restore and report.
   const std::string& File() const { return options.words.at(1); }
-  Reporter MakeReporter() const { return Reporter(out, options.json, Command()); }
+  Reporter MakeReporter() const {
+    return Reporter(out, options.json, Command(), err,
+                    [&card = state.card] { return card.lastStatus(); });
+  }
 };
 
 }  // namespace vesmer::cli

@@ -18,5 +18,6 @@ int RunCompare(CliRun& run);
 int RunRestore(CliRun& run);
 int RunReport(CliRun& run);
 int RunLogInit(CliRun& run);
+int RunProbe(CliRun& run);
 
 }  // namespace vesmer::cli

@@ -26,7 +26,7 @@ int RunDrivers(CliRun& run) {
 
 int RunVersion(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (module::ReadVersion(run.state) != 0) {
+  if (!module::ReadVersion(run.state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   run.state.versionRead = true;

@@ -107,7 +107,7 @@ void ReportMeasurement(Reporter& report, const module::RunState& state,
 int RunInspect(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
-  if (module::ReadParameterBlock(state) != 0 || module::ReadWeightRecord(state) != 0) {
+  if (!module::ReadParameterBlock(state).ok() || !module::ReadWeightRecord(state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   ReportExcitation(report, state);

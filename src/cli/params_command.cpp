@@ -10,7 +10,7 @@ namespace vesmer::cli {
 int RunParams(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
-  if (module::ReadParameterBlock(state) != 0) {
+  if (!module::ReadParameterBlock(state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   for (const module::FieldText& field : module::FieldTexts(state.block, state.weightUnitFactor)) {

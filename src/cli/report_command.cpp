@@ -9,7 +9,7 @@ namespace vesmer::cli {
 int RunReport(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::CardReport content;
-  if (module::GatherCardReport(run.state, run.timers.clock().WallNow(), content) != 0) {
+  if (!module::GatherCardReport(run.state, run.timers.clock().WallNow(), content).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   report.Fields().AddText("file", run.File());

@@ -5,6 +5,10 @@ namespace vesmer::cli {
 Reporter::Reporter(std::ostream& out, bool json, std::string_view command)
     : out_(out), json_(json), command_(command) {}
 
+Reporter::Reporter(std::ostream& out, bool json, std::string_view command, std::ostream& err,
+                   std::function<platform::Status()> cause)
+    : out_(out), json_(json), command_(command), err_(&err), cause_(std::move(cause)) {}
+
 void Reporter::Line(std::string_view text) {
   if (!json_) out_ << text << '\n';
 }
@@ -15,13 +19,22 @@ void Reporter::Message(std::string_view text) {
 }
 
 int Reporter::Finish(int exitCode) {
+  const platform::Status cause =
+      exitCode == kExitCommunicationFailure && cause_ ? cause_() : platform::Status();
   if (json_) {
     JsonObject object;
     object.AddText("command", command_).AddBool("ok", exitCode == kExitOk);
     if (!message_.empty()) object.AddText("message", message_);
+    if (!cause.ok()) {
+      object.AddObject("cause", JsonObject()
+                                    .AddText("layer", platform::LayerName(cause.layer()))
+                                    .AddInt("code", cause.code())
+                                    .AddText("text", cause.text()));
+    }
     out_ << object.AddMembers(fields_).Text() << '\n';
   }
   out_.flush();
+  if (!cause.ok() && err_) *err_ << "vesmer-cli: cause: " << cause.Text() << '\n' << std::flush;
   return exitCode;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "cli/json_writer.h"
+#include "platform/status.h"
 
 namespace vesmer::cli {
 
@@ -20,6 +22,10 @@ enum ExitCode : int {
 class Reporter {
  public:
   Reporter(std::ostream& out, bool json, std::string_view command);
+  // A communication failure is finished with its cause, as `cause` tells it then: on `err`
+  // after the designed text, and as the "cause" object of the JSON form.
+  Reporter(std::ostream& out, bool json, std::string_view command, std::ostream& err,
+           std::function<platform::Status()> cause);
 
   // A line of the text form.
   void Line(std::string_view text);
@@ -38,6 +44,8 @@ class Reporter {
   std::string command_;
   std::string message_;
   JsonObject fields_;
+  std::ostream* err_ = nullptr;
+  std::function<platform::Status()> cause_;
 };
 
 }  // namespace vesmer::cli

@@ -7,7 +7,7 @@
 namespace vesmer::cli {
 namespace {
 
-using MessageRule = std::string (*)(module::CardStatus, int16_t);
+using MessageRule = std::string (*)(const module::CardStatus&, int16_t);
 
 // Sends a tare or a zero (neither takes a start or data) and words its outcome as the
 // live-weight page does; a success re-reads the block to show the new tare weight.
@@ -24,7 +24,7 @@ int RunScaleCommand(CliRun& run, uint16_t code, MessageRule message) {
     return report.Finish(kExitRefused);
   }
   // As on the page, a failed re-read is not reported; only the tare weight is left out.
-  if (module::ReadParameterBlock(state) == 0) {
+  if (module::ReadParameterBlock(state).ok()) {
     const bool kilograms = state.block.weightUnits != 0;
     const float tare = state.block.tareWeight * state.weightUnitFactor;
     report.Line("Tare Weight  " + module::WeightText(tare, kilograms));

@@ -1,9 +1,12 @@
 #include <chrono>
+#include <cstdint>
+#include <ostream>
 
 #include "cli/commands.h"
 #include "module/block_transfers.h"
 #include "module/messages.h"
 #include "module/number_format.h"
+#include "module/weight_trend.h"
 
 namespace vesmer::cli {
 namespace {
@@ -94,22 +97,46 @@ std::string WatchLine(const WeightRecord& weight) {
   return line;
 }
 
+// With CSV on standard output, a failure goes to standard error: the output stays data to its
+// last line.
+int CsvFailure(CliRun& run) {
+  run.err << "vesmer-cli: " << module::kCommunicationFailure << "\n";
+  const platform::Status cause = run.state.card.lastStatus();
+  if (!cause.ok()) run.err << "vesmer-cli: cause: " << cause.Text() << "\n";
+  return kExitCommunicationFailure;
+}
+
 int Watch(CliRun& run) {
   module::RunState& state = run.state;
+  const bool csv = run.options.csv;
   int exitCode = kExitOk;
   bool stopped = false;
   bool polling = false;  // a tick that comes while a reading waits must not start another
+  int32_t readings = 0;
+  if (csv) run.out << module::TrendCsvHeader() << std::flush;
   const auto poll = run.timers.Add(kPollInterval, true, [&] {
     if (polling || stopped) return;
     polling = true;
-    Reporter report = run.MakeReporter();
-    if (module::ReadWeightRecord(state) != 0) {
-      exitCode = report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+    if (!module::ReadWeightRecord(state).ok()) {
       stopped = true;
+      if (csv) {
+        exitCode = CsvFailure(run);
+      } else {
+        exitCode = run.MakeReporter().Fail(kExitCommunicationFailure,
+                                           module::kCommunicationFailure);
+      }
     } else {
-      report.Line(WatchLine(state.weight));
-      AddWeightFields(report.Fields(), state.weight, state.block.tareWeight);
-      report.Finish(kExitOk);
+      if (csv) {
+        run.out << module::TrendCsvRow(
+                       module::TrendSampleOf(state.weight, run.timers.clock().WallNow()))
+                << std::flush;
+      } else {
+        Reporter report = run.MakeReporter();
+        report.Line(WatchLine(state.weight));
+        AddWeightFields(report.Fields(), state.weight, state.block.tareWeight);
+        report.Finish(kExitOk);
+      }
+      if (run.options.count && ++readings >= *run.options.count) stopped = true;
     }
     polling = false;
   });
@@ -122,13 +149,14 @@ int Watch(CliRun& run) {
 
 int RunWeight(CliRun& run) {
   // The tare weight comes from the parameter block, as on entering the live-weight page.
-  if (module::ReadParameterBlock(run.state) != 0) {
+  if (!module::ReadParameterBlock(run.state).ok()) {
+    if (run.options.csv) return CsvFailure(run);
     return run.MakeReporter().Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   if (run.options.watch) return Watch(run);
 
   Reporter report = run.MakeReporter();
-  if (module::ReadWeightRecord(run.state) != 0) {
+  if (!module::ReadWeightRecord(run.state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   ReportWeight(report, run.state.weight, run.state.block.tareWeight);

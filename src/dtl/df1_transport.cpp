@@ -10,6 +10,11 @@ namespace {
 
 constexpr size_t kPacketHeaderSize = 4;  // CMD, STS, TNS low, TNS high
 constexpr uint8_t kReplyBit = 0x40;
+// Codes of the DF1 causes that carry no system error number.
+constexpr int32_t kCauseNoAcknowledgement = 1;
+constexpr int32_t kCauseNakAfterResends = 2;
+constexpr int32_t kCauseLineLost = 3;
+constexpr int32_t kCauseNoReply = 4;
 
 }  // namespace
 
@@ -29,12 +34,13 @@ int Df1Transport::Open() {
   }
   if (const int error = line_.Open(settings_.device, settings_.serial); error != 0) {
     std::lock_guard guard(mutex_);
-    openFailure_ = "cannot open " + settings_.device + ": " + std::strerror(error);
+    openFailure_ = {platform::Layer::kDf1, error,
+                    "cannot open " + settings_.device + ": " + std::strerror(error)};
     return kDtlDriverOpenFailed;
   }
   {
     std::lock_guard guard(mutex_);
-    openFailure_.clear();
+    openFailure_ = {};
     link_ = Df1Link(settings_.checksum, settings_.limits);
     open_ = true;
     stopping_ = false;
@@ -45,7 +51,7 @@ int Df1Transport::Open() {
   return kDtlOk;
 }
 
-std::string Df1Transport::OpenFailure() const {
+platform::Status Df1Transport::OpenFailure() const {
   std::lock_guard guard(mutex_);
   return openFailure_;
 }
@@ -132,7 +138,12 @@ void Df1Transport::TimerLoop() {
       continue;
     }
     Completions done;
-    if (outstanding_ && now >= outstanding_->replyDeadline) Finish(kCompletionTimedOut, done);
+    if (outstanding_ && now >= outstanding_->replyDeadline) {
+      Finish(kCompletionTimedOut, done,
+             {platform::Layer::kDf1, kCauseNoReply,
+              "no reply from node " + std::to_string(outstanding_->node) + " on " +
+                  settings_.device});
+    }
     Df1Link::Output out;
     link_.Tick(now, out);
     Apply(out, done);
@@ -156,9 +167,15 @@ void Df1Transport::Apply(Df1Link::Output& out, Completions& done) {
     return;
   }
   if (out.sendResult == Df1SendResult::kNakRetriesSpent) {
-    Finish(kCompletionConnectionLost, done);
+    Finish(kCompletionConnectionLost, done,
+           {platform::Layer::kDf1, kCauseNakAfterResends,
+            "NAK after " + std::to_string(settings_.limits.nakRetries) + " resends on " +
+                settings_.device});
   } else if (out.sendResult == Df1SendResult::kNoAcknowledgement) {
-    Finish(kCompletionTimedOut, done);
+    Finish(kCompletionTimedOut, done,
+           {platform::Layer::kDf1, kCauseNoAcknowledgement,
+            "no acknowledgement after " + std::to_string(settings_.limits.enqRetries) +
+                " enquiries on " + settings_.device});
   }
   for (const std::vector<uint8_t>& application : out.received) Match(application, done);
 }
@@ -181,16 +198,18 @@ void Df1Transport::Match(const std::vector<uint8_t>& application, Completions& d
   outstanding_.reset();
 }
 
-void Df1Transport::Finish(int32_t failure, Completions& done) {
+void Df1Transport::Finish(int32_t failure, Completions& done, platform::Status cause) {
   link_.Abandon();
   if (!outstanding_) return;
-  done.emplace_back(std::move(outstanding_->deliver), TransportReply{failure, {}});
+  done.emplace_back(std::move(outstanding_->deliver),
+                    TransportReply{failure, {}, std::move(cause)});
   outstanding_.reset();
 }
 
 void Df1Transport::LoseLine(Completions& done) {
   lineLost_ = true;
-  Finish(kCompletionConnectionLost, done);
+  Finish(kCompletionConnectionLost, done,
+         {platform::Layer::kDf1, kCauseLineLost, "serial line " + settings_.device + " lost"});
 }
 
 void Df1Transport::Run(Completions& done) {

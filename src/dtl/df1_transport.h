@@ -37,10 +37,11 @@ class Df1Transport final : public Transport {
   ~Df1Transport() override;
 
   std::string Name() const override { return settings_.name; }
+  std::string Address() const override { return settings_.device; }
   // Fails when the device cannot be opened and set up; OpenFailure names the device and the
   // system's reason.
   int Open() override;
-  std::string OpenFailure() const override;
+  platform::Status OpenFailure() const override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
              DeliverReply deliver) override;
@@ -65,7 +66,7 @@ class Df1Transport final : public Transport {
   void TimerLoop();
   void Apply(Df1Link::Output& out, Completions& done);
   void Match(const std::vector<uint8_t>& application, Completions& done);
-  void Finish(int32_t failure, Completions& done);
+  void Finish(int32_t failure, Completions& done, platform::Status cause = {});
   void LoseLine(Completions& done);
   std::optional<Time> NextDeadline() const;
   static void Run(Completions& done);
@@ -85,7 +86,7 @@ class Df1Transport final : public Transport {
   Df1Link link_;
   std::optional<Outstanding> outstanding_;
   uint64_t unmatched_ = 0;
-  std::string openFailure_;
+  platform::Status openFailure_;
 };
 
 }  // namespace vesmer::dtl

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+
+#include "platform/status.h"
 
 namespace vesmer::dtl {
 
@@ -68,6 +71,17 @@ class DtlApi {
   // The caller stopped waiting for the messages sent with `context`: when this returns, their
   // replies are dropped, no callback runs for them and nothing more is written to their buffers.
   virtual void Abandon(void* context) = 0;
+
+  // Runs the I/O of the message sent with `context` on the calling thread until it completes
+  // or `slice` has passed, so that no other thread has to take the frame over and wake the
+  // waiter. False at once when that message's driver does its I/O on a thread of its own (or
+  // nothing is outstanding): the caller then waits for the callback as usual.
+  virtual bool Drive(void* /*context*/, std::chrono::milliseconds /*slice*/) { return false; }
+
+  // Why the last message sent with `context` was refused or completed with a failure, in the
+  // words of the layer that saw it; success when it went through. A library that cannot tell
+  // more than its completion status says so by returning success.
+  virtual platform::Status FailureCause(void* /*context*/) { return {}; }
 };
 
 }  // namespace vesmer::dtl

@@ -13,7 +13,7 @@ constexpr size_t kPcccHeaderSize = 4;  // CMD, STS, TNS
 
 // The header of a reply to `expectedCommand`, when it holds exactly the data that came.
 std::optional<Header> ReplyHeader(std::span<const uint8_t> frame, uint16_t expectedCommand,
-                                  ReplyFault& fault) {
+                                  ReplyFault& fault, uint32_t& refusal) {
   const std::optional<Header> header = ParseHeader(frame);
   if (!header) {
     fault = ReplyFault::kShort;
@@ -23,6 +23,7 @@ std::optional<Header> ReplyHeader(std::span<const uint8_t> frame, uint16_t expec
     fault = ReplyFault::kWrongCommand;
   } else if (header->status != status::kSuccess) {
     fault = ReplyFault::kRefused;
+    refusal = header->status;
   } else {
     return header;
   }
@@ -125,9 +126,50 @@ std::vector<uint8_t> EncodeExecutePccc(uint32_t session, const RequestorId& requ
   return Frame(Header{.command = command::kSendRRData, .session = session}, data);
 }
 
+std::vector<uint8_t> EncodeListIdentity() {
+  return Frame(Header{.command = command::kListIdentity}, {});
+}
+
+IdentityReply DecodeListIdentityReply(std::span<const uint8_t> frame) {
+  IdentityReply reply;
+  if (!ReplyHeader(frame, command::kListIdentity, reply.fault, reply.refusal)) return reply;
+  ByteReader data(frame.subspan(kHeaderSize));
+  const uint16_t items = data.U16();
+  const uint16_t type = data.U16();
+  const uint16_t length = data.U16();
+  if (!data.ok()) {
+    reply.fault = ReplyFault::kShort;
+    return reply;
+  }
+  // A device answers with its own identity first; further items are of no interest here.
+  if (items == 0 || type != kItemIdentity || length > data.Remaining()) {
+    reply.fault = ReplyFault::kBadItems;
+    return reply;
+  }
+  ByteReader item(data.Bytes(length));
+  item.U16();       // encapsulation protocol version
+  item.Bytes(16);  // socket address
+  reply.vendor = item.U16();
+  reply.deviceType = item.U16();
+  reply.productCode = item.U16();
+  reply.revisionMajor = item.U8();
+  reply.revisionMinor = item.U8();
+  item.U16();  // status
+  reply.serial = item.U32();
+  const std::span<const uint8_t> name = item.Bytes(item.U8());
+  item.U8();  // state
+  if (!item.ok()) {
+    reply.fault = ReplyFault::kShort;
+    return reply;
+  }
+  reply.productName.assign(name.begin(), name.end());
+  return reply;
+}
+
 SessionReply DecodeRegisterSessionReply(std::span<const uint8_t> frame) {
   SessionReply reply;
-  const std::optional<Header> header = ReplyHeader(frame, command::kRegisterSession, reply.fault);
+  const std::optional<Header> header =
+      ReplyHeader(frame, command::kRegisterSession, reply.fault, reply.refusal);
   if (!header) return reply;
   ByteReader data(frame.subspan(kHeaderSize));
   const uint16_t version = data.U16();
@@ -147,7 +189,8 @@ SessionReply DecodeRegisterSessionReply(std::span<const uint8_t> frame) {
 PcccReply DecodeExecutePcccReply(std::span<const uint8_t> frame, uint32_t session,
                                  const RequestorId& requestor) {
   PcccReply reply;
-  const std::optional<Header> header = ReplyHeader(frame, command::kSendRRData, reply.fault);
+  const std::optional<Header> header =
+      ReplyHeader(frame, command::kSendRRData, reply.fault, reply.refusal);
   if (!header) return reply;
   if (header->session != session) {
     reply.fault = ReplyFault::kWrongSession;
@@ -172,6 +215,7 @@ PcccReply DecodeExecutePcccReply(std::span<const uint8_t> frame, uint32_t sessio
   }
   if (generalStatus != cip_status::kSuccess) {
     reply.fault = ReplyFault::kCipError;
+    reply.refusal = generalStatus;
     return reply;
   }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // EtherNet/IP as the ethernet driver and the virtual rack's server speak it: the encapsulation
@@ -90,6 +91,8 @@ std::vector<uint8_t> Frame(Header header, std::span<const uint8_t> data);
 // Requests of the client.
 std::vector<uint8_t> EncodeRegisterSession();
 std::vector<uint8_t> EncodeUnRegisterSession(uint32_t session);
+// Asks the device who it is; needs no session.
+std::vector<uint8_t> EncodeListIdentity();
 // One PCCC command packet (CMD, STS, TNS, FNC, ...) as SendRRData with a null address item and
 // an unconnected data item holding Execute PCCC to the PCCC object, instance 1.
 std::vector<uint8_t> EncodeExecutePccc(uint32_t session, const RequestorId& requestor,
@@ -113,17 +116,34 @@ enum class ReplyFault {
 
 struct SessionReply {
   ReplyFault fault = ReplyFault::kNone;
+  uint32_t refusal = 0;  // the encapsulation status of a kRefused reply
   uint32_t session = 0;
 };
 
 struct PcccReply {
   ReplyFault fault = ReplyFault::kNone;
+  // The encapsulation status of a kRefused reply, the CIP general status of a kCipError one.
+  uint32_t refusal = 0;
   uint16_t tns = 0;
   // CMD, STS, TNS, [EXT STS], data: a view into the decoded frame.
   std::span<const uint8_t> packet;
 };
 
+// What a device tells of itself in its identity item.
+struct IdentityReply {
+  ReplyFault fault = ReplyFault::kNone;
+  uint32_t refusal = 0;  // the encapsulation status of a kRefused reply
+  uint16_t vendor = 0;
+  uint16_t deviceType = 0;
+  uint16_t productCode = 0;
+  uint8_t revisionMajor = 0;
+  uint8_t revisionMinor = 0;
+  uint32_t serial = 0;
+  std::string productName;
+};
+
 // `frame` is one whole reply: header and exactly the data its length field announces.
+IdentityReply DecodeListIdentityReply(std::span<const uint8_t> frame);
 SessionReply DecodeRegisterSessionReply(std::span<const uint8_t> frame);
 PcccReply DecodeExecutePcccReply(std::span<const uint8_t> frame, uint32_t session,
                                  const RequestorId& requestor);

@@ -1,9 +1,11 @@
 #include "dtl/ethernet_session.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "dtl/dtl_api.h"
+#include "dtl/failure_cause.h"
 
 namespace vesmer::dtl {
 
@@ -30,7 +32,8 @@ void EthernetSession::Connect(Done done) {
   connectTimer_.expires_after(settings_.openTimeout);
   connectTimer_.async_wait([this, generation](const asio::error_code& ec) {
     if (!ec && generation == generation_ && state_ == State::kConnecting) {
-      Broken(kCompletionConnectionLost);
+      Broken(kCompletionConnectionLost,
+             ConnectionCause(asio::error::timed_out, "no session within the open timeout"));
     }
   });
   resolver_.async_resolve(
@@ -39,14 +42,15 @@ void EthernetSession::Connect(Done done) {
                          const asio::ip::tcp::resolver::results_type& endpoints) {
         if (generation != generation_) return;
         if (ec) {
-          Broken(kCompletionConnectionLost);
+          Broken(kCompletionConnectionLost, ConnectionCause(ec, "cannot resolve the host"));
           return;
         }
         asio::async_connect(socket_, endpoints,
                             [this, generation](const asio::error_code& ec, const auto&) {
                               if (generation != generation_) return;
                               if (ec) {
-                                Broken(kCompletionConnectionLost);
+                                Broken(kCompletionConnectionLost,
+                                       ConnectionCause(ec, "cannot connect"));
                                 return;
                               }
                               asio::error_code ignored;
@@ -61,7 +65,7 @@ void EthernetSession::Register(uint64_t generation) {
   ReadFrame(generation, [this, generation](std::span<const uint8_t> frame) {
     const enip::SessionReply reply = enip::DecodeRegisterSessionReply(frame);
     if (reply.fault != enip::ReplyFault::kNone) {
-      Broken(kCompletionConnectionLost);
+      Broken(kCompletionConnectionLost, SessionCause(reply.fault, reply.refusal));
       return;
     }
     session_ = reply.session;
@@ -80,12 +84,14 @@ void EthernetSession::ReadFrame(uint64_t generation,
                                                        size_t) mutable {
         if (generation != generation_) return;
         if (ec) {
-          Broken(kCompletionConnectionLost);
+          Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
           return;
         }
         const size_t length = enip::ParseHeader(header_)->length;
         if (length > enip::kMaxDataLength) {
-          Broken(kCompletionMalformedReply);
+          Broken(kCompletionMalformedReply,
+                 {platform::Layer::kEncapsulation, 0,
+                  "reply longer than any encapsulation message from " + Peer()});
           return;
         }
         frame_.assign(header_.begin(), header_.end());
@@ -95,7 +101,8 @@ void EthernetSession::ReadFrame(uint64_t generation,
                              const asio::error_code& ec, size_t) {
                            if (generation != generation_) return;
                            if (ec) {
-                             Broken(kCompletionConnectionLost);
+                             Broken(kCompletionConnectionLost,
+                                    ConnectionCause(ec, "connection lost"));
                              return;
                            }
                            if (tap_) tap_(TraceDirection::kReceived, frame_);
@@ -114,7 +121,7 @@ void EthernetSession::ReadReplies(uint64_t generation) {
 void EthernetSession::HandleReply(std::span<const uint8_t> frame) {
   const enip::PcccReply reply = enip::DecodeExecutePcccReply(frame, session_, requestor_);
   if (reply.fault != enip::ReplyFault::kNone) {
-    Broken(kCompletionMalformedReply);
+    Broken(kCompletionMalformedReply, ReplyCause(reply.fault, reply.refusal));
     return;
   }
   // Anything else is the reply to a message given up already: nobody waits for it.
@@ -131,13 +138,18 @@ void EthernetSession::Send(std::vector<uint8_t> packet, std::chrono::millisecond
   awaited_.emplace(
       Awaited{id, tns, std::move(packet), std::move(deliver), asio::steady_timer(io_)});
   awaited_->timer.expires_after(timeout);
-  awaited_->timer.async_wait([this, id](const asio::error_code& ec) {
-    if (!ec && awaited_ && awaited_->id == id) Complete(TransportReply{kCompletionTimedOut, {}});
+  awaited_->timer.async_wait([this, id, timeout](const asio::error_code& ec) {
+    if (!ec && awaited_ && awaited_->id == id) {
+      Complete(TransportReply{kCompletionTimedOut, {},
+                              {platform::Layer::kDriver, kCompletionTimedOut,
+                               "no reply from " + Peer() + " within " +
+                                   std::to_string(timeout.count()) + " ms"}});
+    }
   });
   Connect([this, id](bool ok) {
     if (!awaited_ || awaited_->id != id) return;
     if (!ok) {
-      Complete(TransportReply{kCompletionConnectionLost, {}});
+      Complete(TransportReply{kCompletionConnectionLost, {}, lastFailure_});
       return;
     }
     // An empty packet marks the message as sent: only now may a reply complete it.
@@ -156,14 +168,14 @@ void EthernetSession::WriteNext(uint64_t generation) {
                     [this, generation](const asio::error_code& ec, size_t) {
                       if (generation != generation_) return;
                       if (ec) {
-                        Broken(kCompletionConnectionLost);
+                        Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
                         return;
                       }
                       writes_.pop_front();
                       if (!writes_.empty()) {
                         WriteNext(generation);
                       } else if (shutdownDone_) {
-                        Broken(kCompletionConnectionLost);
+                        Broken(kCompletionConnectionLost, ClosedCause());
                       }
                     });
 }
@@ -175,7 +187,8 @@ void EthernetSession::Complete(TransportReply reply) {
   deliver(std::move(reply));
 }
 
-void EthernetSession::Broken(int32_t status) {
+void EthernetSession::Broken(int32_t status, platform::Status cause) {
+  lastFailure_ = cause;
   ++generation_;
   state_ = State::kDown;
   session_ = 0;
@@ -184,19 +197,59 @@ void EthernetSession::Broken(int32_t status) {
   resolver_.cancel();
   connectTimer_.cancel();
   writes_.clear();
-  Complete(TransportReply{status, {}});
+  Complete(TransportReply{status, {}, std::move(cause)});
   for (Done& waiter : std::exchange(waiters_, {})) waiter(false);
   if (shutdownDone_) std::exchange(shutdownDone_, {})();
 }
 
 void EthernetSession::Shutdown(std::function<void()> done) {
-  Complete(TransportReply{kCompletionConnectionLost, {}});
+  Complete(TransportReply{kCompletionConnectionLost, {}, ClosedCause()});
   shutdownDone_ = std::move(done);
   if (state_ != State::kUp) {
-    Broken(kCompletionConnectionLost);
+    Broken(kCompletionConnectionLost, ClosedCause());
     return;
   }
   Write(enip::EncodeUnRegisterSession(session_));
+}
+
+
+std::string EthernetSession::Peer() const { return Endpoint(settings_.host, settings_.port); }
+
+platform::Status EthernetSession::ConnectionCause(const asio::error_code& ec,
+                                                  const std::string& what) const {
+  return {platform::Layer::kConnection, ec.value(), what + " to " + Peer() + ": " + ec.message()};
+}
+
+platform::Status EthernetSession::ClosedCause() const {
+  return {platform::Layer::kConnection, 0, "session with " + Peer() + " closed by the driver"};
+}
+
+platform::Status EthernetSession::SessionCause(enip::ReplyFault fault, uint32_t refusal) const {
+  if (fault == enip::ReplyFault::kRefused) {
+    char status[16];
+    std::snprintf(status, sizeof status, "0x%04X", refusal);
+    return {platform::Layer::kEncapsulation, static_cast<int32_t>(refusal),
+            "session refused by " + Peer() + " (encapsulation status " + status + ")"};
+  }
+  return {platform::Layer::kEncapsulation, 0,
+          "session reply from " + Peer() + " not understood"};
+}
+
+platform::Status EthernetSession::ReplyCause(enip::ReplyFault fault, uint32_t refusal) const {
+  char status[16];
+  switch (fault) {
+    case enip::ReplyFault::kRefused:
+      std::snprintf(status, sizeof status, "0x%04X", refusal);
+      return {platform::Layer::kEncapsulation, static_cast<int32_t>(refusal),
+              "message refused by " + Peer() + " (encapsulation status " + status + ")"};
+    case enip::ReplyFault::kCipError:
+      std::snprintf(status, sizeof status, "0x%02X", refusal);
+      return {platform::Layer::kCip, static_cast<int32_t>(refusal),
+              std::string("CIP general status ") + status + " from " + Peer()};
+    default:
+      return {platform::Layer::kEncapsulation, 0,
+              "reply from " + Peer() + " that does not fit the request"};
+  }
 }
 
 }  // namespace vesmer::dtl

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <asio.hpp>
@@ -42,6 +43,8 @@ class EthernetSession {
   void Shutdown(std::function<void()> done);
 
   bool connected() const { return state_ == State::kUp; }
+  // Why the connection last ended or could not be made.
+  const platform::Status& lastFailure() const { return lastFailure_; }
 
  private:
   enum class State { kDown, kConnecting, kUp };
@@ -61,8 +64,14 @@ class EthernetSession {
   void Write(std::vector<uint8_t> frame);
   void WriteNext(uint64_t generation);
   void Complete(TransportReply reply);
-  // Ends the connection: the awaited message completes with `status`, waiting connects fail.
-  void Broken(int32_t status);
+  // Ends the connection: the awaited message completes with `status` and `cause`, waiting
+  // connects fail.
+  void Broken(int32_t status, platform::Status cause);
+  std::string Peer() const;
+  platform::Status ConnectionCause(const asio::error_code& ec, const std::string& what) const;
+  platform::Status ClosedCause() const;
+  platform::Status SessionCause(enip::ReplyFault fault, uint32_t refusal) const;
+  platform::Status ReplyCause(enip::ReplyFault fault, uint32_t refusal) const;
 
   asio::io_context& io_;
   EthernetSettings settings_;
@@ -83,6 +92,7 @@ class EthernetSession {
   std::vector<uint8_t> frame_;
   std::deque<std::vector<uint8_t>> writes_;
   std::function<void()> shutdownDone_;
+  platform::Status lastFailure_;
 };
 
 }  // namespace vesmer::dtl

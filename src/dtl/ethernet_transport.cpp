@@ -6,6 +6,7 @@
 
 #include "dtl/dtl_api.h"
 #include "dtl/ethernet_session.h"
+#include "dtl/failure_cause.h"
 
 namespace vesmer::dtl {
 namespace {
@@ -27,6 +28,14 @@ struct EthernetTransport::Io {
   Io(const EthernetSettings& settings, const enip::RequestorId& requestor, const WireTap& tap)
       : session(context, settings, requestor, tap), thread([this] { context.run(); }) {}
 
+  // Stops the I/O thread for good: callers run the context from now on.
+  void HandOverToCallers() {
+    if (!thread.joinable()) return;
+    context.stop();
+    thread.join();
+    context.restart();
+  }
+
   asio::io_context context;
   asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
   EthernetSession session;
@@ -44,22 +53,31 @@ int EthernetTransport::Open() {
   std::lock_guard guard(mutex_);
   if (io_) return kDtlOk;
   io_ = std::make_unique<Io>(settings_, requestor_, tap_);
-  auto opened = std::make_shared<std::promise<bool>>();
-  std::future<bool> result = opened->get_future();
+  // Success, or why no session came.
+  auto opened = std::make_shared<std::promise<platform::Status>>();
+  std::future<platform::Status> result = opened->get_future();
   asio::post(io_->context, [session = &io_->session, opened] {
-    session->Connect([opened](bool ok) { opened->set_value(ok); });
+    session->Connect([session, opened](bool ok) {
+      opened->set_value(ok ? platform::Status() : session->lastFailure());
+    });
   });
-  if (result.wait_for(settings_.openTimeout + kOpenMargin) == std::future_status::ready &&
-      result.get()) {
-    return kDtlOk;
+  if (result.wait_for(settings_.openTimeout + kOpenMargin) == std::future_status::ready) {
+    openFailure_ = result.get();
+    if (openFailure_.ok()) return kDtlOk;
+  } else {
+    openFailure_ = {platform::Layer::kConnection, 0,
+                    "no EtherNet/IP session with " + Endpoint(settings_.host, settings_.port) +
+                        " within the open timeout"};
   }
   StopIo();
   return kDtlDriverOpenFailed;
 }
 
-std::string EthernetTransport::OpenFailure() const {
-  return "no EtherNet/IP session with " + settings_.host + " port " +
-         std::to_string(settings_.port) + " (refused, unreachable or silent)";
+std::string EthernetTransport::Address() const { return Endpoint(settings_.host, settings_.port); }
+
+platform::Status EthernetTransport::OpenFailure() const {
+  std::lock_guard guard(mutex_);
+  return openFailure_;
 }
 
 bool EthernetTransport::TapWire(WireTap tap) {
@@ -75,15 +93,32 @@ void EthernetTransport::Close() {
   asio::post(io_->context, [session = &io_->session, closed] {
     session->Shutdown([closed] { closed->set_value(); });
   });
-  result.wait_for(kCloseBound);
+  if (io_->thread.joinable()) {
+    result.wait_for(kCloseBound);
+  } else {
+    const auto until = std::chrono::steady_clock::now() + kCloseBound;
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+           io_->context.run_one_until(until) > 0) {
+    }
+  }
   StopIo();
 }
 
 void EthernetTransport::StopIo() {
   io_->work.reset();
   io_->context.stop();
-  io_->thread.join();
+  if (io_->thread.joinable()) io_->thread.join();
   io_.reset();
+}
+
+bool EthernetTransport::Drive(std::chrono::milliseconds slice, const std::function<bool()>& done) {
+  std::lock_guard guard(mutex_);
+  if (!io_) return false;
+  io_->HandOverToCallers();
+  const auto until = std::chrono::steady_clock::now() + slice;
+  while (!done() && io_->context.run_one_until(until) > 0) {
+  }
+  return true;
 }
 
 int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, int timeoutMs,
@@ -91,6 +126,14 @@ int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, 
   if (packet.size() < kShortestPacket || !deliver) return kDtlBadArgument;
   std::lock_guard guard(mutex_);
   if (!io_) return kDtlDriverNotOpen;
+  if (!io_->thread.joinable()) {
+    // What came in since the last caller ran the I/O (a late reply, a closed connection) is
+    // handled before this message is sent, as the I/O thread would have done; then the
+    // message goes out from here, with no turn of the event loop in between.
+    io_->context.poll();
+    io_->session.Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
+    return kDtlOk;
+  }
   asio::post(io_->context, [session = &io_->session, packet = std::move(packet), timeoutMs,
                             deliver = std::move(deliver)]() mutable {
     session->Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));

@@ -11,8 +11,10 @@
 namespace vesmer::dtl {
 
 // The ethernet driver: PCCC over EtherNet/IP (SendRRData, Execute PCCC) to one processor, with
-// its own I/O thread from Open to Close. Opening connects and registers a session; a lost
-// connection is made again by the next message; closing unregisters and closes.
+// its own I/O thread from Open until a caller first drives the I/O itself (Drive); from then on
+// the I/O runs only on the callers' threads, so a frame costs no hand-off between threads.
+// Opening connects and registers a session; a lost connection is made again by the next
+// message; closing unregisters and closes.
 //
 // The station byte of the destination record is not used: the TCP connection itself leads to
 // the one processor (or to the EtherNet/IP-to-DF1 interface in front of it), so the host of
@@ -26,14 +28,16 @@ class EthernetTransport final : public Transport {
   ~EthernetTransport() override;
 
   std::string Name() const override { return settings_.name; }
+  std::string Address() const override;
   // kDtlDriverOpenFailed when no session could be registered within the open timeout.
   int Open() override;
-  std::string OpenFailure() const override;
+  platform::Status OpenFailure() const override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
              DeliverReply deliver) override;
   // The encapsulation messages, whole: what a capture of the network would show.
   bool TapWire(WireTap tap) override;
+  bool Drive(std::chrono::milliseconds slice, const std::function<bool()>& done) override;
 
   const EthernetSettings& settings() const { return settings_; }
   const enip::RequestorId& requestor() const { return requestor_; }
@@ -46,8 +50,11 @@ class EthernetTransport final : public Transport {
   EthernetSettings settings_;
   enip::RequestorId requestor_;
   WireTap tap_;
-  std::mutex mutex_;  // guards io_
+  // Guards io_ and openFailure_; held by whoever runs the I/O on a caller's thread, so one runs
+  // it at a time.
+  mutable std::mutex mutex_;
   std::unique_ptr<Io> io_;
+  platform::Status openFailure_;
 };
 
 }  // namespace vesmer::dtl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dtl/failure_cause.h"
 #include "dtl/pccc_packet.h"
 
 namespace vesmer::dtl {
@@ -77,9 +78,9 @@ int Library::OpenDriver(int32_t index, const char* name, int /*timeoutMs*/) {
   open_[index] = result == kDtlOk;
   openFailures_[index].reset();
   if (result != kDtlOk) {
-    std::string reason = transports_[index]->OpenFailure();
+    const platform::Status cause = transports_[index]->OpenFailure();
     openFailures_[index] =
-        reason.empty() ? "open failed with error " + std::to_string(result) : std::move(reason);
+        cause.ok() ? "open failed with error " + std::to_string(result) : cause.text();
   }
   return result;
 }
@@ -119,14 +120,18 @@ void Library::CloseAll() {
 int Library::SendPccc(const uint8_t* destination, uint8_t command, const uint8_t* frame,
                       uint32_t frameLength, uint8_t* reply, uint32_t* replyLength, int timeoutMs,
                       CompletionCallback callback, void* context) {
-  if (!started_) return kDtlNotStarted;
+  if (!started_) return Refuse(context, kDtlNotStarted);
   if (!destination || !frame || frameLength == 0 || !replyLength || !callback) {
-    return kDtlBadArgument;
+    return Refuse(context, kDtlBadArgument);
   }
-  if (ReadLe32(destination) != kAddressDriverAndStation) return kDtlBadAddressType;
+  if (ReadLe32(destination) != kAddressDriverAndStation) {
+    return Refuse(context, kDtlBadAddressType);
+  }
   const int32_t index = ReadLe32(destination + 4);
-  if (index < 0 || static_cast<size_t>(index) >= transports_.size()) return kDtlBadDriverIndex;
-  if (!open_[index]) return kDtlDriverNotOpen;
+  if (index < 0 || static_cast<size_t>(index) >= transports_.size()) {
+    return Refuse(context, kDtlBadDriverIndex);
+  }
+  if (!open_[index]) return Refuse(context, kDtlDriverNotOpen);
   const uint8_t station = destination[8];
   const uint32_t capacity = reply ? *replyLength : 0;
 
@@ -157,14 +162,46 @@ int Library::SendPccc(const uint8_t* destination, uint8_t command, const uint8_t
       trace_.RecordEvent(TraceKind::kRefused, driver, m.tns, result, m.packet);
       return true;
     });
+    causes_[context] = DtlErrorCause(result);
     return result;
   }
   return kDtlOk;
 }
 
+int Library::Refuse(void* context, int error) {
+  std::lock_guard guard(mutex_);
+  causes_[context] = DtlErrorCause(error);
+  return error;
+}
+
+platform::Status Library::FailureCause(void* context) {
+  std::lock_guard guard(mutex_);
+  const auto it = causes_.find(context);
+  return it == causes_.end() ? platform::Status() : it->second;
+}
+
 void Library::Abandon(void* context) {
   std::lock_guard guard(mutex_);
   Forget([&](const Outstanding& m) { return m.context == context; });
+  causes_.erase(context);
+}
+
+bool Library::Drive(void* context, std::chrono::milliseconds slice) {
+  uint64_t id = 0;
+  size_t driver = 0;
+  {
+    std::lock_guard guard(mutex_);
+    const auto it = std::find_if(outstanding_.begin(), outstanding_.end(),
+                                 [&](const Outstanding& m) { return m.context == context; });
+    if (it == outstanding_.end()) return false;
+    id = it->id;
+    driver = it->driver;
+  }
+  return transports_[driver]->Drive(slice, [this, id] {
+    std::lock_guard guard(mutex_);
+    return std::none_of(outstanding_.begin(), outstanding_.end(),
+                        [&](const Outstanding& m) { return m.id == id; });
+  });
 }
 
 void Library::Forget(const std::function<bool(const Outstanding&)>& which) {
@@ -211,6 +248,14 @@ void Library::Deliver(uint64_t id, size_t driver, TransportReply reply) {
   outstanding_.erase(it);
 
   const int32_t status = Check(message, reply);
+  platform::Status& cause = causes_[message.context];
+  if (status == kCompletionOk) {
+    cause = {};
+  } else if (reply.failure != 0 && !reply.cause.ok()) {
+    cause = reply.cause;
+  } else {
+    cause = CompletionCause(status);
+  }
   // A PCCC error shows in the reply's own status byte.
   if (status != kCompletionOk && !IsPcccError(status)) {
     trace_.RecordEvent(TraceKind::kFailed, driver, message.tns, status, message.packet);

@@ -6,12 +6,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dtl/comm_trace.h"
 #include "dtl/dtl_api.h"
 #include "dtl/transport.h"
 #include "platform/clock.h"
+#include "platform/status.h"
 
 namespace vesmer::dtl {
 
@@ -40,6 +42,8 @@ class Library final : public DtlApi {
                uint32_t frameLength, uint8_t* reply, uint32_t* replyLength, int timeoutMs,
                CompletionCallback callback, void* context) override;
   void Abandon(void* context) override;
+  bool Drive(void* context, std::chrono::milliseconds slice) override;
+  platform::Status FailureCause(void* context) override;
 
   size_t DriverCount() const { return transports_.size(); }
   // The drivers whose last open failed, in table order, each with the reason it gave.
@@ -66,6 +70,8 @@ class Library final : public DtlApi {
   // Drops the outstanding messages `which` picks; must hold the lock.
   void Forget(const std::function<bool(const Outstanding&)>& which);
   int32_t Check(const Outstanding& message, const TransportReply& reply) const;
+  // Notes why a message sent with `context` was refused, and returns `error`.
+  int Refuse(void* context, int error);
   void CloseAll();
 
   // Before the transports: their wire taps write into it until they are gone.
@@ -81,6 +87,8 @@ class Library final : public DtlApi {
   std::vector<Outstanding> outstanding_;
   uint64_t nextId_ = 1;
   uint16_t nextTns_;
+  // Why the last message of each context failed; success when it went through.
+  std::unordered_map<void*, platform::Status> causes_;
 };
 
 }  // namespace vesmer::dtl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "dtl/comm_trace.h"
+#include "platform/status.h"
 
 namespace vesmer::dtl {
 
@@ -15,6 +17,9 @@ namespace vesmer::dtl {
 struct TransportReply {
   int32_t failure = 0;
   std::vector<uint8_t> packet;
+  // The transport's own account of a failure (host and port, encapsulation status, DF1 line);
+  // success when it has none beyond `failure`.
+  platform::Status cause = {};
 };
 
 using DeliverReply = std::function<void(TransportReply)>;
@@ -30,10 +35,12 @@ class Transport {
   virtual ~Transport() = default;
 
   virtual std::string Name() const = 0;
+  // Where the driver leads, for the operator: host:port, a serial device; empty when nowhere.
+  virtual std::string Address() const { return {}; }
   // 0 when the driver is ready for messages, otherwise a DtlError code.
   virtual int Open() = 0;
-  // Why the last Open failed, in words for the operator; empty when the driver cannot tell.
-  virtual std::string OpenFailure() const { return {}; }
+  // Why the last Open failed; success when the driver cannot tell.
+  virtual platform::Status OpenFailure() const { return {}; }
   virtual void Close() = 0;
   // Starts sending `packet` (CMD, STS, TNS, FNC, data) to `station`. Returns 0 when accepted;
   // `deliver` then runs exactly once, on any thread, possibly before Submit returns.
@@ -43,6 +50,12 @@ class Transport {
   // reads to `tap` and returns true; the trace then keeps those in place of the packets.
   // Called once, before the driver is opened.
   virtual bool TapWire(WireTap /*tap*/) { return false; }
+  // Runs the driver's I/O on the calling thread until `done()` holds or `slice` has passed.
+  // From the first call on, the I/O runs only on callers' threads: in Submit, Drive and Close.
+  // False when the driver keeps a thread of its own for it.
+  virtual bool Drive(std::chrono::milliseconds /*slice*/, const std::function<bool()>& /*done*/) {
+    return false;
+  }
 };
 
 }  // namespace vesmer::dtl

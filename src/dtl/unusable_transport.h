@@ -18,7 +18,9 @@ class UnusableTransport final : public Transport {
 
   std::string Name() const override { return name_; }
   int Open() override { return kDtlDriverOpenFailed; }
-  std::string OpenFailure() const override { return reason_; }
+  platform::Status OpenFailure() const override {
+    return {platform::Layer::kDriver, kDtlDriverOpenFailed, reason_};
+  }
   void Close() override {}
   int Submit(uint8_t, std::vector<uint8_t>, int, DeliverReply) override {
     return kDtlDriverNotOpen;

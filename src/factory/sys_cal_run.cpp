@@ -140,7 +140,7 @@ bool SysCalRun::LowStep() {
   ForceSetpoint(kSetpoint2, mode::kForceHigh);
   const module::CardStatus written = module::WritePageChanges(state());
   state().link.transaction.WaitTicks(kSettleTicks);
-  return written == 0 && RunWithSetting(command::kFirstLowValue, settings::kV0) &&
+  return written.ok() && RunWithSetting(command::kFirstLowValue, settings::kV0) &&
          RunWithSetting(command::kSecondLowValue, settings::kV0ex) &&
          Run(command::kFactoryLowFinish).Answered();
 }
@@ -150,7 +150,7 @@ bool SysCalRun::HighStep() {
   ForceSetpoint(kSetpoint1, mode::kForceLow);
   const module::CardStatus written = module::WritePageChanges(state());
   state().link.transaction.WaitTicks(kSettleTicks);
-  const bool taken = written == 0 && RunWithSetting(command::kFirstHighValue, settings::kV1) &&
+  const bool taken = written.ok() && RunWithSetting(command::kFirstHighValue, settings::kV1) &&
                      RunWithSetting(command::kSecondHighValue, settings::kV1ex) &&
                      Run(command::kFactoryHighValuesDone).Answered() &&
                      Run(command::kFactoryHighAfterHighValues).Answered();
@@ -249,7 +249,7 @@ void SysCalRun::Save() {
 
   SysCalValues& values = context_.values;
   // The only write of the factory part of the block: all 180 bytes.
-  bool saved = module::WriteFactoryChanges(state()) == 0;
+  bool saved = module::WriteFactoryChanges(state()).ok();
   if (saved) {
     Run(command::kFactorySave);
     saved = Run(command::kSaveParameters).Answered();

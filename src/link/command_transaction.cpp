@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "link/pause.h"
 
@@ -39,19 +40,24 @@ class ReadPacing {
 
 void CommandTransaction::WaitForNextTimer() { timers_.WaitAndDispatchOnePendingTimer(kLongestSleep); }
 
-int CommandTransaction::RunCommand(int boundSeconds) {
+platform::Status CommandTransaction::RunCommand(int boundSeconds) {
   const int32_t start = ticks_.Now();
   while (busy_) {
     WaitForNextTimer();
-    if (ticks_.Until(TickClock::Add(start, kBusyWaitTicks)) < 0) return -1;
+    if (ticks_.Until(TickClock::Add(start, kBusyWaitTicks)) < 0) {
+      return {platform::Layer::kCard, kCauseBusy,
+              "busy: another command still running after " +
+                  std::to_string(kBusyWaitTicks / TickClock::kTicksPerSecond) + " s"};
+    }
   }
 
   busy_ = true;
   progress_.ResetAndShow();
-  int r =
-      mailboxInDoubt_ ? SettleMailbox(ticks_.After(TickClock::kTicksPerSecond * boundSeconds)) : 0;
+  platform::Status r =
+      mailboxInDoubt_ ? SettleMailbox(ticks_.After(TickClock::kTicksPerSecond * boundSeconds))
+                      : platform::Status();
   const uint64_t sentBefore = frames_.MessagesSent();
-  if (r == 0) {
+  if (r.ok()) {
     mailboxInDoubt_ = false;
     mailbox_.command.SetHandshakeWord(mailbox_.response.HandshakeWord());
     r = frames_.WriteCommandBlock();
@@ -62,24 +68,30 @@ int CommandTransaction::RunCommand(int boundSeconds) {
   };
   platform::Clock& clock = timers_.clock();
   ReadPacing pacing;
-  while (r == 0 && awaited()) {
+  while (r.ok() && awaited()) {
     const platform::Clock::TimePoint readStart = clock.Now();
     const uint64_t sentBeforeRead = frames_.MessagesSent();
     r = frames_.ReadResponseBlock();
-    if (r == MailboxFrames::kBudgetSpent) r = 0;
+    if (MailboxFrames::BudgetSpent(r)) r = {};
     // Replies that come slower than the pacing would otherwise starve the tick clock, and with
     // it the bound.
     timers_.DispatchOnePendingTimer();
-    if (ticks_.Until(deadline) < 0 && awaited()) r = -1;
-    if (r == 0 && awaited()) {
+    if (ticks_.Until(deadline) < 0 && awaited()) r = NoAnswer(boundSeconds);
+    if (r.ok() && awaited()) {
       PauseUntil(timers_, readStart + pacing.Span(frames_.MessagesSent() - sentBeforeRead));
     }
   }
 
-  if (r != 0 && frames_.MessagesSent() != sentBefore) mailboxInDoubt_ = true;
+  if (!r.ok() && frames_.MessagesSent() != sentBefore) mailboxInDoubt_ = true;
   progress_.Hide();
   busy_ = false;
   return r;
+}
+
+platform::Status CommandTransaction::NoAnswer(int boundSeconds) const {
+  return {platform::Layer::kCard, kCauseNoAnswer,
+          "card did not answer command " + std::to_string(mailbox_.command.CommandCode()) +
+              " within " + std::to_string(boundSeconds) + " s"};
 }
 
 // The handshake protocol trusts the response block to hold the card's latest answer when a
@@ -89,17 +101,20 @@ int CommandTransaction::RunCommand(int boundSeconds) {
 // handshake word. So the response block is read until the handshake word is the same on two
 // reads some time apart. Nothing is written meanwhile: a card may take any block with a new
 // handshake word, an empty one too, and answer it in place of the command that follows.
-int CommandTransaction::SettleMailbox(int32_t deadline) {
+platform::Status CommandTransaction::SettleMailbox(int32_t deadline) {
   platform::Clock& clock = timers_.clock();
   std::optional<uint16_t> before;
   while (true) {
-    const int r = frames_.ReadResponseBlock();
-    if (r != 0 && r != MailboxFrames::kBudgetSpent) return -1;
+    const platform::Status r = frames_.ReadResponseBlock();
+    if (!r.ok() && !MailboxFrames::BudgetSpent(r)) return r;
     // A read whose remote side did not confirm in time brought no handshake word.
     const std::optional<uint16_t> now =
-        r == 0 ? std::optional(mailbox_.response.HandshakeWord()) : std::nullopt;
-    if (now && now == before) return 0;
-    if (ticks_.Until(deadline) < 0) return -1;
+        r.ok() ? std::optional(mailbox_.response.HandshakeWord()) : std::nullopt;
+    if (now && now == before) return {};
+    if (ticks_.Until(deadline) < 0) {
+      return {platform::Layer::kCard, kCauseNoAnswer,
+              "the card's handshake word did not hold still after a failed command"};
+    }
     before = now;
     PauseUntil(timers_, clock.Now() + kSettleInterval);
   }

@@ -5,6 +5,7 @@
 #include "link/mailbox.h"
 #include "link/mailbox_frames.h"
 #include "link/progress.h"
+#include "platform/status.h"
 #include "platform/timer_queue.h"
 
 namespace vesmer::link {
@@ -47,9 +48,14 @@ class CommandTransaction {
                      TickClock& ticks, Progress& progress)
       : frames_(frames), mailbox_(mailbox), timers_(timers), ticks_(ticks), progress_(progress) {}
 
-  // 0: the card answered (its result code is in the response block); -1: failed; -100: the
-  // remote variant could not deliver the command block.
-  int RunCommand(int boundSeconds = kStandardBound);
+  // Codes of the transaction's own causes (layer kCard).
+  static constexpr int32_t kCauseNoAnswer = 1;
+  static constexpr int32_t kCauseBusy = 2;
+
+  // Success: the card answered (its result code is in the response block). Otherwise why not:
+  // another transaction kept the flag, a frame failed, the remote side could not take the
+  // command block, or the card did not answer within the bound.
+  platform::Status RunCommand(int boundSeconds = kStandardBound);
   // Returns once the tick clock has passed its value at the call plus n.
   void WaitTicks(int32_t n);
 
@@ -63,7 +69,8 @@ class CommandTransaction {
   void WaitForNextTimer();
   // After a failed transaction: reads the response block until the card's handshake word
   // holds still, or until `deadline` on the tick clock.
-  int SettleMailbox(int32_t deadline);
+  platform::Status SettleMailbox(int32_t deadline);
+  platform::Status NoAnswer(int boundSeconds) const;
 
   MailboxFrames& frames_;
   Mailbox& mailbox_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dtl/failure_cause.h"
+
 namespace vesmer::link {
 
 LinkSession::LinkSession(dtl::DtlApi& dtl, platform::TimerQueue& timers,
@@ -69,33 +71,48 @@ void LinkSession::CompletionCallback(void* context, int32_t status) {
   if (record->event) record->event->Set();
 }
 
-int LinkSession::ExchangeFrame(const uint8_t* frame, uint32_t length, uint8_t* reply,
-                               uint32_t capacity) {
-  if (!completionEvent_) return -1;
+platform::Status LinkSession::ExchangeFrame(const uint8_t* frame, uint32_t length,
+                                            uint8_t* reply, uint32_t capacity) {
+  if (!completionEvent_) {
+    return {platform::Layer::kLink, kCauseNotOpen, "link session not open"};
+  }
   record_.replyLength = capacity;
   // A completion that arrived after the previous wait gave up must not end this wait.
   completionEvent_->Reset();
   record_.status.store(0);
-  if (dtl_.SendPccc(destination_.bytes.data(), dtl::kPcccCommand, frame, length, reply,
-                    &record_.replyLength, kLibraryTimeoutMs, &CompletionCallback,
-                    &record_) != 0) {
-    return -1;
+  if (const int refused = dtl_.SendPccc(destination_.bytes.data(), dtl::kPcccCommand, frame,
+                                        length, reply, &record_.replyLength, kLibraryTimeoutMs,
+                                        &CompletionCallback, &record_);
+      refused != 0) {
+    return Cause(dtl::DtlErrorCause(refused));
   }
   ++messagesSent_;
-  if (WaitForCompletion() != 0) {
+  if (!WaitForCompletion()) {
     dtl_.Abandon(&record_);
-    return -1;
+    return {platform::Layer::kLink, kCauseNoCompletion,
+            "no completion from the driver within " +
+                std::to_string(kWaits * kWaitSlice.count()) + " ms"};
   }
   // A message that completed with an error status delivered no data.
-  return record_.status.load() == dtl::kCompletionOk ? 0 : -1;
+  const int32_t status = record_.status.load();
+  if (status == dtl::kCompletionOk) return {};
+  return Cause(dtl::CompletionCause(status));
 }
 
-int LinkSession::WaitForCompletion() {
+platform::Status LinkSession::Cause(platform::Status fallback) {
+  platform::Status told = dtl_.FailureCause(&record_);
+  return told.ok() ? fallback : told;
+}
+
+bool LinkSession::WaitForCompletion() {
   for (int i = 0; i < kWaits; ++i) {
-    if (completionEvent_->Wait(kWaitSlice)) return 0;
+    // Where the library can, this thread does the I/O itself: no hand-off to another thread
+    // and back for each frame.
+    const bool driven = dtl_.Drive(&record_, kWaitSlice);
+    if (completionEvent_->Wait(driven ? std::chrono::milliseconds(0) : kWaitSlice)) return true;
     timers_.DispatchOnePendingTimer();
   }
-  return -1;
+  return false;
 }
 
 }  // namespace vesmer::link

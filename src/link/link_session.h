@@ -8,6 +8,7 @@
 
 #include "dtl/dtl_api.h"
 #include "platform/auto_reset_event.h"
+#include "platform/status.h"
 #include "platform/timer_queue.h"
 #include "settings/address_record.h"
 
@@ -29,9 +30,16 @@ class LinkSession {
 
   int OpenLinkSession();
   void CloseLinkSession();
-  // 0 when the message completed successfully within the wait, -1 otherwise.
-  int ExchangeFrame(const uint8_t* frame, uint32_t length, uint8_t* reply, uint32_t capacity);
-  int WaitForCompletion();
+  // Codes of the link's own causes.
+  static constexpr int32_t kCauseNotOpen = 1;
+  static constexpr int32_t kCauseNoCompletion = 2;
+
+  // Success when the message completed successfully within the wait; otherwise the cause, from
+  // the layer that saw it.
+  platform::Status ExchangeFrame(const uint8_t* frame, uint32_t length, uint8_t* reply,
+                                 uint32_t capacity);
+  // True when the completion came within the ten waits.
+  bool WaitForCompletion();
 
   bool IsOpen() const { return linkOpen_; }
   int32_t DriverCount() const { return driverCount_; }
@@ -51,6 +59,8 @@ class LinkSession {
   };
 
   static void CompletionCallback(void* context, int32_t status);
+  // What the library tells of the last message's failure, or `fallback` when it tells nothing.
+  platform::Status Cause(platform::Status fallback);
   void StopSequence(int32_t reason);
 
   dtl::DtlApi& dtl_;

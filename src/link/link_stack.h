@@ -18,7 +18,8 @@ namespace vesmer::link {
 // `timers` must outlive the stack.
 struct LinkStack {
   LinkStack(dtl::DtlApi& dtl, platform::TimerQueue& timers)
-      : session(dtl, timers, destination),
+      : progress(timers.clock()),
+        session(dtl, timers, destination),
         frames(session, settings, mailbox, progress, timers),
         transaction(frames, mailbox, timers, ticks, progress),
         timers(timers),

@@ -1,8 +1,10 @@
 #include "link/mailbox_frames.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "link/pause.h"
 #include "link/pccc_frame.h"
@@ -30,13 +32,13 @@ MailboxFrames::Variant MailboxFrames::Selected() const {
   return Variant::kModuleFile;
 }
 
-int MailboxFrames::Exchange(const std::vector<uint8_t>& frame, uint8_t* reply,
-                            uint32_t capacity) {
+platform::Status MailboxFrames::Exchange(const std::vector<uint8_t>& frame, uint8_t* reply,
+                                         uint32_t capacity) {
   return session_.ExchangeFrame(frame.data(), static_cast<uint32_t>(frame.size()), reply,
                                 capacity);
 }
 
-int MailboxFrames::ReadResponseBlock() {
+platform::Status MailboxFrames::ReadResponseBlock() {
   progress_.Advance();
   switch (Selected()) {
     case Variant::kModuleFile:
@@ -51,17 +53,17 @@ int MailboxFrames::ReadResponseBlock() {
   }
 
   int budget = kRemotePollBudget;
-  if (const int r = RemoteFetch(0, 0, budget); r != 0) return r;
+  if (platform::Status r = RemoteFetch(0, 0, budget); !r.ok()) return r;
   // The card has not answered yet: the rest of the block cannot be new either.
-  if (mailbox_.command.HandshakeWord() == mailbox_.response.HandshakeWord()) return 0;
+  if (mailbox_.command.HandshakeWord() == mailbox_.response.HandshakeWord()) return {};
   const uint16_t length = mailbox_.response.ResponseLength();
-  if (length <= 4) return 0;
-  if (const int r = RemoteFetch(7, kPieceBytes, budget); r != 0) return r;
-  if (length <= 11) return 0;
+  if (length <= 4) return {};
+  if (platform::Status r = RemoteFetch(7, kPieceBytes, budget); !r.ok()) return r;
+  if (length <= 11) return {};
   return RemoteFetch(14, 2 * kPieceBytes, budget);
 }
 
-int MailboxFrames::WriteCommandBlock() {
+platform::Status MailboxFrames::WriteCommandBlock() {
   switch (Selected()) {
     case Variant::kModuleFile: {
       progress_.Advance();
@@ -92,16 +94,17 @@ int MailboxFrames::WriteCommandBlock() {
   for (int offset = n - kPieceBytes; offset >= 0; offset -= kPieceBytes) {
     progress_.Advance();
     const auto control = static_cast<uint16_t>(kRemoteWriteRequest + offset / 2);
-    if (const int r = RemoteRequest(control, mailbox_.command.bytes.data() + offset); r != 0) {
+    if (platform::Status r = RemoteRequest(control, mailbox_.command.bytes.data() + offset);
+        !r.ok()) {
       return r;
     }
     int budget = kRemotePollBudget;
-    if (const int r = RemoteAwait(control, budget); r != 0) return r;
+    if (platform::Status r = RemoteAwait(control, budget); !r.ok()) return r;
   }
-  return 0;
+  return {};
 }
 
-int MailboxFrames::RemoteRequest(uint16_t controlWord, const uint8_t* pieceBytes) {
+platform::Status MailboxFrames::RemoteRequest(uint16_t controlWord, const uint8_t* pieceBytes) {
   // Only a fresh poll can show word 0 cleared by the remote side.
   mailbox_.remote.SetWord(0, Slot());
   const uint8_t size = pieceBytes ? 4 + kPieceBytes : 4;
@@ -113,27 +116,38 @@ int MailboxFrames::RemoteRequest(uint16_t controlWord, const uint8_t* pieceBytes
   return Exchange(frame, nullptr, 0);
 }
 
-int MailboxFrames::RemoteAwait(uint16_t controlWord, int& budget) {
+platform::Status MailboxFrames::RemoteAwait(uint16_t controlWord, int& budget) {
   const std::vector<uint8_t> poll =
       TypedFrame(kTypedRead, kRemoteAreaSize, FileNumber(), kIntegerFileType, 0, FirstWord());
   std::optional<platform::Clock::TimePoint> lastPoll;
   while (true) {
-    if (mailbox_.remote.Word(0) == 0 && mailbox_.remote.Word(9) == controlWord) return 0;
-    if (budget == 0) return kBudgetSpent;
+    if (mailbox_.remote.Word(0) == 0 && mailbox_.remote.Word(9) == controlWord) return {};
+    if (budget == 0) {
+      char request[8];
+      std::snprintf(request, sizeof request, "%04X", controlWord);
+      return {platform::Layer::kRemote, controlWord,
+              std::string("remote ladder did not confirm request ") + request + " within " +
+                  std::to_string(kRemotePollBudget) + " polls of N" +
+                  std::to_string(FileNumber()) + ":" + std::to_string(FirstWord())};
+    }
     --budget;
     if (lastPoll) PauseUntil(timers_, *lastPoll + kRemotePollGap);
     lastPoll = timers_.clock().Now();
-    if (Exchange(poll, mailbox_.remote.bytes.data(), kRemoteAreaSize) != 0) return -1;
+    if (platform::Status r = Exchange(poll, mailbox_.remote.bytes.data(), kRemoteAreaSize);
+        !r.ok()) {
+      return r;
+    }
   }
 }
 
-int MailboxFrames::RemoteFetch(uint16_t firstWord, int responseOffset, int& budget) {
+platform::Status MailboxFrames::RemoteFetch(uint16_t firstWord, int responseOffset,
+                                            int& budget) {
   const auto control = static_cast<uint16_t>(kRemoteReadRequest + firstWord);
-  if (RemoteRequest(control, nullptr) != 0) return -1;
-  if (const int r = RemoteAwait(control, budget); r != 0) return r;
+  if (platform::Status r = RemoteRequest(control, nullptr); !r.ok()) return r;
+  if (platform::Status r = RemoteAwait(control, budget); !r.ok()) return r;
   std::memcpy(mailbox_.response.bytes.data() + responseOffset, mailbox_.remote.bytes.data() + 20,
               kPieceBytes);
-  return 0;
+  return {};
 }
 
 }  // namespace vesmer::link

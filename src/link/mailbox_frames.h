@@ -6,6 +6,7 @@
 #include "link/link_session.h"
 #include "link/mailbox.h"
 #include "link/progress.h"
+#include "platform/status.h"
 #include "platform/timer_queue.h"
 #include "settings/connection_settings.h"
 
@@ -17,7 +18,6 @@ namespace vesmer::link {
 class MailboxFrames {
  public:
   static constexpr int kRemotePollBudget = 10;
-  static constexpr int kBudgetSpent = -100;
   // The first poll of a remote request goes at once, each later one this long after the one
   // before: the ten polls of a budget span 252 ms, so a remote side that takes tens of
   // milliseconds to carry out a request is heard, on however fast a link.
@@ -31,8 +31,14 @@ class MailboxFrames {
         progress_(progress),
         timers_(timers) {}
 
-  int ReadResponseBlock();
-  int WriteCommandBlock();
+  // Success, or why the move failed: the frame's cause, or the remote side's poll budget spent.
+  platform::Status ReadResponseBlock();
+  platform::Status WriteCommandBlock();
+  // The remote side did not confirm a request within the poll budget (the code is the request's
+  // control word): no failure of a frame, only no answer yet.
+  static bool BudgetSpent(const platform::Status& status) {
+    return status.layer() == platform::Layer::kRemote;
+  }
   // Messages sent so far, as the link session counts them.
   uint64_t MessagesSent() const { return session_.MessagesSent(); }
 
@@ -44,12 +50,13 @@ class MailboxFrames {
   unsigned FileNumber() const { return static_cast<unsigned>(settings_.N7FILENUM & 0xFF); }
   unsigned FirstWord() const { return static_cast<unsigned>(settings_.N7OFFSET & 0xFF); }
 
-  int Exchange(const std::vector<uint8_t>& frame, uint8_t* reply, uint32_t capacity);
+  platform::Status Exchange(const std::vector<uint8_t>& frame, uint8_t* reply,
+                            uint32_t capacity);
   // Sends a remote request: a read request without piece bytes, a write request with them.
-  int RemoteRequest(uint16_t controlWord, const uint8_t* pieceBytes);
+  platform::Status RemoteRequest(uint16_t controlWord, const uint8_t* pieceBytes);
   // Polls the exchange area until the remote side confirms `controlWord` or `budget` is spent.
-  int RemoteAwait(uint16_t controlWord, int& budget);
-  int RemoteFetch(uint16_t firstWord, int responseOffset, int& budget);
+  platform::Status RemoteAwait(uint16_t controlWord, int& budget);
+  platform::Status RemoteFetch(uint16_t firstWord, int responseOffset, int& budget);
 
   LinkSession& session_;
   const settings::ConnectionSettings& settings_;

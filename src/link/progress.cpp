@@ -6,16 +6,34 @@ namespace vesmer::link {
 
 void Progress::ResetAndShow() {
   value_ = 0;
-  visible_ = true;
-  if (display_) display_->ShowProgress(value_);
+  busySteps_ = 0;
+  running_ = true;
+  visible_ = showDelay_ <= platform::Clock::Duration::zero();
+  start_ = clock_.Now();
+  if (visible_) Paint();
 }
 
 void Progress::Advance() {
+  if (running_ && value_ == kFull) ++busySteps_;
   value_ = std::min(kFull, value_ + kStep);
-  if (display_ && visible_) display_->ShowProgress(value_);
+  if (!running_) return;
+  if (!visible_ && clock_.Now() - start_ < showDelay_) return;
+  visible_ = true;
+  Paint();
+}
+
+void Progress::Paint() {
+  if (!display_) return;
+  if (busySteps_ > 0) {
+    display_->ShowBusy(busySteps_);
+  } else {
+    display_->ShowProgress(value_);
+  }
 }
 
 void Progress::Hide() {
+  running_ = false;
+  if (!visible_) return;
   visible_ = false;
   if (display_) display_->HideProgress();
 }

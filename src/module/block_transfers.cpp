@@ -19,7 +19,7 @@ CardStatus ReadChunks(Card& card, ParameterImage& image) {
     if (!answer.Answered()) return answer.status;
     std::copy_n(answer.data.begin(), length, image.begin() + offset);
   }
-  return 0;
+  return {};
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ CardStatus ReadChunks(Card& card, ParameterImage& image) {
 CardStatus ReadParameterBlock(RunState& state) {
   ParameterImage received{};
   CardStatus result = state.card.ReadHandshake();
-  if (result == 0) result = ReadChunks(state.card, received);
-  if (result != 0) {
+  if (result.ok()) result = ReadChunks(state.card, received);
+  if (!result.ok()) {
     state.parameterReadFailed = true;
     return result;
   }
@@ -39,7 +39,7 @@ CardStatus ReadParameterBlock(RunState& state) {
   state.parametersRead = true;
   state.parameterReadFailed = false;
   state.weightUnitFactor = WeightUnitFactor(state.block.weightUnits);
-  return 0;
+  return {};
 }
 
 CardStatus WriteParameterBlock(RunState& state, int tail) {
@@ -63,7 +63,7 @@ CardStatus WriteParameterBlock(RunState& state, int tail) {
     }
     std::copy_n(from, length, state.image.begin() + offset);
   }
-  return 0;
+  return {};
 }
 
 bool ParameterBlockDiffers(const RunState& state) {
@@ -76,7 +76,7 @@ CardStatus ReadWeightRecord(RunState& state) {
   const CardAnswer answer = state.card.Run({.code = command::kReadWeight}, kWeightBound);
   if (!answer.Answered()) return answer.status;
   state.weight = DecodeWeightRecord(answer.data);
-  return 0;
+  return {};
 }
 
 std::string VersionText(uint16_t versionWord) {
@@ -90,7 +90,7 @@ CardStatus ReadVersion(RunState& state) {
   if (!answer.Answered()) return answer.status;
   state.versionWord = answer.Word16(0);
   state.versionText = VersionText(state.versionWord);
-  return 0;
+  return {};
 }
 
 CardAnswer ReadSensorSerial(RunState& state, int index) {

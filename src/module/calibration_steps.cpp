@@ -74,7 +74,7 @@ std::optional<CardStatus> CalibrationSteps::ReadWeightBetweenSteps() {
 StepOutcome CalibrationSteps::Step(CalibrationStep step) {
   if (IsHard(step) && !SpanAboveLow()) return {step, kSpanNotAboveLow};
   const Running running(running_);
-  if (const CardStatus written = WritePageChanges(state_); written != 0) return {step, written};
+  if (CardStatus written = WritePageChanges(state_); !written.ok()) return {step, written};
   // A hard step is pending from here on, even when its command then fails to reach the card.
   if (IsHard(step)) pending_ = true;
   const CardAnswer answer = state_.card.Run({.code = CommandOf(step)});
@@ -99,7 +99,7 @@ StepOutcome CalibrationSteps::Step(CalibrationStep step) {
   ReadParameterBlock(state_);
   pending_ = true;
   if (answer.resultCode == result::kDone) state_.block.lastCalType = CalTypeOf(step);
-  return {step, 0, answer.resultCode};
+  return {step, {}, answer.resultCode};
 }
 
 // Only the date and initials just entered go out, none of the values held from the card: the
@@ -112,8 +112,8 @@ CardStatus CalibrationSteps::SaveCalibration() {
                    .start = static_cast<uint16_t>(kCalDateOffset),
                    .length = static_cast<uint16_t>(kCalDateSize)};
   std::copy_n(work.begin() + kCalDateOffset, kCalDateSize, date.data.begin());
-  const CardStatus written = state_.card.Run(date).status;
-  if (written != 0) return written;
+  CardStatus written = state_.card.Run(date).status;
+  if (!written.ok()) return written;
   return state_.card.Run({.code = command::kSaveParameters}).status;
 }
 

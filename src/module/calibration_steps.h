@@ -20,9 +20,9 @@ enum class CalibrationStep { kY4, kHardLow, kHardSpan, kSoft };
 
 struct StepOutcome {
   CalibrationStep step;
-  // 0 when the card answered the step's command; otherwise kSpanNotAboveLow, or the status of
-  // the write or the transaction that failed.
-  CardStatus status = 0;
+  // Success when the card answered the step's command; otherwise kSpanNotAboveLow, or the
+  // status of the write or the transaction that failed.
+  CardStatus status = {};
   int16_t resultCode = 0;  // the card's verdict, when it answered
 };
 
@@ -33,7 +33,9 @@ struct StepOutcome {
 class CalibrationSteps {
  public:
   // A hard step refused before anything is sent.
-  static constexpr CardStatus kSpanNotAboveLow = -1000;
+  static constexpr int32_t kCauseSpanNotAboveLow = 4;
+  static inline const CardStatus kSpanNotAboveLow{platform::Layer::kCard, kCauseSpanNotAboveLow,
+                                                  "span weight not above the cal-low weight"};
 
   explicit CalibrationSteps(RunState& state) : state_(state) {}
 

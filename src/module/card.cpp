@@ -35,7 +35,7 @@ CardAnswer Card::Run(const CardCommand& command, int boundSeconds) {
   std::ranges::copy(command.data, block.Data().begin());
 
   CardAnswer answer;
-  answer.status = link_.transaction.RunCommand(boundSeconds);
+  answer.status = Noted(link_.transaction.RunCommand(boundSeconds));
   if (!answer.Answered()) return answer;
   const link::ResponseBlock& response = link_.mailbox.response;
   answer.resultCode = response.ResultCode();
@@ -44,6 +44,23 @@ CardAnswer Card::Run(const CardCommand& command, int boundSeconds) {
   return answer;
 }
 
-CardStatus Card::ReadHandshake() { return link_.frames.ReadResponseBlock(); }
+CardStatus Card::ReadHandshake() { return Noted(link_.frames.ReadResponseBlock()); }
+
+int Card::Listen(Listener listener) {
+  listeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Card::Unlisten(int id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+CardStatus Card::Noted(CardStatus status) {
+  lastStatus_ = status;
+  // A copy: a listener may listen or stop listening.
+  const auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners) listener(lastStatus_);
+  return status;
+}
 
 }  // namespace vesmer::module

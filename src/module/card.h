@@ -3,17 +3,21 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "link/link_stack.h"
 #include "module/command_catalogue.h"
+#include "platform/status.h"
 
 namespace vesmer::module {
 
-// The outcome of a transaction: 0 when the card answered, -1 when the transaction failed,
-// -100 when the remote variant could not deliver the command; the guarded writes add their
-// refusal (page_writes.h). The card's own verdict is the answer's result code.
-using CardStatus = int;
+// The outcome of a transaction: success when the card answered, otherwise the cause from the
+// layer that saw the failure; the guarded writes add their refusal (page_writes.h). The card's
+// own verdict is the answer's result code.
+using CardStatus = platform::Status;
 
 inline constexpr size_t kCardDataSize = 32;
 using CardData = std::array<uint8_t, kCardDataSize>;
@@ -35,12 +39,12 @@ struct CardCommand {
 // What came back for one command. Unless the card answered, it holds nothing of the card's:
 // result code 0 and no data.
 struct CardAnswer {
-  CardStatus status = -1;
+  CardStatus status{platform::Layer::kCard, 0, "command not run"};
   int16_t resultCode = 0;
   uint16_t length = 0;  // the response length
   CardData data{};
 
-  bool Answered() const { return status == 0; }
+  bool Answered() const { return status.ok(); }
   // The card's result code 0 on an answer that came.
   bool Done() const { return Answered() && resultCode == result::kDone; }
 
@@ -69,8 +73,21 @@ class Card {
   // as if it had been sent (see lastStart_).
   void PassOverStart(uint16_t start) { lastStart_ = start; }
 
+  // Listeners hear the status of every command and handshake read, as it ends: the cause
+  // lines under the pages' messages and the status bar.
+  using Listener = std::function<void(const CardStatus&)>;
+  int Listen(Listener listener);
+  void Unlisten(int id);
+  // The status of the last command or handshake read; success before the first.
+  const CardStatus& lastStatus() const { return lastStatus_; }
+
  private:
+  CardStatus Noted(CardStatus status);
+
   link::LinkStack& link_;
+  CardStatus lastStatus_;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextListener_ = 0;
   // A command without a start sends the start of the command before it, as the command block
   // always did: the card does not look at it, and the traffic stays the same to the byte.
   uint16_t lastStart_ = 0;

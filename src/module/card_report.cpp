@@ -57,17 +57,17 @@ std::string ConnectionText(const RunState& state) {
 CardStatus GatherCardReport(RunState& state, platform::Clock::WallTime when, CardReport& report) {
   report.when = when;
   report.connection = ConnectionText(state);
-  if (const CardStatus r = ReadParameterBlock(state); r != 0) return r;
+  if (const CardStatus r = ReadParameterBlock(state); !r.ok()) return r;
   report.block = state.block;
   report.rtzLimitPounds = state.block.zeroTolerance + state.block.motionTolerance;
-  if (const CardStatus r = ReadVersion(state); r != 0) return r;
+  if (const CardStatus r = ReadVersion(state); !r.ok()) return r;
   state.versionRead = true;
   report.version = state.versionText;
   const CardAnswer serial = state.card.Run({.code = command::kReadSerialNumber});
   if (!serial.Answered()) return serial.status;
   report.serialNumber = serial.Int32(0);
 
-  if (const CardStatus r = ReadWeightRecord(state); r != 0) return r;
+  if (const CardStatus r = ReadWeightRecord(state); !r.ok()) return r;
   const CardAnswer measured =
       state.card.Run({.code = command::kDiagnosticMeasurement}, kDiagnosticBound);
   if (!measured.Answered()) return measured.status;
@@ -89,7 +89,7 @@ CardStatus GatherCardReport(RunState& state, platform::Clock::WallTime when, Car
     if (answer.length == 0) break;
     report.serials.push_back(SensorSerialText(answer));
   }
-  return 0;
+  return {};
 }
 
 }  // namespace vesmer::module

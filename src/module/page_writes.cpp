@@ -28,13 +28,13 @@ CardStatus WriteFactoryChanges(RunState& state) {
 }
 
 CardStatus SaveParameterBlock(RunState& state) {
-  if (const CardStatus r = WritePageChanges(state); r != 0) return r;
+  if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
   return state.card.Run({.code = command::kSaveParameters}).status;
 }
 
-const char* SaveMessage(CardStatus result) {
+const char* SaveMessage(const CardStatus& result) {
   if (result == kBlockNotReadWhole) return kCommunicationFailure;
-  return result == 0 ? kParametersSaved : kSaveFailed;
+  return result.ok() ? kParametersSaved : kSaveFailed;
 }
 
 }  // namespace vesmer::module

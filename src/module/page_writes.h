@@ -11,7 +11,10 @@ namespace vesmer::module {
 // the card.
 
 // What a refused write returns; nothing was sent.
-inline constexpr CardStatus kBlockNotReadWhole = -2;
+inline constexpr int32_t kCauseBlockNotReadWhole = 3;
+inline const CardStatus kBlockNotReadWhole{
+    platform::Layer::kCard, kCauseBlockNotReadWhole,
+    "parameter block not read whole since the last failure: nothing written"};
 
 // The block was read whole, and no read of it has failed since.
 bool BlockReadWhole(const RunState& state);
@@ -30,6 +33,6 @@ CardStatus SaveParameterBlock(RunState& state);
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of
 // a whole read, the communication failure that kept the read from coming whole.
-const char* SaveMessage(CardStatus result);
+const char* SaveMessage(const CardStatus& result);
 
 }  // namespace vesmer::module

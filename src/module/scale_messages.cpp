@@ -10,8 +10,8 @@ bool LowByteHas(int16_t resultCode, int16_t bits) { return (resultCode & 0xFF & 
 
 }  // namespace
 
-std::string TareMessage(CardStatus transaction, int16_t resultCode) {
-  if (transaction != 0) return kCommunicationFailure;
+std::string TareMessage(const CardStatus& transaction, int16_t resultCode) {
+  if (!transaction.ok()) return kCommunicationFailure;
   if (resultCode == result::kDone) return "Tare OK";
   if (resultCode == result::kNotEnabled) return "Tare failed: Not enabled";
   if (LowByteHas(resultCode, result::kMotionBit)) return "Failure: MOTION";
@@ -19,8 +19,8 @@ std::string TareMessage(CardStatus transaction, int16_t resultCode) {
   return "Unknown error";
 }
 
-std::string ZeroMessage(CardStatus transaction, int16_t resultCode) {
-  if (transaction != 0) return kCommunicationFailure;
+std::string ZeroMessage(const CardStatus& transaction, int16_t resultCode) {
+  if (!transaction.ok()) return kCommunicationFailure;
   if (resultCode == result::kOutOfZeroTolerance) return "Zero failed: Out of Zero Tolerance";
   if (resultCode == result::kNotEnabled) return "Zero failed: Not enabled";
   if (resultCode == result::kDone) return "Zero OK";

@@ -20,7 +20,7 @@ void StartUp(RunState& state, const settings::SettingsFile& settingsFile,
 
 std::string FirstContact(RunState& state) {
   if (!state.link.session.IsOpen()) return kLinkNotOpenMessage;
-  return state.card.ReadHandshake() != 0 ? kCommunicationFailure : "";
+  return state.card.ReadHandshake().ok() ? "" : kCommunicationFailure;
 }
 
 }  // namespace vesmer::module

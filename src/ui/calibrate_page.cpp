@@ -31,6 +31,7 @@
 #include "ui/live_weight_page.h"
 #include "ui/mnemonics.h"
 #include "ui/rejected_entry.h"
+#include "ui/cause_line.h"
 #include "ui/round_lamp.h"
 
 namespace vesmer::ui {
@@ -307,6 +308,7 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   layout->addWidget(calMessageLabel_);
   layout->addLayout(buttons);
   layout->addLayout(record);
+  AddCauseLine(calMessageLabel_, state().card);
 
   exits_.Watch(methodBox, [this] { CalMethodExit(); });
   exits_.Watch(calLowWeightEdit_, [this] { calLowWeighteditExit(); },
@@ -334,7 +336,7 @@ void CalibratePage::CalibrateSheetEnter() {
   if (!state().parametersRead) {
     calMessageLabel_->setText("Reading Parameters");
     calMessageLabel_->repaint();
-    if (module::ReadParameterBlock(state()) != 0) {
+    if (!module::ReadParameterBlock(state()).ok()) {
       calMessageLabel_->setText(module::kCommunicationFailure);
       DisableCalButtons();
       return;
@@ -373,7 +375,7 @@ void CalibratePage::MarkWeightStale() {
 void CalibratePage::ShowWeightBetweenSteps() {
   const std::optional<module::CardStatus> read = steps_.ReadWeightBetweenSteps();
   if (!read) return;
-  if (*read != 0) {
+  if (!read->ok()) {
     // Every further read would hold the page up for as long; the next step, F5 or the next
     // entry tries again.
     SetWeightPoll(false);
@@ -512,7 +514,7 @@ bool CalibratePage::PrepareHardCal() {
 void CalibratePage::ReportHardCal(const module::StepOutcome& outcome) {
   if (outcome.status == module::CalibrationSteps::kSpanNotAboveLow) {
     calMessage_->setPlainText("Cannot calibrate if Span Weight is less than Cal Low Weight");
-  } else if (outcome.status != 0) {
+  } else if (!outcome.status.ok()) {
     calMessage_->setPlainText(module::kCommunicationFailure);
   } else {
     calMessage_->setPlainText(CalibrationResultText(outcome.step, outcome.resultCode));
@@ -560,7 +562,7 @@ void CalibratePage::SoftCalibration() {
 }
 
 void CalibratePage::ReportStep(const module::StepOutcome& outcome) {
-  calMessage_->setPlainText(outcome.status != 0
+  calMessage_->setPlainText(!outcome.status.ok()
                                 ? QString(module::kCommunicationFailure)
                                 : CalibrationResultText(outcome.step, outcome.resultCode));
   SetCalButtons();
@@ -577,12 +579,12 @@ void CalibratePage::CalSaveClick() {
   context().inspectorSensors = -1;
   SetCalMessage("Saving Calibration Values");
 
-  if (steps_.SaveCalibration() != 0) {
+  if (!steps_.SaveCalibration().ok()) {
     calMessage_->setPlainText(module::kCommunicationFailure);
   } else {
     SetCalMessage("Save Completed OK, Reading Params");
     if (const std::optional<module::CardStatus> read = steps_.ReadAfterSave()) {
-      calMessage_->setPlainText(*read != 0 ? module::kCommunicationFailure
+      calMessage_->setPlainText(!read->ok() ? module::kCommunicationFailure
                                            : "Finished reading params");
     } else {
       // A remote rack's block is read again on the next entry that needs it.
@@ -598,9 +600,9 @@ void CalibratePage::CalSaveClick() {
 void CalibratePage::CancelClick() {
   DisableCalButtons();
   SetCalMessage("Restoring Old Calibration Values");
-  SetCalMessage(steps_.Restore() != 0 ? module::kCommunicationFailure
+  SetCalMessage(!steps_.Restore().ok() ? module::kCommunicationFailure
                                       : "Restore Completed OK, reading params");
-  SetCalMessage(steps_.ReadAfterRestore() != 0 ? module::kCommunicationFailure
+  SetCalMessage(!steps_.ReadAfterRestore().ok() ? module::kCommunicationFailure
                                                : "Finished reading params");
   SetCalButtons();
   SetWeightPoll(true);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "module/card_finder.h"
 #include "settings/address_builder.h"
 #include "settings/number_text.h"
 #include "settings/station_address_file.h"
@@ -28,6 +29,8 @@ const char* const kOutOfRange = "Out of Range!";
 const char* const kCannotReadStationFile = "Cannot read dtsa.txt!";
 const char* const kSettingsSaved = "Settings Saved";
 const char* const kSettingsNotSaved = "Settings Not Saved";
+
+const char* const kNoCardFound = "No card found in slots 1 to 30";
 
 constexpr long kFirstSlot = 1, kLastSlot = 254;
 constexpr long kFirstStation = 0, kLastStation = 77;
@@ -77,6 +80,10 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   commSave_->setDefault(true);
   commMessage_ = new QLabel(this);
   commMessage_->setObjectName("CommMessage");
+  findCard_ = new QPushButton("&Find card", this);
+  findCard_->setObjectName("FindCard");
+  findMessage_ = new QLabel(this);
+  findMessage_->setObjectName("FindMessage");
 
   BuildLayout();
 
@@ -89,9 +96,15 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   Watch(n7Start_, &CommPage::N7StartEnter, &CommPage::N7StartExit);
   Watch(fileNum_, &CommPage::FileNumEnter, &CommPage::FileNumExit);
   connect(commSave_, &QPushButton::clicked, this, &CommPage::CommSaveClick);
+  connect(findCard_, &QPushButton::clicked, this, &CommPage::FindCardClick);
 
   reportError_ = [this](const QString& text) {
     QMessageBox::critical(window(), QApplication::applicationName(), text);
+  };
+  offerSlot_ = [this](int slot) {
+    return QMessageBox::question(window(), QApplication::applicationName(),
+                                 QString("The card answers in slot %1. Use slot %1?").arg(slot)) ==
+           QMessageBox::Yes;
   };
 }
 
@@ -131,6 +144,11 @@ void CommPage::BuildLayout() {
   save->addSpacing(12);
   save->addWidget(commMessage_, 1);
 
+  auto* find = new QHBoxLayout;
+  find->addWidget(findCard_);
+  find->addSpacing(12);
+  find->addWidget(findMessage_, 1);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(address);
   layout->addSpacing(12);
@@ -141,6 +159,8 @@ void CommPage::BuildLayout() {
   layout->addWidget(fileMsg_);
   layout->addSpacing(12);
   layout->addLayout(save);
+  layout->addSpacing(8);
+  layout->addLayout(find);
   layout->addStretch(1);
 }
 
@@ -291,6 +311,36 @@ void CommPage::CommSaveClick() {
     }
   }
   commMessage_->repaint();
+}
+
+void CommPage::FindCardClick() {
+  // The search goes to the station and driver shown, as a Save would take them.
+  SlotEditExit();
+  StationEditExit();
+  DriverBoxExit();
+  UseDTSAFileBoxExit();
+  const auto show = [this](const QString& text) {
+    findMessage_->setText(text);
+    findMessage_->repaint();
+  };
+  const int shown = state().link.settings.Slot;
+  std::optional<int> found;
+  show(QString("Trying slot %1").arg(shown));
+  if (module::ProbeSlot(state(), shown).CardAnswered()) {
+    found = shown;
+  } else {
+    found = module::FindCardSlot(state(), shown,
+                                 [&](int slot) { show(QString("Trying slot %1").arg(slot)); });
+  }
+  if (!found) {
+    show(kNoCardFound);
+    return;
+  }
+  show(QString("Card found in slot %1").arg(*found));
+  if (*found != shown && offerSlot_(*found)) {
+    slotEdit_->setText(DecimalText(*found));
+    SlotEditExit();
+  }
 }
 
 }  // namespace vesmer::ui

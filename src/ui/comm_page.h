@@ -24,6 +24,8 @@ class CommPage : public Page {
  public:
   // Shows a failure the operator must acknowledge (a refused settings write).
   using ErrorReporter = std::function<void(const QString& text)>;
+  // Asks the operator whether to take the slot the card was found in.
+  using SlotOffer = std::function<bool(int slot)>;
 
   explicit CommPage(PageContext& context, QWidget* parent = nullptr);
 
@@ -33,6 +35,8 @@ class CommPage : public Page {
 
   // Replaces the message box, for tests.
   void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+  // Replaces the question box, for tests.
+  void SetSlotOffer(SlotOffer offer) { offerSlot_ = std::move(offer); }
 
   void CommSheetEnter();
   void SlotEditEnter();
@@ -52,6 +56,8 @@ class CommPage : public Page {
   void FileNumEnter();
   void FileNumExit();
   void CommSaveClick();
+  // Looks for the card: the slot shown first, then slots 1 to 30; offers the slot it answers in.
+  void FindCardClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,9 +82,12 @@ class CommPage : public Page {
   QLabel* fileMsg_;
   QPushButton* commSave_;
   QLabel* commMessage_;
+  QPushButton* findCard_;
+  QLabel* findMessage_;
 
   ControlExits exits_{*this};
   ErrorReporter reportError_;
+  SlotOffer offerSlot_;
 };
 
 }  // namespace vesmer::ui

@@ -16,7 +16,21 @@ class CommProgressBar : public QProgressBar, public link::ProgressDisplay {
   explicit CommProgressBar(QWidget* parent = nullptr);
 
   void ShowProgress(int percent) override;
+  void ShowBusy(int step) override;
   void HideProgress() override;
+
+  // Whether a waiting transaction is shown by a moving marker instead of a percentage.
+  bool busy() const { return busy_; }
+  // The marker's left edge, as a fraction of the free travel, for frame move `step`: it
+  // sweeps across and back.
+  static double BusyMarkerPosition(int step);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool busy_ = false;
+  int busyStep_ = 0;
 };
 
 }  // namespace vesmer::ui

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/intro_logo.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 
@@ -54,6 +55,7 @@ IntroPage::IntroPage(PageContext& context, QWidget* parent) : Page(context, pare
   layout->addWidget(instructions_, 0, 1);
   layout->setColumnMinimumWidth(0, 200);
   layout->setColumnStretch(1, 1);
+  AddCauseLine(message_, state().card);
 }
 
 QString IntroPage::InstructionsHtml() {

@@ -21,7 +21,10 @@
 #include "module/number_format.h"
 #include "module/parameter_block.h"
 #include "module/scale_messages.h"
+#include "module/weight_trend.h"
+#include "ui/live_trend.h"
 #include "ui/round_lamp.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 namespace {
@@ -48,18 +51,25 @@ QLineEdit* NewDisplayBox(const QString& name, QWidget* parent) {
   box->setFont(font);
   box->setStyleSheet(
       "QLineEdit { background: rgb(88, 88, 88); color: rgb(250, 250, 250);"
-      " border: 1px solid rgb(40, 40, 40); padding: 2px 4px; }");
+      " border: 1px solid rgb(40, 40, 40); padding: 2px 4px; }"
+      "QLineEdit:disabled { background: rgb(120, 120, 120); color: rgb(165, 165, 165); }");
   return box;
 }
 
 RoundLamp* NewLamp(const QString& name, QWidget* parent) {
-  auto* lamp = new RoundLamp(LiveWeightPage::kLampGreen, parent);
+  auto* lamp = new RoundLamp(LiveWeightPage::kLampUnknown, parent);
   lamp->setObjectName(name);
   return lamp;
 }
 
 void SetLamp(RoundLamp* lamp, bool on) {
   lamp->SetColor(on ? LiveWeightPage::kLampRed : LiveWeightPage::kLampGreen);
+}
+
+// The poll runs five times a second and mostly finds the same values: an unchanged text is
+// not set again, so nothing is repainted for it.
+void SetText(QLineEdit* box, const QString& text) {
+  if (box->text() != text) box->setText(text);
 }
 
 QPushButton* NewButton(const QString& caption, const QString& name, QWidget* parent) {
@@ -93,8 +103,10 @@ LiveWeightPage::LiveWeightPage(PageContext& context, QWidget* parent) : Page(con
   retryPolicy.setRetainSizeWhenHidden(true);
   retry_->setSizePolicy(retryPolicy);
   retry_->hide();
+  trend_ = new LiveTrend(this);
 
   BuildLayout();
+  ShowStale();
 
   connect(tare_, &QPushButton::clicked, this, &LiveWeightPage::TareClick);
   connect(zero_, &QPushButton::clicked, this, &LiveWeightPage::ZeroClick);
@@ -184,7 +196,9 @@ void LiveWeightPage::BuildLayout() {
   layout->addSpacing(8);
   layout->addWidget(liveMessage_);
   layout->addWidget(wFuncMessage_);
-  layout->addStretch(1);
+  layout->addSpacing(8);
+  layout->addWidget(trend_, 1);
+  AddCauseLine(wFuncMessage_, state().card);
 }
 
 void LiveWeightPage::SetPollEnabled(bool enabled) {
@@ -197,12 +211,14 @@ void LiveWeightPage::LiveWeightSheetEnter() {
   if (!state().parametersRead) {
     liveMessage_->setText(kReadingParameters);
     liveMessage_->repaint();
-    if (module::ReadParameterBlock(state()) != 0) {
+    if (!module::ReadParameterBlock(state()).ok()) {
       liveMessage_->setText(module::kCommunicationFailure);
       liveMessage_->repaint();
       return;
     }
   }
+  // The values from an earlier visit are not the card's now.
+  ShowStale();
   SetPollEnabled(true);
   retry_->hide();
   liveMessage_->setText(kNoValuesReadYet);
@@ -226,13 +242,15 @@ void LiveWeightPage::Timer2Timer() {
   if (tareRequest_ == kIdle && zeroRequest_ == kIdle) {
     liveMessage_->setText(kReadingWeight);
     liveMessage_->repaint();
-    if (module::ReadWeightRecord(state()) != 0) {
+    if (!module::ReadWeightRecord(state()).ok()) {
       SetPollEnabled(false);
       retry_->show();
       liveMessage_->setText(module::kCommunicationFailure);
+      ShowStale();
     } else {
       liveMessage_->clear();
       ShowWeightRecord();
+      trend_->AddSample(module::TrendSampleOf(state().weight, context().timers.clock().WallNow()));
     }
     liveMessage_->repaint();
   }
@@ -260,15 +278,33 @@ void LiveWeightPage::ShowWeightRecord() {
     const float shown = pounds * factor;
     return QString::fromStdString(module::WeightText(shown, kilograms));
   };
-  gross_->setText(weightText(record.grossWeight));
-  net_->setText(weightText(record.netWeight));
-  tareW_->setText(weightText(state().block.tareWeight));
+  SetText(gross_, weightText(record.grossWeight));
+  SetText(net_, weightText(record.netWeight));
+  SetText(tareW_, weightText(state().block.tareWeight));
   const float rate = record.rateOfChange * rateFactor;
-  rocEdit_->setText(QString::fromStdString(module::FixedText(rate, 3, 10) + " " +
+  SetText(rocEdit_, QString::fromStdString(module::FixedText(rate, 3, 10) + " " +
                                            module::WeightUnitText(kilograms) + kRateSuffix[item]));
 
-  relay1_->setText(record.relayWord & module::relay_bits::kRelay1High ? "High" : "Low");
-  relay2_->setText(record.relayWord & module::relay_bits::kRelay2High ? "High" : "Low");
+  SetText(relay1_, record.relayWord & module::relay_bits::kRelay1High ? "High" : "Low");
+  SetText(relay2_, record.relayWord & module::relay_bits::kRelay2High ? "High" : "Low");
+
+  if (!live_) {
+    live_ = true;
+    for (QLineEdit* box : {gross_, net_, tareW_, rocEdit_, relay1_, relay2_}) {
+      box->setEnabled(true);
+    }
+  }
+}
+
+void LiveWeightPage::ShowStale() {
+  if (!live_) return;
+  live_ = false;
+  for (QLineEdit* box : {gross_, net_, tareW_, rocEdit_, relay1_, relay2_}) box->setEnabled(false);
+  for (RoundLamp* lamp : {motion_, exciteError_, conversionError_, adFailure_}) {
+    lamp->SetColor(kLampUnknown);
+  }
+  tare_->setEnabled(false);
+  zero_->setEnabled(false);
 }
 
 void LiveWeightPage::TareClick() {

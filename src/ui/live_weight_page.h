@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace vesmer::ui {
 
+class LiveTrend;
 class RoundLamp;
 
 // The "Live Weight" page: while it is shown, Timer2 polls the card's weight record and the
@@ -35,6 +36,8 @@ class LiveWeightPage : public Page {
 
   static inline const QColor kLampRed{255, 0, 0};
   static inline const QColor kLampGreen{0, 128, 0};
+  // No reading stands behind the lamp: before the first good poll and after a failed one.
+  static inline const QColor kLampUnknown{160, 160, 160};
 
   explicit LiveWeightPage(PageContext& context, QWidget* parent = nullptr);
 
@@ -51,13 +54,20 @@ class LiveWeightPage : public Page {
   bool pollInProgress() const { return pollInProgress_ != 0; }
   RequestState tareRequest() const { return tareRequest_; }
   RequestState zeroRequest() const { return zeroRequest_; }
+  // Whether the boxes and lamps show the card's last good poll; false before the first good
+  // poll of a visit and after a failed one.
+  bool live() const { return live_; }
+  LiveTrend& trend() { return *trend_; }
 
  private:
   void BuildLayout();
   void ShowWeightRecord();
+  // Dims the boxes, greys the lamps and disables Tare and Zero: what they show is no longer
+  // the card's.
+  void ShowStale();
   void SetPollEnabled(bool enabled);
   // Words the outcome of a tare or a zero.
-  using ScaleMessage = std::string (*)(module::CardStatus transaction, int16_t resultCode);
+  using ScaleMessage = std::string (*)(const module::CardStatus& transaction, int16_t resultCode);
   // Runs one tare or zero command, with only its code: neither takes a start or data.
   void RunScaleCommand(RequestState& request, const char* doing, uint16_t code,
                        ScaleMessage message);
@@ -78,10 +88,12 @@ class LiveWeightPage : public Page {
   QPushButton* tare_;
   QPushButton* zero_;
   QPushButton* retry_;
+  LiveTrend* trend_;
 
   int32_t pollInProgress_ = 0;
   RequestState tareRequest_ = kIdle;
   RequestState zeroRequest_ = kIdle;
+  bool live_ = true;
 };
 
 }  // namespace vesmer::ui

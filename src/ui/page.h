@@ -13,7 +13,11 @@ class Page : public QWidget {
 
  public:
   explicit Page(PageContext& context, QWidget* parent = nullptr)
-      : QWidget(parent), context_(context) {}
+      : QWidget(parent), context_(context) {
+    // An opaque page ends a control's repaint here: otherwise the tab frame behind it is
+    // painted again for every changed label, and its tall lines go to Qt's fill threads.
+    setAutoFillBackground(true);
+  }
 
   virtual void EnterPage() {}
   virtual void ExitPage() {}

@@ -14,14 +14,14 @@ namespace vesmer::ui {
 std::vector<PageTab> CreatePages(PageContext& context, QWidget* parent) {
   // Each page's class replaces its plain Page here when it lands.
   return {
-      {"IntroSheet", "Intro", new IntroPage(context, parent)},
-      {"LiveWeightSheet", "Live Weight", new LiveWeightPage(context, parent)},
-      {"CalibrateSheet", "Calibrate", new CalibratePage(context, parent)},
-      {"ParamSheet", "Parameters", new ParamPage(context, parent)},
-      {"SetpointSheet", "Setpoint", new SetpointPage(context, parent)},
-      {"TestSheet", "Onboard Inspector", new InspectorPage(context, parent)},
-      {"Y4Sheet", "Y4", new Y4Page(context, parent)},
-      {"CommSheet", "Comm Setup", new CommPage(context, parent)},
+      {kPageNames[0], "Intro", new IntroPage(context, parent)},
+      {kPageNames[1], "Live Weight", new LiveWeightPage(context, parent)},
+      {kPageNames[2], "Calibrate", new CalibratePage(context, parent)},
+      {kPageNames[3], "Parameters", new ParamPage(context, parent)},
+      {kPageNames[4], "Setpoint", new SetpointPage(context, parent)},
+      {kPageNames[5], "Onboard Inspector", new InspectorPage(context, parent)},
+      {kPageNames[6], "Y4", new Y4Page(context, parent)},
+      {kPageNames[7], "Comm Setup", new CommPage(context, parent)},
   };
 }
 

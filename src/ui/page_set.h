@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 #include "ui/page.h"
@@ -14,6 +15,12 @@ struct PageTab {
   QString caption;
   Page* page;
 };
+
+// The page components' names in tab order: known before any window exists, so that a
+// command line can be checked without a display.
+inline constexpr std::array<const char*, 8> kPageNames{
+    "IntroSheet",    "LiveWeightSheet", "CalibrateSheet", "ParamSheet",
+    "SetpointSheet", "TestSheet",       "Y4Sheet",        "CommSheet"};
 
 // The eight pages of the main window in tab order, created with `parent` as their owner.
 std::vector<PageTab> CreatePages(PageContext& context, QWidget* parent);

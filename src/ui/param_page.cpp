@@ -21,9 +21,11 @@
 #include "module/number_format.h"
 #include "module/page_writes.h"
 #include "settings/number_text.h"
+#include "ui/page_dimming.h"
 #include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
 #include "ui/up_down_control.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 
@@ -193,6 +195,7 @@ void ParamPage::BuildLayout() {
   auto* page = new QHBoxLayout(this);
   page->addLayout(content);
   page->addStretch(1);
+  AddCauseLine(paramMessage_, state().card);
 }
 
 void ParamPage::WatchControls() {
@@ -229,21 +232,23 @@ void ParamPage::SetMessage(const char* text) {
 
 void ParamPage::ParamSheetEnter() {
   module::RunState& run = state();
-  module::CardStatus result = 0;
+  module::CardStatus result;
   if (!run.parametersRead) {
     SetMessage(kReadingParameters);
     result = module::ReadParameterBlock(run);
   }
-  if (!run.versionRead && result == 0) {
+  if (!run.versionRead && result.ok()) {
     SetMessage(kReadingVersion);
     result = module::ReadVersion(run);
-    if (result == 0) run.versionRead = true;
+    if (result.ok()) run.versionRead = true;
   }
   unsaved_->Refresh();
-  if (result != 0) {
+  if (!result.ok()) {
+    SetControlsDimmed(*this, true);
     SetMessage(module::kCommunicationFailure);
     return;
   }
+  SetControlsDimmed(*this, false);
   paramMessage_->clear();
   numAveUpDown_->SetPosition(run.block.numAverages);
   rocTimeBaseUpDown_->SetPosition(run.block.rocTimeBase);

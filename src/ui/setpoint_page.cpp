@@ -22,8 +22,10 @@
 #include "module/number_format.h"
 #include "module/page_writes.h"
 #include "settings/number_text.h"
+#include "ui/page_dimming.h"
 #include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 
@@ -158,6 +160,7 @@ SetpointPage::SetpointPage(PageContext& context, QWidget* parent) : Page(context
   page->addWidget(message_);
   page->addWidget(unsaved_->line());
   page->addStretch(1);
+  AddCauseLine(message_, state().card);
 
   for (size_t index = 0; index < panels_.size(); ++index) WatchPanel(index);
 }
@@ -232,12 +235,15 @@ void SetpointPage::SetMessage(const char* text) {
 void SetpointPage::SetpointSheetEnter() {
   if (!state().parametersRead) {
     SetMessage(kReadingParameters);
-    if (module::ReadParameterBlock(state()) != 0) {
+    if (!module::ReadParameterBlock(state()).ok()) {
+      // Cancel stays: it reads the block again.
+      SetControlsDimmed(*this, true, {cancelSetpoints_});
       SetMessage(module::kCommunicationFailure);
       unsaved_->Refresh();
       return;
     }
   }
+  SetControlsDimmed(*this, false);
   SetMessage("");
   for (size_t index = 0; index < panels_.size(); ++index) ShowSetpoint(index);
   unsaved_->Refresh();
@@ -349,7 +355,7 @@ void SetpointPage::CancelSetpointsClick() {
   SetMessage(kReadingParameters);
   const module::CardStatus result = module::ReadParameterBlock(state());
   SetpointSheetEnter();
-  SetMessage(result == 0 ? kParametersRead : module::kCommunicationFailure);
+  SetMessage(result.ok() ? kParametersRead : module::kCommunicationFailure);
   unsaved_->Refresh();
 }
 

@@ -22,6 +22,7 @@
 #include "module/messages.h"
 #include "module/weight_record.h"
 #include "ui/up_down_control.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 namespace {
@@ -192,6 +193,7 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
   layout->addLayout(testRow);
   layout->addLayout(groups);
   layout->addStretch(1);
+  AddCauseLine(testMessage_, state().card);
 }
 
 bool InspectorPage::eventFilter(QObject* watched, QEvent* event) {
@@ -208,7 +210,7 @@ void InspectorPage::TestSheetEnter() {
   module::RunState& run = state();
   if (!run.parametersRead) {
     SetTestMessage("Reading Parameters");
-    if (module::ReadParameterBlock(run) != 0) {
+    if (!module::ReadParameterBlock(run).ok()) {
       testMessage_->setText(module::kCommunicationFailure);
       return;
     }
@@ -228,7 +230,7 @@ void InspectorPage::ShowExcitationValues() {
   SetTestMessage(kReading);
   testBtn_->setEnabled(false);
   module::RunState& run = state();
-  if (module::ReadWeightRecord(run) != 0) {
+  if (!module::ReadWeightRecord(run).ok()) {
     testMessage_->setText(module::kCommunicationFailure);
   } else {
     testMessage_->clear();

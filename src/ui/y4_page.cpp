@@ -15,6 +15,7 @@
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
 #include "module/messages.h"
+#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 namespace {
@@ -77,6 +78,7 @@ Y4Page::Y4Page(PageContext& context, QWidget* parent) : Page(context, parent) {
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(panel);
+  AddCauseLine(y4Message_, state().card);
 }
 
 void Y4Page::Y4SheetEnter() {

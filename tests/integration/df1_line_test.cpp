@@ -27,9 +27,9 @@ class Df1LineFaults : public ::testing::TestWithParam<const char*> {
 TEST_P(Df1LineFaults, WeightAndParametersStillArrive) {
   bench.SetWeight(42.0);
   ASSERT_EQ(bench.server().Command(GetParam()), "ok");
-  ASSERT_EQ(module::ReadWeightRecord(bench.state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(bench.state()).ok());
   EXPECT_NEAR(bench.state().weight.grossWeight, 42.0f, kWeightTolerance);
-  ASSERT_EQ(module::ReadParameterBlock(bench.state()), 0);
+  ASSERT_TRUE(module::ReadParameterBlock(bench.state()).ok());
   EXPECT_EQ(bench.state().block.capacity, 1000.0f);
 }
 

@@ -28,7 +28,7 @@ TEST(FrameVariantsInTurn, BackupsAreByteIdenticalInAnyOrder) {
     LinkBench bench(server);
     ASSERT_EQ(bench.Open(order[i]), 0);
     ASSERT_EQ(module::FirstContact(bench.state()), "");
-    ASSERT_EQ(module::ReadParameterBlock(bench.state()), 0);
+    ASSERT_TRUE(module::ReadParameterBlock(bench.state()).ok());
     if (!first) first = bench.state().image;
     EXPECT_EQ(bench.state().image, *first);
   }

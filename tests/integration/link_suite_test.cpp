@@ -37,7 +37,7 @@ TEST_P(LinkSuite, TheConfiguredDriverCarriesTheTraffic) {
 }
 
 TEST_P(LinkSuite, FullParameterReadThenChangedChunksWriteBack) {
-  ASSERT_EQ(module::ReadParameterBlock(state()), 0);
+  ASSERT_TRUE(module::ReadParameterBlock(state()).ok());
   ASSERT_TRUE(state().parametersRead);
   EXPECT_EQ(state().block.capacity, 1000.0f);
   EXPECT_EQ(state().block.calYear, 2024);
@@ -47,11 +47,11 @@ TEST_P(LinkSuite, FullParameterReadThenChangedChunksWriteBack) {
   state().block.motionTolerance = 2.5f;
   state().block.setpoint[1].value = 75.0f;
   state().block.calYear = 2031;
-  ASSERT_EQ(module::WriteParameterBlock(state(), module::kPageWriteTail), 0);
+  ASSERT_TRUE(module::WriteParameterBlock(state(), module::kPageWriteTail).ok());
 
   state().block = {};
   state().parametersRead = false;
-  ASSERT_EQ(module::ReadParameterBlock(state()), 0);
+  ASSERT_TRUE(module::ReadParameterBlock(state()).ok());
   EXPECT_EQ(state().block.motionTolerance, 2.5f);
   EXPECT_EQ(state().block.setpoint[1].value, 75.0f);
   EXPECT_EQ(state().block.calYear, 2031);
@@ -62,7 +62,7 @@ TEST_P(LinkSuite, FullParameterReadThenChangedChunksWriteBack) {
 TEST_P(LinkSuite, WeightReadsFollowTheLoad) {
   for (const double lb : {120.0, 35.5, 0.0}) {
     bench.SetWeight(lb);
-    ASSERT_EQ(module::ReadWeightRecord(state()), 0) << lb;
+    ASSERT_TRUE(module::ReadWeightRecord(state()).ok()) << lb;
     EXPECT_NEAR(state().weight.grossWeight, lb, kWeightTolerance);
     EXPECT_NEAR(state().weight.netWeight, lb, kWeightTolerance);
     EXPECT_EQ(state().link.mailbox.response.Word(1), module::command::kReadWeight);
@@ -72,15 +72,15 @@ TEST_P(LinkSuite, WeightReadsFollowTheLoad) {
 TEST_P(LinkSuite, TareTakesTheLoadAsTareWeight) {
   bench.SetWeight(80.0);
   // A read first, so that the card has seen the load steady before it is asked to tare.
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   const module::CardAnswer tare = state().card.Run({.code = module::command::kTare});
-  ASSERT_EQ(tare.status, 0);
+  ASSERT_TRUE(tare.status.ok());
   EXPECT_EQ(tare.resultCode, module::result::kDone);
 
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   EXPECT_NEAR(state().weight.grossWeight, 80.0f, kWeightTolerance);
   EXPECT_NEAR(state().weight.netWeight, 0.0f, kWeightTolerance);
-  ASSERT_EQ(module::ReadParameterBlock(state()), 0);
+  ASSERT_TRUE(module::ReadParameterBlock(state()).ok());
   EXPECT_NEAR(state().block.tareWeight, 80.0f, kWeightTolerance);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The three programs' command-line manners, run as a user runs them: --version and --help
-# print and exit (the desktop tool without a display), and a line not understood exits 2
+# print and exit (the desktop tool without a display, as it refuses an unknown page), and a line not understood exits 2
 # with the reason. Usage: program_lines_test.sh VERSION VESMER-CLI VESMER-SIM [VESMER]
 set -uo pipefail
 version=$1 cli=$(realpath "$2") sim=$(realpath "$3") desktop=${4:+$(realpath "$4")}
@@ -41,9 +41,9 @@ if [ -n "$desktop" ]; then
     "${no_display[@]}" "$desktop" --version
   expect "vesmer --help without a display" 0 "^Usage: vesmer" "" \
     "${no_display[@]}" "$desktop" --help
-  expect "vesmer unknown page" 2 "" \
+  expect "vesmer unknown page without a display" 2 "" \
     "^vesmer: there is no page named Nowhere; the pages are IntroSheet, .*CommSheet" \
-    env VESMER_CONFIG_DIR="$work" QT_QPA_PLATFORM=offscreen "$desktop" --page Nowhere
+    "${no_display[@]}" "$desktop" --page Nowhere
   expect "vesmer bad option" 2 "" "^vesmer: unknown option --bogus" \
     env VESMER_CONFIG_DIR="$work" QT_QPA_PLATFORM=offscreen "$desktop" --bogus
 fi

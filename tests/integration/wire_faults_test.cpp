@@ -28,48 +28,48 @@ class WireFaults : public ::testing::Test {
 TEST_F(WireFaults, SilentCardFailsTheWeightReadOnlyWhenItsBoundHasPassed) {
   ASSERT_EQ(Command("silent on"), "ok");
   const int32_t start = Ticks();
-  EXPECT_EQ(module::ReadWeightRecord(state()), -1);
+  EXPECT_FALSE(module::ReadWeightRecord(state()).ok());
   // Every frame went through: the transaction ended on its bound of 12 ticks, not on a frame.
   EXPECT_GT(Ticks() - start, 4 * module::kWeightBound);
 
   ASSERT_EQ(Command("silent off"), "ok");
   bench.SetWeight(12.0);
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   EXPECT_NEAR(state().weight.grossWeight, 12.0f, kWeightTolerance);
 }
 
 TEST_F(WireFaults, ConnectionDroppedInATransactionFailsItAndTheNextOneReconnects) {
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   // The command block goes through; the first read of the response closes the connection.
   ASSERT_EQ(Command("drop-request 2"), "ok");
-  EXPECT_EQ(state().card.Run({.code = module::command::kTare}).status, -1);
+  EXPECT_FALSE(state().card.Run({.code = module::command::kTare}).status.ok());
 
   bench.SetWeight(30.0);
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   EXPECT_NEAR(state().weight.grossWeight, 30.0f, kWeightTolerance);
 }
 
 TEST_F(WireFaults, ConnectionLostBetweenTransactionsIsMadeAgainByTheNextMessage) {
   ASSERT_EQ(Command("drop"), "ok");
   bench.SetWeight(7.0);
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   EXPECT_NEAR(state().weight.grossWeight, 7.0f, kWeightTolerance);
 }
 
 TEST_F(WireFaults, ReplyArrivingAfterItsWaitGaveUpNeverReachesTheNextTransaction) {
   bench.SetWeight(100.0);
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   ASSERT_NEAR(state().weight.grossWeight, 100.0f, kWeightTolerance);
 
   // This read's reply, the block with the answer above, comes half a second after its wait
   // has given up, while the next transaction is under way.
   ASSERT_EQ(Command("late 1500"), "ok");
-  EXPECT_EQ(state().link.frames.ReadResponseBlock(), -1);
+  EXPECT_FALSE(state().link.frames.ReadResponseBlock().ok());
 
   bench.SetWeight(40.0);
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   EXPECT_NEAR(state().weight.grossWeight, 40.0f, kWeightTolerance);
   EXPECT_EQ(state().link.mailbox.response.Word(1), module::command::kReadWeight);
 }
@@ -79,10 +79,10 @@ class SpoiltReply : public WireFaults, public ::testing::WithParamInterface<cons
 
 TEST_P(SpoiltReply, FailsItsExchangeOnlyAndTheLinkCarriesOn) {
   ASSERT_EQ(Command(std::string("corrupt-next ") + GetParam()), "ok");
-  EXPECT_EQ(state().link.frames.ReadResponseBlock(), -1);
-  EXPECT_EQ(state().link.frames.ReadResponseBlock(), 0);
+  EXPECT_FALSE(state().link.frames.ReadResponseBlock().ok());
+  EXPECT_TRUE(state().link.frames.ReadResponseBlock().ok());
   bench.SetWeight(3.0);
-  ASSERT_EQ(module::ReadWeightRecord(state()), 0);
+  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   EXPECT_NEAR(state().weight.grossWeight, 3.0f, kWeightTolerance);
 }
 
@@ -103,6 +103,19 @@ TEST(RefusedSession, DriverFailsToOpenAndFirstContactReportsIt) {
   EXPECT_FALSE(bench.state().link.session.IsOpen());
   EXPECT_EQ(module::FirstContact(bench.state()), module::kLinkNotOpenMessage);
   EXPECT_EQ(module::FirstContact(bench.state()), "Could not open RSLINX driver!");
+}
+
+// The card sits in slot 5 and the settings say 3: through vesmer-sim's processor, over either
+// wire, the refusal of the address reaches the caller as its cause.
+TEST(WrongSlot, ProcessorRefusalOfTheAddressIsTheCause) {
+  for (const Backend backend : {Backend::kEthernet, Backend::kDf1}) {
+    LinkBench bench(backend);
+    ASSERT_EQ(bench.Open(Variant::kModuleFile), 0);
+    bench.state().link.settings.Slot = 3;
+    EXPECT_EQ(module::FirstContact(bench.state()), "Communication Failure!");
+    EXPECT_EQ(bench.state().card.lastStatus().Text(),
+              "pccc: STS F0 EXT STS 06: address does not exist");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "dtl/dtl_api.h"
@@ -30,6 +31,10 @@ class ForwardingDtl : public dtl::DtlApi {
                            callback, context);
   }
   void Abandon(void* context) override { inner_.Abandon(context); }
+  bool Drive(void* context, std::chrono::milliseconds slice) override {
+    return inner_.Drive(context, slice);
+  }
+  platform::Status FailureCause(void* context) override { return inner_.FailureCause(context); }
 
  private:
   dtl::DtlApi& inner_;

@@ -87,6 +87,7 @@ class TickInside : public link::ProgressDisplay {
     inside_ = false;
     ++ticks;
   }
+  void ShowBusy(int) override { ShowProgress(100); }
   void HideProgress() override {}
 
   int ticks = 0;
@@ -174,7 +175,7 @@ class Rig {
   }
   float GrossWeight() {
     for (int i = 0; i < 3; ++i) {
-      if (module::ReadWeightRecord(state()) != 0) return -1e9f;
+      if (!module::ReadWeightRecord(state()).ok()) return -1e9f;
     }
     return state().weight.grossWeight;
   }
@@ -921,6 +922,7 @@ class CalibratePageTest : public QObject {
     rig.Settle();
 
     TickInside inside(rig.page);
+    rig.state().link.progress.SetShowDelay(platform::Clock::Duration::zero());
     for (const auto& step : {&CalibratePage::CalLowClick, &CalibratePage::CalHighClick}) {
       rig.traffic.Clear();
       rig.state().link.progress.AttachDisplay(&inside);

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "settings/connection_settings.h"
+#include "sim/card.h"
 #include "ui/comm_page.h"
 #include "ui_fixture.h"
 
@@ -26,7 +27,7 @@ using Field = int32_t settings::ConnectionSettings::*;
 // looked for), with the error box replaced by a list of the errors reported.
 class Rig {
  public:
-  Rig() : page(*fixture.context) {
+  explicit Rig(sim::RackConfig rack = {}) : fixture(rack), page(*fixture.context) {
     previousDir = QDir::currentPath();
     QDir::setCurrent(fixture.configDir.path());
     page.SetErrorReporter([this](const QString& text) { errors << text; });
@@ -332,6 +333,43 @@ class CommPageTest : public QObject {
     QCOMPARE(rig.Label("CommMessage"), QString(""));
     QCOMPARE(rig.settings().Slot, 12);
     QCOMPARE(rig.Edit("SlotEdit")->text(), QString("12"));
+  }
+
+  void findCardOffersTheSlotTheCardAnswersIn() {
+    Rig rig(sim::RackConfig{.cardSlot = 5});
+    QList<int> offered;
+    bool take = false;
+    rig.page.SetSlotOffer([&](int slot) {
+      offered << slot;
+      return take;
+    });
+    QPushButton* find = rig.page.findChild<QPushButton*>("FindCard");
+    find->click();
+    QCOMPARE(offered, QList<int>{5});
+    QCOMPARE(rig.Label("FindMessage"), QString("Card found in slot 5"));
+    QCOMPARE(rig.settings().Slot, 3);  // declined
+
+    take = true;
+    find->click();
+    QCOMPARE(rig.settings().Slot, 5);
+    QCOMPARE(rig.Edit("SlotEdit")->text(), QString("5"));
+    QVERIFY(!rig.SettingsFileExists());  // Save makes it last
+
+    // Found where the page already points: nothing to offer.
+    find->click();
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(rig.Label("FindMessage"), QString("Card found in slot 5"));
+  }
+
+  void findCardSaysSoWhenNoSlotAnswers() {
+    Rig rig;
+    rig.fixture.rack().WithCard([](sim::Card& card) { card.faults().silent = true; });
+    int offers = 0;
+    rig.page.SetSlotOffer([&](int) { return ++offers, false; });
+    rig.page.findChild<QPushButton*>("FindCard")->click();
+    QCOMPARE(rig.Label("FindMessage"), QString("No card found in slots 1 to 30"));
+    QCOMPARE(offers, 0);
+    QCOMPARE(rig.settings().Slot, 3);
   }
 };
 

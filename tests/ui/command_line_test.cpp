@@ -60,15 +60,41 @@ class CommandLineTest : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(QString, answer);
     std::ostringstream out;
-    QCOMPARE(AnswerWithoutDisplay(arguments, out), std::optional<int>(0));
+    std::ostringstream err;
+    QCOMPARE(AnswerWithoutDisplay(arguments, out, err), std::optional<int>(0));
     QCOMPARE(QString::fromStdString(out.str()), answer);
+    QCOMPARE(err.str(), std::string());
   }
 
   void otherLinesAreLeftToTheWindow() {
     std::ostringstream out;
-    QVERIFY(!AnswerWithoutDisplay({"vesmer", "--page", "CommSheet"}, out));
-    QVERIFY(!AnswerWithoutDisplay({"vesmer", "--versions"}, out));
+    std::ostringstream err;
+    QVERIFY(!AnswerWithoutDisplay({"vesmer", "--page", "CommSheet"}, out, err));
+    QVERIFY(!AnswerWithoutDisplay({"vesmer", "-platform", "xcb", "--page=Y4Sheet"}, out, err));
+    QVERIFY(!AnswerWithoutDisplay({"vesmer", "--versions"}, out, err));
     QCOMPARE(out.str(), std::string());
+    QCOMPARE(err.str(), std::string());
+  }
+
+  // No display is needed to learn the names, so a wrong one never waits for Qt to start.
+  void anUnknownPageIsRefusedBeforeTheWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--page NAME") << QStringList{"vesmer", "--page", "Live"};
+    QTest::newRow("--page=NAME") << QStringList{"vesmer", "--page=Live"};
+    QTest::newRow("behind Qt's options") << QStringList{"vesmer", "-platform", "xcb", "--page", "Live"};
+    QTest::newRow("the last one counts")
+        << QStringList{"vesmer", "--page", "CommSheet", "--page", "Live"};
+  }
+  void anUnknownPageIsRefusedBeforeTheWindow() {
+    QFETCH(QStringList, arguments);
+    std::ostringstream out;
+    std::ostringstream err;
+    QCOMPARE(AnswerWithoutDisplay(arguments, out, err), std::optional<int>(2));
+    QCOMPARE(out.str(), std::string());
+    QCOMPARE(QString::fromStdString(err.str()),
+             QString("vesmer: there is no page named Live; the pages are IntroSheet, "
+                     "LiveWeightSheet, CalibrateSheet, ParamSheet, SetpointSheet, TestSheet, "
+                     "Y4Sheet, CommSheet\n"));
   }
 
   void anUnknownPageIsToldWithTheNamesThereAre() {

@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
+#include <string>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,7 +26,11 @@
 #include "module/number_format.h"
 #include "module/weight_record.h"
 #include "ui/live_weight_page.h"
+#include "module/parameter_block.h"
+#include "module/weight_trend.h"
+#include "ui/live_trend.h"
 #include "ui/round_lamp.h"
+#include "paint_counter.h"
 #include "ui_fixture.h"
 
 using namespace vesmer;
@@ -34,8 +40,9 @@ using ui::testing::UiFixture;
 namespace {
 
 // Runs an action once, inside the next transaction, as a timer handler would run in one of
-// its waits: the progress display is told of the transaction's start and of every frame move,
-// on the UI thread and outside the virtual rack's lock.
+// its waits: with no delay before it is shown, the progress display is told of the
+// transaction's start and of every frame move, on the UI thread and outside the virtual
+// rack's lock.
 class DuringTransaction : public link::ProgressDisplay {
  public:
   void Next(std::function<void()> action) { action_ = std::move(action); }
@@ -45,11 +52,18 @@ class DuringTransaction : public link::ProgressDisplay {
     action_ = nullptr;
     action();
   }
+  void ShowBusy(int) override { ShowProgress(0); }
   void HideProgress() override {}
 
  private:
   std::function<void()> action_;
 };
+
+constexpr uint16_t kPounds = module::status_bits::kPounds;
+constexpr uint16_t kTareAndZeroAllowed =
+    module::status_bits::kTareAllowed | module::status_bits::kZeroAllowed;
+constexpr const char* kBoxes[] = {"gross", "net", "tareW", "rocEdit", "Relay1", "Relay2"};
+constexpr const char* kLamps[] = {"Motion", "ExciteError", "ConversionError", "ADFailure"};
 
 // A Live Weight page on the virtual rack. The card's weighing and parameter commands are
 // counted; the weight record can be scripted.
@@ -58,6 +72,7 @@ class Rig {
   Rig() : page(*fixture.context) {
     fixture.timer2Handler = [this] { page.Timer2Timer(); };
     fixture.state->link.progress.AttachDisplay(&during);
+    fixture.state->link.progress.SetShowDelay(platform::Clock::Duration::zero());
     const sim::CommandTable builtIn = sim::BuiltInCommands();
     for (const uint16_t code : {1, 2, 105, 107}) {
       fixture.rack().WithCard([&](sim::Card& card) {
@@ -82,6 +97,22 @@ class Rig {
   // The codes taken since the last call, in order.
   std::vector<uint16_t> TakeOrder() { return std::exchange(shared_->order, {}); }
   void BreakLink() { fixture.simulator().SetFaults({.neverComplete = true}); }
+
+  // A good poll of a card that allows both: the buttons take clicks.
+  void PollAllowingTareAndZero() {
+    Script({.statusWord = static_cast<uint16_t>(kPounds | kTareAndZeroAllowed)});
+    page.Timer2Timer();
+    QVERIFY(Button("Tare")->isEnabled());
+  }
+
+  // The boxes dimmed, the lamps unknown, Tare and Zero disabled.
+  void ExpectStale() const {
+    QVERIFY(!page.live());
+    for (const char* name : kBoxes) QVERIFY2(!page.findChild<QLineEdit*>(name)->isEnabled(), name);
+    for (const char* name : kLamps) QCOMPARE(Lamp(name), LiveWeightPage::kLampUnknown);
+    QVERIFY(!Button("Tare")->isEnabled());
+    QVERIFY(!Button("Zero")->isEnabled());
+  }
 
   bool PollEnabled() const { return fixture.timers.IsEnabled(fixture.context->timer2); }
   QString Box(const char* name) const { return page.findChild<QLineEdit*>(name)->text(); }
@@ -125,10 +156,6 @@ class Rig {
 
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
-
-constexpr uint16_t kPounds = module::status_bits::kPounds;
-constexpr uint16_t kTareAndZeroAllowed =
-    module::status_bits::kTareAllowed | module::status_bits::kZeroAllowed;
 
 }  // namespace
 
@@ -250,12 +277,84 @@ class LiveWeightPageTest : public QObject {
     QCOMPARE(rig.Button("Zero")->isEnabled(), zero);
   }
 
-  void lampsAreGreenAtStart() {
+  // Until a poll has brought the card's values, nothing on the page may look like them.
+  void nothingLooksLiveBeforeTheFirstGoodPoll() {
     Rig rig;
-    for (const char* name : {"Motion", "ExciteError", "ConversionError", "ADFailure"}) {
-      QCOMPARE(rig.Lamp(name), QColor(0, 128, 0));
-    }
     QCOMPARE(rig.Label("LiveMessage"), QString("No Values Read Yet"));
+    rig.ExpectStale();
+    rig.page.LiveWeightSheetEnter();
+    rig.ExpectStale();
+    rig.Script({.netWeight = 5.0f, .statusWord = static_cast<uint16_t>(kPounds | kTareAndZeroAllowed)});
+    rig.page.Timer2Timer();
+    QVERIFY(rig.page.live());
+    for (const char* name : kBoxes) QVERIFY2(rig.page.findChild<QLineEdit*>(name)->isEnabled(), name);
+    for (const char* name : kLamps) QCOMPARE(rig.Lamp(name), QColor(0, 128, 0));
+    QVERIFY(rig.Button("Tare")->isEnabled());
+    QVERIFY(rig.Button("Zero")->isEnabled());
+
+    // The values of an earlier visit are old news on the next one.
+    rig.page.LiveWeightSheetExit();
+    rig.page.LiveWeightSheetEnter();
+    rig.ExpectStale();
+    QCOMPARE(rig.Box("net"), QString("     5.000 lbs"));
+  }
+
+  // Five polls a second mostly bring the same values: those are not set, nor painted, again.
+  void unchangedValuesAreNotPaintedAgain() {
+    Rig rig;
+    rig.page.resize(900, 700);
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    rig.page.LiveWeightSheetEnter();
+    const module::WeightRecord record{.netWeight = 5.0f, .grossWeight = 7.0f,
+                                      .statusWord = static_cast<uint16_t>(kPounds | 0x0040)};
+    rig.Script(record);
+    rig.page.Timer2Timer();
+    QCoreApplication::processEvents();
+    std::map<std::string, int> paints;
+    std::vector<std::unique_ptr<ui::testing::PaintCounter>> counters;
+    for (const char* name : {"gross", "net", "tareW", "rocEdit", "Relay1"}) {
+      counters.push_back(std::make_unique<ui::testing::PaintCounter>(
+          *rig.page.findChild<QLineEdit*>(name), paints[name]));
+    }
+    for (const char* name : kLamps) {
+      counters.push_back(std::make_unique<ui::testing::PaintCounter>(
+          *rig.page.findChild<ui::RoundLamp*>(name), paints[name]));
+    }
+    rig.page.Timer2Timer();
+    QCoreApplication::processEvents();
+    for (const auto& [name, count] : paints) QVERIFY2(count == 0, name.c_str());
+
+    rig.Script({.netWeight = 6.0f, .grossWeight = 7.0f, .statusWord = kPounds});
+    rig.page.Timer2Timer();
+    QCoreApplication::processEvents();
+    QVERIFY(paints["net"] > 0);
+    QVERIFY(paints["Motion"] > 0);
+    QCOMPARE(paints["gross"], 0);
+    QCOMPARE(paints["ExciteError"], 0);
+  }
+
+  // The trend takes each good poll's values; it costs no message of its own.
+  void eachGoodPollFeedsTheTrend() {
+    Rig rig;
+    rig.page.LiveWeightSheetEnter();
+    const int before = rig.Taken(107);
+    rig.Script({.netWeight = 5.0f, .grossWeight = 9.0f, .statusWord = 0});
+    for (int i = 0; i < 3; ++i) {
+      rig.fixture.clock.Advance(std::chrono::milliseconds(200));
+      rig.page.Timer2Timer();
+    }
+    QCOMPARE(rig.Taken(107) - before, 3);
+    const auto& samples = rig.page.trend().buffer().samples();
+    QCOMPARE(samples.size(), size_t(3));
+    QCOMPARE(samples.back().net, 5.0f * module::kKilogramFactor);
+    QVERIFY(samples.back().kilograms);
+    QVERIFY(samples[0].time < samples[1].time);
+    QCOMPARE(rig.page.trend().axisTitle(), QString("kgs"));
+
+    rig.BreakLink();
+    rig.page.Timer2Timer();
+    QCOMPARE(rig.page.trend().buffer().samples().size(), size_t(3));
   }
 
   void relays_data() {
@@ -305,6 +404,7 @@ class LiveWeightPageTest : public QObject {
     QFETCH(QString, message);
     Rig rig;
     rig.page.LiveWeightSheetEnter();
+    rig.PollAllowingTareAndZero();
     const uint16_t code = isTare ? 2 : 1;
     rig.ForceResult(code, static_cast<int16_t>(result));
     const int parameterReads = rig.Taken(105);
@@ -318,8 +418,7 @@ class LiveWeightPageTest : public QObject {
     QCOMPARE(rig.Label("WFuncMessage"), message);
     // Only a success re-reads the parameter block, for the new tare.
     QCOMPARE(rig.Taken(105) > parameterReads, result == 0);
-    QCOMPARE(rig.Label("LiveMessage"),
-             QString(result == 0 ? "Reading Parameters" : "No Values Read Yet"));
+    QCOMPARE(rig.Label("LiveMessage"), QString(result == 0 ? "Reading Parameters" : ""));
     QCOMPARE(rig.page.tareRequest(), LiveWeightPage::kIdle);
     QCOMPARE(rig.page.zeroRequest(), LiveWeightPage::kIdle);
     QVERIFY(rig.PollEnabled());
@@ -372,6 +471,7 @@ class LiveWeightPageTest : public QObject {
     QFETCH(bool, isTare);
     Rig rig;
     rig.page.LiveWeightSheetEnter();
+    rig.PollAllowingTareAndZero();
     const uint16_t code = isTare ? 2 : 1;
     auto request = [&] { return isTare ? rig.page.tareRequest() : rig.page.zeroRequest(); };
 
@@ -380,7 +480,7 @@ class LiveWeightPageTest : public QObject {
       rig.Button(isTare ? "Tare" : "Zero")->click();
     });
     rig.page.Timer2Timer();
-    QCOMPARE(rig.Taken(107), 1);
+    QCOMPARE(rig.Taken(107), 2);
     QCOMPARE(rig.Taken(code), 0);
     QCOMPARE(request(), LiveWeightPage::kPending);
 
@@ -395,7 +495,7 @@ class LiveWeightPageTest : public QObject {
     QCOMPARE(order.front(), code);
     QCOMPARE(order.back(), uint16_t{107});
     QCOMPARE(rig.Taken(code), 1);
-    QCOMPARE(rig.Taken(107), 2);
+    QCOMPARE(rig.Taken(107), 3);
     QCOMPARE(request(), LiveWeightPage::kIdle);
     QCOMPARE(rig.Label("WFuncMessage"), QString(isTare ? "Tare OK" : "Zero OK"));
     QVERIFY(!rig.page.pollInProgress());
@@ -436,9 +536,9 @@ class LiveWeightPageTest : public QObject {
     QVERIFY(!rig.PollEnabled());
     QVERIFY(!rig.Button("Retry")->isHidden());
     QCOMPARE(rig.Button("Retry")->text(), QString("&Retry?"));
-    // The last values stay.
+    // The last values stay, dimmed; the lamps no longer know, and Tare and Zero wait.
     QCOMPARE(rig.Box("net"), QString("     7.000 lbs"));
-    QCOMPARE(rig.Lamp("Motion"), QColor(255, 0, 0));
+    rig.ExpectStale();
     QVERIFY(!rig.page.pollInProgress());
 
     rig.fixture.simulator().SetFaults({});
@@ -448,6 +548,11 @@ class LiveWeightPageTest : public QObject {
     QVERIFY(!rig.fixture.state->link.transaction.Busy());
     QVERIFY(rig.PollEnabled());
     QVERIFY(rig.Button("Retry")->isHidden());
+    rig.ExpectStale();
+    rig.page.Timer2Timer();
+    QVERIFY(rig.page.live());
+    QCOMPARE(rig.Lamp("Motion"), QColor(255, 0, 0));
+    QVERIFY(rig.page.findChild<QLineEdit*>("net")->isEnabled());
 
     // Entering the page again also hides it.
     rig.BreakLink();

@@ -229,14 +229,18 @@ class MainWindowTest : public QObject {
   void firstContact_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("card answers") << "" << "";
-    QTest::newRow("driver cannot open") << "open" << "Could not open RSLINX driver!";
-    QTest::newRow("no card in the slot") << "slot" << "Communication Failure!";
-    QTest::newRow("driver never completes") << "complete" << "Communication Failure!";
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("card answers") << "" << "" << "";
+    QTest::newRow("driver cannot open") << "open" << "Could not open RSLINX driver!" << "";
+    QTest::newRow("no card in the slot") << "slot" << "Communication Failure!"
+                                         << "pccc: STS F0 EXT STS 06: address does not exist";
+    QTest::newRow("driver never completes") << "complete" << "Communication Failure!"
+                                            << "link: no completion from the driver within 1000 ms";
   }
   void firstContact() {
     QFETCH(QString, fault);
     QFETCH(QString, message);
+    QFETCH(QString, cause);
     Services services;
     if (fault == "slot") services.WriteSettings("[CommSettings]\nSlot=5\n");
     MainWindowServices made =
@@ -247,6 +251,14 @@ class MainWindowTest : public QObject {
     label->setText("before");
     window.show();
     QCOMPARE(label->text(), message);
+    // The cause stands on the line under the designed text, and in the status bar.
+    QCOMPARE(window.findChild<QLabel*>("MessageCause")->text(), cause);
+    const QString bar = window.findChild<QLabel*>("LinkStatus")->text();
+    QVERIFY2(bar.contains(cause), qPrintable(bar));
+    QVERIFY2(bar.contains(fault == "open"   ? "not opened"
+                          : cause.isEmpty() ? "working"
+                                            : "failing since "),
+             qPrintable(bar));
     QCOMPARE(window.state().link.session.IsOpen(), fault != "open");
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(),
              fault == "open" ? QString("counting: open failed with error 5") : QString());
@@ -398,11 +410,11 @@ class MainWindowTest : public QObject {
     const int32_t ticks = window.state().link.ticks.Now();
     int reads = 0;
     bool barShown = false;
+    auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
     services.rack->WithCard([&](sim::Card& card) {
       card.SetHandler(107, [&, read = sim::BuiltInCommands().at(107)](
                                sim::CardState& state, const sim::CardCommand& command) {
         ++reads;
-        auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
         barShown = !bar->isHidden() && bar->value() > 0;
         return read(state, command);
       });
@@ -413,8 +425,16 @@ class MainWindowTest : public QObject {
 
     QVERIFY(window.state().link.ticks.Now() - ticks >= 1);
     QCOMPARE(reads, 1);
+    QVERIFY(!barShown);  // a poll over in milliseconds leaves the bar alone
+    QVERIFY(bar->isHidden());
+
+    // A transaction that has run for long enough shows the bar while it waits, and hides it.
+    window.state().link.progress.SetShowDelay(std::chrono::milliseconds(0));
+    services.clock.Advance(std::chrono::milliseconds(250));
+    window.timers().DispatchPendingTimers();
+    QCOMPARE(reads, 2);
     QVERIFY(barShown);
-    QVERIFY(window.findChild<QProgressBar*>("CommProgressBar")->isHidden());
+    QVERIFY(bar->isHidden());
     QCOMPARE(window.findChild<QLineEdit*>("gross")->text(), QString("     0.000 lbs"));
   }
 

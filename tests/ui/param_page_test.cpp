@@ -246,16 +246,32 @@ class ParamPageTest : public QObject {
 
     rig.page.ParamSheetEnter();
     QCOMPARE(rig.Message(), QString("Communication Failure!"));
+    // The cause on the line under it, in the words of the layer that saw the failure.
+    const QString cause = rig.page.findChild<QLabel*>("ParamMessageCause")->text();
+    QCOMPARE(cause, fault == kDriverRefuses
+                        ? QString("driver: driver refused the message")
+                        : QString("card: card did not answer command %1 within 30 s")
+                              .arg(fault == kSilentAtVersion ? 149 : 105));
     QCOMPARE(rig.state().parametersRead, parametersReadAfter);
     QVERIFY(!rig.state().versionRead);
-    // The controls keep what they showed.
+    // The controls keep what they showed, dimmed: it is not known to be the card's.
     QCOMPARE(rig.Edit("tareweightedit")->text(), QString("     0.000 lbs"));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             rig.Edit("tareweightedit"), rig.Edit("MotionTolEdit"), rig.Steadix(),
+             rig.Check("ZeroEnabled"), rig.Unit("Kilograms"),
+             rig.page.findChild<QPushButton*>("ParamsSave")}) {
+      QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    }
+    QVERIFY(rig.page.findChild<QLabel*>("ParamMessage")->isEnabled());
 
     rig.log.Speak();
     rig.fixture.simulator().SetFaults({});
     rig.log.Clear();
     rig.page.ParamSheetEnter();
     QCOMPARE(rig.Message(), QString());
+    QVERIFY(rig.Edit("tareweightedit")->isEnabled());
+    QVERIFY(rig.Unit("Kilograms")->isEnabled());
+    QVERIFY(rig.page.findChild<QPushButton*>("ParamsSave")->isEnabled());
     QCOMPARE(rig.log.Count(105), chunkReadsOnRetry);
     QVERIFY(rig.state().versionRead);
     QCOMPARE(rig.Edit("Version")->text(), QString("Version 2.4"));

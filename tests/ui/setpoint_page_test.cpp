@@ -214,12 +214,20 @@ class SetpointPageTest : public QObject {
     QVERIFY(!rig.state().parametersRead);
     QCOMPARE(rig.Edit(0, kValue)->text(), QString());
     QCOMPARE(Rig::Checked(rig.ModeGroup(0)), -1);
+    // Nothing here is the card's: dimmed, all but Cancel, which reads the block again.
+    QVERIFY(!rig.Edit(0, kValue)->isEnabled());
+    QVERIFY(!rig.Edit(1, kValue)->isEnabled());
+    QVERIFY(!rig.page.findChild<QPushButton*>("SaveSetpoints")->isEnabled());
+    QVERIFY(rig.page.findChild<QPushButton*>("CancelSetpoints")->isEnabled());
+    QVERIFY(rig.page.findChild<QLabel*>("SetpointEditMsg")->isEnabled());
 
     rig.log.Speak();
     rig.fixture.simulator().SetFaults({});
     rig.page.SetpointSheetEnter();
     QCOMPARE(rig.Message(), QString());
     QCOMPARE(rig.Edit(0, kValue)->text(), QString("   500.000 lbs"));
+    QVERIFY(rig.Edit(0, kValue)->isEnabled());
+    QVERIFY(rig.page.findChild<QPushButton*>("SaveSetpoints")->isEnabled());
   }
 
   void modeWordPicksItsItem_data() {

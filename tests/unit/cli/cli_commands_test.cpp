@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
 #include "cli_fixture.h"
 #include "module/parameter_block.h"
 #include "sim/parameter_image.h"
@@ -32,7 +37,28 @@ TEST_F(CliCommandsTest, UnansweredFirstContactIsACommunicationFailure) {
     EXPECT_EQ(out.str(), "Communication Failure!\n") << command;
   }
   EXPECT_EQ(Run({"--json", "zero"}), 1);
-  EXPECT_EQ(out.str(), "{\"command\":\"zero\",\"ok\":false,\"message\":\"Communication Failure!\"}\n");
+  EXPECT_EQ(out.str(),
+            "{\"command\":\"zero\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"link\",\"code\":2,"
+            "\"text\":\"no completion from the driver within 1000 ms\"}}\n");
+}
+
+// The card sits in slot 5 and the command line says 3: the processor refuses the address.
+TEST_F(CliCommandsTest, CommunicationFailureNamesItsCauseOnStandardError) {
+  const std::string cause = "pccc: STS F0 EXT STS 06: address does not exist";
+  for (const char* command : {"version", "weight", "params", "tare"}) {
+    EXPECT_EQ(Run({"--slot", "4", command}), 1) << command;
+    EXPECT_EQ(out.str(), "Communication Failure!\n") << command;
+    EXPECT_EQ(err.str(), "vesmer-cli: cause: " + cause + "\n") << command;
+  }
+  EXPECT_EQ(Run({"--slot", "4", "--json", "weight"}), 1);
+  EXPECT_EQ(out.str(),
+            "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"pccc\",\"code\":1776,"
+            "\"text\":\"STS F0 EXT STS 06: address does not exist\"}}\n");
+  // A card that answers leaves no cause behind.
+  EXPECT_EQ(Run({"version"}), 0);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CliCommandsTest, WeightInTheCardsUnit) {
@@ -73,7 +99,58 @@ TEST_F(CliCommandsTest, WatchEndsWithTheFailedReading) {
   const Strings lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("{\"command\":\"weight\",\"ok\":true,\"unit\":\"lbs\""));
-  EXPECT_EQ(lines[2], "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\"}");
+  EXPECT_EQ(lines[2],
+            "{\"command\":\"weight\",\"ok\":false,\"message\":\"Communication Failure!\","
+            "\"cause\":{\"layer\":\"card\",\"code\":1,"
+            "\"text\":\"card did not answer command 107 within 3 s\"}}");
+}
+
+// The same columns as the page's export: a header, then a row per poll, the count of them.
+TEST_F(CliCommandsTest, WatchAsCsvWritesCountRowsOfTheTrendColumns) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  clock.SetWallTime(platform::Clock::WallTime(std::chrono::seconds(1797419103)));
+  WithCard([](sim::Card& card) {
+    card.image().SetU16(sim::image::kWeightUnits, 1);
+    card.scale().SetAppliedWeight(100.0);
+  });
+  EXPECT_EQ(Run({"weight", "--watch", "--csv", "--count", "3"}), 0);
+  unsetenv("TZ");
+  tzset();
+  const Strings lines = Lines();
+  ASSERT_EQ(lines.size(), 4u) << out.str();
+  EXPECT_EQ(lines[0], "time,gross,net,rate_of_change_per_s,motion,unit");
+  for (size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].starts_with("2026-12-16T11:05:")) << lines[i];
+    EXPECT_TRUE(lines[i].ends_with(",kgs")) << lines[i];
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ','), 5) << lines[i];
+    const std::string gross = lines[i].substr(lines[i].find(',') + 1);
+    EXPECT_NEAR(std::stod(gross), 100 * 0.4535924, 0.5) << lines[i];
+  }
+  EXPECT_LT(lines[1], lines[2]);  // one row per poll, in time
+  EXPECT_EQ(err.str(), "");
+}
+
+// A failed reading ends the rows; its text goes to standard error, so the output stays CSV.
+TEST_F(CliCommandsTest, WatchAsCsvReportsAFailureOnStandardError) {
+  env.interrupted = [this] {
+    if (Lines().size() == 3) WithCard([](sim::Card& card) { card.faults().silent = true; });
+    return false;
+  };
+  EXPECT_EQ(Run({"weight", "--watch", "--csv"}), 1);
+  EXPECT_EQ(Lines().size(), 3u);
+  EXPECT_EQ(err.str(), "vesmer-cli: Communication Failure!\n");
+
+  // Also when the card is silent from the start.
+  env.interrupted = [] { return false; };
+  EXPECT_EQ(Run({"weight", "--watch", "--csv"}), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "vesmer-cli: Communication Failure!\n");
+}
+
+TEST_F(CliCommandsTest, WatchStopsAfterCountReadings) {
+  EXPECT_EQ(Run({"weight", "--watch", "--count=2"}), 0);
+  EXPECT_EQ(Lines().size(), 2u);
 }
 
 TEST_F(CliCommandsTest, ParamsListsEveryFieldWithWeightsInTheCardsUnit) {

@@ -45,7 +45,8 @@ TEST_F(CliTraceTest, AnUnwritableTraceTurnsOnlyASuccessIntoAFileError) {
 
   drivers.simulator->SetFaults({.neverComplete = true});
   EXPECT_EQ(Run({"--trace", path, "version"}), 1);
-  EXPECT_EQ(err.str(), complaint);
+  EXPECT_EQ(err.str(),
+            "vesmer-cli: cause: link: no completion from the driver within 1000 ms\n" + complaint);
 }
 
 // The built-in driver carries no encapsulation: a capture of it holds no packets.

@@ -114,6 +114,31 @@ TEST_F(Df1LineTest, FrameRefusedEveryTimeFailsAfterTheResends) {
   EXPECT_EQ(port->CommandsServed(), 0u);
 }
 
+TEST_F(Df1LineTest, FailuresOfTheLineNameTheirCause) {
+  ServeRack();
+  struct Case {
+    Df1LineFaults faults;
+    std::string cause;
+  };
+  const std::string line = " on " + driver->Address();
+  const Case cases[] = {
+      {{.silent = true}, "df1: no acknowledgement after 3 enquiries" + line},
+      {{.nakFrames = 100}, "df1: NAK after 3 resends" + line},
+  };
+  for (const Case& c : cases) {
+    port->SetFaults(c.faults);
+    Completion done;
+    ASSERT_EQ(Send(kWriteN7, nullptr, 0, done), kDtlOk);
+    ASSERT_TRUE(done.Wait());
+    EXPECT_EQ(library->FailureCause(&done).Text(), c.cause);
+  }
+  port->SetFaults({});
+  Completion done;
+  ASSERT_EQ(Send(kWriteN7, nullptr, 0, done), kDtlOk);
+  ASSERT_TRUE(done.Wait());
+  EXPECT_TRUE(library->FailureCause(&done).ok());
+}
+
 TEST_F(Df1LineTest, ReplyNeverArrivingIntactFailsAtTheReplyBound) {
   ServeRack();
   port->SetFaults({.corruptReplies = 100});
@@ -142,7 +167,8 @@ TEST_F(Df1LineTest, MissingDeviceDoesNotOpen) {
   settings.device = "/nonexistent/ttyUSB9";
   Df1Transport transport(settings, clock);
   EXPECT_EQ(transport.Open(), kDtlDriverOpenFailed);
-  EXPECT_EQ(transport.OpenFailure(), "cannot open /nonexistent/ttyUSB9: No such file or directory");
+  EXPECT_EQ(transport.OpenFailure().text(),
+            "cannot open /nonexistent/ttyUSB9: No such file or directory");
   EXPECT_EQ(transport.Submit(1, Bytes{0x0F, 0, 1, 0, 0xA2}, 100, [](TransportReply) {}),
             kDtlDriverNotOpen);
 }
@@ -153,7 +179,7 @@ TEST_F(Df1LineTest, DeviceThatIsNoSerialLineDoesNotOpen) {
   settings.device = "/dev/null";
   Df1Transport transport(settings, clock);
   EXPECT_EQ(transport.Open(), kDtlDriverOpenFailed);
-  EXPECT_EQ(transport.OpenFailure(),
+  EXPECT_EQ(transport.OpenFailure().text(),
             "cannot open /dev/null: " + std::string(std::strerror(ENOTTY)));
 }
 

@@ -175,3 +175,55 @@ TEST(EnipRegisterSessionReply, GrantsTheSessionOrSaysWhyNot) {
 
 }  // namespace
 }  // namespace vesmer::dtl::enip
+
+namespace vesmer::dtl::enip {
+namespace {
+
+// A ListIdentity reply with one identity item naming "SLC 5/05".
+Bytes ListIdentityFrame(uint16_t itemType = kItemIdentity) {
+  const std::string name = "SLC 5/05";
+  Bytes item{1, 0};                                 // protocol version
+  item.insert(item.end(), {0, 2, 0xAF, 0x12, 127, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+  item.insert(item.end(), {0x01, 0x00, 0x0E, 0x00, 0x23, 0x00, 3, 7});  // vendor ... revision
+  item.insert(item.end(), {0x30, 0x00, 0x78, 0x56, 0x34, 0x12});        // status, serial
+  item.push_back(static_cast<uint8_t>(name.size()));
+  item.insert(item.end(), name.begin(), name.end());
+  item.push_back(3);  // state
+  Bytes data{1, 0, static_cast<uint8_t>(itemType), static_cast<uint8_t>(itemType >> 8),
+             static_cast<uint8_t>(item.size()), 0};
+  data.insert(data.end(), item.begin(), item.end());
+  return Frame({.command = command::kListIdentity}, data);
+}
+
+TEST(EnipListIdentity, RequestIsABareHeaderAndTheReplyNamesTheDevice) {
+  EXPECT_EQ(EncodeListIdentity(), Bytes({0x63, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                         0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const IdentityReply reply = DecodeListIdentityReply(ListIdentityFrame());
+  EXPECT_EQ(reply.fault, ReplyFault::kNone);
+  EXPECT_EQ(reply.productName, "SLC 5/05");
+  EXPECT_EQ(reply.vendor, 1);
+  EXPECT_EQ(reply.deviceType, 0x0E);
+  EXPECT_EQ(reply.productCode, 0x23);
+  EXPECT_EQ(reply.revisionMajor, 3);
+  EXPECT_EQ(reply.revisionMinor, 7);
+  EXPECT_EQ(reply.serial, 0x12345678u);
+}
+
+TEST(EnipListIdentity, AReplyThatIsNotWholeOrNotAnIdentityIsRefused) {
+  EXPECT_EQ(DecodeListIdentityReply(ListIdentityFrame(kItemListServices)).fault,
+            ReplyFault::kBadItems);
+  Bytes other = ListIdentityFrame();
+  other[0] = 0x65;
+  EXPECT_EQ(DecodeListIdentityReply(other).fault, ReplyFault::kWrongCommand);
+  // Every cut, with the header's length telling the truth, ends short or with bad items.
+  const Bytes good = ListIdentityFrame();
+  for (size_t size = kHeaderSize; size < good.size(); ++size) {
+    Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+    cut[2] = static_cast<uint8_t>(size - kHeaderSize);
+    const ReplyFault fault = DecodeListIdentityReply(cut).fault;
+    EXPECT_TRUE(fault == ReplyFault::kShort || fault == ReplyFault::kBadItems) << size;
+  }
+}
+
+}  // namespace
+}  // namespace vesmer::dtl::enip

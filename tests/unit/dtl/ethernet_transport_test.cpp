@@ -4,6 +4,7 @@
 
 #include <future>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "dtl/dtl_api.h"
@@ -99,7 +100,12 @@ TEST_F(EthernetTransportTest, EachMessageIsOneExecutePcccWhateverTheStation) {
 
 TEST_F(EthernetTransportTest, OpenFailsWhenTheSessionIsRefusedOrNobodyListens) {
   FakeEnipProcessor refusing([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; }, true);
-  EXPECT_EQ(DriverFor(refusing)->Open(), kDtlDriverOpenFailed);
+  auto refused = DriverFor(refusing);
+  EXPECT_EQ(refused->Open(), kDtlDriverOpenFailed);
+  const std::string where = "127.0.0.1:" + std::to_string(refusing.port());
+  EXPECT_EQ(refused->OpenFailure(),
+            platform::Status(platform::Layer::kEncapsulation, enip::status::kInsufficientMemory,
+                             "session refused by " + where + " (encapsulation status 0x0002)"));
 
   uint16_t closedPort = 0;
   {
@@ -108,6 +114,9 @@ TEST_F(EthernetTransportTest, OpenFailsWhenTheSessionIsRefusedOrNobodyListens) {
   }
   EthernetTransport nobody({.name = "plc", .host = "127.0.0.1", .port = closedPort});
   EXPECT_EQ(nobody.Open(), kDtlDriverOpenFailed);
+  EXPECT_EQ(nobody.OpenFailure().layer(), platform::Layer::kConnection);
+  EXPECT_EQ(nobody.OpenFailure().text(), "cannot connect to 127.0.0.1:" +
+                                             std::to_string(closedPort) + ": Connection refused");
   EXPECT_EQ(nobody.Submit(1, Packet(1), 5000, [](TransportReply) {}), kDtlDriverNotOpen);
 }
 
@@ -161,6 +170,7 @@ TEST_F(EthernetTransportTest, UnansweredMessageTimesOutAndTheConnectionStays) {
 struct BadReply {
   const char* name;
   Bytes (*reply)(const Bytes& request);
+  platform::Layer cause = platform::Layer::kEncapsulation;
 };
 
 const BadReply kBadReplies[] = {
@@ -181,7 +191,8 @@ const BadReply kBadReplies[] = {
        Bytes frame = ReplyTo(request);
        frame[enip::kHeaderSize + 18] = enip::cip_status::kServiceNotSupported;
        return frame;
-     }},
+     },
+     platform::Layer::kCip},
     // Announces far more than it sends: refused at once, not waited for.
     {"OversizedLength",
      [](const Bytes& request) {
@@ -209,7 +220,9 @@ TEST_P(EthernetTransportBadReply, FailsTheMessageAndTheNextOneConnectsAgain) {
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
   auto bad = Send(*driver, Packet(1));
-  EXPECT_EQ(Await(bad).failure, kCompletionMalformedReply);
+  const TransportReply failed = Await(bad);
+  EXPECT_EQ(failed.failure, kCompletionMalformedReply);
+  EXPECT_EQ(failed.cause.layer(), GetParam().cause) << failed.cause.Text();
   auto next = Send(*driver, Packet(2));
   EXPECT_EQ(Await(next).failure, kCompletionOk);
   EXPECT_EQ(processor.connections(), 2);
@@ -254,6 +267,55 @@ TEST_F(EthernetTransportTest, CloseUnregistersTheSessionAndFailsWhatIsAwaited) {
   EXPECT_EQ(driver->Submit(1, Packet(2), 5000, [](TransportReply) {}), kDtlDriverNotOpen);
 
   // Register, the awaited message, unregister.
+  const std::vector<Bytes> requests = processor.WaitForRequests(3);
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests.back(), enip::EncodeUnRegisterSession(FakeEnipProcessor::kSession));
+}
+
+// Once a caller drives the I/O, replies reach it on its own thread, and a reply that comes
+// after its message was given up still never reaches a later message.
+TEST_F(EthernetTransportTest, DrivenByTheCallerTheLateReplyOfASupersededMessageIsDropped) {
+  Bytes first;
+  FakeEnipProcessor processor([&first](const Bytes& request, uint32_t) {
+    if (first.empty()) {
+      first = request;
+      return std::vector<Bytes>{};
+    }
+    return std::vector<Bytes>{ReplyTo(first, {0xAA, 0xAA}), ReplyTo(request, {0xBB, 0xBB})};
+  });
+  auto driver = DriverFor(processor);
+  ASSERT_EQ(driver->Open(), kDtlOk);
+  std::thread::id deliveredOn;
+  auto superseded = Send(*driver, Packet(10));
+  EXPECT_TRUE(driver->Drive(std::chrono::milliseconds(20), [] { return false; }));
+  EXPECT_EQ(superseded.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+  std::promise<TransportReply> promise;
+  auto awaited = promise.get_future();
+  ASSERT_EQ(driver->Submit(1, Packet(11), 5000,
+                           [&](TransportReply reply) {
+                             deliveredOn = std::this_thread::get_id();
+                             promise.set_value(std::move(reply));
+                           }),
+            kDtlOk);
+  EXPECT_TRUE(driver->Drive(kNeverInPractice, [&] {
+    return awaited.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }));
+  EXPECT_EQ(Await(superseded).failure, kCompletionTimedOut);
+  const TransportReply reply = Await(awaited);
+  EXPECT_EQ(reply.failure, kCompletionOk);
+  EXPECT_EQ(reply.packet, (Bytes{0x4F, 0, 11, 0, 0xBB, 0xBB}));
+  EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+}
+
+TEST_F(EthernetTransportTest, DrivenByTheCallerCloseStillUnregistersAndFailsWhatIsAwaited) {
+  FakeEnipProcessor processor([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; });
+  auto driver = DriverFor(processor);
+  ASSERT_EQ(driver->Open(), kDtlOk);
+  auto awaited = Send(*driver, Packet(1));
+  EXPECT_TRUE(driver->Drive(std::chrono::milliseconds(20), [] { return false; }));
+  driver->Close();
+  EXPECT_EQ(Await(awaited).failure, kCompletionConnectionLost);
   const std::vector<Bytes> requests = processor.WaitForRequests(3);
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests.back(), enip::EncodeUnRegisterSession(FakeEnipProcessor::kSession));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "dtl/failure_cause.h"
 #include "dtl/pccc_packet.h"
 
 namespace vesmer::dtl {
@@ -19,7 +20,10 @@ class HeldTransport : public Transport {
   explicit HeldTransport(std::string name) : name_(std::move(name)) {}
   std::string Name() const override { return name_; }
   int Open() override { return openResult; }
-  std::string OpenFailure() const override { return openFailure; }
+  platform::Status OpenFailure() const override {
+    if (openFailure.empty()) return {};
+    return {platform::Layer::kDriver, kDtlDriverOpenFailed, openFailure};
+  }
   void Close() override { ++closes; }
   int Submit(uint8_t station, Bytes packet, int, DeliverReply deliver) override {
     if (refuse) return kDtlTransportRefused;
@@ -37,8 +41,19 @@ class HeldTransport : public Transport {
     delivers[i](TransportReply{0, reply});
   }
 
+  // Driving answers the last message, and notes what `done` said before and after.
+  bool Drive(std::chrono::milliseconds slice, const std::function<bool()>& done) override {
+    drivenFor.push_back(slice);
+    doneSeen.push_back(done());
+    Answer(packets.size() - 1, Bytes(42, 0x44));
+    doneSeen.push_back(done());
+    return true;
+  }
+
   int openResult = kDtlOk;
   std::string openFailure;
+  std::vector<std::chrono::milliseconds> drivenFor;
+  std::vector<bool> doneSeen;
   bool refuse = false;
   int closes = 0;
   std::vector<uint8_t> stations;
@@ -136,6 +151,7 @@ TEST_F(LibraryTest, SendIsRefusedForOtherAddressTypesAndClosedDrivers) {
   beta->refuse = true;
   EXPECT_EQ(Send(read42, reply, 42, done), kDtlTransportRefused);
   EXPECT_EQ(done.calls, 0);
+  EXPECT_EQ(library->FailureCause(&done), DtlErrorCause(kDtlTransportRefused));
 }
 
 TEST_F(LibraryTest, PacketCarriesCommandFreshTransactionNumbersAndStation) {
@@ -160,17 +176,19 @@ TEST_F(LibraryTest, ReplyChecks) {
     const char* name;
     std::function<void(HeldTransport&)> answer;
     int32_t status;
+    platform::Layer cause = platform::Layer::kDriver;
   };
   const Case cases[] = {
-      {"good", [](HeldTransport& t) { t.Answer(0, Bytes(42, 0x5A)); }, kCompletionOk},
+      {"good", [](HeldTransport& t) { t.Answer(0, Bytes(42, 0x5A)); }, kCompletionOk,
+       platform::Layer::kNone},
       {"short data", [](HeldTransport& t) { t.Answer(0, Bytes(40, 0x5A)); },
        kCompletionWrongReplyLength},
       {"long data", [](HeldTransport& t) { t.Answer(0, Bytes(44, 0x5A)); },
        kCompletionWrongReplyLength},
       {"pccc error", [](HeldTransport& t) { t.Answer(0, {}, 0x10); },
-       kCompletionPcccErrorBase | 0x10},
+       kCompletionPcccErrorBase | 0x10, platform::Layer::kPccc},
       {"extended error", [](HeldTransport& t) { t.Answer(0, {}, 0xF0, 0x06); },
-       kCompletionPcccErrorBase | 0xF0 | 0x0600},
+       kCompletionPcccErrorBase | 0xF0 | 0x0600, platform::Layer::kPccc},
       {"wrong tns",
        [](HeldTransport& t) {
          Bytes r{0x4F, 0, static_cast<uint8_t>(t.packets[0][2] + 1), t.packets[0][3]};
@@ -183,6 +201,14 @@ TEST_F(LibraryTest, ReplyChecks) {
       {"transport failure",
        [](HeldTransport& t) { t.delivers[0](TransportReply{kCompletionConnectionLost, {}}); },
        kCompletionConnectionLost},
+      {"transport failure with its cause",
+       [](HeldTransport& t) {
+         t.delivers[0](TransportReply{
+             kCompletionConnectionLost,
+             {},
+             {platform::Layer::kConnection, 104, "connection lost to 10.0.0.9:44818"}});
+       },
+       kCompletionConnectionLost, platform::Layer::kConnection},
   };
   for (const Case& c : cases) {
     beta->packets.clear();
@@ -194,6 +220,7 @@ TEST_F(LibraryTest, ReplyChecks) {
     c.answer(*beta);
     EXPECT_EQ(done.calls, 1) << c.name;
     EXPECT_EQ(done.status, c.status) << c.name;
+    EXPECT_EQ(library->FailureCause(&done).layer(), c.cause) << c.name;
     const bool good = c.status == kCompletionOk;
     EXPECT_EQ(replyLength, good ? 42u : 0u) << c.name;
     EXPECT_EQ(reply[0], good ? 0x5A : 0) << c.name;
@@ -221,6 +248,22 @@ TEST_F(LibraryTest, AbandonedOrSupersededRepliesAreDroppedUnwritten) {
   beta->Answer(2, Bytes(42, 0x33));
   EXPECT_EQ(third.calls, 1);
   EXPECT_EQ(reply[0], 0x33);
+}
+
+TEST_F(LibraryTest, DriveRunsTheDriverOfTheOutstandingMessageUntilItCompletes) {
+  ASSERT_EQ(library->OpenDriver(0, "alpha", 5000), kDtlOk);
+  ASSERT_EQ(library->OpenDriver(1, "beta", 5000), kDtlOk);
+  uint8_t reply[42] = {};
+  Completion done;
+  EXPECT_FALSE(library->Drive(&done, std::chrono::milliseconds(100)));  // nothing outstanding
+  ASSERT_EQ(Send(read42, reply, 42, done), kDtlOk);
+  EXPECT_TRUE(library->Drive(&done, std::chrono::milliseconds(100)));
+  EXPECT_EQ(beta->drivenFor, std::vector{std::chrono::milliseconds(100)});
+  EXPECT_EQ(beta->doneSeen, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(alpha->drivenFor.empty());
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_EQ(reply[0], 0x44);
+  EXPECT_FALSE(library->Drive(&done, std::chrono::milliseconds(100)));  // completed already
 }
 
 TEST_F(LibraryTest, StopClosesOpenDrivers) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -57,9 +58,14 @@ class ScriptedCard {
 class RecordingDisplay : public ProgressDisplay {
  public:
   std::vector<int> shown;
+  std::vector<int> busy;
   bool visible = false;
   void ShowProgress(int percent) override {
     shown.push_back(percent);
+    visible = true;
+  }
+  void ShowBusy(int step) override {
+    busy.push_back(step);
     visible = true;
   }
   void HideProgress() override { visible = false; }
@@ -90,12 +96,14 @@ class CommandTransactionTest : public ::testing::Test {
 
 TEST_F(CommandTransactionTest, PromptAnswerTakesOneWriteAndOneRead) {
   mailbox.command.SetCommandCode(2);
-  EXPECT_EQ(transaction.RunCommand(), 0);
+  EXPECT_TRUE(transaction.RunCommand().ok());
   EXPECT_EQ(card.writes, 1);
   EXPECT_EQ(card.reads, 1);
   EXPECT_EQ(mailbox.response.HandshakeWord(), 0x1235);
   EXPECT_EQ(mailbox.response.ResultCode(), 7);
-  EXPECT_EQ(display.shown, (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(progress.value(), 4);
+  // Over in a few milliseconds: the bar never flashes.
+  EXPECT_TRUE(display.shown.empty());
   EXPECT_FALSE(display.visible);
   EXPECT_FALSE(transaction.Busy());
 }
@@ -103,7 +111,7 @@ TEST_F(CommandTransactionTest, PromptAnswerTakesOneWriteAndOneRead) {
 TEST_F(CommandTransactionTest, CommandCarriesTheLastAnswersHandshake) {
   mailbox.command.SetWord(0, 0x9999);
   card.readsBeforeAnswer = 3;
-  EXPECT_EQ(transaction.RunCommand(), 0);
+  EXPECT_TRUE(transaction.RunCommand().ok());
   EXPECT_EQ(dtl.frames[0][6] | dtl.frames[0][7] << 8, 0x1234);
   EXPECT_EQ(card.reads, 4);
 }
@@ -117,7 +125,12 @@ TEST_F(CommandTransactionTest, SilentCardFailsAtTheFirstReadPastTheBound) {
     card.silent = true;
     mailbox.response.SetWord(0, 0x1234);
     ticks.Set(1000);
-    EXPECT_EQ(transaction.RunCommand(c.bound), -1) << c.bound;
+    mailbox.command.SetCommandCode(107);
+    EXPECT_EQ(transaction.RunCommand(c.bound),
+              platform::Status(platform::Layer::kCard, CommandTransaction::kCauseNoAnswer,
+                               "card did not answer command 107 within " +
+                                   std::to_string(c.bound) + " s"))
+        << c.bound;
     // The last read is the first one that ends with the clock past write time + bound.
     EXPECT_EQ(ticks.Now() - 1000, c.ticks + 1) << c.bound;
     EXPECT_FALSE(transaction.Busy());
@@ -127,7 +140,7 @@ TEST_F(CommandTransactionTest, SilentCardFailsAtTheFirstReadPastTheBound) {
 TEST_F(CommandTransactionTest, BoundCountsAcrossTheTickClockWrap) {
   card.readsBeforeAnswer = 60;  // a few ticks, well within the bound
   ticks.Set(INT32_MAX - 1);
-  EXPECT_EQ(transaction.RunCommand(3), 0);
+  EXPECT_TRUE(transaction.RunCommand(3).ok());
   EXPECT_LT(ticks.Now(), 0);
 }
 
@@ -138,7 +151,7 @@ TEST_F(CommandTransactionTest, BusyWaitAndWaitTicksCountAcrossTheTickClockWrap) 
 
   ticks.Set(INT32_MAX - 5);
   transaction.SetBusyFlag();
-  EXPECT_EQ(transaction.RunCommand(), -1);
+  EXPECT_FALSE(transaction.RunCommand().ok());
   EXPECT_EQ(ticks.Now(), INT32_MIN + 15);
   EXPECT_TRUE(dtl.frames.empty());
 }
@@ -147,18 +160,18 @@ TEST_F(CommandTransactionTest, BusyFlagHeldFailsAfterTwentyTicksWithoutSending) 
   transaction.SetBusyFlag();
   ticks.Set(50);
   mailbox.command.SetCommandCode(2);
-  EXPECT_EQ(transaction.RunCommand(), -1);
+  EXPECT_EQ(transaction.RunCommand().code(), CommandTransaction::kCauseBusy);
   EXPECT_EQ(ticks.Now(), 71);
   EXPECT_TRUE(dtl.frames.empty());
   EXPECT_TRUE(transaction.Busy());  // the running transaction's state is not touched
   transaction.ClearBusyFlag();
-  EXPECT_EQ(transaction.RunCommand(), 0);
+  EXPECT_TRUE(transaction.RunCommand().ok());
   EXPECT_EQ(card.writes, 1);
 }
 
 TEST_F(CommandTransactionTest, FailedWriteEndsAtOnceWithoutPolling) {
   dtl.responder = [](const Bytes&) { return FakeDtl::Refused(); };
-  EXPECT_EQ(transaction.RunCommand(), -1);
+  EXPECT_FALSE(transaction.RunCommand().ok());
   EXPECT_EQ(dtl.frames.size(), 1u);
   EXPECT_FALSE(transaction.Busy());
   EXPECT_FALSE(display.visible);
@@ -171,15 +184,55 @@ TEST_F(CommandTransactionTest, FailedReadEndsThePolling) {
     if (frame[0] == 0xA2 && ++reads == 2) return FakeDtl::Never();
     return card.Serve(frame);
   };
-  EXPECT_EQ(transaction.RunCommand(), -1);
+  EXPECT_FALSE(transaction.RunCommand().ok());
   EXPECT_EQ(reads, 2);
 }
 
-TEST_F(CommandTransactionTest, ProgressSaturatesAtOneHundred) {
-  card.readsBeforeAnswer = 80;
-  EXPECT_EQ(transaction.RunCommand(), 0);
+// Every frame move of a transaction that outlasts the delay is shown, from the first move past
+// it; the moves before stay off the screen.
+TEST_F(CommandTransactionTest, SlowTransactionIsShownFromTheFirstMovePastTheDelay) {
+  card.readsBeforeAnswer = 5;  // one write and six reads: seven moves
+  std::vector<platform::Clock::Duration> moveTimes;
+  const platform::Clock::TimePoint start = clock.Now();
+  dtl.responder = [&](const Bytes& frame) {
+    moveTimes.push_back(clock.Now() - start);
+    clock.Advance(std::chrono::milliseconds(60));
+    return card.Serve(frame);
+  };
+  EXPECT_TRUE(transaction.RunCommand().ok());
+  ASSERT_EQ(progress.value(), 14);
+  const auto hidden = std::count_if(moveTimes.begin(), moveTimes.end(), [](auto t) {
+    return t < Progress::kShowDelay;
+  });
+  ASSERT_GT(hidden, 1);
+  ASSERT_LT(hidden, 7);
+  std::vector<int> expected;
+  for (int value = 2 * static_cast<int>(hidden) + 2; value <= 14; value += 2) {
+    expected.push_back(value);
+  }
+  EXPECT_EQ(display.shown, expected);
+  EXPECT_FALSE(display.visible);
+}
+
+// Past a full bar the wait goes on: a busy marker moves with each frame, never a still "100%".
+TEST_F(CommandTransactionTest, WaitPastAFullBarIsShownBusy) {
+  progress.SetShowDelay(platform::Clock::Duration::zero());
+  card.readsBeforeAnswer = 80;  // one write and 81 reads: 82 moves
+  EXPECT_TRUE(transaction.RunCommand().ok());
+  ASSERT_EQ(display.shown.size(), 51u);  // the start, then moves 1 to 50
+  EXPECT_EQ(display.shown.front(), 0);
   EXPECT_EQ(display.shown.back(), 100);
-  EXPECT_EQ(std::count(display.shown.begin(), display.shown.end(), 100), 33);  // moves 50..82
+  std::vector<int> busySteps(32);
+  std::iota(busySteps.begin(), busySteps.end(), 1);  // moves 51 to 82
+  EXPECT_EQ(display.busy, busySteps);
+  EXPECT_FALSE(display.visible);
+
+  // The next transaction starts with a bar again.
+  display.shown.clear();
+  card.readsBeforeAnswer = 0;
+  EXPECT_TRUE(transaction.RunCommand().ok());
+  EXPECT_EQ(display.shown, (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(progress.busySteps(), 0);
 }
 
 // A card behind module-file frames that answers at the first read that comes `answerAfter`
@@ -253,7 +306,7 @@ TEST_F(PacedReadingTest, ACardThatAnswersSoonIsHeardSoonWithFewFrames) {
     timed.answerAfter = c.answerAfter;
     sentAt.clear();
     const auto start = clock.Now();
-    EXPECT_EQ(transaction.RunCommand(), 0) << c.what;
+    EXPECT_TRUE(transaction.RunCommand().ok()) << c.what;
     EXPECT_LE(sentAt.size(), c.frames) << c.what;
     EXPECT_LE(clock.Now() - start, c.within) << c.what;
   }
@@ -270,7 +323,7 @@ TEST_F(PacedReadingTest, WaitingOnASilentCardSendsAtMostSixtyMessagesASecond) {
     sentAt.clear();
     ticks.Set(0);
     const auto start = clock.Now();
-    EXPECT_EQ(transaction.RunCommand(3), -1) << viaRemote;
+    EXPECT_FALSE(transaction.RunCommand(3).ok()) << viaRemote;
     // The bound still ends the reading at the first read past it.
     EXPECT_EQ(ticks.Now(), 13) << viaRemote;
     const double seconds = std::chrono::duration<double>(clock.Now() - start).count();
@@ -383,7 +436,7 @@ class FailedCommandTest : public CommandTransactionTest {
     dtl.responder = [&card](const Bytes& frame) { return card.Serve(frame); };
   }
 
-  int Run(uint16_t code, int bound = 3) {
+  platform::Status Run(uint16_t code, int bound = 3) {
     mailbox.command.SetCommandCode(code);
     return transaction.RunCommand(bound);
   }
@@ -421,10 +474,10 @@ TEST_F(FailedCommandTest, NextCommandIsNotAnsweredByWhatTheFailedOneLeftBehind) 
     const FakeDtl::Reply current = c.card.Serve(Bytes{0xA2});
     mailbox.response.SetWord(0, static_cast<uint16_t>(current.data[0] | current.data[1] << 8));
     c.fail();
-    EXPECT_EQ(Run(104), -1) << c.what;
+    EXPECT_FALSE(Run(104).ok()) << c.what;
     c.before();
     dtl.frames.clear();
-    EXPECT_EQ(Run(105), 0) << c.what;
+    EXPECT_TRUE(Run(105).ok()) << c.what;
     EXPECT_EQ(mailbox.response.ResultCode(), 105) << c.what;
     ASSERT_FALSE(c.card.taken.empty()) << c.what;
     EXPECT_EQ(c.card.taken.back(), 105) << c.what;
@@ -437,31 +490,31 @@ TEST_F(FailedCommandTest, NextCommandIsNotAnsweredByWhatTheFailedOneLeftBehind) 
 }
 
 TEST_F(FailedCommandTest, OnlyTheCommandAfterAFailureTakesTheExtraFrames) {
-  EXPECT_EQ(Run(107), 0);
-  EXPECT_EQ(Run(107), 0);
+  EXPECT_TRUE(Run(107).ok());
+  EXPECT_TRUE(Run(107).ok());
   EXPECT_EQ(dtl.frames.size(), 4u);
 
   handshakeCard.awake = false;
-  EXPECT_EQ(Run(107), -1);
+  EXPECT_FALSE(Run(107).ok());
   handshakeCard.awake = true;
-  EXPECT_EQ(Run(107), 0);
+  EXPECT_TRUE(Run(107).ok());
   dtl.frames.clear();
-  EXPECT_EQ(Run(107), 0);
+  EXPECT_TRUE(Run(107).ok());
   EXPECT_EQ(dtl.frames.size(), 2u);
 }
 
 TEST_F(FailedCommandTest, FailureWhileSettlingTheMailboxFailsTheCommandUnsent) {
   handshakeCard.awake = false;
-  EXPECT_EQ(Run(104), -1);
+  EXPECT_FALSE(Run(104).ok());
   handshakeCard.awake = true;
   dtl.responder = [](const Bytes&) { return FakeDtl::Refused(); };
   dtl.frames.clear();
-  EXPECT_EQ(Run(105), -1);
+  EXPECT_FALSE(Run(105).ok());
   ASSERT_EQ(dtl.frames.size(), 1u);
   EXPECT_EQ(dtl.frames[0][0], 0xA2);
 
   Use(handshakeCard);
-  EXPECT_EQ(Run(105), 0);
+  EXPECT_TRUE(Run(105).ok());
   EXPECT_EQ(handshakeCard.taken.back(), 105);
   EXPECT_EQ(mailbox.response.ResultCode(), 105);
 }
@@ -469,10 +522,10 @@ TEST_F(FailedCommandTest, FailureWhileSettlingTheMailboxFailsTheCommandUnsent) {
 // Nothing left the computer, so nothing can stand in the mailbox or be on its way back.
 TEST_F(FailedCommandTest, SendRefusedByTheLibraryPutsNothingInDoubt) {
   dtl.responder = [](const Bytes&) { return FakeDtl::Refused(); };
-  EXPECT_EQ(Run(104), -1);
+  EXPECT_FALSE(Run(104).ok());
   Use(handshakeCard);
   dtl.frames.clear();
-  EXPECT_EQ(Run(105), 0);
+  EXPECT_TRUE(Run(105).ok());
   EXPECT_EQ(dtl.frames.size(), 2u);
 }
 

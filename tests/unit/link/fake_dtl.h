@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -85,11 +86,22 @@ class FakeDtl : public dtl::DtlApi {
     return 0;
   }
   void Abandon(void*) override { ++abandoned; }
+  // With `completeWhenDriven`, driving completes the message answered kNever.
+  bool Drive(void*, std::chrono::milliseconds) override {
+    if (!completeWhenDriven || !pending) return false;
+    ++driven;
+    std::exchange(pending, {})();
+    return true;
+  }
+  platform::Status FailureCause(void*) override { return told; }
 
   std::vector<uint8_t> lastDestination;
   uint8_t lastCommand = 0;
   std::function<void()> pending;  // the completion of a message answered kNever
   int abandoned = 0;
+  bool completeWhenDriven = false;
+  int driven = 0;
+  platform::Status told;  // what the library tells of a failure; success: it tells nothing
 };
 
 }  // namespace vesmer::link::testing

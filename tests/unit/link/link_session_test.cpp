@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dtl/failure_cause.h"
 #include "fake_dtl.h"
 
 namespace vesmer::link {
@@ -66,7 +67,7 @@ TEST_F(LinkSessionTest, ExchangeSendsCommand0FWithTheDestinationRecord) {
   dtl.responder = [](const std::vector<uint8_t>&) {
     return FakeDtl::Data(std::vector<uint8_t>(42, 0x11));
   };
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), 0);
+  EXPECT_TRUE(session.ExchangeFrame(frame, 6, reply, 42).ok());
   EXPECT_EQ(dtl.lastCommand, 0x0F);
   EXPECT_EQ(dtl.lastDestination, std::vector<uint8_t>(destination.bytes.begin(),
                                                       destination.bytes.end()));
@@ -80,7 +81,7 @@ TEST_F(LinkSessionTest, RefusedMessageFailsWithoutWaiting) {
     return FakeDtl::Refused();
   };
   const auto before = clock.Now();
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
   EXPECT_EQ(clock.Now(), before);
 }
 
@@ -92,7 +93,7 @@ TEST_F(LinkSessionTest, SilentMessageFailsAfterTenWaitsWhileTimersKeepRunning) {
     return FakeDtl::Never();
   };
   const auto before = clock.Now();
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
   EXPECT_EQ(clock.Now() - before, std::chrono::milliseconds(1000));
   EXPECT_EQ(ticks, 4);
   EXPECT_EQ(dtl.abandoned, 1);
@@ -103,10 +104,19 @@ TEST_F(LinkSessionTest, LateCompletionDoesNotEndTheNextMessagesWait) {
   dtl.responder = [](const std::vector<uint8_t>&) {
     return FakeDtl::Never();
   };
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
   const std::function<void()> late = dtl.pending;
   late();  // the first message completes after its wait gave up
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
+}
+
+TEST_F(LinkSessionTest, MessageCompletedWhileTheWaitDrivesTheLibraryEndsTheWait) {
+  session.OpenLinkSession();
+  dtl.responder = [](const std::vector<uint8_t>&) { return FakeDtl::Never(); };
+  dtl.completeWhenDriven = true;
+  EXPECT_TRUE(session.ExchangeFrame(frame, 6, reply, 42).ok());
+  EXPECT_EQ(dtl.driven, 1);
+  EXPECT_EQ(dtl.abandoned, 0);
 }
 
 TEST_F(LinkSessionTest, CompletionWithAnErrorStatusFails) {
@@ -114,7 +124,40 @@ TEST_F(LinkSessionTest, CompletionWithAnErrorStatusFails) {
   dtl.responder = [](const std::vector<uint8_t>&) {
     return FakeDtl::Reply{FakeDtl::Answer::kComplete, {}, dtl::kCompletionPcccErrorBase | 0x10};
   };
-  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), -1);
+  EXPECT_FALSE(session.ExchangeFrame(frame, 6, reply, 42).ok());
+}
+
+// The session hands on what the library tells of a failure, or what the completion status
+// alone says, and names its own cause when no completion came.
+TEST_F(LinkSessionTest, FailureNamesItsCause) {
+  struct Case {
+    const char* what;
+    FakeDtl::Reply reply;
+    platform::Status told;
+    platform::Status cause;
+  };
+  const platform::Status refusedTcp{platform::Layer::kConnection, 111,
+                                    "cannot connect to 10.0.0.9:44818: Connection refused"};
+  const Case cases[] = {
+      {"refused", FakeDtl::Refused(), {}, dtl::DtlErrorCause(dtl::kDtlTransportRefused)},
+      {"never completes", FakeDtl::Never(), {},
+       {platform::Layer::kLink, LinkSession::kCauseNoCompletion,
+        "no completion from the driver within 1000 ms"}},
+      {"address refused by the processor",
+       {FakeDtl::Answer::kComplete, {}, dtl::kCompletionPcccErrorBase | 0xF0 | 0x0600},
+       {},
+       {platform::Layer::kPccc, 0x06F0, "STS F0 EXT STS 06: address does not exist"}},
+      {"driver tells more", {FakeDtl::Answer::kComplete, {}, dtl::kCompletionConnectionLost},
+       refusedTcp, refusedTcp},
+  };
+  session.OpenLinkSession();
+  for (const Case& c : cases) {
+    dtl.responder = [&c](const std::vector<uint8_t>&) { return c.reply; };
+    dtl.told = c.told;
+    EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42), c.cause) << c.what;
+  }
+  session.CloseLinkSession();
+  EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42).code(), LinkSession::kCauseNotOpen);
 }
 
 }  // namespace

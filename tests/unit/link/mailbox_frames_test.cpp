@@ -25,7 +25,7 @@ class MailboxFramesTest : public ::testing::Test {
   settings::AddressRecord destination;
   settings::ConnectionSettings settings;
   Mailbox mailbox;
-  Progress progress;
+  Progress progress{clock};
   FakeDtl dtl;
   LinkSession session{dtl, timers, destination};
   MailboxFrames frames{session, settings, mailbox, progress, timers};
@@ -63,9 +63,9 @@ TEST_F(MailboxFramesTest, FrameBytesOfTheDirectVariants) {
     for (int i = 0; i < 21; ++i) mailbox.command.SetWord(i, static_cast<uint16_t>(0x0100 + i));
     dtl.frames.clear();
     dtl.responder = [](const Bytes&) { return FakeDtl::Data(Bytes(42)); };
-    EXPECT_EQ(frames.ReadResponseBlock(), 0) << c.name;
+    EXPECT_TRUE(frames.ReadResponseBlock().ok()) << c.name;
     dtl.responder = [](const Bytes&) { return FakeDtl::Reply{}; };
-    EXPECT_EQ(frames.WriteCommandBlock(), 0) << c.name;
+    EXPECT_TRUE(frames.WriteCommandBlock().ok()) << c.name;
     ASSERT_EQ(dtl.frames.size(), 2u) << c.name;
     EXPECT_EQ(dtl.frames[0], c.read) << c.name;
     const Bytes& write = dtl.frames[1];
@@ -82,7 +82,7 @@ TEST_F(MailboxFramesTest, ReadReplyLandsInTheResponseBlockAndAdvancesProgress) {
   for (int i = 0; i < 42; ++i) block[i] = static_cast<uint8_t>(i);
   dtl.responder = [&](const Bytes&) { return FakeDtl::Data(block); };
   progress.ResetAndShow();
-  EXPECT_EQ(frames.ReadResponseBlock(), 0);
+  EXPECT_TRUE(frames.ReadResponseBlock().ok());
   EXPECT_EQ(Bytes(mailbox.response.bytes.begin(), mailbox.response.bytes.end()), block);
   EXPECT_EQ(progress.value(), 2);
 }
@@ -120,7 +120,7 @@ TEST_F(RemoteFramesTest, WritePiecesGoLastToFirstByLengthArgument) {
     mailbox.command.SetCommandCode(c.code);
     mailbox.command.SetLengthArgument(c.length);
     remote.controls.clear();
-    EXPECT_EQ(frames.WriteCommandBlock(), 0) << c.code << "/" << c.length;
+    EXPECT_TRUE(frames.WriteCommandBlock().ok()) << c.code << "/" << c.length;
     EXPECT_EQ(remote.controls, c.controls) << c.code << "/" << c.length;
   }
 }
@@ -128,7 +128,7 @@ TEST_F(RemoteFramesTest, WritePiecesGoLastToFirstByLengthArgument) {
 TEST_F(RemoteFramesTest, WriteRequestFrameCarriesSlotWordControlAndPiece) {
   mailbox.command.SetCommandCode(2);
   mailbox.command.SetLengthArgument(0);
-  EXPECT_EQ(frames.WriteCommandBlock(), 0);
+  EXPECT_TRUE(frames.WriteCommandBlock().ok());
   const Bytes& request = dtl.frames[0];
   ASSERT_EQ(request.size(), 24u);
   EXPECT_EQ(Head(request, 10), (Bytes{0xAA, 18, 7, 0x89, 0, 20, 3, 0, 0x00, 0xC7}));
@@ -146,7 +146,7 @@ TEST_F(RemoteFramesTest, ReadFetchesPiecesByResponseLength) {
     card.SetWord(4, c.length);
     mailbox.command.SetHandshakeWord(0x4444);  // differs from the card's: an answer is there
     remote.controls.clear();
-    EXPECT_EQ(frames.ReadResponseBlock(), 0);
+    EXPECT_TRUE(frames.ReadResponseBlock().ok());
     EXPECT_EQ(remote.controls.size(), c.pieces) << c.length;
     EXPECT_EQ(remote.controls[0], 0xC000);
     if (c.pieces == 3) {
@@ -159,7 +159,7 @@ TEST_F(RemoteFramesTest, ReadFetchesPiecesByResponseLength) {
 TEST_F(RemoteFramesTest, ReadStopsAfterTheFirstPieceWhileTheHandshakeIsOld) {
   card.SetWord(4, 32);
   mailbox.command.SetHandshakeWord(card.HandshakeWord());
-  EXPECT_EQ(frames.ReadResponseBlock(), 0);
+  EXPECT_TRUE(frames.ReadResponseBlock().ok());
   EXPECT_EQ(remote.controls, std::vector<uint16_t>{0xC000});
   EXPECT_EQ(dtl.frames.size(), 2u);  // one request and one poll
 }
@@ -169,7 +169,12 @@ TEST_F(RemoteFramesTest, ReadBudgetOfTenPollsServesTheWholeCall) {
   mailbox.command.SetHandshakeWord(0x4444);
   mailbox.response.bytes.fill(0xAB);
   remote.pollsBeforeDone = 5;  // 6 polls per piece: the second piece spends the budget
-  EXPECT_EQ(frames.ReadResponseBlock(), MailboxFrames::kBudgetSpent);
+  const platform::Status spent = frames.ReadResponseBlock();
+  EXPECT_TRUE(MailboxFrames::BudgetSpent(spent));
+  // The request of the second piece is the one left unconfirmed.
+  EXPECT_EQ(spent.code(), 0xC007);
+  EXPECT_EQ(spent.Text(),
+            "remote: remote ladder did not confirm request C007 within 10 polls of N7:20");
   EXPECT_EQ(remote.polls, 10);
   EXPECT_EQ(mailbox.response.Word(0), card.Word(0));
   for (int i = 14; i < 42; ++i) EXPECT_EQ(mailbox.response.bytes[i], 0xAB) << i;
@@ -179,11 +184,11 @@ TEST_F(RemoteFramesTest, WriteGivesEachPieceAFreshBudget) {
   mailbox.command.SetCommandCode(104);
   mailbox.command.SetLengthArgument(32);
   remote.pollsBeforeDone = 9;  // ten polls per piece fit its own budget
-  EXPECT_EQ(frames.WriteCommandBlock(), 0);
+  EXPECT_TRUE(frames.WriteCommandBlock().ok());
   EXPECT_EQ(remote.polls, 30);
   remote.pollsBeforeDone = 10;
   remote.polls = 0;
-  EXPECT_EQ(frames.WriteCommandBlock(), MailboxFrames::kBudgetSpent);
+  EXPECT_TRUE(MailboxFrames::BudgetSpent(frames.WriteCommandBlock()));
   EXPECT_EQ(remote.polls, 10);
 }
 
@@ -191,7 +196,7 @@ TEST_F(RemoteFramesTest, WriteGivesEachPieceAFreshBudget) {
 // a budget give a remote side a quarter of a second to carry out a request.
 TEST_F(RemoteFramesTest, BudgetOfTenPollsSpansAQuarterSecond) {
   remote.pollsBeforeDone = 1000;
-  EXPECT_EQ(frames.ReadResponseBlock(), MailboxFrames::kBudgetSpent);
+  EXPECT_TRUE(MailboxFrames::BudgetSpent(frames.ReadResponseBlock()));
   ASSERT_EQ(remote.pollTimes.size(), 10u);
   ASSERT_EQ(remote.requestTimes.size(), 1u);
   EXPECT_LE(remote.pollTimes[0] - remote.requestTimes[0], std::chrono::milliseconds(2));
@@ -202,22 +207,22 @@ TEST_F(RemoteFramesTest, RemoteSideTakingFiftyMillisecondsServesEveryPiece) {
   remote.takes = std::chrono::milliseconds(50);
   card.SetWord(4, 32);
   mailbox.command.SetHandshakeWord(0x4444);
-  EXPECT_EQ(frames.ReadResponseBlock(), 0);
+  EXPECT_TRUE(frames.ReadResponseBlock().ok());
   EXPECT_EQ(Bytes(mailbox.response.bytes.begin(), mailbox.response.bytes.end()),
             Bytes(card.bytes.begin(), card.bytes.end()));
   mailbox.command.SetCommandCode(104);
   mailbox.command.SetLengthArgument(32);
-  EXPECT_EQ(frames.WriteCommandBlock(), 0);
+  EXPECT_TRUE(frames.WriteCommandBlock().ok());
 }
 
 TEST_F(RemoteFramesTest, FailedRequestOrPollEndsWithMinusOne) {
   dtl.responder = [](const Bytes&) { return FakeDtl::Refused(); };
-  EXPECT_EQ(frames.ReadResponseBlock(), -1);
-  EXPECT_EQ(frames.WriteCommandBlock(), -1);
+  EXPECT_FALSE(frames.ReadResponseBlock().ok());
+  EXPECT_FALSE(frames.WriteCommandBlock().ok());
   dtl.responder = [](const Bytes& frame) {
     return frame[0] == 0xA2 ? FakeDtl::Refused() : FakeDtl::Reply{};
   };
-  EXPECT_EQ(frames.ReadResponseBlock(), -1);
+  EXPECT_FALSE(frames.ReadResponseBlock().ok());
 }
 
 }  // namespace

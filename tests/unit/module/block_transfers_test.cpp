@@ -19,14 +19,14 @@ class BlockTransfersTest : public testing::RackFixture {
     return WithCard([](sim::Card& card) { return card.image(); });
   }
   void ReadBlock() {
-    ASSERT_EQ(ReadParameterBlock(state), 0);
+    ASSERT_TRUE(ReadParameterBlock(state).ok());
     dtl.traffic.clear();
   }
 };
 
 TEST_F(BlockTransfersTest, FullReadIsOneBlockReadThenSixChunks) {
   WithCard([](sim::Card& card) { card.image().SetU16(sim::image::kWeightUnits, 1); });
-  ASSERT_EQ(ReadParameterBlock(state), 0);
+  ASSERT_TRUE(ReadParameterBlock(state).ok());
 
   ASSERT_GE(dtl.traffic.size(), 2u);
   EXPECT_EQ(dtl.traffic[0], "R");
@@ -62,7 +62,7 @@ TEST_F(BlockTransfersTest, FailedReadKeepsImageBlockAndFlags) {
     WithCard([](sim::Card& card) { card.image().SetU16(sim::image::kWeightUnits, 1); });
     dtl.refuseCommand = [&c](int n) { return n == c.refused; };
 
-    EXPECT_EQ(ReadParameterBlock(state), -1) << c.what;
+    EXPECT_FALSE(ReadParameterBlock(state).ok()) << c.what;
     EXPECT_EQ(dtl.Commands(), c.commands) << c.what;
     EXPECT_TRUE(state.image == before) << c.what;
     EXPECT_EQ(state.block.tareWeight, 7.0f) << c.what;
@@ -72,7 +72,7 @@ TEST_F(BlockTransfersTest, FailedReadKeepsImageBlockAndFlags) {
 
     // The next read that comes whole takes the card's values.
     dtl.refuseCommand = [](int) { return false; };
-    ASSERT_EQ(ReadParameterBlock(state), 0) << c.what;
+    ASSERT_TRUE(ReadParameterBlock(state).ok()) << c.what;
     EXPECT_FALSE(state.parameterReadFailed) << c.what;
     EXPECT_EQ(state.block.weightUnits, 1) << c.what;
     WithCard([](sim::Card& card) { card.image().SetU16(sim::image::kWeightUnits, 0); });
@@ -102,7 +102,7 @@ TEST_F(BlockTransfersTest, WritesOnlyTheChangedChunksTheTailLeaves) {
     if (change == "currentGain") state.block.currentGain = 0.0047f;
     if (change.ends_with("sensorCount")) state.block.sensorCount = 3;
 
-    EXPECT_EQ(WriteParameterBlock(state, c.tail), 0) << change;
+    EXPECT_TRUE(WriteParameterBlock(state, c.tail).ok()) << change;
     EXPECT_EQ(dtl.Commands(), c.commands) << change << " tail " << c.tail;
     if (c.commands.empty()) {
       EXPECT_EQ(dtl.traffic, Strings{}) << change;  // not even a read
@@ -121,7 +121,7 @@ TEST_F(BlockTransfersTest, ChunkThatFailedIsSentAgainNextTime) {
   state.block.capacity = 2000.0f;  // chunk 64
   state.block.calDay = 9;          // chunk 160
   dtl.refuseCommand = [](int n) { return n == 1; };
-  EXPECT_EQ(WriteParameterBlock(state, kPageWriteTail), -1);
+  EXPECT_FALSE(WriteParameterBlock(state, kPageWriteTail).ok());
   EXPECT_EQ(dtl.Commands(), (Strings{"C104 0,32", "C104 64,32"}));
   EXPECT_EQ(LoadFloat(state.image, 16), 5.0f);
   EXPECT_EQ(LoadFloat(state.image, 88), 1000.0f);  // the card's value, still
@@ -129,7 +129,7 @@ TEST_F(BlockTransfersTest, ChunkThatFailedIsSentAgainNextTime) {
 
   dtl.traffic.clear();
   dtl.refuseCommand = [](int) { return false; };
-  EXPECT_EQ(WriteParameterBlock(state, kPageWriteTail), 0);
+  EXPECT_TRUE(WriteParameterBlock(state, kPageWriteTail).ok());
   // The refused write never left the computer: the chunk goes again at once.
   EXPECT_EQ(dtl.Commands(), (Strings{"C104 64,32", "C104 160,8"}));
   EXPECT_FALSE(ParameterBlockDiffers(state));
@@ -151,7 +151,7 @@ TEST_F(BlockTransfersTest, WeightRecordArrivesWithItsStatusBits) {
       return answer;
     });
   });
-  ASSERT_EQ(ReadWeightRecord(state), 0);
+  ASSERT_TRUE(ReadWeightRecord(state).ok());
   EXPECT_EQ(dtl.Commands(), (Strings{"C107 0,0"}));
   const WeightRecord& w = state.weight;
   EXPECT_EQ(w, (WeightRecord{12.5f, 40.0f, -0.25f, 28.5f, 0x0044, -123456, 0x0002}));
@@ -164,19 +164,19 @@ TEST_F(BlockTransfersTest, WeightRecordArrivesWithItsStatusBits) {
 TEST_F(BlockTransfersTest, FailedWeightReadKeepsTheRecord) {
   state.weight.grossWeight = 3.0f;
   dtl.refuseCommand = [](int) { return true; };
-  EXPECT_EQ(ReadWeightRecord(state), -1);
+  EXPECT_FALSE(ReadWeightRecord(state).ok());
   EXPECT_EQ(state.weight.grossWeight, 3.0f);
 }
 
 TEST_F(BlockTransfersTest, VersionAndSensorSerial) {
-  ASSERT_EQ(ReadVersion(state), 0);
+  ASSERT_TRUE(ReadVersion(state).ok());
   EXPECT_EQ(state.versionWord, 0x0204);
   EXPECT_EQ(state.versionText, "Version 2.4");
   EXPECT_EQ(VersionText(0x0A00), "Version 10.0");
   EXPECT_EQ(VersionText(0xFFFF), "Version 255.255");
 
   const CardAnswer answer = ReadSensorSerial(state, 2);
-  ASSERT_EQ(answer.status, 0);
+  ASSERT_TRUE(answer.status.ok());
   EXPECT_EQ(dtl.Commands(), (Strings{"C149 0,0", "C112 2,0"}));
   const std::string serial = WithCard([](sim::Card& card) { return card.scale().sensors()[2].serial; });
   EXPECT_GE(answer.length, serial.size());
@@ -221,18 +221,18 @@ TEST_P(FrameVariantTest, ReadWriteAndWeightGoThrough) {
   state.link.settings.N7OFFSET = 30;
   Connect();
 
-  ASSERT_EQ(ReadParameterBlock(state), 0);
+  ASSERT_TRUE(ReadParameterBlock(state).ok());
   EXPECT_EQ(state.block.capacity, 1000.0f);
   state.block.tareWeight = 12.0f;
   state.block.calYear = 2031;
-  ASSERT_EQ(WriteParameterBlock(state, kPageWriteTail), 0);
+  ASSERT_TRUE(WriteParameterBlock(state, kPageWriteTail).ok());
   const sim::ParameterImage card = WithCard([](sim::Card& c) { return c.image(); });
   EXPECT_EQ(card.Float(sim::image::kTareWeight), 12.0f);
   EXPECT_EQ(card.I16(sim::image::kCalYear), 2031);
 
   WithCard([](sim::Card& c) { c.scale().SetAppliedWeight(250.0); });
   // The first conversions after a load change may still show motion; the weight settles.
-  for (int i = 0; i < 5; ++i) ASSERT_EQ(ReadWeightRecord(state), 0);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(ReadWeightRecord(state).ok());
   EXPECT_NEAR(state.weight.grossWeight, 250.0f, 0.5f);
   EXPECT_NEAR(state.weight.netWeight, 238.0f, 0.5f);
   // The other variants never touch the module files.

@@ -32,7 +32,7 @@ class CalibrationStepsTest : public testing::RackFixture {
   }
 
   void ReadBlock() {
-    ASSERT_EQ(ReadParameterBlock(state), 0);
+    ASSERT_TRUE(ReadParameterBlock(state).ok());
     dtl.traffic.clear();
   }
   // The card answers `code` with `result` and does nothing.
@@ -52,7 +52,7 @@ class CalibrationStepsTest : public testing::RackFixture {
   }
   float GrossWeight() {
     for (int i = 0; i < 3; ++i) {
-      if (ReadWeightRecord(state) != 0) return NAN;
+      if (!ReadWeightRecord(state).ok()) return NAN;
     }
     return state.weight.grossWeight;
   }
@@ -72,7 +72,7 @@ TEST_F(CalibrationStepsTest, SpanWeightTypedAfterTheLowStepKeepsItsZero) {
   ASSERT_LT(GrossWeight(), -50.0f);  // the scale is off before it is calibrated
 
   const StepOutcome low = steps.HardLow();
-  ASSERT_EQ(low.status, 0);
+  ASSERT_TRUE(low.status.ok());
   ASSERT_EQ(low.resultCode, result::kDone);
   const int32_t lowZero = CardImage().I32(sim::image::kZeroCount);
   EXPECT_EQ(state.block.zeroCount, lowZero);
@@ -80,7 +80,7 @@ TEST_F(CalibrationStepsTest, SpanWeightTypedAfterTheLowStepKeepsItsZero) {
   state.block.spanWeight = 800.0f;
   Load(800.0);
   const StepOutcome span = steps.HardSpan();
-  ASSERT_EQ(span.status, 0);
+  ASSERT_TRUE(span.status.ok());
   ASSERT_EQ(span.resultCode, result::kDone);
   EXPECT_EQ(CardImage().I32(sim::image::kZeroCount), lowZero);
   EXPECT_NEAR(GrossWeight(), 800.0f, 0.5f);
@@ -102,7 +102,7 @@ TEST_F(CalibrationStepsTest, StepWritesTheEditsThenCalibratesThenReadsTheBlockBa
 TEST_F(CalibrationStepsTest, FailedReadBackBarsTheNextWrite) {
   dtl.refuseCommand = [](int n) { return n == 1; };  // the first chunk of the read back
   const StepOutcome y4 = steps.Y4();
-  EXPECT_EQ(y4.status, 0);
+  EXPECT_TRUE(y4.status.ok());
   EXPECT_TRUE(steps.pending());
   dtl.refuseCommand = [](int) { return false; };
   dtl.traffic.clear();
@@ -121,7 +121,7 @@ TEST_F(CalibrationStepsTest, StepLeftUnansweredBarsTheNextWrite) {
     });
   });
   state.block.spanWeight = state.block.calLowWeight + 100.0f;
-  EXPECT_EQ(steps.HardLow().status, -1);
+  EXPECT_FALSE(steps.HardLow().status.ok());
   WithCard([](sim::Card& card) { card.faults().silent = false; });
   dtl.traffic.clear();
   state.block.spanWeight += 1.0f;
@@ -165,7 +165,7 @@ TEST_F(CalibrationStepsTest, OutcomesPendingAndHalfHardCalibration) {
     CalibrationSteps tried(state);
 
     const StepOutcome outcome = c.step(tried);
-    EXPECT_EQ(outcome.status, c.answer ? 0 : -1) << c.what;
+    EXPECT_EQ(outcome.status.ok(), c.answer.has_value()) << c.what;
     EXPECT_EQ(outcome.resultCode, c.answer.value_or(0)) << c.what;
     EXPECT_EQ(tried.pending(), c.pending) << c.what;
     EXPECT_EQ(tried.halfHard(), c.halfHard) << c.what;
@@ -208,10 +208,10 @@ TEST_F(CalibrationStepsTest, SaveWritesTheDateRecordThenSavesAndReads) {
   state.block.calDay = 14;
   state.block.calInitials = {'J', 'D'};
   dtl.traffic.clear();
-  ASSERT_EQ(steps.SaveCalibration(), 0);
+  ASSERT_TRUE(steps.SaveCalibration().ok());
   EXPECT_EQ(dtl.Commands(), (Strings{"C104 156,8", "C4 156,0"}));
   EXPECT_TRUE(steps.pending());
-  EXPECT_EQ(steps.ReadAfterSave(), std::optional<CardStatus>(0));
+  EXPECT_EQ(steps.ReadAfterSave(), std::optional<CardStatus>(CardStatus()));
   EXPECT_FALSE(steps.pending());
   const sim::ParameterImage saved = WithCard([](sim::Card& card) { return card.savedImage(); });
   EXPECT_EQ(saved.I16(sim::image::kCalYear), 2025);
@@ -223,14 +223,14 @@ TEST_F(CalibrationStepsTest, SaveThatFailsKeepsTheCalibrationPending) {
   steps.Y4();
   dtl.refuseCommand = [](int n) { return n == 1; };  // the save command
   dtl.traffic.clear();
-  EXPECT_EQ(steps.SaveCalibration(), -1);
+  EXPECT_FALSE(steps.SaveCalibration().ok());
   EXPECT_EQ(dtl.Commands(), (Strings{"C104 156,8", "C4 156,0"}));
   EXPECT_TRUE(steps.pending());
 }
 
 TEST_F(CalibrationStepsTest, SaveOnARemoteRackLeavesTheReadToTheNextEntry) {
   steps.Y4();
-  ASSERT_EQ(steps.SaveCalibration(), 0);
+  ASSERT_TRUE(steps.SaveCalibration().ok());
   state.link.settings.RemoteUnit = 1;
   dtl.traffic.clear();
   EXPECT_FALSE(steps.ReadAfterSave().has_value());
@@ -251,8 +251,8 @@ TEST_F(CalibrationStepsTest, RestoreBringsTheOldCalibrationBack) {
   ASSERT_TRUE(steps.halfHard());
 
   dtl.traffic.clear();
-  EXPECT_EQ(steps.Restore(), 0);
-  EXPECT_EQ(steps.ReadAfterRestore(), 0);
+  EXPECT_TRUE(steps.Restore().ok());
+  EXPECT_TRUE(steps.ReadAfterRestore().ok());
   EXPECT_EQ(dtl.Commands(), Then({"C16 160,0"}, kFullRead));
   EXPECT_EQ(state.block.countWeight, before);
   EXPECT_FALSE(steps.pending());

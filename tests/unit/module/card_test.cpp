@@ -47,7 +47,7 @@ TEST_F(CardTest, FailedTransactionCarriesNothingOfTheCard) {
   ASSERT_TRUE(state.card.Run({.code = command::kReadSerialNumber}).Answered());
   dtl.refuseCommand = [](int) { return true; };
   const CardAnswer answer = state.card.Run({.code = command::kReadSerialNumber});
-  EXPECT_EQ(answer.status, -1);
+  EXPECT_FALSE(answer.status.ok());
   EXPECT_FALSE(answer.Done());
   EXPECT_EQ(answer.resultCode, 0);
   EXPECT_EQ(answer.length, 0);

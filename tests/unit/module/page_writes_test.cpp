@@ -21,10 +21,10 @@ class PageWritesTest : public testing::RackFixture {
 };
 
 TEST_F(PageWritesTest, SaveWritesChangesThenCommandFour) {
-  ASSERT_EQ(ReadParameterBlock(state), 0);
+  ASSERT_TRUE(ReadParameterBlock(state).ok());
   dtl.traffic.clear();
   state.block.motionTolerance = 2.5f;
-  EXPECT_EQ(SaveParameterBlock(state), 0);
+  EXPECT_TRUE(SaveParameterBlock(state).ok());
   EXPECT_EQ(dtl.Commands(), (Strings{"C104 64,32", "C4 160,0"}));
   EXPECT_EQ(CardFloat(sim::image::kMotionTolerance, true), 2.5f);
 }
@@ -49,12 +49,12 @@ TEST_F(PageWritesTest, NothingIsWrittenUnlessTheBlockWasReadWhole) {
     state.parametersRead = false;
     state.parameterReadFailed = false;
     if (c.readBefore) {
-      ASSERT_EQ(ReadParameterBlock(state), 0) << c.what;
+      ASSERT_TRUE(ReadParameterBlock(state).ok()) << c.what;
     }
     if (c.refusedChunk >= 0) {
       dtl.traffic.clear();
       dtl.refuseCommand = [&c](int n) { return n == c.refusedChunk; };
-      ASSERT_NE(ReadParameterBlock(state), 0) << c.what;
+      ASSERT_FALSE(ReadParameterBlock(state).ok()) << c.what;
       dtl.refuseCommand = [](int) { return false; };
     }
     state.block.motionTolerance = 3.5f;
@@ -67,13 +67,13 @@ TEST_F(PageWritesTest, NothingIsWrittenUnlessTheBlockWasReadWhole) {
     EXPECT_FALSE(state.parametersRead) << c.what;
     EXPECT_NE(CardFloat(sim::image::kMotionTolerance), 3.5f) << c.what;
 
-    ASSERT_EQ(ReadParameterBlock(state), 0) << c.what;
+    ASSERT_TRUE(ReadParameterBlock(state).ok()) << c.what;
     state.block.motionTolerance = 3.5f;
-    EXPECT_EQ(SaveParameterBlock(state), 0) << c.what;
+    EXPECT_TRUE(SaveParameterBlock(state).ok()) << c.what;
     EXPECT_EQ(CardFloat(sim::image::kMotionTolerance, true), 3.5f) << c.what;
     // Back to the card's own value for the next case.
     state.block.motionTolerance = 1.0f;
-    ASSERT_EQ(SaveParameterBlock(state), 0) << c.what;
+    ASSERT_TRUE(SaveParameterBlock(state).ok()) << c.what;
   }
 }
 

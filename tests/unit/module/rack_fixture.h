@@ -31,7 +31,7 @@ class RackFixture : public ::testing::Test {
   void Connect() {
     settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
     ASSERT_EQ(state.link.session.OpenLinkSession(), 0);
-    ASSERT_EQ(state.link.frames.ReadResponseBlock(), 0);
+    ASSERT_TRUE(state.link.frames.ReadResponseBlock().ok());
     dtl.traffic.clear();
   }
 

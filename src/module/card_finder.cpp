@@ -1,0 +1,36 @@
+#include "module/card_finder.h"
+
+#include <utility>
+
+#include "module/command_catalogue.h"
+
+namespace vesmer::module {
+
+SlotProbe ProbeSlot(RunState& state, int slot) {
+  const settings::ConnectionSettings configured = state.link.settings;
+  state.link.settings.Slot = slot;
+  state.link.settings.USEN7 = 0;
+  state.link.settings.RemoteUnit = 0;
+  SlotProbe probe;
+  probe.responseBlock = state.card.ReadHandshake();
+  if (probe.responseBlock.ok()) {
+    const CardAnswer answer =
+        state.card.Run({.code = command::kReadVersion}, kSlotProbeBoundSeconds);
+    probe.version = answer.status;
+    if (answer.Answered()) probe.versionWord = answer.Word16(0);
+  }
+  state.link.settings = configured;
+  return probe;
+}
+
+std::optional<int> FindCardSlot(RunState& state, std::optional<int> skip,
+                                const std::function<void(int slot)>& trying) {
+  for (int slot = kFirstSearchedSlot; slot <= kLastSearchedSlot; ++slot) {
+    if (slot == skip) continue;
+    if (trying) trying(slot);
+    if (ProbeSlot(state, slot).CardAnswered()) return slot;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vesmer::module

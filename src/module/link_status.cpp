@@ -1,0 +1,101 @@
+#include "module/link_status.h"
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "dtl/df1_transport.h"
+
+namespace vesmer::module {
+namespace {
+
+std::string TimeOfDay(platform::Clock::WallTime time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(time));
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
+}
+
+}  // namespace
+
+LinkStatus::LinkStatus(RunState& state, dtl::Library& library, platform::Clock& clock)
+    : state_(state),
+      library_(library),
+      clock_(clock),
+      listener_(state.card.Listen([this](const platform::Status& s) { Heard(s); })) {}
+
+LinkStatus::~LinkStatus() { state_.card.Unlisten(listener_); }
+
+void LinkStatus::Heard(const platform::Status& status) {
+  if (status.ok()) {
+    lastGoodReply_ = clock_.Now();
+    failingSince_.reset();
+    cause_ = {};
+    return;
+  }
+  if (!failingSince_) failingSince_ = clock_.WallNow();
+  cause_ = status;
+}
+
+std::string LinkStatus::Driver() const {
+  const int32_t index = state_.link.settings.DriverIndex;
+  if (index < 0 || static_cast<size_t>(index) >= library_.DriverCount()) {
+    return "no driver " + std::to_string(index);
+  }
+  dtl::Transport& driver = library_.driver(static_cast<size_t>(index));
+  const std::string address = driver.Address();
+  std::string text = driver.Name();
+  if (!address.empty()) text += " " + address;
+  // Over a serial line the station picks the node; over ethernet the host is the address.
+  if (dynamic_cast<const dtl::Df1Transport*>(&driver)) {
+    const std::optional<uint8_t> node =
+        dtl::OctalStationToNode(static_cast<uint8_t>(state_.link.settings.Station));
+    const std::string station = std::to_string(state_.link.settings.Station);
+    text += node ? " node " + std::to_string(*node) : " no node for station " + station;
+  }
+  return text;
+}
+
+std::string LinkStatus::Slot() const { return "slot " + std::to_string(state_.link.settings.Slot); }
+
+std::string LinkStatus::Variant() const {
+  const settings::ConnectionSettings& s = state_.link.settings;
+  const std::string area = "N" + std::to_string(s.N7FILENUM) + ":" + std::to_string(s.N7OFFSET);
+  if (s.RemoteUnit != 0) return "remote " + area;
+  if (s.USEN7 != 0) return "integer file " + area;
+  return "module file";
+}
+
+std::string LinkStatus::State() const {
+  if (!state_.link.session.IsOpen()) return "not opened";
+  if (failingSince_) return "failing since " + TimeOfDay(*failingSince_);
+  return "working";
+}
+
+std::string LinkStatus::Version() const { return state_.versionRead ? state_.versionText : ""; }
+
+std::string LinkStatus::ReplyAge() const {
+  if (!lastGoodReply_) return {};
+  const double seconds = std::chrono::duration<double>(clock_.Now() - *lastGoodReply_).count();
+  char text[48];
+  std::snprintf(text, sizeof text, "last reply %.1f s ago", seconds);
+  return text;
+}
+
+std::string LinkStatus::Cause() const { return cause_.Text(); }
+
+std::string LinkStatus::Text() const {
+  std::string line;
+  for (const std::string& part :
+       std::vector{Driver(), Slot(), Variant(), State(), Version(), ReplyAge(), Cause()}) {
+    if (part.empty()) continue;
+    if (!line.empty()) line += "  |  ";
+    line += part;
+  }
+  return line;
+}
+
+}  // namespace vesmer::module

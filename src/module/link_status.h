@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dtl/library.h"
+#include "module/run_state.h"
+#include "platform/clock.h"
+#include "platform/status.h"
+
+namespace vesmer::module {
+
+// What the main window's status bar tells of the link, kept apart from any widget: which
+// driver leads where, the slot and frame variant, whether the link works or since when it
+// fails, the card's version once read, how long ago the last good reply came and the last
+// cause. It hears every command's status from the card for as long as it lives.
+class LinkStatus {
+ public:
+  LinkStatus(RunState& state, dtl::Library& library, platform::Clock& clock);
+  ~LinkStatus();
+  LinkStatus(const LinkStatus&) = delete;
+  LinkStatus& operator=(const LinkStatus&) = delete;
+
+  // "ethernet 10.0.0.5:44818", "serial /dev/ttyUSB0 node 1", or the driver's name alone.
+  std::string Driver() const;
+  std::string Slot() const;
+  // "module file", "integer file N7:10", "remote N7:10".
+  std::string Variant() const;
+  // "not opened", "working", "failing since 14:03:27".
+  std::string State() const;
+  // The card's version text once read, empty before.
+  std::string Version() const;
+  // "last reply 2.4 s ago", empty before the first.
+  std::string ReplyAge() const;
+  // The last failure's cause, kept until a command goes through.
+  std::string Cause() const;
+  // All of it in one line, the empty parts left out.
+  std::string Text() const;
+
+ private:
+  void Heard(const platform::Status& status);
+
+  RunState& state_;
+  dtl::Library& library_;
+  platform::Clock& clock_;
+  int listener_;
+  std::optional<platform::Clock::TimePoint> lastGoodReply_;
+  std::optional<platform::Clock::WallTime> failingSince_;
+  platform::Status cause_;
+};
+
+}  // namespace vesmer::module

@@ -1,0 +1,67 @@
+#include "module/weight_trend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "module/number_format.h"
+#include "module/parameter_block.h"
+
+namespace vesmer::module {
+
+TrendSample TrendSampleOf(const WeightRecord& record, platform::Clock::WallTime time) {
+  const bool kilograms = (record.statusWord & status_bits::kPounds) == 0;
+  const float factor = kilograms ? kKilogramFactor : kPoundFactor;
+  return {.time = time,
+          .gross = record.grossWeight * factor,
+          .net = record.netWeight * factor,
+          .rate = record.rateOfChange * factor,
+          .motion = (record.statusWord & status_bits::kMotion) != 0,
+          .kilograms = kilograms};
+}
+
+void TrendBuffer::Add(const TrendSample& sample) {
+  if (!samples_.empty() && sample.time < samples_.back().time) samples_.clear();
+  samples_.push_back(sample);
+  while (sample.time - samples_.front().time > span_) samples_.pop_front();
+}
+
+std::string TrendCsvHeader() { return "time,gross,net,rate_of_change_per_s,motion,unit\n"; }
+
+std::string TrendCsvRow(const TrendSample& sample) {
+  return IsoLocalTime(sample.time) + "," + FixedText(sample.gross, 3) + "," +
+         FixedText(sample.net, 3) + "," + FixedText(sample.rate, 3) + "," +
+         (sample.motion ? "1" : "0") + "," + WeightUnitText(sample.kilograms) + "\n";
+}
+
+std::string TrendCsv(const std::deque<TrendSample>& samples) {
+  std::string text = TrendCsvHeader();
+  for (const TrendSample& sample : samples) text += TrendCsvRow(sample);
+  return text;
+}
+
+std::string IsoLocalTime(platform::Clock::WallTime time) {
+  using std::chrono::duration_cast;
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  const auto sinceEpoch = duration_cast<milliseconds>(time.time_since_epoch());
+  auto whole = duration_cast<seconds>(sinceEpoch);
+  auto millis = (sinceEpoch - whole).count();
+  if (millis < 0) {
+    millis += 1000;
+    whole -= seconds(1);
+  }
+  const std::time_t t = static_cast<std::time_t>(whole.count());
+  std::tm local{};
+  localtime_r(&t, &local);
+  const long offsetMinutes = local.tm_gmtoff / 60;
+  const long offset = std::labs(offsetMinutes);
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02ld:%02ld",
+                local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                local.tm_min, local.tm_sec, static_cast<int>(millis),
+                offsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60);
+  return text;
+}
+
+}  // namespace vesmer::module

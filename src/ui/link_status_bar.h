@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+#include "module/link_status.h"
+
+namespace vesmer::ui {
+
+// The main window's status-bar line: module::LinkStatus shown, again after every command and
+// once a second so that the age of the last reply moves on.
+class LinkStatusBar : public QLabel {
+  Q_OBJECT
+
+ public:
+  LinkStatusBar(module::RunState& state, dtl::Library& library, platform::Clock& clock,
+                QWidget* parent = nullptr);
+  ~LinkStatusBar() override;
+
+  const module::LinkStatus& status() const { return status_; }
+  void Refresh();
+
+ private:
+  module::RunState& state_;
+  module::LinkStatus status_;
+  int listener_;
+  QTimer ticker_;
+};
+
+}  // namespace vesmer::ui

@@ -1,0 +1,193 @@
+#include "ui/live_trend.h"
+
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPen>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "module/number_format.h"
+#include "settings/atomic_file_write.h"
+
+namespace vesmer::ui {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr std::chrono::seconds kRedrawEvery{1};
+// More points than this per line only cost drawing time: the chart is a few hundred pixels
+// wide.
+constexpr size_t kMostPoints = 600;
+
+platform::Clock::Duration Span(LiveTrend::Window window) {
+  return window == LiveTrend::Window::kMinute ? platform::Clock::Duration(std::chrono::seconds(60))
+                                              : platform::Clock::Duration(std::chrono::minutes(10));
+}
+
+qint64 Msecs(platform::Clock::WallTime time) {
+  return std::chrono::duration_cast<milliseconds>(time.time_since_epoch()).count();
+}
+
+}  // namespace
+
+LiveTrend::LiveTrend(QWidget* parent) : QWidget(parent) {
+  setObjectName("LiveTrend");
+  gross_ = new QLineSeries;
+  gross_->setName("Gross");
+  // Wider, beneath net: with no tare the two lines lie on each other and both stay visible.
+  QPen grossPen(QColor(31, 119, 180), 4);
+  gross_->setPen(grossPen);
+  net_ = new QLineSeries;
+  net_->setName("Net");
+  net_->setPen(QPen(QColor(230, 120, 20), 1.5));
+  chart_ = new QChart;
+  chart_->addSeries(gross_);
+  chart_->addSeries(net_);
+  chart_->legend()->setAlignment(Qt::AlignRight);
+  chart_->setMargins(QMargins(4, 4, 4, 4));
+  chart_->setBackgroundVisible(false);
+  timeAxis_ = new QDateTimeAxis;
+  timeAxis_->setFormat("hh:mm:ss");
+  timeAxis_->setTickCount(7);
+  weightAxis_ = new QValueAxis;
+  weightAxis_->setLabelFormat("%.1f");
+  // No times to show before the first sample.
+  timeAxis_->setLabelsVisible(false);
+  weightAxis_->setLabelsVisible(false);
+  chart_->addAxis(timeAxis_, Qt::AlignBottom);
+  chart_->addAxis(weightAxis_, Qt::AlignLeft);
+  for (QLineSeries* series : {gross_, net_}) {
+    series->attachAxis(timeAxis_);
+    series->attachAxis(weightAxis_);
+  }
+  view_ = new QChartView(chart_, this);
+  view_->setObjectName("TrendChart");
+  view_->setRenderHint(QPainter::Antialiasing, false);
+  view_->setMinimumHeight(220);
+
+  auto* minute = new QPushButton("60 s", this);
+  minute->setObjectName("TrendMinute");
+  auto* tenMinutes = new QPushButton("10 min", this);
+  tenMinutes->setObjectName("TrendTenMinutes");
+  windowChoice_ = new QButtonGroup(this);
+  windowChoice_->addButton(minute, static_cast<int>(Window::kMinute));
+  windowChoice_->addButton(tenMinutes, static_cast<int>(Window::kTenMinutes));
+  for (QAbstractButton* button : windowChoice_->buttons()) button->setCheckable(true);
+  minute->setChecked(true);
+  connect(windowChoice_, &QButtonGroup::idClicked, this,
+          [this](int id) { SetWindow(static_cast<Window>(id)); });
+
+  pause_ = new QPushButton("Pause", this);
+  pause_->setObjectName("TrendPause");
+  connect(pause_, &QPushButton::clicked, this, [this] { SetPaused(!paused_); });
+  export_ = new QPushButton("Export CSV...", this);
+  export_->setObjectName("TrendExport");
+  connect(export_, &QPushButton::clicked, this, &LiveTrend::ExportClick);
+  exportMessage_ = new QLabel(this);
+  exportMessage_->setObjectName("TrendExportMessage");
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(new QLabel("Trend", this));
+  buttons->addWidget(minute);
+  buttons->addWidget(tenMinutes);
+  buttons->addSpacing(16);
+  buttons->addWidget(pause_);
+  buttons->addWidget(export_);
+  buttons->addWidget(exportMessage_, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(buttons);
+  layout->addWidget(view_, 1);
+  weightAxis_->setTitleText("lbs");
+}
+
+QString LiveTrend::axisTitle() const { return weightAxis_->titleText(); }
+
+void LiveTrend::AddSample(const module::TrendSample& sample) {
+  buffer_.Add(sample);
+  const bool unitChanged = axisTitle() != module::WeightUnitText(sample.kilograms);
+  if (paused_) return;
+  if (unitChanged || sample.time - drawnAt_ >= kRedrawEvery || sample.time < drawnAt_) Redraw();
+}
+
+void LiveTrend::SetWindow(Window window) {
+  window_ = window;
+  windowChoice_->button(static_cast<int>(window))->setChecked(true);
+  if (!paused_) Redraw();
+}
+
+void LiveTrend::SetPaused(bool paused) {
+  paused_ = paused;
+  pause_->setText(paused ? "Resume" : "Pause");
+  if (!paused) Redraw();
+}
+
+void LiveTrend::Redraw() {
+  const auto& samples = buffer_.samples();
+  if (samples.empty()) return;
+  const module::TrendSample& newest = samples.back();
+  drawnAt_ = newest.time;
+  const platform::Clock::WallTime from = newest.time - Span(window_);
+  const auto first = std::find_if(samples.begin(), samples.end(),
+                                  [&](const module::TrendSample& s) { return s.time >= from; });
+  const size_t count = static_cast<size_t>(samples.end() - first);
+  const size_t stride = std::max<size_t>(1, (count + kMostPoints - 1) / kMostPoints);
+
+  // Only the newest unit's samples are drawn: the axis names one unit.
+  QList<QPointF> gross;
+  QList<QPointF> net;
+  float low = newest.net;
+  float high = newest.net;
+  size_t index = 0;
+  for (auto it = first; it != samples.end(); ++it, ++index) {
+    if (it->kilograms != newest.kilograms) continue;
+    if (index % stride != 0 && it + 1 != samples.end()) continue;
+    const qreal x = static_cast<qreal>(Msecs(it->time));
+    gross.append(QPointF(x, it->gross));
+    net.append(QPointF(x, it->net));
+    low = std::min({low, it->gross, it->net});
+    high = std::max({high, it->gross, it->net});
+  }
+  gross_->replace(gross);
+  net_->replace(net);
+  timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(Msecs(from)),
+                      QDateTime::fromMSecsSinceEpoch(Msecs(newest.time)));
+  // A steady scale still shows a line: at least one unit of height around it.
+  const float margin = std::max(0.5f, (high - low) * 0.1f);
+  weightAxis_->setRange(std::floor(low - margin), std::ceil(high + margin));
+  weightAxis_->applyNiceNumbers();
+  weightAxis_->setTitleText(module::WeightUnitText(newest.kilograms));
+  timeAxis_->setLabelsVisible(true);
+  weightAxis_->setLabelsVisible(true);
+}
+
+bool LiveTrend::ExportTo(const QString& path) {
+  if (!settings::WriteFileAtomically(path.toStdString(), module::TrendCsv(buffer_.samples()))) {
+    exportMessage_->setText("Could not write " + QDir::toNativeSeparators(path));
+    return false;
+  }
+  exportMessage_->setText(QString("%1 samples written").arg(buffer_.samples().size()));
+  return true;
+}
+
+void LiveTrend::ExportClick() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, "Export trend", "trend.csv", "CSV files (*.csv)");
+  if (!path.isEmpty()) ExportTo(path);
+}
+
+}  // namespace vesmer::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "module/weight_trend.h"
+
+class QButtonGroup;
+class QChart;
+class QChartView;
+class QDateTimeAxis;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QValueAxis;
+
+namespace vesmer::ui {
+
+// The Live Weight page's trend: gross and net over the last minute or the last ten, from
+// the samples of the page's own poll. The record goes on while the view is paused, and can
+// be written out as CSV.
+class LiveTrend : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Window { kMinute, kTenMinutes };
+
+  explicit LiveTrend(QWidget* parent = nullptr);
+
+  void AddSample(const module::TrendSample& sample);
+
+  void SetWindow(Window window);
+  Window window() const { return window_; }
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  // Writes the record to `path` whole or not at all; false, with the reason shown beside the
+  // buttons, when it could not.
+  bool ExportTo(const QString& path);
+
+  const module::TrendBuffer& buffer() const { return buffer_; }
+  const QLineSeries& grossSeries() const { return *gross_; }
+  const QLineSeries& netSeries() const { return *net_; }
+  QString axisTitle() const;
+
+ private:
+  void ExportClick();
+  // Draws the window's samples: at most once a second of sample time, since each drawing
+  // costs a repaint of the chart.
+  void Redraw();
+
+  module::TrendBuffer buffer_;
+  Window window_ = Window::kMinute;
+  bool paused_ = false;
+  platform::Clock::WallTime drawnAt_{};
+
+  QChart* chart_;
+  QChartView* view_;
+  QLineSeries* gross_;
+  QLineSeries* net_;
+  QDateTimeAxis* timeAxis_;
+  QValueAxis* weightAxis_;
+  QButtonGroup* windowChoice_;
+  QPushButton* pause_;
+  QPushButton* export_;
+  QLabel* exportMessage_;
+};
+
+}  // namespace vesmer::ui
