@@ -80,7 +80,7 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   commSave_->setDefault(true);
   commMessage_ = new QLabel(this);
   commMessage_->setObjectName("CommMessage");
-  findCard_ = new QPushButton("&Find card", this);
+  findCard_ = new QPushButton("F&ind card", this);
   findCard_->setObjectName("FindCard");
   findMessage_ = new QLabel(this);
   findMessage_->setObjectName("FindMessage");

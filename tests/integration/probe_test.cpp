@@ -58,8 +58,7 @@ TEST_F(ProbeTest, NamesTheRefusedAddressAndFindsTheCardInItsSlot) {
   for (const char* line :
        {"ok    driver 0 \"vesmer-sim\" opens\n",
         "ok    processor \"vesmer-sim virtual rack\", revision 1.0\n",
-        "FAIL  response block in slot 3: the processor answered STS F0 EXT STS 06: address does "
-        "not exist\n",
+        "FAIL  response block in slot 3: pccc: STS F0 EXT STS 06: address does not exist\n",
         "ok    card found in slot 5\n"}) {
     EXPECT_NE(probe.text.find(line), std::string::npos) << line << "in\n" << probe.text;
   }

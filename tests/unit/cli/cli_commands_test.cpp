@@ -139,13 +139,17 @@ TEST_F(CliCommandsTest, WatchAsCsvReportsAFailureOnStandardError) {
   };
   EXPECT_EQ(Run({"weight", "--watch", "--csv"}), 1);
   EXPECT_EQ(Lines().size(), 3u);
-  EXPECT_EQ(err.str(), "vesmer-cli: Communication Failure!\n");
+  EXPECT_EQ(err.str(),
+            "vesmer-cli: Communication Failure!\n"
+            "vesmer-cli: cause: card: card did not answer command 107 within 3 s\n");
 
   // Also when the card is silent from the start.
   env.interrupted = [] { return false; };
   EXPECT_EQ(Run({"weight", "--watch", "--csv"}), 1);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), "vesmer-cli: Communication Failure!\n");
+  EXPECT_EQ(err.str(),
+            "vesmer-cli: Communication Failure!\n"
+            "vesmer-cli: cause: card: card did not answer command 105 within 30 s\n");
 }
 
 TEST_F(CliCommandsTest, WatchStopsAfterCountReadings) {

@@ -27,8 +27,7 @@ TEST_F(CliProbeTest, ACardInAnotherSlotIsFoundAndTheRunFails) {
                           " (driver 0, station 1, slot 3, integer-file frames at N7:0)");
   EXPECT_EQ(lines[1], "ok    driver 0 \"simulator\" opens");
   EXPECT_EQ(lines[2],
-            "FAIL  response block in slot 3: the processor answered STS F0 EXT STS 06: address "
-            "does not exist");
+            "FAIL  response block in slot 3: pccc: STS F0 EXT STS 06: address does not exist");
   EXPECT_EQ(lines[3], "ok    card found in slot 5");
   EXPECT_EQ(lines[5], "ok    integer-file area N7:0 read");
 }
