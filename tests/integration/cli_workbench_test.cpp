@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/shell_output.h"
 #include "support/sim_server_process.h"
 
 namespace vesmer::integration {
@@ -17,10 +18,7 @@ namespace {
 
 using test_support::SimServerProcess;
 
-struct Output {
-  int exitCode = -1;
-  std::string text;
-};
+using Output = test_support::ShellOutput;
 
 class CliWorkbench : public ::testing::Test {
  protected:
@@ -42,9 +40,7 @@ class CliWorkbench : public ::testing::Test {
     const std::string command = "cd '" + folder.string() + "' && VESMER_CONFIG_DIR='" +
                                 folder.string() + "' " + VESMER_CLI_PATH + " " + arguments +
                                 " 2>&1";
-    Output output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
+    return test_support::Shell(command);
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.text.append(buffer, n);
     const int status = pclose(pipe);

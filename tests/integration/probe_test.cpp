@@ -10,25 +10,13 @@
 #include <string>
 
 #include "sim_server_process.h"
+#include "support/shell_output.h"
 
 namespace vesmer::integration {
 namespace {
 
-struct Output {
-  int exitCode = -1;
-  std::string text;
-};
-
-Output Shell(const std::string& command) {
-  Output output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.text.append(buffer, n);
-  const int status = pclose(pipe);
-  output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
-}
+using Output = test_support::ShellOutput;
+using test_support::Shell;
 
 class ProbeTest : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@
 #include "dtl/comm_trace.h"
 #include "dtl/enip_codec.h"
 #include "dtl/pcapng_capture.h"
+#include "support/shell_output.h"
 #include "support/sim_server_process.h"
 
 namespace vesmer::integration {
@@ -24,22 +25,8 @@ using test_support::SimServerProcess;
 namespace enip = dtl::enip;
 using Bytes = std::vector<uint8_t>;
 
-struct Output {
-  int exitCode = -1;
-  std::string text;
-};
-
-// Runs a shell command line; its standard output and exit code.
-Output Shell(const std::string& command) {
-  Output output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.text.append(buffer, n);
-  const int status = pclose(pipe);
-  output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
-}
+using Output = test_support::ShellOutput;
+using test_support::Shell;
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
