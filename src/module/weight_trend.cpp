@@ -55,9 +55,11 @@ std::string IsoLocalTime(platform::Clock::WallTime time) {
   std::tm local{};
   localtime_r(&t, &local);
   const long offsetMinutes = local.tm_gmtoff / 60;
-  const long offset = std::labs(offsetMinutes);
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02ld:%02ld",
+  // A zone is never a day away from UTC.
+  const int offset = static_cast<int>(std::labs(offsetMinutes) % (24 * 60));
+  // Room for any int in every field, so the compiler can see no truncation.
+  char text[128];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d",
                 local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                 local.tm_min, local.tm_sec, static_cast<int>(millis),
                 offsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60);
