@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "sim_server_process.h"
 #include "support/shell_output.h"
+#include "support/sim_server_process.h"
 
 namespace vesmer::integration {
 namespace {

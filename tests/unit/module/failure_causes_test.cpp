@@ -16,7 +16,7 @@ namespace {
 struct Case {
   const char* name;
   sim::RackConfig config;
-  std::function<void(RunState&, dtl::SimulatorTransport&, sim::Rack&)> fault;
+  std::function<void(RunState&, simdriver::SimulatorTransport&, sim::Rack&)> fault;
   std::string cause;
 };
 
@@ -25,12 +25,12 @@ const Case kCases[] = {
      [](RunState& state, auto&, auto&) { state.link.settings.Slot = 3; },
      "pccc: STS F0 EXT STS 06: address does not exist"},
     {"DriverRefuses", {},
-     [](auto&, dtl::SimulatorTransport& driver, auto&) {
+     [](auto&, simdriver::SimulatorTransport& driver, auto&) {
        driver.SetFaults({.refuseSends = true});
      },
      "driver: driver refused the message"},
     {"DriverNeverCompletes", {},
-     [](auto&, dtl::SimulatorTransport& driver, auto&) {
+     [](auto&, simdriver::SimulatorTransport& driver, auto&) {
        driver.SetFaults({.neverComplete = true});
      },
      "link: no completion from the driver within 1000 ms"},
