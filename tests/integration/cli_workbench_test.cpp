@@ -41,11 +41,6 @@ class CliWorkbench : public ::testing::Test {
                                 folder.string() + "' " + VESMER_CLI_PATH + " " + arguments +
                                 " 2>&1";
     return test_support::Shell(command);
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.text.append(buffer, n);
-    const int status = pclose(pipe);
-    output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
   }
 
   std::string Read(const std::string& name) {

@@ -16,6 +16,7 @@ namespace vesmer::integration {
 namespace {
 
 using Output = test_support::ShellOutput;
+using test_support::SimServerProcess;
 using test_support::Shell;
 
 class ProbeTest : public ::testing::Test {
