@@ -18,8 +18,7 @@
 #include "app/keyboard_shortcuts.h"
 #include "app/main_window.h"
 #include "app/page_reread.h"
-#include "platform/clock.h"
-#include "simdriver/simulated_drivers.h"
+#include "rack_window_services.h"
 #include "ui/mnemonics.h"
 #include "ui_fixture.h"
 #include "vesmer_version.h"
@@ -30,28 +29,15 @@ using app::TForm1;
 namespace {
 
 // A main window over the virtual rack on the test clock, in a settings folder of its own.
-class Window {
+class Window : public testing::RackWindowServices {
  public:
-  Window() {
-    app::MainWindowServices services;
-    services.clock = &clock;
-    services.setUpDrivers = [this](platform::Clock& c) {
-      return simdriver::SetUpDrivers({}, c,
-                                     {rack, simdriver::SimulatorTransport::Delivery::kInline});
-    };
-    services.settingsPath = dir.filePath("Talvo.ini").toStdString();
-    services.stationAddressPath = dir.filePath("dtsa.txt").toStdString();
-    window = std::make_unique<TForm1>(services);
-  }
+  Window() { window = std::make_unique<TForm1>(Make()); }
   QTabWidget* Pages() { return window->findChild<QTabWidget*>("PageControl"); }
   void ShowPage(const char* name) { Pages()->setCurrentWidget(Pages()->findChild<QWidget*>(name)); }
   uint64_t CommandsTaken() {
     return rack->WithCard([](sim::Card& c) { return c.commandsTaken(); });
   }
 
-  QTemporaryDir dir;
-  platform::ManualClock clock;
-  std::shared_ptr<sim::Rack> rack = std::make_shared<sim::Rack>();
   std::unique_ptr<TForm1> window;
 };
 

@@ -26,6 +26,7 @@
 #include "dtl/transport.h"
 #include "module/driver_setup.h"
 #include "platform/clock.h"
+#include "rack_window_services.h"
 #include "simdriver/simulated_drivers.h"
 #include "ui/comm_trace_window.h"
 #include "ui/live_weight_page.h"
@@ -59,24 +60,8 @@ class CountingTransport final : public dtl::Transport {
 
 // What a main window is built on in these tests: a fresh settings folder, the test clock and
 // the virtual rack delivering inline.
-class Services {
+class Services : public testing::RackWindowServices {
  public:
-  Services() { rack = std::make_shared<sim::Rack>(); }
-
-  MainWindowServices Make() {
-    MainWindowServices services;
-    services.clock = &clock;
-    services.setUpDrivers = [this](platform::Clock& c) {
-      simdriver::SimulatedDrivers setup =
-          simdriver::SetUpDrivers({}, c, {rack, simdriver::SimulatorTransport::Delivery::kInline});
-      simulator = setup.simulator;
-      return setup;
-    };
-    services.settingsPath = dir.filePath("Talvo.ini").toStdString();
-    services.stationAddressPath = dir.filePath("dtsa.txt").toStdString();
-    return services;
-  }
-
   // Drivers of which only one counting driver exists.
   MainWindowServices WithCountingDriver(int openResult) {
     MainWindowServices services = Make();
@@ -96,10 +81,6 @@ class Services {
     file.write(text);
   }
 
-  QTemporaryDir dir;
-  platform::ManualClock clock;
-  std::shared_ptr<sim::Rack> rack;
-  simdriver::SimulatorTransport* simulator = nullptr;
   int opens = 0;
   int closes = 0;
 };

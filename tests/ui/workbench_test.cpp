@@ -24,8 +24,7 @@
 #include "app/file_menu.h"
 #include "app/main_window.h"
 #include "module/parameter_backup.h"
-#include "platform/clock.h"
-#include "simdriver/simulated_drivers.h"
+#include "rack_window_services.h"
 #include "ui/calibrate_page.h"
 
 using namespace vesmer;
@@ -36,18 +35,10 @@ namespace {
 
 // A main window over the in-process virtual rack, shown and active, in a settings folder of
 // its own.
-class Bench {
+class Bench : public testing::RackWindowServices {
  public:
-  Bench() : rack(std::make_shared<sim::Rack>()) {
-    app::MainWindowServices services;
-    services.clock = &clock;
-    services.setUpDrivers = [this](platform::Clock& c) {
-      return simdriver::SetUpDrivers({}, c,
-                                     {rack, simdriver::SimulatorTransport::Delivery::kInline});
-    };
-    services.settingsPath = dir.filePath("Talvo.ini").toStdString();
-    services.stationAddressPath = dir.filePath("dtsa.txt").toStdString();
-    window = std::make_unique<TForm1>(std::move(services));
+  Bench() {
+    window = std::make_unique<TForm1>(Make());
     window->show();
     QApplication::setActiveWindow(window.get());
     (void)QTest::qWaitForWindowActive(window.get());
@@ -90,9 +81,6 @@ class Bench {
   FileMenu& menu() { return window->fileMenu(); }
   QString File(const char* name) { return dir.filePath(name); }
 
-  QTemporaryDir dir;
-  platform::ManualClock clock;
-  std::shared_ptr<sim::Rack> rack;
   std::unique_ptr<TForm1> window;
 };
 
