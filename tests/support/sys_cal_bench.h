@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "sim/card.h"
@@ -53,5 +54,31 @@ inline std::string DescribeCommand(uint16_t code, uint16_t start, uint16_t lengt
   }
   return text;
 }
+
+// The commands of a whole run that passes every check (parameter-block reads and writes left
+// out), each with the prompt shown while it ran: with widgets or without, a run sends these.
+inline const std::vector<std::string> kWholeRunCommands{
+    "147 0 |Reading            |",
+    "132 0 |Reading            |",
+    "129 0 ||",
+    "138 4 30000 |sys cal LOW          |",
+    "142 4 50000 |sys cal LOW          |",
+    "134 0 |sys cal LOW          |",
+    "140 4 132000 |sys cal HIGH          |",
+    "144 4 50000 |sys cal HIGH          |",
+    "136 0 |sys cal HIGH          |",
+    "133 0 |sys cal HIGH          |",
+    "132 0 |sys cal HIGH          |",
+    "131 8 0 0 |sys cal HIGH          |",
+    "109 0 |current cal LOW      |",
+    "111 0 |current cal LOW      |",
+    "111 0 |current cal HIGH          |",
+    "110 0 |current cal HIGH          |",
+    "152 0 |Saving Parameters   |",
+    "4 0 |Saving Parameters   |",
+    "146 4 44100123 |Saving Parameters   |",
+    "130 8 8401337 507912 |Saving Parameters   |",
+    "147 0 |Reading            |",
+    "132 0 |Reading            |"};
 
 }  // namespace vesmer::test_support

@@ -257,29 +257,11 @@ class SysCalDialogTest : public QObject {
     bench.traffic.Clear();
     bench.dialog->CalibrateBtnClick();
 
-    QCOMPARE(bench.traffic.Commands(),
-             QStringList({"147 0 |Reading            |",
-                          "132 0 |Reading            |",
-                          "129 0 ||",
-                          "138 4 30000 |sys cal LOW          |",
-                          "142 4 50000 |sys cal LOW          |",
-                          "134 0 |sys cal LOW          |",
-                          "140 4 132000 |sys cal HIGH          |",
-                          "144 4 50000 |sys cal HIGH          |",
-                          "136 0 |sys cal HIGH          |",
-                          "133 0 |sys cal HIGH          |",
-                          "132 0 |sys cal HIGH          |",
-                          "131 8 0 0 |sys cal HIGH          |",
-                          "109 0 |current cal LOW      |",
-                          "111 0 |current cal LOW      |",
-                          "111 0 |current cal HIGH          |",
-                          "110 0 |current cal HIGH          |",
-                          "152 0 |Saving Parameters   |",
-                          "4 0 |Saving Parameters   |",
-                          "146 4 44100123 |Saving Parameters   |",
-                          "130 8 8401337 507912 |Saving Parameters   |",
-                          "147 0 |Reading            |",
-                          "132 0 |Reading            |"}));
+    QStringList wholeRun;
+    for (const std::string& command : test_support::kWholeRunCommands) {
+      wholeRun << QString::fromStdString(command);
+    }
+    QCOMPARE(bench.traffic.Commands(), wholeRun);
     // The set-point outputs: both forced high, then 1 low, then 2 low; the save writes 2 high.
     const QStringList writes = bench.traffic.Writes();
     QCOMPARE(writes.mid(0, 3), QStringList({"104 32 at 32 |sys cal LOW          |",

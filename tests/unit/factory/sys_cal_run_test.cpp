@@ -119,28 +119,7 @@ TEST_F(SysCalRunTest, CompleteRunCalibratesSavesAndLogsOneRecord) {
   display.drawn.clear();
   run.Calibrate();
 
-  EXPECT_EQ(Commands(), (Strings{"147 0 |Reading            |",
-                                 "132 0 |Reading            |",
-                                 "129 0 ||",
-                                 "138 4 30000 |sys cal LOW          |",
-                                 "142 4 50000 |sys cal LOW          |",
-                                 "134 0 |sys cal LOW          |",
-                                 "140 4 132000 |sys cal HIGH          |",
-                                 "144 4 50000 |sys cal HIGH          |",
-                                 "136 0 |sys cal HIGH          |",
-                                 "133 0 |sys cal HIGH          |",
-                                 "132 0 |sys cal HIGH          |",
-                                 "131 8 0 0 |sys cal HIGH          |",
-                                 "109 0 |current cal LOW      |",
-                                 "111 0 |current cal LOW      |",
-                                 "111 0 |current cal HIGH          |",
-                                 "110 0 |current cal HIGH          |",
-                                 "152 0 |Saving Parameters   |",
-                                 "4 0 |Saving Parameters   |",
-                                 "146 4 44100123 |Saving Parameters   |",
-                                 "130 8 8401337 507912 |Saving Parameters   |",
-                                 "147 0 |Reading            |",
-                                 "132 0 |Reading            |"}));
+  EXPECT_EQ(Commands(), test_support::kWholeRunCommands);
   // Each step's prompt is drawn before it waits for the card.
   EXPECT_EQ(display.drawn,
             (Strings{"Command in Progress", "Reading            ", "sys cal LOW          ",
