@@ -1,8 +1,10 @@
 #include "dtl/ethernet_session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "dtl/dtl_api.h"
 #include "dtl/failure_cause.h"
@@ -89,9 +91,7 @@ void EthernetSession::ReadFrame(uint64_t generation,
         }
         const size_t length = enip::ParseHeader(header_)->length;
         if (length > enip::kMaxDataLength) {
-          Broken(kCompletionMalformedReply,
-                 {platform::Layer::kEncapsulation, 0,
-                  "reply longer than any encapsulation message from " + Peer()});
+          Broken(kCompletionMalformedReply, TooLongCause());
           return;
         }
         frame_.assign(header_.begin(), header_.end());
@@ -112,6 +112,9 @@ void EthernetSession::ReadFrame(uint64_t generation,
 }
 
 void EthernetSession::ReadReplies(uint64_t generation) {
+  // Driven, the caller's loop reads the socket: nothing is armed ahead of a reply.
+  readArmed_ = !driven_;
+  if (driven_) return;
   ReadFrame(generation, [this, generation](std::span<const uint8_t> frame) {
     HandleReply(frame);
     if (generation == generation_) ReadReplies(generation);
@@ -135,17 +138,13 @@ void EthernetSession::Send(std::vector<uint8_t> packet, std::chrono::millisecond
   Complete(TransportReply{kCompletionTimedOut, {}});
   const uint64_t id = ++nextId_;
   const auto tns = static_cast<uint16_t>(packet[2] | packet[3] << 8);
-  awaited_.emplace(
-      Awaited{id, tns, std::move(packet), std::move(deliver), asio::steady_timer(io_)});
-  awaited_->timer.expires_after(timeout);
-  awaited_->timer.async_wait([this, id, timeout](const asio::error_code& ec) {
-    if (!ec && awaited_ && awaited_->id == id) {
-      Complete(TransportReply{kCompletionTimedOut, {},
-                              {platform::Layer::kDriver, kCompletionTimedOut,
-                               "no reply from " + Peer() + " within " +
-                                   std::to_string(timeout.count()) + " ms"}});
-    }
-  });
+  awaited_.emplace(Awaited{id, tns, std::move(packet), std::move(deliver), timeout,
+                           std::chrono::steady_clock::now() + timeout, std::nullopt});
+  if (!driven_) {
+    awaited_->timer.emplace(io_, timeout).async_wait([this, id](const asio::error_code& ec) {
+      if (!ec && awaited_ && awaited_->id == id) TimeOut();
+    });
+  }
   Connect([this, id](bool ok) {
     if (!awaited_ || awaited_->id != id) return;
     if (!ok) {
@@ -157,8 +156,19 @@ void EthernetSession::Send(std::vector<uint8_t> packet, std::chrono::millisecond
   });
 }
 
+void EthernetSession::TimeOut() {
+  Complete(TransportReply{kCompletionTimedOut, {},
+                          {platform::Layer::kDriver, kCompletionTimedOut,
+                           "no reply from " + Peer() + " within " +
+                               std::to_string(awaited_->timeout.count()) + " ms"}});
+}
+
 void EthernetSession::Write(std::vector<uint8_t> frame) {
   if (tap_) tap_(TraceDirection::kSent, frame);
+  if (driven_ && writes_.empty()) {
+    WriteNow(std::move(frame));
+    return;
+  }
   writes_.push_back(std::move(frame));
   if (writes_.size() == 1) WriteNext(generation_);
 }
@@ -197,6 +207,8 @@ void EthernetSession::Broken(int32_t status, platform::Status cause) {
   resolver_.cancel();
   connectTimer_.cancel();
   writes_.clear();
+  readArmed_ = false;
+  inbox_.Clear();
   Complete(TransportReply{status, {}, std::move(cause)});
   for (Done& waiter : std::exchange(waiters_, {})) waiter(false);
   if (shutdownDone_) std::exchange(shutdownDone_, {})();
@@ -212,12 +224,83 @@ void EthernetSession::Shutdown(std::function<void()> done) {
   Write(enip::EncodeUnRegisterSession(session_));
 }
 
+void EthernetSession::DriveFromCallers() { driven_ = true; }
+
+bool EthernetSession::NeedsEventLoop() const {
+  return state_ == State::kConnecting || readArmed_ || !writes_.empty();
+}
+
+void EthernetSession::CatchUp() {
+  if (NeedsEventLoop()) {
+    io_.poll();
+  } else if (state_ == State::kUp) {
+    ReadNow();
+  }
+}
+
+bool EthernetSession::RunOnce(enip_stream::TimePoint until) {
+  const enip_stream::TimePoint wake = awaited_ ? std::min(until, awaited_->deadline) : until;
+  if (NeedsEventLoop()) {
+    io_.run_one_until(wake);
+  } else if (state_ == State::kUp) {
+    if (enip_stream::WaitReadable(socket_.native_handle(), wake)) ReadNow();
+  } else {
+    std::this_thread::sleep_until(wake);
+  }
+  const enip_stream::TimePoint now = std::chrono::steady_clock::now();
+  if (awaited_ && now >= awaited_->deadline) TimeOut();
+  return now < until;
+}
+
+void EthernetSession::WriteNow(std::vector<uint8_t> frame) {
+  asio::error_code ec;
+  const size_t sent = enip_stream::SendNow(socket_.native_handle(), frame, ec);
+  if (ec) {
+    Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
+  } else if (sent < frame.size()) {
+    // The socket's buffer is full: the event loop writes the rest as room comes.
+    frame.erase(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(sent));
+    writes_.push_back(std::move(frame));
+    WriteNext(generation_);
+  } else if (shutdownDone_) {
+    Broken(kCompletionConnectionLost, ClosedCause());
+  }
+}
+
+void EthernetSession::ReadNow() {
+  asio::error_code ec;
+  if (!inbox_.Receive(socket_.native_handle(), ec)) {
+    if (ec) Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
+    return;
+  }
+  const uint64_t generation = generation_;
+  std::span<const uint8_t> frame;
+  for (;;) {
+    switch (inbox_.Next(frame)) {
+      case enip_stream::Inbox::Take::kNone:
+        return;
+      case enip_stream::Inbox::Take::kTooLong:
+        Broken(kCompletionMalformedReply, TooLongCause());
+        return;
+      case enip_stream::Inbox::Take::kMessage:
+        if (tap_) tap_(TraceDirection::kReceived, frame);
+        HandleReply(frame);
+        if (generation != generation_) return;
+        break;
+    }
+  }
+}
 
 std::string EthernetSession::Peer() const { return Endpoint(settings_.host, settings_.port); }
 
 platform::Status EthernetSession::ConnectionCause(const asio::error_code& ec,
                                                   const std::string& what) const {
   return {platform::Layer::kConnection, ec.value(), what + " to " + Peer() + ": " + ec.message()};
+}
+
+platform::Status EthernetSession::TooLongCause() const {
+  return {platform::Layer::kEncapsulation, 0,
+          "reply longer than any encapsulation message from " + Peer()};
 }
 
 platform::Status EthernetSession::ClosedCause() const {

@@ -13,13 +13,16 @@
 #include <asio.hpp>
 
 #include "dtl/enip_codec.h"
+#include "dtl/enip_stream.h"
 #include "dtl/ethernet_settings.h"
 #include "dtl/transport.h"
 
 namespace vesmer::dtl {
 
 // One EtherNet/IP session with a processor, driven on the thread that runs `io`: every method
-// must be called there. At most one PCCC message is awaited at a time; a reply carrying another
+// must be called there. Once callers drive it (DriveFromCallers), it reads and writes the socket
+// with plain calls from RunOnce and Send, and checks timeouts there; `io` then serves only to
+// connect. At most one PCCC message is awaited at a time; a reply carrying another
 // transaction number is dropped and reading goes on until the awaited one or its timeout. A
 // reply that cannot be decoded fails the awaited message and closes the connection, since the
 // stream can no longer be trusted; so does a lost connection. The next message connects again.
@@ -42,6 +45,15 @@ class EthernetSession {
   // Gives up the awaited message, unregisters the session and closes; `done` follows once.
   void Shutdown(std::function<void()> done);
 
+  // From now on the calling thread runs the I/O: no thread runs `io` any more.
+  void DriveFromCallers();
+  // Handles what came in since the I/O last ran (a late reply, a lost connection) without
+  // waiting, so that a message is sent on a connection known to be up. Driven only.
+  void CatchUp();
+  // Waits once for a reply, the awaited message's timeout or `until`, and handles what came.
+  // False once `until` has passed. Driven only.
+  bool RunOnce(enip_stream::TimePoint until);
+
   bool connected() const { return state_ == State::kUp; }
   // Why the connection last ended or could not be made.
   const platform::Status& lastFailure() const { return lastFailure_; }
@@ -54,15 +66,24 @@ class EthernetSession {
     uint16_t tns;
     std::vector<uint8_t> packet;
     DeliverReply deliver;
-    asio::steady_timer timer;
+    std::chrono::milliseconds timeout;
+    enip_stream::TimePoint deadline;
+    // Only while a thread runs `io`; driven, the deadline is checked by RunOnce.
+    std::optional<asio::steady_timer> timer;
   };
 
   void Register(uint64_t generation);
   void ReadFrame(uint64_t generation, std::function<void(std::span<const uint8_t>)> onFrame);
   void ReadReplies(uint64_t generation);
   void HandleReply(std::span<const uint8_t> frame);
+  void TimeOut();
   void Write(std::vector<uint8_t> frame);
   void WriteNext(uint64_t generation);
+  // Driven: the socket's own calls in place of the event loop's.
+  void WriteNow(std::vector<uint8_t> frame);
+  void ReadNow();
+  // Connecting, or what a thread started on the event loop is still under way.
+  bool NeedsEventLoop() const;
   void Complete(TransportReply reply);
   // Ends the connection: the awaited message completes with `status` and `cause`, waiting
   // connects fail.
@@ -70,6 +91,7 @@ class EthernetSession {
   std::string Peer() const;
   platform::Status ConnectionCause(const asio::error_code& ec, const std::string& what) const;
   platform::Status ClosedCause() const;
+  platform::Status TooLongCause() const;
   platform::Status SessionCause(enip::ReplyFault fault, uint32_t refusal) const;
   platform::Status ReplyCause(enip::ReplyFault fault, uint32_t refusal) const;
 
@@ -91,6 +113,10 @@ class EthernetSession {
   std::array<uint8_t, enip::kHeaderSize> header_{};
   std::vector<uint8_t> frame_;
   std::deque<std::vector<uint8_t>> writes_;
+  bool driven_ = false;
+  // A read of the next reply is armed on the event loop.
+  bool readArmed_ = false;
+  enip_stream::Inbox inbox_;
   std::function<void()> shutdownDone_;
   platform::Status lastFailure_;
 };

@@ -34,6 +34,7 @@ struct EthernetTransport::Io {
     context.stop();
     thread.join();
     context.restart();
+    session.DriveFromCallers();
   }
 
   asio::io_context context;
@@ -116,7 +117,7 @@ bool EthernetTransport::Drive(std::chrono::milliseconds slice, const std::functi
   if (!io_) return false;
   io_->HandOverToCallers();
   const auto until = std::chrono::steady_clock::now() + slice;
-  while (!done() && io_->context.run_one_until(until) > 0) {
+  while (!done() && io_->session.RunOnce(until)) {
   }
   return true;
 }
@@ -130,7 +131,7 @@ int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, 
     // What came in since the last caller ran the I/O (a late reply, a closed connection) is
     // handled before this message is sent, as the I/O thread would have done; then the
     // message goes out from here, with no turn of the event loop in between.
-    io_->context.poll();
+    io_->session.CatchUp();
     io_->session.Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
     return kDtlOk;
   }

@@ -56,6 +56,12 @@ class FakeEnipProcessor {
   // Ends the connections from the processor's side and returns once the client has closed its
   // end too, so that it has seen the loss.
   void Drop() {
+    HangUp();
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return closing_.empty(); });
+  }
+  // Ends the connections from the processor's side, whether the client notices or not.
+  void HangUp() {
     std::promise<void> shut;
     asio::post(io_, [&] {
       std::lock_guard guard(mutex_);
@@ -68,8 +74,6 @@ class FakeEnipProcessor {
       shut.set_value();
     });
     shut.get_future().wait();
-    std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return closing_.empty(); });
   }
 
  private:

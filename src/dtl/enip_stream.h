@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <system_error>
+#include <vector>
+
+// Plain socket calls for an EtherNet/IP connection whose I/O the caller's own thread runs: a
+// frame then costs its write and its read, with no event-loop turn and no read armed ahead.
+namespace vesmer::dtl::enip_stream {
+
+using TimePoint = std::chrono::steady_clock::time_point;
+
+// Writes what `bytes` the socket takes without waiting; returns how many. `error` is set when
+// the connection failed.
+size_t SendNow(int fd, std::span<const uint8_t> bytes, std::error_code& error);
+
+// Waits until `fd` has something to read (or has failed) or `until` has passed; true when it has.
+bool WaitReadable(int fd, TimePoint until);
+
+// Bytes received on the connection, cut into whole encapsulation messages.
+class Inbox {
+ public:
+  enum class Take { kNone, kMessage, kTooLong };
+
+  Inbox();
+  // Reads what `fd` holds without waiting; false when nothing came. `error` is set when the
+  // connection ended (end of file when the peer closed it).
+  bool Receive(int fd, std::error_code& error);
+  // The next whole message, valid until the next Receive or Clear; kTooLong when its header
+  // announces more than any message may hold, so the stream cannot be trusted.
+  Take Next(std::span<const uint8_t>& message);
+  void Clear();
+
+ private:
+  std::vector<uint8_t> bytes_;
+  size_t begin_ = 0;
+  size_t end_ = 0;
+};
+
+}  // namespace vesmer::dtl::enip_stream
