@@ -27,7 +27,8 @@ class Inbox {
 
   Inbox();
   // Reads what `fd` holds without waiting; false when nothing came. `error` is set when the
-  // connection ended (end of file when the peer closed it).
+  // connection ended (end of file when the peer closed it). Next must have given kNone since
+  // the last Receive: only then is there room for a whole message.
   bool Receive(int fd, std::error_code& error);
   // The next whole message, valid until the next Receive or Clear; kTooLong when its header
   // announces more than any message may hold, so the stream cannot be trusted.

@@ -12,7 +12,8 @@ namespace vesmer::dtl {
 
 // The ethernet driver: PCCC over EtherNet/IP (SendRRData, Execute PCCC) to one processor, with
 // its own I/O thread from Open until a caller first drives the I/O itself (Drive); from then on
-// the I/O runs only on the callers' threads, so a frame costs no hand-off between threads.
+// the I/O runs only on the callers' threads, so a frame costs no hand-off between threads, and
+// once connected no event-loop turn either: its write, one wait and its read.
 // Opening connects and registers a session; a lost connection is made again by the next
 // message; closing unregisters and closes.
 //
