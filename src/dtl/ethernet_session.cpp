@@ -10,6 +10,14 @@
 #include "dtl/failure_cause.h"
 
 namespace vesmer::dtl {
+namespace {
+
+// A connection read this recently is taken to be as that read left it, so back-to-back frames
+// are not each preceded by a read that finds nothing. A loss within it fails the next message
+// as a loss just after sending would; an I/O thread takes about as long to wake and see one.
+constexpr std::chrono::microseconds kJustRead{100};
+
+}  // namespace
 
 EthernetSession::EthernetSession(asio::io_context& io, EthernetSettings settings,
                                  enip::RequestorId requestor, WireTap tap)
@@ -233,7 +241,7 @@ bool EthernetSession::NeedsEventLoop() const {
 void EthernetSession::CatchUp() {
   if (NeedsEventLoop()) {
     io_.poll();
-  } else if (state_ == State::kUp) {
+  } else if (state_ == State::kUp && std::chrono::steady_clock::now() - lastRead_ >= kJustRead) {
     ReadNow();
   }
 }
@@ -269,6 +277,7 @@ void EthernetSession::WriteNow(std::vector<uint8_t> frame) {
 
 void EthernetSession::ReadNow() {
   asio::error_code ec;
+  lastRead_ = std::chrono::steady_clock::now();
   if (!inbox_.Receive(socket_.native_handle(), ec)) {
     if (ec) Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
     return;

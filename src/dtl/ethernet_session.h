@@ -47,8 +47,9 @@ class EthernetSession {
 
   // From now on the calling thread runs the I/O: no thread runs `io` any more.
   void DriveFromCallers();
-  // Handles what came in since the I/O last ran (a late reply, a lost connection) without
-  // waiting, so that a message is sent on a connection known to be up. Driven only.
+  // Handles what came in since the socket was last read (a late reply, a lost connection)
+  // without waiting, so that a message is sent on a connection known to be up; not when it was
+  // read just now. Driven only.
   void CatchUp();
   // Waits once for a reply, the awaited message's timeout or `until`, and handles what came.
   // False once `until` has passed. Driven only.
@@ -117,6 +118,7 @@ class EthernetSession {
   // A read of the next reply is armed on the event loop.
   bool readArmed_ = false;
   enip_stream::Inbox inbox_;
+  enip_stream::TimePoint lastRead_;
   std::function<void()> shutdownDone_;
   platform::Status lastFailure_;
 };

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "dtl/dtl_api.h"
@@ -182,6 +183,8 @@ TEST_F(EthernetDrivenTest, ConnectionLostWhileIdleIsMadeAgainByTheNextMessage) {
   });
   auto driver = OpenDriven(processor);
   processor.HangUp();
+  // Idle for longer than a burst of frames lasts between them.
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const TransportReply reply = Exchange(*driver, Packet(2));
   EXPECT_EQ(reply.failure, kCompletionOk);
   EXPECT_EQ(reply.packet, (Bytes{0x4F, 0, 2, 0, 0x01, 0x00}));
