@@ -217,6 +217,7 @@ void EthernetSession::Broken(int32_t status, platform::Status cause) {
   writes_.clear();
   readArmed_ = false;
   inbox_.Clear();
+  lastRead_ = {};
   Complete(TransportReply{status, {}, std::move(cause)});
   for (Done& waiter : std::exchange(waiters_, {})) waiter(false);
   if (shutdownDone_) std::exchange(shutdownDone_, {})();
