@@ -9,7 +9,9 @@ CommTrace::CommTrace(platform::Clock& clock, std::vector<std::string> driverName
       driverNames_(std::move(driverNames)),
       start_(clock.Now()),
       startWall_(clock.WallNow()),
-      slots_(std::max<size_t>(capacity, 1)) {}
+      slots_(std::max<size_t>(capacity, 1)) {
+  for (TraceEntry& slot : slots_) slot.bytes.reserve(kSlotBytes);
+}
 
 TraceEntry& CommTrace::NextSlot(TraceKind kind, TraceDirection direction, size_t driver) {
   TraceEntry& slot = slots_[last_ % slots_.size()];

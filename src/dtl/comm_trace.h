@@ -41,6 +41,9 @@ struct TraceEntry {
 class CommTrace {
  public:
   static constexpr size_t kCapacity = 5000;
+  // Room every slot gets at the start: a poll's PCCC packets and encapsulation messages fit, so
+  // the ring takes its memory once instead of growing for minutes until it has gone round.
+  static constexpr size_t kSlotBytes = 128;
 
   CommTrace(platform::Clock& clock, std::vector<std::string> driverNames,
             size_t capacity = kCapacity);

@@ -1,5 +1,6 @@
 #include "module/weight_trend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -20,10 +21,19 @@ TrendSample TrendSampleOf(const WeightRecord& record, platform::Clock::WallTime 
           .kilograms = kilograms};
 }
 
+TrendBuffer::TrendBuffer(platform::Clock::Duration span)
+    : span_(span), store_(2 * kMostSamples) {}
+
 void TrendBuffer::Add(const TrendSample& sample) {
-  if (!samples_.empty() && sample.time < samples_.back().time) samples_.clear();
-  samples_.push_back(sample);
-  while (sample.time - samples_.front().time > span_) samples_.pop_front();
+  if (first_ != end_ && sample.time < store_[end_ - 1].time) Clear();
+  if (end_ - first_ == kMostSamples) ++first_;
+  if (end_ == store_.size()) {
+    std::copy(store_.begin() + first_, store_.begin() + end_, store_.begin());
+    end_ -= first_;
+    first_ = 0;
+  }
+  store_[end_++] = sample;
+  while (sample.time - store_[first_].time > span_) ++first_;
 }
 
 std::string TrendCsvHeader() { return "time,gross,net,rate_of_change_per_s,motion,unit\n"; }
@@ -34,7 +44,7 @@ std::string TrendCsvRow(const TrendSample& sample) {
          (sample.motion ? "1" : "0") + "," + WeightUnitText(sample.kilograms) + "\n";
 }
 
-std::string TrendCsv(const std::deque<TrendSample>& samples) {
+std::string TrendCsv(std::span<const TrendSample> samples) {
   std::string text = TrendCsvHeader();
   for (const TrendSample& sample : samples) text += TrendCsvRow(sample);
   return text;

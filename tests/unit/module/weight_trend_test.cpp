@@ -68,6 +68,20 @@ TEST(TrendBufferTest, KeepsTheLastSpanOfPolls) {
   EXPECT_EQ(samples.size(), 10u * 60 * 5 + 1);
 }
 
+TEST(TrendBufferTest, PollsFasterThanItsRoomKeepTheNewestInOrder) {
+  TrendBuffer buffer;
+  // A millisecond apart: the span never pushes any out, the room does, again and again.
+  const size_t added = 3 * TrendBuffer::kMostSamples + 7;
+  for (size_t i = 0; i < added; ++i) {
+    buffer.Add({.time = kNoon + milliseconds(i), .net = static_cast<float>(i)});
+  }
+  const auto samples = buffer.samples();
+  ASSERT_EQ(samples.size(), TrendBuffer::kMostSamples);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    ASSERT_EQ(samples[i].net, static_cast<float>(added - TrendBuffer::kMostSamples + i));
+  }
+}
+
 TEST(TrendBufferTest, AClockSetBackStartsTheRecordAgain) {
   TrendBuffer buffer(std::chrono::seconds(60));
   buffer.Add({.time = kNoon, .net = 1});
@@ -94,7 +108,7 @@ TEST(TrendCsvTest, OneLinePerSampleInLocalTimeWithItsOffset) {
     const std::string offset = std::string(c.tz) == "UTC0"       ? "+00:00"
                                : std::string(c.tz) == "IST-5:30" ? "+05:30"
                                                                  : "-03:30";
-    EXPECT_EQ(TrendCsv({samples[0], samples[1]}),
+    EXPECT_EQ(TrendCsv(samples),
               "time,gross,net,rate_of_change_per_s,motion,unit\n" + std::string(c.time) +
                   ".200" + offset + ",1234.500,1000.250,-0.500,1,lbs\n" + std::string(c.time) +
                   ".400" + offset + ",0.000,-3.000,0.000,0,kgs\n")
