@@ -19,6 +19,7 @@
 #include "module/startup.h"
 #include "ui/comm_progress_bar.h"
 #include "ui/comm_trace_window.h"
+#include "ui/deferred_page.h"
 #include "ui/intro_page.h"
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
@@ -63,7 +64,6 @@ void TForm1::BuildWindow() {
     tab.page->setObjectName(tab.objectName);
     pageControl_->addTab(tab.page, tab.caption);
     if (auto* intro = qobject_cast<ui::IntroPage*>(tab.page)) intro_ = intro;
-    if (auto* live = qobject_cast<ui::LiveWeightPage*>(tab.page)) liveWeight_ = live;
   }
   connect(pageControl_, &PageControl::Changing, this, &TForm1::PageControlChanging);
   connect(pageControl_, &QTabWidget::currentChanged, this, &TForm1::PageControlChange);
@@ -155,7 +155,10 @@ void TForm1::RereadCurrentPage() {
 }
 
 void TForm1::Timer2Timer() {
-  if (liveWeight_) liveWeight_->Timer2Timer();
+  // The poll runs only while its page, made by then, is shown.
+  for (const ui::PageTab& tab : pages_) {
+    if (auto* live = ui::PageAs<ui::LiveWeightPage>(tab.page)) return live->Timer2Timer();
+  }
 }
 
 }  // namespace vesmer::app

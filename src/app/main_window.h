@@ -17,7 +17,6 @@ class CommProgressBar;
 class CommTraceWindow;
 class IntroPage;
 class LinkStatusBar;
-class LiveWeightPage;
 class TForm9;
 }  // namespace vesmer::ui
 
@@ -81,7 +80,6 @@ class TForm1 : public QMainWindow {
   ui::CommProgressBar* progressBar_ = nullptr;
   std::vector<ui::PageTab> pages_;
   ui::IntroPage* intro_ = nullptr;
-  ui::LiveWeightPage* liveWeight_ = nullptr;
   ui::CommTraceWindow* commTrace_ = nullptr;
   UnsavedEditsGuard* unsavedEdits_ = nullptr;
   FileMenu* fileMenu_ = nullptr;
