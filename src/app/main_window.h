@@ -6,6 +6,7 @@
 
 #include "app/main_window_services.h"
 #include "module/run_state.h"
+#include "module/startup.h"
 #include "platform/timer_queue.h"
 #include "settings/settings_file.h"
 #include "ui/page_context.h"
@@ -63,7 +64,8 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
+  // Start-up; `openLink` waits for the link session opened while the window was built.
+  void FormCreate(const module::LinkOpening& openLink);
   void FormDestroy();
   void BuildWindow();
 
