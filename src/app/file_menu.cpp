@@ -26,6 +26,7 @@
 #include "settings/atomic_file_write.h"
 #include "settings/text_file.h"
 #include "ui/calibrate_page.h"
+#include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
 
 namespace vesmer::app {
@@ -68,7 +69,7 @@ std::optional<module::ParameterImage> ReadBackup(const QString& path, QString& e
 
 bool CalibrationWaits(const PageControl& pages) {
   for (int i = 0; i < pages.count(); ++i) {
-    const auto* calibrate = qobject_cast<const ui::CalibratePage*>(pages.widget(i));
+    const auto* calibrate = ui::PageAs<ui::CalibratePage>(pages.widget(i));
     if (calibrate && calibrate->calibrationPending()) return true;
   }
   return false;

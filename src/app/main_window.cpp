@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <future>
+
 #include "app/file_menu.h"
 #include "app/help_menu.h"
 #include "app/page_control.h"
@@ -19,6 +21,7 @@
 #include "module/startup.h"
 #include "ui/comm_progress_bar.h"
 #include "ui/comm_trace_window.h"
+#include "ui/deferred_page.h"
 #include "ui/intro_page.h"
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
@@ -39,8 +42,13 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
       timer2_(timers_.Add(kPollInterval, false, [this] { Timer2Timer(); })),
       context_{state_, timers_, settingsFile_, timer2_},
       timerDriver_(timers_) {
+  // Connecting to the drivers takes network round trips, and a driver that does not answer
+  // takes its whole open timeout: the window is built meanwhile. Nothing the building does
+  // looks at the link; the start-up sequence waits for the opening where it opens the link.
+  std::future<void> opening =
+      std::async(std::launch::async, [this] { state_.link.session.OpenLinkSession(); });
   BuildWindow();
-  FormCreate();
+  FormCreate([&opening] { opening.get(); });
 }
 
 TForm1::~TForm1() {
@@ -63,7 +71,6 @@ void TForm1::BuildWindow() {
     tab.page->setObjectName(tab.objectName);
     pageControl_->addTab(tab.page, tab.caption);
     if (auto* intro = qobject_cast<ui::IntroPage*>(tab.page)) intro_ = intro;
-    if (auto* live = qobject_cast<ui::LiveWeightPage*>(tab.page)) liveWeight_ = live;
   }
   connect(pageControl_, &PageControl::Changing, this, &TForm1::PageControlChanging);
   connect(pageControl_, &QTabWidget::currentChanged, this, &TForm1::PageControlChange);
@@ -76,9 +83,6 @@ void TForm1::BuildWindow() {
   layout->addWidget(pageControl_, 1);
   layout->addWidget(progressBar_);
   setCentralWidget(central);
-  linkStatus_ = new ui::LinkStatusBar(state_, *drivers_.library, *services_.clock, statusBar());
-  linkStatus_->setObjectName("LinkStatus");
-  statusBar()->addWidget(linkStatus_, 1);
   QMenu* view = menuBar()->addMenu("&View");
   QAction* trace = view->addAction("&Communication trace");
   trace->setObjectName("CommTraceAction");
@@ -93,9 +97,12 @@ void TForm1::BuildWindow() {
   resize(900, 640);
 }
 
-void TForm1::FormCreate() {
-  module::StartUp(state_, settingsFile_, services_.stationAddressPath);
-  linkStatus_->Refresh();
+void TForm1::FormCreate(const module::LinkOpening& openLink) {
+  module::StartUp(state_, settingsFile_, services_.stationAddressPath, {}, openLink);
+  // Made once the link is open: it reads the link's state from the start.
+  linkStatus_ = new ui::LinkStatusBar(state_, *drivers_.library, *services_.clock, statusBar());
+  linkStatus_->setObjectName("LinkStatus");
+  statusBar()->addWidget(linkStatus_, 1);
   if (intro_) intro_->SysCal()->setVisible(settingsFile_.FactoryGateOpen());
 }
 
@@ -155,7 +162,10 @@ void TForm1::RereadCurrentPage() {
 }
 
 void TForm1::Timer2Timer() {
-  if (liveWeight_) liveWeight_->Timer2Timer();
+  // The poll runs only while its page, made by then, is shown.
+  for (const ui::PageTab& tab : pages_) {
+    if (auto* live = ui::PageAs<ui::LiveWeightPage>(tab.page)) return live->Timer2Timer();
+  }
 }
 
 }  // namespace vesmer::app

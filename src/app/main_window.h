@@ -6,6 +6,7 @@
 
 #include "app/main_window_services.h"
 #include "module/run_state.h"
+#include "module/startup.h"
 #include "platform/timer_queue.h"
 #include "settings/settings_file.h"
 #include "ui/page_context.h"
@@ -17,7 +18,6 @@ class CommProgressBar;
 class CommTraceWindow;
 class IntroPage;
 class LinkStatusBar;
-class LiveWeightPage;
 class TForm9;
 }  // namespace vesmer::ui
 
@@ -64,7 +64,8 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
+  // Start-up; `openLink` waits for the link session opened while the window was built.
+  void FormCreate(const module::LinkOpening& openLink);
   void FormDestroy();
   void BuildWindow();
 
@@ -81,7 +82,6 @@ class TForm1 : public QMainWindow {
   ui::CommProgressBar* progressBar_ = nullptr;
   std::vector<ui::PageTab> pages_;
   ui::IntroPage* intro_ = nullptr;
-  ui::LiveWeightPage* liveWeight_ = nullptr;
   ui::CommTraceWindow* commTrace_ = nullptr;
   UnsavedEditsGuard* unsavedEdits_ = nullptr;
   FileMenu* fileMenu_ = nullptr;

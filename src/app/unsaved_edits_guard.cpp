@@ -6,6 +6,7 @@
 
 #include "app/page_control.h"
 #include "ui/calibrate_page.h"
+#include "ui/deferred_page.h"
 
 namespace vesmer::app {
 namespace {
@@ -73,7 +74,7 @@ bool UnsavedEditsGuard::MayClose() {
   ui::CalibratePage* pendingCalibration = nullptr;
   for (const ui::PageTab& tab : pages_) {
     if (tab.page->HasUnsavedEdits()) waiting << tab.caption + ": unsaved changes";
-    auto* calibrate = qobject_cast<ui::CalibratePage*>(tab.page);
+    auto* calibrate = ui::PageAs<ui::CalibratePage>(tab.page);
     if (calibrate && calibrate->calibrationPending()) {
       pendingCalibration = calibrate;
       waiting << tab.caption + ": a calibration waits for its Save";

@@ -6,7 +6,8 @@
 namespace vesmer::module {
 
 void StartUp(RunState& state, const settings::SettingsFile& settingsFile,
-             const std::string& dtsaPath, const SettingsAdjustment& adjust) {
+             const std::string& dtsaPath, const SettingsAdjustment& adjust,
+             const LinkOpening& openLink) {
   state.parametersRead = false;
   state.weightUnitFactor = kPoundFactor;
   settings::ReadStationAddressFile(dtsaPath, state.link.destination);
@@ -15,7 +16,11 @@ void StartUp(RunState& state, const settings::SettingsFile& settingsFile,
   if (state.link.settings.DTSAFILEUSE == 0) {
     settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
   }
-  state.link.session.OpenLinkSession();
+  if (openLink) {
+    openLink();
+  } else {
+    state.link.session.OpenLinkSession();
+  }
 }
 
 std::string FirstContact(RunState& state) {

@@ -14,13 +14,17 @@ namespace vesmer::module {
 // from them (the command-line tool's overrides).
 using SettingsAdjustment = std::function<void(settings::ConnectionSettings&)>;
 
+// Opens the link session of the start-up, or waits for an opening already under way.
+using LinkOpening = std::function<void()>;
+
 // The start-up of the desktop tool and of the command-line tool: clears the parameters-read
 // flag and sets the weight unit factor to 1.0, reads the station-address file at `dtsaPath`
 // (its outcome is not reported), loads the connection settings, builds the head of the
 // address record from them unless DTSAFILEUSE is set, and opens the link session, whose
-// outcome FirstContact reports.
+// outcome FirstContact reports. Without `openLink`, the session is opened here.
 void StartUp(RunState& state, const settings::SettingsFile& settingsFile,
-             const std::string& dtsaPath, const SettingsAdjustment& adjust = {});
+             const std::string& dtsaPath, const SettingsAdjustment& adjust = {},
+             const LinkOpening& openLink = {});
 
 // The first contact with the card: one response-block read so that the card's handshake word
 // is known. Returns the introduction page's message: kLinkNotOpenMessage,

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -10,6 +11,17 @@
 #include "ui/cause_line.h"
 
 namespace vesmer::ui {
+namespace {
+
+// A colour of the label's own rather than a style sheet: a style sheet anywhere in the window
+// costs the start-up a style of its own and a slower first polish.
+void ShowInWarningColour(QLabel& label) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, QColor(160, 0, 0));
+  label.setPalette(palette);
+}
+
+}  // namespace
 
 IntroPage::IntroPage(PageContext& context, QWidget* parent) : Page(context, parent) {
   auto* logo = new IntroLogo(this);
@@ -19,12 +31,12 @@ IntroPage::IntroPage(PageContext& context, QWidget* parent) : Page(context, pare
   QFont messageFont = message_->font();
   messageFont.setBold(true);
   message_->setFont(messageFont);
-  message_->setStyleSheet("color: rgb(160, 0, 0);");
+  ShowInWarningColour(*message_);
   message_->setWordWrap(true);
 
   driverFailures_ = new QLabel(this);
   driverFailures_->setObjectName("DriverFailures");
-  driverFailures_->setStyleSheet("color: rgb(160, 0, 0);");
+  ShowInWarningColour(*driverFailures_);
   driverFailures_->setWordWrap(true);
   driverFailures_->setTextFormat(Qt::PlainText);
 

@@ -22,7 +22,8 @@ inline constexpr std::array<const char*, 8> kPageNames{
     "IntroSheet",    "LiveWeightSheet", "CalibrateSheet", "ParamSheet",
     "SetpointSheet", "TestSheet",       "Y4Sheet",        "CommSheet"};
 
-// The eight pages of the main window in tab order, created with `parent` as their owner.
+// The eight pages of the main window in tab order, owned by `parent`; all but the first are
+// deferred (DeferredPage).
 std::vector<PageTab> CreatePages(PageContext& context, QWidget* parent);
 
 }  // namespace vesmer::ui

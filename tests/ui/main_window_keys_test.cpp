@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/page_reread.h"
 #include "rack_window_services.h"
+#include "ui/deferred_page.h"
 #include "ui/mnemonics.h"
 #include "ui_fixture.h"
 #include "vesmer_version.h"
@@ -143,6 +144,8 @@ class MainWindowKeysTest : public QObject {
     }
     for (int i = 0; i < w.Pages()->count(); ++i) {
       QWidget* page = w.Pages()->widget(i);
+      // A page not opened yet has no controls until it is made.
+      if (auto* deferred = qobject_cast<ui::DeferredPage*>(page)) deferred->Made();
       QString keys = menuKeys;
       for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
         const QChar key = ui::MnemonicKey(button->text());

@@ -18,8 +18,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/main_window.h"
 #include "dtl/library.h"
@@ -30,6 +32,7 @@
 #include "simdriver/simulated_drivers.h"
 #include "ui/comm_trace_window.h"
 #include "ui/live_weight_page.h"
+#include "ui/page_set.h"
 
 using namespace vesmer;
 using app::MainWindowServices;
@@ -58,6 +61,33 @@ class CountingTransport final : public dtl::Transport {
   int& closes_;
 };
 
+// A driver whose open lasts until the window's pages are being made, as a network round trip
+// would last; it notes the thread it was opened on. Its open gives `openResult`.
+class SlowOpeningTransport final : public dtl::Transport {
+ public:
+  SlowOpeningTransport(int openResult, std::shared_future<void> pagesMade,
+                       std::thread::id& openedOn)
+      : openResult_(openResult), pagesMade_(std::move(pagesMade)), openedOn_(openedOn) {}
+  std::string Name() const override { return "slow"; }
+  int Open() override {
+    openedOn_ = std::this_thread::get_id();
+    // Bounded: an open made before the window is built would otherwise wait for ever.
+    if (pagesMade_.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      return dtl::kDtlDriverOpenFailed;
+    }
+    return openResult_;
+  }
+  void Close() override {}
+  int Submit(uint8_t, std::vector<uint8_t>, int, dtl::DeliverReply) override {
+    return dtl::kDtlTransportRefused;
+  }
+
+ private:
+  int openResult_;
+  std::shared_future<void> pagesMade_;
+  std::thread::id& openedOn_;
+};
+
 // What a main window is built on in these tests: a fresh settings folder, the test clock and
 // the virtual rack delivering inline.
 class Services : public testing::RackWindowServices {
@@ -75,6 +105,25 @@ class Services : public testing::RackWindowServices {
     return services;
   }
 
+  // Drivers of which only one slow-opening driver exists.
+  MainWindowServices WithSlowOpeningDriver(int openResult) {
+    MainWindowServices services = Make();
+    std::shared_future<void> pagesMade = pagesMade_.get_future().share();
+    services.setUpDrivers = [this, openResult, pagesMade](platform::Clock&) {
+      std::vector<std::unique_ptr<dtl::Transport>> transports;
+      transports.push_back(
+          std::make_unique<SlowOpeningTransport>(openResult, pagesMade, openedOn));
+      module::DriverSetup setup;
+      setup.library = std::make_unique<dtl::Library>(std::move(transports));
+      return setup;
+    };
+    services.createPages = [this](ui::PageContext& context, QWidget* parent) {
+      pagesMade_.set_value();
+      return ui::CreatePages(context, parent);
+    };
+    return services;
+  }
+
   void WriteSettings(const QByteArray& text) {
     QFile file(dir.filePath("Talvo.ini"));
     file.open(QIODevice::WriteOnly);
@@ -83,6 +132,10 @@ class Services : public testing::RackWindowServices {
 
   int opens = 0;
   int closes = 0;
+  std::thread::id openedOn;
+
+ private:
+  std::promise<void> pagesMade_;
 };
 
 QTabWidget* Pages(TForm1& window) { return window.findChild<QTabWidget*>("PageControl"); }
@@ -417,6 +470,33 @@ class MainWindowTest : public QObject {
     QVERIFY(barShown);
     QVERIFY(bar->isHidden());
     QCOMPARE(window.findChild<QLineEdit*>("gross")->text(), QString("     0.000 lbs"));
+  }
+
+  // The link opens while the window is built, and the start-up waits for it: the first
+  // contact and the status bar tell its outcome as they would after an open made in turn.
+  void linkOpensWhileTheWindowIsBuilt_data() {
+    QTest::addColumn<int>("openResult");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("failures");
+    QTest::newRow("opens") << int(dtl::kDtlOk) << "Communication Failure!" << "";
+    QTest::newRow("cannot open") << int(dtl::kDtlDriverOpenFailed)
+                                 << "Could not open RSLINX driver!"
+                                 << "slow: open failed with error 5";
+  }
+  void linkOpensWhileTheWindowIsBuilt() {
+    QFETCH(int, openResult);
+    QFETCH(QString, message);
+    QFETCH(QString, failures);
+    Services services;
+    TForm1 window(services.WithSlowOpeningDriver(openResult));
+    QVERIFY(services.openedOn != std::thread::id());
+    QVERIFY(services.openedOn != std::this_thread::get_id());
+    QCOMPARE(window.state().link.session.IsOpen(), openResult == dtl::kDtlOk);
+    const QString bar = window.findChild<QLabel*>("LinkStatus")->text();
+    QCOMPARE(bar.contains("not opened"), openResult != dtl::kDtlOk);
+    window.show();
+    QCOMPARE(window.findChild<QLabel*>("Message")->text(), message);
+    QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(), failures);
   }
 
   void destroyingTheWindowClosesTheLink() {
