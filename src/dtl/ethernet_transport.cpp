@@ -35,6 +35,9 @@ struct EthernetTransport::Io {
     thread.join();
     context.restart();
     session.DriveFromCallers();
+    // What the thread left queued (a message posted to it, a reply it had not taken) is run
+    // now: with the connection down the callers' loop does not turn the event loop.
+    context.poll();
   }
 
   asio::io_context context;

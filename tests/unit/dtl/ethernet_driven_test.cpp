@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -188,6 +189,50 @@ TEST_F(EthernetDrivenTest, ConnectionLostWhileIdleIsMadeAgainByTheNextMessage) {
   const TransportReply reply = Exchange(*driver, Packet(2));
   EXPECT_EQ(reply.failure, kCompletionOk);
   EXPECT_EQ(reply.packet, (Bytes{0x4F, 0, 2, 0, 0x01, 0x00}));
+  EXPECT_EQ(processor.connections(), 2);
+}
+
+// The driver's own thread lost the connection and, still busy with that, had not yet sent the
+// message posted to it when the caller took the I/O over: the caller's drive sends it.
+TEST_F(EthernetDrivenTest, AMessageTheDriversThreadLeftQueuedGoesOutOnceTheCallerDrives) {
+  FakeEnipProcessor processor([](const Bytes& request, uint32_t) {
+    if (TnsOf(request) == 5) return std::vector<Bytes>{};
+    return std::vector<Bytes>{ReplyTo(request, {0x01, 0x00})};
+  });
+  EthernetTransport driver(
+      EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()});
+  ASSERT_EQ(driver.Open(), kDtlOk);
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool delivering = false;
+  bool released = false;
+  ASSERT_EQ(driver.Submit(1, Packet(5), 5000,
+                          [&](TransportReply) {
+                            std::unique_lock lock(mutex);
+                            delivering = true;
+                            changed.notify_all();
+                            changed.wait(lock, [&] { return released; });
+                          }),
+            kDtlOk);
+  processor.WaitForRequests(2);
+  processor.HangUp();
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, kNeverInPractice, [&] { return delivering; }));
+  }
+  const auto delivered = Submit(driver, Packet(6));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
+  });
+  EXPECT_TRUE(driver.Drive(std::chrono::seconds(2), [&] { return delivered->has_value(); }));
+  release.join();
+  ASSERT_TRUE(delivered->has_value());
+  EXPECT_EQ((*delivered)->failure, kCompletionOk);
+  EXPECT_EQ((*delivered)->packet, (Bytes{0x4F, 0, 6, 0, 0x01, 0x00}));
   EXPECT_EQ(processor.connections(), 2);
 }
 
