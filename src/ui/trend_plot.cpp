@@ -169,7 +169,8 @@ void TrendPlot::paintEvent(QPaintEvent*) {
     QPolygonF polyline;
     polyline.reserve(line.count());
     for (const QPointF& point : line.points()) polyline << QPointF(xOf(point.x()), yOf(point.y()));
-    painter.setPen(QPen(line.color(), line.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Bevelled joins: round ones cost a curve at each of up to 600 points.
+    painter.setPen(QPen(line.color(), line.width(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     if (line.count() == 1) {
       painter.drawPoint(polyline.front());
     } else {
