@@ -22,8 +22,8 @@
 #include "module/parameter_block.h"
 #include "module/scale_messages.h"
 #include "module/weight_trend.h"
-#include "ui/live_trend.h"
 #include "ui/cause_line.h"
+#include "ui/live_trend.h"
 #include "ui/round_lamp.h"
 #include "ui/steady_box.h"
 

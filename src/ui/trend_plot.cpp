@@ -133,10 +133,9 @@ void TrendPlot::paintEvent(QPaintEvent*) {
     for (int tick = 0; tick < kTimeTicks; ++tick) {
       const int x = left + (right - left) * tick / (kTimeTicks - 1);
       const qint64 ms = fromMs_ + (toMs_ - fromMs_) * tick / (kTimeTicks - 1);
-      painter.drawText(QRect(x - 2 * timeLabelHalf, bottom + kGap / 2, 4 * timeLabelHalf,
-                             lineHeight),
-                       Qt::AlignHCenter | Qt::AlignTop,
-                       QDateTime::fromMSecsSinceEpoch(ms).toString("hh:mm:ss"));
+      painter.drawText(
+          QRect(x - 2 * timeLabelHalf, bottom + kGap / 2, 4 * timeLabelHalf, lineHeight),
+          Qt::AlignHCenter | Qt::AlignTop, QDateTime::fromMSecsSinceEpoch(ms).toString("hh:mm:ss"));
     }
   }
   QFont titleFont = font();
@@ -145,8 +144,7 @@ void TrendPlot::paintEvent(QPaintEvent*) {
   painter.setFont(titleFont);
   painter.translate(kMargin, (top + bottom) / 2);
   painter.rotate(-90);
-  painter.drawText(QRect(-(bottom - top) / 2, 0, bottom - top, lineHeight), Qt::AlignCenter,
-                   unit_);
+  painter.drawText(QRect(-(bottom - top) / 2, 0, bottom - top, lineHeight), Qt::AlignCenter, unit_);
   painter.restore();
 
   const int legendTop = (top + bottom) / 2 - int(lines_.size()) * (lineHeight + kGap) / 2;
