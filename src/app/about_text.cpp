@@ -10,7 +10,6 @@ namespace vesmer::app {
 const std::vector<LibraryLicence>& LibrariesUsed() {
   static const std::vector<LibraryLicence> libraries{
       {"Qt 6 (Core, Gui, Widgets, Print Support)", "LGPL-3.0-only or GPL-2.0-or-later"},
-      {"Qt Charts 6", "GPL-3.0-only"},
       {"Asio", "BSL-1.0"},
       {"SimpleIni", "MIT"},
       {"shapelib", "MIT or LGPL-2.0-or-later"},

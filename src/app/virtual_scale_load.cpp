@@ -19,7 +19,6 @@ constexpr double kFullLoad = 400.0;
 constexpr double kNoise = 0.2;
 constexpr double kSettleAmplitude = 3.0;
 constexpr std::chrono::milliseconds kSettleTime{1500};
-constexpr std::chrono::milliseconds kStepInterval{50};
 
 double LoadAt(double phase) {
   if (phase < kFillStart) return 0.0;
@@ -30,22 +29,21 @@ double LoadAt(double phase) {
 
 }  // namespace
 
-VirtualScaleLoad::VirtualScaleLoad(std::shared_ptr<sim::Rack> rack, QObject* parent)
-    : QObject(parent), rack_(std::move(rack)) {
+VirtualScaleLoad::VirtualScaleLoad(std::shared_ptr<sim::Rack> rack) : rack_(std::move(rack)) {
   rack_->WithCard([](sim::Card& card) { card.scale().SetNoise(kNoise); });
   elapsed_.start();
-  connect(&step_, &QTimer::timeout, this, &VirtualScaleLoad::Step);
-  step_.start(kStepInterval);
+  rack_->SetBeforeScan([this](sim::Card& card) { Step(card); });
 }
 
-void VirtualScaleLoad::Step() {
+VirtualScaleLoad::~VirtualScaleLoad() { rack_->SetBeforeScan({}); }
+
+void VirtualScaleLoad::Step(sim::Card& card) {
   const double phase = std::fmod(static_cast<double>(elapsed_.elapsed()) / 1000.0, kCycle);
-  const bool settling = lastPhase_ < kFillEnd && phase >= kFillEnd;
+  // A long pause may pass over the end of the fill: the hopper settles all the same.
+  const bool settling = lastPhase_ < kFillEnd && (phase >= kFillEnd || phase < lastPhase_);
   lastPhase_ = phase;
-  rack_->WithCard([&](sim::Card& card) {
-    card.scale().SetAppliedWeight(LoadAt(phase));
-    if (settling) card.scale().StartMotion(kSettleTime, kSettleAmplitude);
-  });
+  card.scale().SetAppliedWeight(LoadAt(phase));
+  if (settling) card.scale().StartMotion(kSettleTime, kSettleAmplitude);
 }
 
 }  // namespace vesmer::app

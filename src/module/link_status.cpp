@@ -19,6 +19,16 @@ std::string TimeOfDay(platform::Clock::WallTime time) {
   return text;
 }
 
+std::string JoinParts(const std::vector<std::string>& parts) {
+  std::string line;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!line.empty()) line += "  |  ";
+    line += part;
+  }
+  return line;
+}
+
 }  // namespace
 
 LinkStatus::LinkStatus(RunState& state, dtl::Library& library, platform::Clock& clock)
@@ -88,14 +98,11 @@ std::string LinkStatus::ReplyAge() const {
 std::string LinkStatus::Cause() const { return cause_.Text(); }
 
 std::string LinkStatus::Text() const {
-  std::string line;
-  for (const std::string& part :
-       std::vector{Driver(), Slot(), Variant(), State(), Version(), ReplyAge(), Cause()}) {
-    if (part.empty()) continue;
-    if (!line.empty()) line += "  |  ";
-    line += part;
-  }
-  return line;
+  return JoinParts({Driver(), Slot(), Variant(), State(), Version(), ReplyAge(), Cause()});
+}
+
+std::string LinkStatus::Standing() const {
+  return JoinParts({Driver(), Slot(), Variant(), State(), Version(), Cause()});
 }
 
 }  // namespace vesmer::module

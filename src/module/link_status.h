@@ -36,6 +36,8 @@ class LinkStatus {
   std::string Cause() const;
   // All of it in one line, the empty parts left out.
   std::string Text() const;
+  // Text() without the reply's age: the parts a command can change at once.
+  std::string Standing() const;
 
  private:
   void Heard(const platform::Status& status);

@@ -81,7 +81,13 @@ void Rack::RunScans(int count) {
   for (int i = 0; i < count; ++i) RunScan();
 }
 
+void Rack::SetBeforeScan(std::function<void(Card&)> before) {
+  std::lock_guard guard(mutex_);
+  beforeScan_ = std::move(before);
+}
+
 void Rack::RunScan() {
+  if (beforeScan_) beforeScan_(*card_);
   ladder_.Scan(*processor_);
   card_->Scan(config_.scanPeriod);
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -58,6 +59,10 @@ class Rack {
   // Runs `count` scans at once, whatever the time.
   void RunScans(int count);
 
+  // Runs `before` under the rack's lock, with the card, before every scan: for a load that
+  // moves by itself, which then costs nothing while no one talks to the rack.
+  void SetBeforeScan(std::function<void(Card&)> before);
+
   // Runs `fn` with the card under the rack's lock, for load changes and fault injection.
   template <typename Fn>
   auto WithCard(Fn&& fn) {
@@ -80,6 +85,7 @@ class Rack {
   std::unique_ptr<Card> card_;
   std::unique_ptr<Processor> processor_;
   Ladder ladder_;
+  std::function<void(Card&)> beforeScan_;
   std::chrono::nanoseconds lastScan_{};
   bool started_ = false;
 };

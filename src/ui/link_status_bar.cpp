@@ -8,7 +8,11 @@ LinkStatusBar::LinkStatusBar(module::RunState& state, dtl::Library& library,
       state_(state),
       status_(state, library, clock),
       // Heard after status_, which listened first.
-      listener_(state.card.Listen([this](const platform::Status&) { Refresh(); })) {
+      listener_(state.card.Listen([this](const platform::Status&) {
+        // The age alone moves on with the ticker: at five polls a second the bar would
+        // otherwise be repainted for "0.0 s ago" after every one.
+        if (status_.Standing() != shownStanding_) Refresh();
+      })) {
   setTextInteractionFlags(Qt::TextSelectableByMouse);
   connect(&ticker_, &QTimer::timeout, this, &LinkStatusBar::Refresh);
   ticker_.start(1000);
@@ -18,7 +22,10 @@ LinkStatusBar::LinkStatusBar(module::RunState& state, dtl::Library& library,
 LinkStatusBar::~LinkStatusBar() { state_.card.Unlisten(listener_); }
 
 void LinkStatusBar::Refresh() {
-  setText(QString::fromStdString(status_.Text()));
+  shownStanding_ = status_.Standing();
+  const QString line = QString::fromStdString(status_.Text());
+  if (line == text()) return;
+  setText(line);
   // Commands run outside Qt's event loop: paint now, as the progress bar does.
   if (isVisible()) repaint();
 }

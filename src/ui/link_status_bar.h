@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <string>
+
 #include "module/link_status.h"
 
 namespace vesmer::ui {
 
-// The main window's status-bar line: module::LinkStatus shown, again after every command and
-// once a second so that the age of the last reply moves on.
+// The main window's status-bar line: module::LinkStatus shown, again after a command that
+// changes more than the age of the last reply, and once a second so that the age moves on.
 class LinkStatusBar : public QLabel {
   Q_OBJECT
 
@@ -24,6 +26,7 @@ class LinkStatusBar : public QLabel {
   module::RunState& state_;
   module::LinkStatus status_;
   int listener_;
+  std::string shownStanding_;
   QTimer ticker_;
 };
 

@@ -1,18 +1,11 @@
 #include "ui/live_trend.h"
 
 #include <QButtonGroup>
-#include <QChart>
-#include <QChartView>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
-#include <QPen>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,7 +21,7 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr std::chrono::seconds kRedrawEvery{1};
-// More points than this per line only cost drawing time: the chart is a few hundred pixels
+// More points than this per line only cost drawing time: the plot is a few hundred pixels
 // wide.
 constexpr size_t kMostPoints = 600;
 
@@ -45,38 +38,12 @@ qint64 Msecs(platform::Clock::WallTime time) {
 
 LiveTrend::LiveTrend(QWidget* parent) : QWidget(parent) {
   setObjectName("LiveTrend");
-  gross_ = new QLineSeries;
-  gross_->setName("Gross");
+  plot_ = new TrendPlot(this);
+  plot_->setObjectName("TrendChart");
+  plot_->setMinimumHeight(220);
   // Wider, beneath net: with no tare the two lines lie on each other and both stay visible.
-  QPen grossPen(QColor(31, 119, 180), 4);
-  gross_->setPen(grossPen);
-  net_ = new QLineSeries;
-  net_->setName("Net");
-  net_->setPen(QPen(QColor(230, 120, 20), 1.5));
-  chart_ = new QChart;
-  chart_->addSeries(gross_);
-  chart_->addSeries(net_);
-  chart_->legend()->setAlignment(Qt::AlignRight);
-  chart_->setMargins(QMargins(4, 4, 4, 4));
-  chart_->setBackgroundVisible(false);
-  timeAxis_ = new QDateTimeAxis;
-  timeAxis_->setFormat("hh:mm:ss");
-  timeAxis_->setTickCount(7);
-  weightAxis_ = new QValueAxis;
-  weightAxis_->setLabelFormat("%.1f");
-  // No times to show before the first sample.
-  timeAxis_->setLabelsVisible(false);
-  weightAxis_->setLabelsVisible(false);
-  chart_->addAxis(timeAxis_, Qt::AlignBottom);
-  chart_->addAxis(weightAxis_, Qt::AlignLeft);
-  for (QLineSeries* series : {gross_, net_}) {
-    series->attachAxis(timeAxis_);
-    series->attachAxis(weightAxis_);
-  }
-  view_ = new QChartView(chart_, this);
-  view_->setObjectName("TrendChart");
-  view_->setRenderHint(QPainter::Antialiasing, false);
-  view_->setMinimumHeight(220);
+  gross_ = &plot_->AddLine("Gross", QColor(31, 119, 180), 4);
+  net_ = &plot_->AddLine("Net", QColor(230, 120, 20), 1.5);
 
   auto* minute = new QPushButton("60 s", this);
   minute->setObjectName("TrendMinute");
@@ -111,11 +78,9 @@ LiveTrend::LiveTrend(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(buttons);
-  layout->addWidget(view_, 1);
-  weightAxis_->setTitleText("lbs");
+  layout->addWidget(plot_, 1);
+  plot_->SetUnit("lbs");
 }
-
-QString LiveTrend::axisTitle() const { return weightAxis_->titleText(); }
 
 void LiveTrend::AddSample(const module::TrendSample& sample) {
   buffer_.Add(sample);
@@ -164,15 +129,11 @@ void LiveTrend::Redraw() {
   }
   gross_->replace(gross);
   net_->replace(net);
-  timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(Msecs(from)),
-                      QDateTime::fromMSecsSinceEpoch(Msecs(newest.time)));
   // A steady scale still shows a line: at least one unit of height around it.
   const float margin = std::max(0.5f, (high - low) * 0.1f);
-  weightAxis_->setRange(std::floor(low - margin), std::ceil(high + margin));
-  weightAxis_->applyNiceNumbers();
-  weightAxis_->setTitleText(module::WeightUnitText(newest.kilograms));
-  timeAxis_->setLabelsVisible(true);
-  weightAxis_->setLabelsVisible(true);
+  plot_->SetRanges(Msecs(from), Msecs(newest.time), std::floor(low - margin),
+                   std::ceil(high + margin));
+  plot_->SetUnit(QString(module::WeightUnitText(newest.kilograms)));
 }
 
 bool LiveTrend::ExportTo(const QString& path) {

@@ -4,15 +4,11 @@
 #include <QWidget>
 
 #include "module/weight_trend.h"
+#include "ui/trend_plot.h"
 
 class QButtonGroup;
-class QChart;
-class QChartView;
-class QDateTimeAxis;
 class QLabel;
-class QLineSeries;
 class QPushButton;
-class QValueAxis;
 
 namespace vesmer::ui {
 
@@ -38,14 +34,14 @@ class LiveTrend : public QWidget {
   bool ExportTo(const QString& path);
 
   const module::TrendBuffer& buffer() const { return buffer_; }
-  const QLineSeries& grossSeries() const { return *gross_; }
-  const QLineSeries& netSeries() const { return *net_; }
-  QString axisTitle() const;
+  const TrendLine& grossSeries() const { return *gross_; }
+  const TrendLine& netSeries() const { return *net_; }
+  QString axisTitle() const { return plot_->unit(); }
 
  private:
   void ExportClick();
   // Draws the window's samples: at most once a second of sample time, since each drawing
-  // costs a repaint of the chart.
+  // costs a repaint of the plot.
   void Redraw();
 
   module::TrendBuffer buffer_;
@@ -53,12 +49,9 @@ class LiveTrend : public QWidget {
   bool paused_ = false;
   platform::Clock::WallTime drawnAt_{};
 
-  QChart* chart_;
-  QChartView* view_;
-  QLineSeries* gross_;
-  QLineSeries* net_;
-  QDateTimeAxis* timeAxis_;
-  QValueAxis* weightAxis_;
+  TrendPlot* plot_;
+  TrendLine* gross_;
+  TrendLine* net_;
   QButtonGroup* windowChoice_;
   QPushButton* pause_;
   QPushButton* export_;

@@ -22,9 +22,10 @@
 #include "module/parameter_block.h"
 #include "module/scale_messages.h"
 #include "module/weight_trend.h"
+#include "ui/cause_line.h"
 #include "ui/live_trend.h"
 #include "ui/round_lamp.h"
-#include "ui/cause_line.h"
+#include "ui/steady_box.h"
 
 namespace vesmer::ui {
 namespace {
@@ -53,6 +54,10 @@ QLineEdit* NewDisplayBox(const QString& name, QWidget* parent) {
       "QLineEdit { background: rgb(88, 88, 88); color: rgb(250, 250, 250);"
       " border: 1px solid rgb(40, 40, 40); padding: 2px 4px; }"
       "QLineEdit:disabled { background: rgb(120, 120, 120); color: rgb(165, 165, 165); }");
+  // The style sheet fills the whole box: the page behind need not be painted for a new value.
+  // Set after polishing, which would clear it.
+  box->ensurePolished();
+  box->setAttribute(Qt::WA_OpaquePaintEvent);
   return box;
 }
 
@@ -187,6 +192,8 @@ void LiveWeightPage::BuildLayout() {
   messageFont.setPointSize(messageFont.pointSize() + 1);
   messageFont.setBold(true);
   liveMessage_->setFont(messageFont);
+  // Shown and cleared on every poll: its repaint starts and ends with the label.
+  liveMessage_->setAutoFillBackground(true);
   wFuncMessage_->setFont(messageFont);
 
   auto* layout = new QVBoxLayout(this);
@@ -194,7 +201,7 @@ void LiveWeightPage::BuildLayout() {
   layout->addSpacing(12);
   layout->addLayout(buttons);
   layout->addSpacing(8);
-  layout->addWidget(liveMessage_);
+  layout->addWidget(new SteadyBox(liveMessage_, this));
   layout->addWidget(wFuncMessage_);
   layout->addSpacing(8);
   layout->addWidget(trend_, 1);

@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +86,33 @@ class LiveTrendTest : public QObject {
     QCOMPARE(trend.axisTitle(), QString("lbs"));
     QCOMPARE(trend.netSeries().count(), 1);
     QCOMPARE(trend.buffer().samples().size(), size_t(3));
+  }
+
+  // The weight axis steps by round numbers and takes in the whole drawn range.
+  void theWeightAxisStepsByRoundNumbers_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("steady around zero") << -1.0 << 1.0 << -1.0 << 1.0 << 5;
+    QTest::newRow("a fill") << 0.0 << 7.0 << 0.0 << 8.0 << 5;
+    QTest::newRow("a full hopper") << 398.0 << 403.0 << 398.0 << 403.0 << 6;
+    QTest::newRow("uneven ends") << -3.0 << 437.0 << -100.0 << 500.0 << 7;
+    QTest::newRow("tenths") << 0.2 << 0.3 << 0.2 << 0.3 << 6;
+    QTest::newRow("no range") << 5.0 << 5.0 << 4.4 << 5.6 << 7;
+    QTest::newRow("unreadable") << qQNaN() << 5.0 << -1.0 << 1.0 << 5;
+  }
+  void theWeightAxisStepsByRoundNumbers() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(int, ticks);
+    const ui::AxisSteps steps = ui::RoundAxisSteps(low, high);
+    QVERIFY(qAbs(steps.low - first) < 1e-9);
+    QVERIFY(qAbs(steps.high - last) < 1e-9);
+    QCOMPARE(steps.ticks, ticks);
   }
 
   void exportWritesTheWholeRecordOrSaysWhyNot() {

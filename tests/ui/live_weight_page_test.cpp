@@ -334,6 +334,33 @@ class LiveWeightPageTest : public QObject {
     QCOMPARE(paints["ExciteError"], 0);
   }
 
+  // A poll with new values paints the changed boxes and the message line alone: nothing
+  // behind them, and no new layout of the page (which would repaint the tab frame around it).
+  void aPollRepaintsNeitherThePageNorItsLayout() {
+    Rig rig;
+    rig.page.resize(900, 700);
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    rig.page.LiveWeightSheetEnter();
+    rig.Script({.netWeight = 5.0f, .grossWeight = 7.0f, .statusWord = kPounds});
+    rig.page.Timer2Timer();
+    QCoreApplication::processEvents();
+    int pagePaints = 0;
+    int layouts = 0;
+    int messagePaints = 0;
+    ui::testing::PaintCounter pageCounter(rig.page, pagePaints);
+    ui::testing::PaintCounter layoutCounter(rig.page, layouts, QEvent::LayoutRequest);
+    ui::testing::PaintCounter messageCounter(*rig.page.findChild<QLabel*>("LiveMessage"),
+                                             messagePaints);
+    rig.Script({.netWeight = 6.0f, .grossWeight = 8.0f, .statusWord = kPounds});
+    rig.page.Timer2Timer();
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.Box("net"), QString("     6.000 lbs"));
+    QCOMPARE(messagePaints, 2);
+    QCOMPARE(pagePaints, 0);
+    QCOMPARE(layouts, 0);
+  }
+
   // The trend takes each good poll's values; it costs no message of its own.
   void eachGoodPollFeedsTheTrend() {
     Rig rig;

@@ -48,6 +48,27 @@ TEST_F(RackTimingTest, LongPauseRunsAtMostTheCapAndMovesTheEpoch) {
   EXPECT_TRUE(Answered());
 }
 
+// A load that moves by itself is moved on before each scan, however the scans fall due, and
+// not once it is taken away.
+TEST_F(RackTimingTest, RunsTheBeforeScanHookOnEveryScan) {
+  int moves = 0;
+  rack_.SetBeforeScan([&](Card& card) {
+    ++moves;
+    card.scale().SetAppliedWeight(moves);
+  });
+  rack_.AdvanceTo(epoch_);
+  EXPECT_EQ(moves, 0);
+  rack_.AdvanceTo(epoch_ + 3 * period_);
+  EXPECT_EQ(moves, 3);
+  rack_.RunScans(2);
+  rack_.Serve(TypedRead(42, 9, 0xC0, 3, 0));
+  EXPECT_EQ(moves, 6);
+  EXPECT_EQ(rack_.WithCard([](Card& card) { return card.scale().appliedWeight(); }), 6.0);
+  rack_.SetBeforeScan({});
+  rack_.AdvanceTo(epoch_ + 20 * period_);
+  EXPECT_EQ(moves, 6);
+}
+
 // Messages served as fast as they come move the mailbox at once but take no time: a card's
 // answer delay runs on the scans alone.
 TEST_F(RackTimingTest, MessagesBetweenScansMoveTheMailboxButTakeNoTime) {

@@ -1,0 +1,180 @@
+#include "ui/trend_plot.h"
+
+#include <QDateTime>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vesmer::ui {
+namespace {
+
+constexpr int kTimeTicks = 7;
+constexpr int kMargin = 4;
+constexpr int kGap = 6;
+constexpr int kMarkerSize = 10;
+const QColor kGridColor(225, 225, 225);
+const QColor kAxisColor(140, 140, 140);
+
+// 1, 2, 5 or 10 times the power of ten below `x`: the next such number up when `upwards`,
+// else the nearest.
+double RoundNumber(double x, bool upwards) {
+  const double power = std::pow(10.0, std::floor(std::log10(x)));
+  const double fraction = x / power;
+  double round;
+  if (upwards) {
+    round = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+  } else {
+    round = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
+  }
+  return round * power;
+}
+
+QString WeightLabel(double value) {
+  // No "-0.0" for a tick that lies on zero.
+  if (std::abs(value) < 1e-9) value = 0;
+  return QString::asprintf("%.1f", value);
+}
+
+}  // namespace
+
+AxisSteps RoundAxisSteps(double low, double high, int ticks) {
+  // A flat or unreadable range still gets an axis with some height.
+  if (!std::isfinite(low) || !std::isfinite(high)) return {-1, 1, 5};
+  if (high <= low) {
+    low -= 0.5;
+    high = low + 1;
+  }
+  ticks = std::max(ticks, 2);
+  const double step = RoundNumber(RoundNumber(high - low, true) / (ticks - 1), false);
+  const double first = std::floor(low / step);
+  const double last = std::ceil(high / step);
+  return {first * step, last * step, static_cast<int>(last - first) + 1};
+}
+
+TrendPlot::TrendPlot(QWidget* parent) : QWidget(parent) {
+  // Paints every pixel itself: nothing behind it is painted again.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TrendLine& TrendPlot::AddLine(const QString& name, QColor color, qreal width) {
+  return lines_.emplace_back(name, color, width);
+}
+
+void TrendPlot::SetRanges(qint64 fromMs, qint64 toMs, double low, double high) {
+  fromMs_ = fromMs;
+  toMs_ = std::max(toMs, fromMs + 1);
+  steps_ = RoundAxisSteps(low, high);
+  labelsShown_ = true;
+  update();
+}
+
+void TrendPlot::SetUnit(const QString& unit) {
+  if (unit == unit_) return;
+  unit_ = unit;
+  update();
+}
+
+void TrendPlot::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  const QFontMetrics metrics = fontMetrics();
+  const int lineHeight = metrics.height();
+
+  QStringList weightLabels;
+  int labelWidth = 0;
+  const double stepValue = (steps_.high - steps_.low) / (steps_.ticks - 1);
+  for (int tick = 0; tick < steps_.ticks; ++tick) {
+    weightLabels << WeightLabel(steps_.low + tick * stepValue);
+    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(weightLabels.back()));
+  }
+  int legendWidth = 0;
+  for (const TrendLine& line : lines_) {
+    legendWidth = std::max(legendWidth, metrics.horizontalAdvance(line.name()));
+  }
+  legendWidth += kMarkerSize + 2 * kGap;
+  const int timeLabelHalf = metrics.horizontalAdvance("00:00:00") / 2;
+
+  const int left = kMargin + lineHeight + kGap + labelWidth + kGap;
+  const int right = width() - kMargin - std::max(legendWidth, timeLabelHalf);
+  const int top = kMargin + lineHeight / 2;
+  const int bottom = height() - kMargin - lineHeight - kGap;
+  if (right - left < 10 || bottom - top < 10) return;
+  const QRect plot(QPoint(left, top), QPoint(right, bottom));
+
+  auto xOf = [&](double ms) {
+    return left + (ms - double(fromMs_)) / double(toMs_ - fromMs_) * (right - left);
+  };
+  auto yOf = [&](double value) {
+    return bottom - (value - steps_.low) / (steps_.high - steps_.low) * (bottom - top);
+  };
+
+  painter.setPen(QPen(kGridColor, 0));
+  for (int tick = 0; tick < kTimeTicks; ++tick) {
+    const int x = left + (right - left) * tick / (kTimeTicks - 1);
+    painter.drawLine(x, top, x, bottom);
+  }
+  for (int tick = 0; tick < steps_.ticks; ++tick) {
+    const int y = static_cast<int>(std::lround(yOf(steps_.low + tick * stepValue)));
+    painter.drawLine(left, y, right, y);
+  }
+  painter.setPen(QPen(kAxisColor, 0));
+  painter.drawLine(left, top, left, bottom);
+  painter.drawLine(left, bottom, right, bottom);
+
+  painter.setPen(palette().color(QPalette::WindowText));
+  if (labelsShown_) {
+    for (int tick = 0; tick < steps_.ticks; ++tick) {
+      const int y = static_cast<int>(std::lround(yOf(steps_.low + tick * stepValue)));
+      painter.drawText(QRect(left - kGap - labelWidth, y - lineHeight / 2, labelWidth, lineHeight),
+                       Qt::AlignRight | Qt::AlignVCenter, weightLabels[tick]);
+    }
+    for (int tick = 0; tick < kTimeTicks; ++tick) {
+      const int x = left + (right - left) * tick / (kTimeTicks - 1);
+      const qint64 ms = fromMs_ + (toMs_ - fromMs_) * tick / (kTimeTicks - 1);
+      painter.drawText(
+          QRect(x - 2 * timeLabelHalf, bottom + kGap / 2, 4 * timeLabelHalf, lineHeight),
+          Qt::AlignHCenter | Qt::AlignTop, QDateTime::fromMSecsSinceEpoch(ms).toString("hh:mm:ss"));
+    }
+  }
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  painter.save();
+  painter.setFont(titleFont);
+  painter.translate(kMargin, (top + bottom) / 2);
+  painter.rotate(-90);
+  painter.drawText(QRect(-(bottom - top) / 2, 0, bottom - top, lineHeight), Qt::AlignCenter, unit_);
+  painter.restore();
+
+  const int legendTop = (top + bottom) / 2 - int(lines_.size()) * (lineHeight + kGap) / 2;
+  for (size_t index = 0; index < lines_.size(); ++index) {
+    const TrendLine& line = lines_[index];
+    const int y = legendTop + int(index) * (lineHeight + kGap);
+    const QRect marker(right + kGap * 2, y + (lineHeight - kMarkerSize) / 2, kMarkerSize,
+                       kMarkerSize);
+    painter.fillRect(marker, line.color());
+    painter.setPen(QPen(line.color().darker(150), 0));
+    painter.drawRect(marker);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(marker.right() + kGap, y, legendWidth, lineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, line.name());
+  }
+
+  painter.setClipRect(plot);
+  for (const TrendLine& line : lines_) {
+    if (line.points().isEmpty()) continue;
+    QPolygonF polyline;
+    polyline.reserve(line.count());
+    for (const QPointF& point : line.points()) polyline << QPointF(xOf(point.x()), yOf(point.y()));
+    // Bevelled joins: round ones cost a curve at each of up to 600 points.
+    painter.setPen(QPen(line.color(), line.width(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    if (line.count() == 1) {
+      painter.drawPoint(polyline.front());
+    } else {
+      painter.drawPolyline(polyline);
+    }
+  }
+}
+
+}  // namespace vesmer::ui

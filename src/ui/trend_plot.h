@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <deque>
+
+namespace vesmer::ui {
+
+// One line of a trend plot: x in milliseconds since the epoch, y in the axis's unit.
+class TrendLine {
+ public:
+  TrendLine(QString name, QColor color, qreal width)
+      : name_(std::move(name)), color_(color), width_(width) {}
+
+  const QString& name() const { return name_; }
+  QColor color() const { return color_; }
+  qreal width() const { return width_; }
+  const QList<QPointF>& points() const { return points_; }
+  qsizetype count() const { return points_.size(); }
+  void replace(QList<QPointF> points) { points_ = std::move(points); }
+
+ private:
+  QString name_;
+  QColor color_;
+  qreal width_;
+  QList<QPointF> points_;
+};
+
+// The steps of a value axis: round numbers (1, 2 or 5 times a power of ten) that take in
+// `low` to `high` in about `ticks` steps.
+struct AxisSteps {
+  double low = 0;
+  double high = 1;
+  int ticks = 2;
+};
+AxisSteps RoundAxisSteps(double low, double high, int ticks = 5);
+
+// Lines over time with a weight axis, a time axis and a legend, painted directly: a trend
+// redrawn every second costs one plain repaint of this widget and nothing else.
+class TrendPlot : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TrendPlot(QWidget* parent = nullptr);
+
+  // The lines are drawn in the order given, later ones on top; the line stays where it is
+  // for as long as the plot lives.
+  TrendLine& AddLine(const QString& name, QColor color, qreal width);
+  // Sets the time span in milliseconds since the epoch and the weight range to show; the
+  // axis labels appear with the first call.
+  void SetRanges(qint64 fromMs, qint64 toMs, double low, double high);
+  void SetUnit(const QString& unit);
+  const QString& unit() const { return unit_; }
+  const AxisSteps& weightSteps() const { return steps_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::deque<TrendLine> lines_;
+  QString unit_;
+  qint64 fromMs_ = 0;
+  qint64 toMs_ = 1;
+  AxisSteps steps_{-1, 1, 5};
+  bool labelsShown_ = false;
+};
+
+}  // namespace vesmer::ui
