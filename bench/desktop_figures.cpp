@@ -102,13 +102,11 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
   const uint64_t writesBefore = tap.pcccWrites();
   const uint64_t switchesBefore = ContextSwitches(desktop->pid());
   const auto switchesFrom = Clock::now();
-  std::vector<double> desktopShares, simShares;
-  for (auto at = runs.warmUp + runs.cpuWindow; at <= runs.warmUp + runs.cpuSpan;
-       at += runs.cpuWindow) {
-    SleepUntil(start, at);
-    desktopShares.push_back(desktopCpu.Take());
-    simShares.push_back(simCpu.Take());
-  }
+  // One share over the whole span: the kernel counts CPU time in 10 ms ticks, so a share near
+  // 1 % over a few seconds is a handful of ticks and moves by a fifth with each.
+  SleepUntil(start, runs.warmUp + runs.cpuSpan);
+  const double desktopShare = desktopCpu.Take();
+  const double simShare = simCpu.Take();
   const double polls = double(tap.pcccWrites() - writesBefore) /
                        std::chrono::duration<double>(runs.cpuSpan).count();
   const double switches = double(ContextSwitches(desktop->pid()) - switchesBefore) /
@@ -121,8 +119,6 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
   Require(desktop->running(), "the desktop tool ended");
   const ProcessMemory atEnd = MemoryOf(desktop->pid());
 
-  const double desktopShare = Median(desktopShares);
-  const double simShare = Median(simShares);
   const auto minutes = [](std::chrono::seconds s) {
     return std::to_string(std::chrono::duration<double>(s).count() / 60).substr(0, 4) + " min";
   };
@@ -138,9 +134,9 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
        "weight-record commands the desktop tool sent; the card's load moves by +/- " +
            std::string(kNoiseLb) + " lb, so the shown numbers change on every poll"},
       {"CPU share of vesmer polling at 5 Hz", desktopShare * 100, "% of a core", "", {}, "<= 1",
-       desktopShare <= kCpuGoal, "offscreen platform; median of " +
-                                     std::to_string(desktopShares.size()) + " windows of " +
-                                     std::to_string(runs.cpuWindow.count()) + " s"},
+       desktopShare <= kCpuGoal,
+       "offscreen platform; CPU time of all its threads over the " +
+           std::to_string(runs.cpuSpan.count()) + " s of polling"},
       {"context switches per second of that poll", switches, "/s", "", {}, "", {},
        "all of vesmer's threads, voluntary and not, over the " +
            std::to_string(runs.cpuSpan.count()) + " s of polling"},

@@ -9,10 +9,9 @@
 namespace vesmer::bench {
 
 struct DesktopRuns {
-  int startups = 5;                        // start-up to first contact, median of this many
+  int startups = 21;                       // start-up to first contact, median of this many
   std::chrono::seconds warmUp{5};          // before the CPU shares are measured
-  std::chrono::seconds cpuSpan{30};        // polling, measured in windows of cpuWindow
-  std::chrono::seconds cpuWindow{5};
+  std::chrono::seconds cpuSpan{30};        // polling over which the CPU shares are measured
   std::chrono::seconds peakAt{60};         // polling time at which the peak memory is taken
   std::chrono::seconds growthSpan{120};    // memory growth measured from peakAt on this long
 };

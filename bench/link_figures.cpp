@@ -93,9 +93,9 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
   return {
       {"bare PCCC round trip (N7 word read)", Median(bareUs), "us", "", {}, "", {}, ""},
       {"RunCommand round trip (weight read)", Median(transactionUs), "us",
-       "1 bare round trip", ratio, "<= 1.2", ratio <= 1.2,
-       "a transaction is one write and one read at the least; against its two round trips "
-       "the ratio is the next line"},
+       "2 bare round trips (one write, one read)", ratio / kTransactionFrames, "", {},
+       "a transaction is one write and one read at the least; the goal is set per frame, the "
+       "next line"},
       {"RunCommand per frame", Median(transactionUs) / kTransactionFrames, "us",
        "1 bare round trip", ratio / kTransactionFrames, "<= 1.2", ratio / kTransactionFrames <= 1.2,
        ""},
