@@ -26,7 +26,8 @@ TEST_F(CliBackupTest, RestoreBringsBackTheBackedUpSettingsButNotTheFactoryPart) 
   EXPECT_EQ(out.str(), "Parameter image saved to " + file + "\n");
   const sim::ParameterImage original = CardImage();
   const std::string text = ReadText(file);
-  EXPECT_TRUE(text.starts_with("vesmer-parameter-image 1\nimage=0b00e9a2"));
+  EXPECT_TRUE(text.starts_with("vesmer-parameter-image 2\nheader time=")) << text;
+  EXPECT_NE(text.find("\nimage=0b00e9a2"), std::string::npos);
   EXPECT_NE(text.find("\ntareWeight=0 lbs\n"), std::string::npos);
   EXPECT_NE(text.find("\nparam0C=0x12345678\n"), std::string::npos);
 
@@ -125,7 +126,7 @@ TEST_F(CliBackupTest, MalformedOrForeignFilesAreRefusedBeforeAnyTraffic) {
        "line 3: a second image line"},
       {"stray line", "vesmer-parameter-image 1\nimage=" + hex + "\nhello\n",
        "line 3: neither name=value nor a comment"},
-      {"newer format", "vesmer-parameter-image 2\nimage=" + hex + "\n", "not a parameter backup"},
+      {"newer format", "vesmer-parameter-image 3\nimage=" + hex + "\n", "not a parameter backup"},
   };
   const std::string file = folder.File("bad.backup");
   for (const Case& c : cases) {
@@ -142,15 +143,38 @@ TEST_F(CliBackupTest, MalformedOrForeignFilesAreRefusedBeforeAnyTraffic) {
   EXPECT_EQ(err.str(), "vesmer-cli: cannot read " + folder.File("missing.backup") + "\n");
 }
 
-TEST(BackupFile, TextRoundTripsEveryByte) {
+// Every byte but those of the fields a restore checks, which take values a page would take.
+module::ParameterImage ImageOfEveryByte() {
   module::ParameterImage image{};
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 37 + 11);
-  const module::ParsedBackup parsed = module::ParseBackup(module::BackupText(image));
+  module::ParameterBlock block;
+  module::WireToMemory(image, block);
+  block.tareWeight = block.spanWeight = block.calLowWeight = block.capacity = 1.5f;
+  block.countWeight = block.baseResistance = block.sensitivity = block.senseVoltage = 2.5f;
+  block.zeroTolerance = block.autoZeroTolerance = block.motionTolerance = 0.5f;
+  block.filterSetting = 4;
+  block.numAverages = 200;
+  block.rocTimeBase = 1800;
+  block.zeroTrackEnabled = block.tareEnabled = block.zeroEnabled = 1;
+  for (auto& setpoint : block.setpoint) setpoint = {0xAB24, -7.0f, 1.0f, 2.0f};
+  block.calYear = 2026;
+  block.calMonth = 12;
+  block.calDay = 31;
+  module::MemoryToWire(block, image);
+  return image;
+}
+
+const module::BackupOrigin kOrigin{"2026-12-31T23:59:58.000+01:00", "1.1.0",
+                                   "driver 0 (\"sim\"), slot 3", 44100123, "Version 2.4"};
+
+TEST(BackupFile, TextRoundTripsEveryByte) {
+  const module::ParameterImage image = ImageOfEveryByte();
+  const module::ParsedBackup parsed = module::ParseBackup(module::BackupText(image, kOrigin));
   ASSERT_TRUE(parsed.image) << parsed.error;
   EXPECT_EQ(*parsed.image, image);
   // Windows line ends are taken as well.
   std::string crlf;
-  for (const char c : module::BackupText(image)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const char c : module::BackupText(image, kOrigin)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(module::ParseBackup(crlf).image, image);
 }
 

@@ -25,7 +25,8 @@ TEST_F(PageWritesTest, SaveWritesChangesThenCommandFour) {
   dtl.traffic.clear();
   state.block.motionTolerance = 2.5f;
   EXPECT_TRUE(SaveParameterBlock(state).ok());
-  EXPECT_EQ(dtl.Commands(), (Strings{"C104 64,32", "C4 160,0"}));
+  EXPECT_EQ(dtl.Commands(), (Strings{"C104 64,32", "C4 160,0", "C105 0,32", "C105 32,32",
+                                     "C105 64,32", "C105 96,32", "C105 128,32", "C105 160,20"}));
   EXPECT_EQ(CardFloat(sim::image::kMotionTolerance, true), 2.5f);
 }
 
