@@ -712,6 +712,30 @@ class ParamPageTest : public QObject {
     QVERIFY(!rig.state().versionRead || save);
     QCOMPARE(CardBlock(rig.fixture, true).tareWeight, 0.0f);
   }
+
+  // The card answered every command but holds another value than written: the read-back after
+  // the save finds it, and the save fails saying which.
+  void saveThatTheCardDoesNotKeepFails() {
+    Rig rig;
+    rig.EnterQuietly();
+    Rig::Enter(rig.Edit("MotionTolEdit"), "2.5");
+    rig.Card([](sim::Card& card) {
+      card.SetHandler(104, [](sim::CardState& state, const sim::CardCommand& command) {
+        std::copy_n(command.data.begin(), command.length,
+                    state.image.bytes().begin() + command.start);
+        state.image.SetFloat(sim::image::kMotionTolerance, 2.0f);
+        return sim::CardAnswer{};
+      });
+    });
+
+    rig.page.ParamsSaveClick();
+
+    QCOMPARE(rig.Message(), QString("Save Failed!        "));
+    QCOMPARE(rig.page.findChild<QLabel*>("ParamMessageCause")->text(),
+             QString("card: card holds other values than written: motionTolerance"));
+    QCOMPARE(rig.block().motionTolerance, 2.5f);
+    QVERIFY(module::ParameterBlockDiffers(rig.state()));
+  }
 };
 
 QTEST_MAIN(ParamPageTest)

@@ -143,6 +143,111 @@ TEST_F(CliBackupTest, MalformedOrForeignFilesAreRefusedBeforeAnyTraffic) {
   EXPECT_EQ(err.str(), "vesmer-cli: cannot read " + folder.File("missing.backup") + "\n");
 }
 
+TEST_F(CliBackupTest, AnotherCardsBackupNeedsOtherCardAndKeepsTheCalibration) {
+  const std::string file = folder.File("other.backup");
+  ASSERT_EQ(Run({"backup", file}), 0);
+  const sim::ParameterImage backedUp = CardImage();
+  // Another card in the slot: its own serial number, calibration and settings.
+  WithCard([](sim::Card& card) {
+    card.factory().serialNumber = 44100999;
+    card.image().SetI32(sim::image::kZeroCount, 61234);
+    card.image().SetFloat(sim::image::kCountWeight, 0.03f);
+    card.image().SetI16(sim::image::kCalDay, 2);
+    card.image().SetFloat(sim::image::kTareWeight, 55.0f);
+  });
+  const sim::ParameterImage other = CardImage();
+
+  const uint64_t before = drivers.simulator->MessagesSubmitted();
+  EXPECT_EQ(Run({"restore", file}), 2);
+  EXPECT_EQ(Lines().back(), file + " is a backup of card 44100123, not of this card (44100999): "
+                                   "restore it with --other-card");
+  EXPECT_EQ(CardImage(), other);
+  EXPECT_GT(drivers.simulator->MessagesSubmitted(), before);  // it asked the card's serial
+
+  ASSERT_EQ(Run({"restore", file, "--other-card"}), 0);
+  EXPECT_EQ(Lines(), (Strings{"tareWeight: 55.000 lbs -> 0.000 lbs",
+                              "Left as the card holds them (its own calibration; "
+                              "--with-calibration restores them): zeroCount, countWeight, calDay",
+                              "Parameters Saved    "}));
+  sim::ParameterImage card = CardImage();
+  EXPECT_EQ(card.Float(sim::image::kTareWeight), 0.0f);
+  EXPECT_EQ(card.I32(sim::image::kZeroCount), 61234);
+  EXPECT_EQ(card.Float(sim::image::kCountWeight), 0.03f);
+  EXPECT_EQ(card.I16(sim::image::kCalDay), 2);
+
+  ASSERT_EQ(Run({"restore", file, "--other-card", "--with-calibration"}), 0);
+  card = CardImage();
+  EXPECT_TRUE(std::equal(card.bytes().begin(), card.bytes().begin() + module::kFactoryPartOffset,
+                         backedUp.bytes().begin()));
+
+  EXPECT_EQ(Run({"restore", file, "--with-calibration"}), 2);
+  EXPECT_NE(err.str().find("--with-calibration goes with restore --other-card only"),
+            std::string::npos);
+}
+
+// Refused before the card is asked anything: a file whose checksum fails, or whose values no
+// page takes. A file of the first format restores, saying it names no card.
+TEST_F(CliBackupTest, DamagedOrOutOfRangeFilesAreRefusedAndOldFilesRestore) {
+  const std::string file = folder.File("card.backup");
+  ASSERT_EQ(Run({"backup", file}), 0);
+  const std::string text = ReadText(file);
+  const size_t tare = text.find("\ntareWeight=");
+  ASSERT_NE(tare, std::string::npos);
+
+  std::string damaged = text;
+  damaged.insert(tare + 12, "1");
+  std::string hexLine = text.substr(text.find("image="), 6 + 360);
+  // numAverages (offset 36) 0xFFFF, as a first-format file: no checksum to fail first.
+  std::string outOfRange = hexLine;
+  outOfRange.replace(6 + 72, 4, "ffff");
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"damaged", damaged, "damaged: its content does not match its checksum"},
+      {"out of range", "vesmer-parameter-image 1\n" + outOfRange + "\n",
+       "values no page takes: numAverages 65535 (1 to 255)"},
+  };
+  const std::string bad = folder.File("bad.backup");
+  for (const Case& c : cases) {
+    WriteText(bad, c.text);
+    const uint64_t before = drivers.simulator->MessagesSubmitted();
+    EXPECT_EQ(Run({"restore", bad}), 2) << c.what;
+    EXPECT_EQ(err.str(), "vesmer-cli: " + bad + " refused: " + c.reason + "\n") << c.what;
+    EXPECT_EQ(drivers.simulator->MessagesSubmitted(), before) << c.what;
+  }
+
+  WithCard([](sim::Card& card) { card.image().SetFloat(sim::image::kTareWeight, 55.0f); });
+  WriteText(bad, "vesmer-parameter-image 1\n" + hexLine + "\n");
+  ASSERT_EQ(Run({"restore", bad}), 0);
+  EXPECT_EQ(Lines(), (Strings{bad + " names no card: its card is not checked",
+                              "tareWeight: 55.000 lbs -> 0.000 lbs", "Parameters Saved    "}));
+  EXPECT_EQ(CardImage().Float(sim::image::kTareWeight), 0.0f);
+}
+
+// The card took the restore but holds another value: the restore fails and says where.
+TEST_F(CliBackupTest, RestoreReadBackThatFindsOtherValuesFails) {
+  const std::string file = folder.File("card.backup");
+  ASSERT_EQ(Run({"backup", file}), 0);
+  WithCard([](sim::Card& card) {
+    card.image().SetFloat(sim::image::kTareWeight, 55.0f);
+    // Takes the chunk but keeps its own tare weight.
+    card.SetHandler(104, [](sim::CardState& state, const sim::CardCommand& command) {
+      const float tare = state.image.Float(sim::image::kTareWeight);
+      std::copy_n(command.data.begin(), command.length,
+                  state.image.bytes().begin() + command.start);
+      state.image.SetFloat(sim::image::kTareWeight, tare);
+      return sim::CardAnswer{};
+    });
+  });
+  EXPECT_EQ(Run({"restore", file}), 1);
+  EXPECT_EQ(Lines().back(), "Save Failed!        ");
+  EXPECT_EQ(err.str(),
+            "vesmer-cli: cause: card: card holds other values than written: tareWeight\n");
+}
+
 // Every byte but those of the fields a restore checks, which take values a page would take.
 module::ParameterImage ImageOfEveryByte() {
   module::ParameterImage image{};
