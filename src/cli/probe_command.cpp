@@ -2,10 +2,9 @@
 
 #include "cli/commands.h"
 #include "dtl/enip_identity.h"
-#include "dtl/ethernet_transport.h"
 #include "module/block_transfers.h"
 #include "module/card_finder.h"
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "settings/config_location.h"
 #include "settings/text_file.h"
 
@@ -46,14 +45,17 @@ std::string SettingsSummary(const settings::ConnectionSettings& s) {
   return text + ", module-file frames";
 }
 
-// The processor's identity, for a driver that reaches it over EtherNet/IP.
-void CheckSession(Checklist& list, const dtl::Transport& driver) {
-  const auto* ethernet = dynamic_cast<const dtl::EthernetTransport*>(&driver);
-  if (!ethernet) return;
-  const dtl::EthernetSettings& s = ethernet->settings();
-  list.Check("session", true,
-             "session registered with " + s.host + " port " + std::to_string(s.port));
-  const dtl::IdentityQuery query = dtl::QueryIdentity(s.host, s.port, kIdentityBound);
+// The session and the processor's identity, for a driver that reaches it over the network.
+void CheckSession(Checklist& list, dtl::Transport& driver) {
+  const std::optional<dtl::NetworkPeer> peer = driver.NetworkAddress();
+  if (!peer) return;
+  const std::string where = peer->host + " port " + std::to_string(peer->port);
+  if (const platform::Status connected = driver.Connect(); !connected.ok()) {
+    list.Check("session", false, "no session with " + where + ": " + connected.Text());
+    return;
+  }
+  list.Check("session", true, "session registered with " + where);
+  const dtl::IdentityQuery query = dtl::QueryIdentity(peer->host, peer->port, kIdentityBound);
   if (!query.identity) {
     list.Check("identity", false, "processor identity: " + query.failure);
     return;
@@ -112,9 +114,15 @@ int RunProbe(CliRun& run) {
   const settings::AddressRecord& record = state.link.destination;
   const int32_t index = record.DriverIndex();
   if (!state.link.session.IsOpen()) {
-    for (const std::string& failure : module::DriverOpenFailures(library)) {
+    for (const std::string& failure : drivers::DriverOpenFailures(library)) {
       list.Check("driver", false, "driver " + failure);
     }
+    return list.Finish(kExitCommunicationFailure);
+  }
+  if (state.link.session.DestinationDriverFailed()) {
+    const auto chosen = static_cast<size_t>(index);
+    list.Check("driver", false,
+               "driver " + library.driver(chosen).Name() + ": " + library.OpenFailureOf(chosen));
     return list.Finish(kExitCommunicationFailure);
   }
   if (record.Type() != settings::AddressRecord::kDriverAndStation || index < 0 ||
@@ -122,7 +130,7 @@ int RunProbe(CliRun& run) {
     list.Check("driver", false, "the address names no driver of the library");
     return list.Finish(kExitCommunicationFailure);
   }
-  const dtl::Transport& driver = library.driver(static_cast<size_t>(index));
+  dtl::Transport& driver = library.driver(static_cast<size_t>(index));
   list.Check("driver", true,
              "driver " + std::to_string(index) + " \"" + driver.Name() + "\" opens");
   CheckSession(list, driver);

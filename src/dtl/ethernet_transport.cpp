@@ -55,33 +55,39 @@ EthernetTransport::~EthernetTransport() { Close(); }
 
 int EthernetTransport::Open() {
   std::lock_guard guard(mutex_);
-  if (io_) return kDtlOk;
-  io_ = std::make_unique<Io>(settings_, requestor_, tap_);
+  if (!io_) io_ = std::make_unique<Io>(settings_, requestor_, tap_);
+  return kDtlOk;
+}
+
+platform::Status EthernetTransport::Connect() {
+  std::lock_guard guard(mutex_);
+  if (!io_) return DtlErrorCause(kDtlDriverNotOpen);
   // Success, or why no session came.
-  auto opened = std::make_shared<std::promise<platform::Status>>();
-  std::future<platform::Status> result = opened->get_future();
-  asio::post(io_->context, [session = &io_->session, opened] {
-    session->Connect([session, opened](bool ok) {
-      opened->set_value(ok ? platform::Status() : session->lastFailure());
+  auto connected = std::make_shared<std::promise<platform::Status>>();
+  std::future<platform::Status> result = connected->get_future();
+  asio::post(io_->context, [session = &io_->session, connected] {
+    session->Connect([session, connected](bool ok) {
+      connected->set_value(ok ? platform::Status() : session->lastFailure());
     });
   });
-  if (result.wait_for(settings_.openTimeout + kOpenMargin) == std::future_status::ready) {
-    openFailure_ = result.get();
-    if (openFailure_.ok()) return kDtlOk;
+  const auto until = std::chrono::steady_clock::now() + settings_.openTimeout + kOpenMargin;
+  if (io_->thread.joinable()) {
+    result.wait_until(until);
   } else {
-    openFailure_ = {platform::Layer::kConnection, 0,
-                    "no EtherNet/IP session with " + Endpoint(settings_.host, settings_.port) +
-                        " within the open timeout"};
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+           io_->context.run_one_until(until) > 0) {
+    }
   }
-  StopIo();
-  return kDtlDriverOpenFailed;
+  if (result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return result.get();
+  return {platform::Layer::kConnection, 0,
+          "no EtherNet/IP session with " + Endpoint(settings_.host, settings_.port) +
+              " within the open timeout"};
 }
 
 std::string EthernetTransport::Address() const { return Endpoint(settings_.host, settings_.port); }
 
-platform::Status EthernetTransport::OpenFailure() const {
-  std::lock_guard guard(mutex_);
-  return openFailure_;
+std::optional<NetworkPeer> EthernetTransport::NetworkAddress() const {
+  return NetworkPeer{settings_.host, settings_.port};
 }
 
 bool EthernetTransport::TapWire(WireTap tap) {

@@ -71,14 +71,23 @@ TEST_F(EthernetTransportTest, EachMessageIsOneExecutePcccWhateverTheStation) {
   EXPECT_EQ(processor.connections(), 1);
 }
 
-TEST_F(EthernetTransportTest, OpenFailsWhenTheSessionIsRefusedOrNobodyListens) {
+// Opening reaches for nothing: a processor that refuses or is not there fails each message,
+// saying why, and the driver stays open for the next one.
+TEST_F(EthernetTransportTest, SessionRefusedOrNobodyListeningFailsEachMessageNotTheOpen) {
   FakeEnipProcessor refusing([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; }, true);
   auto refused = DriverFor(refusing);
-  EXPECT_EQ(refused->Open(), kDtlDriverOpenFailed);
+  EXPECT_EQ(refused->Open(), kDtlOk);
   const std::string where = "127.0.0.1:" + std::to_string(refusing.port());
-  EXPECT_EQ(refused->OpenFailure(),
-            platform::Status(platform::Layer::kEncapsulation, enip::status::kInsufficientMemory,
-                             "session refused by " + where + " (encapsulation status 0x0002)"));
+  const platform::Status refusal(platform::Layer::kEncapsulation,
+                                 enip::status::kInsufficientMemory,
+                                 "session refused by " + where + " (encapsulation status 0x0002)");
+  for (const uint16_t tns : {1, 2}) {
+    auto delivered = Send(*refused, Packet(tns));
+    const TransportReply reply = Await(delivered);
+    EXPECT_EQ(reply.failure, kCompletionConnectionLost);
+    EXPECT_EQ(reply.cause, refusal);
+  }
+  EXPECT_EQ(refused->Connect(), refusal);
 
   uint16_t closedPort = 0;
   {
@@ -86,10 +95,14 @@ TEST_F(EthernetTransportTest, OpenFailsWhenTheSessionIsRefusedOrNobodyListens) {
     closedPort = gone.port();
   }
   EthernetTransport nobody({.name = "plc", .host = "127.0.0.1", .port = closedPort});
-  EXPECT_EQ(nobody.Open(), kDtlDriverOpenFailed);
-  EXPECT_EQ(nobody.OpenFailure().layer(), platform::Layer::kConnection);
-  EXPECT_EQ(nobody.OpenFailure().text(), "cannot connect to 127.0.0.1:" +
-                                             std::to_string(closedPort) + ": Connection refused");
+  EXPECT_EQ(nobody.Open(), kDtlOk);
+  auto delivered = Send(nobody, Packet(1));
+  const TransportReply reply = Await(delivered);
+  EXPECT_EQ(reply.failure, kCompletionConnectionLost);
+  EXPECT_EQ(reply.cause.layer(), platform::Layer::kConnection);
+  EXPECT_EQ(reply.cause.text(), "cannot connect to 127.0.0.1:" + std::to_string(closedPort) +
+                                    ": Connection refused");
+  nobody.Close();
   EXPECT_EQ(nobody.Submit(1, Packet(1), 5000, [](TransportReply) {}), kDtlDriverNotOpen);
 }
 
@@ -118,6 +131,8 @@ TEST_F(EthernetTransportTest, MessageSupersededWhileAwaitedNeverGetsTheLaterRepl
   });
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
+  // Both on one session: the first is sent before the second supersedes it.
+  ASSERT_TRUE(driver->Connect().ok());
   auto superseded = Send(*driver, Packet(10));
   auto awaited = Send(*driver, Packet(11));
   EXPECT_EQ(Await(superseded).failure, kCompletionTimedOut);
@@ -234,6 +249,7 @@ TEST_F(EthernetTransportTest, CloseUnregistersTheSessionAndFailsWhatIsAwaited) {
   FakeEnipProcessor processor([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; });
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Connect().ok());
   auto awaited = Send(*driver, Packet(1));
   driver->Close();
   EXPECT_EQ(Await(awaited).failure, kCompletionConnectionLost);
