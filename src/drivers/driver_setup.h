@@ -12,6 +12,8 @@
 namespace vesmer::drivers {
 
 inline constexpr const char* kDriverTypeKey = "type";
+inline constexpr const char* kEthernetType = "ethernet";
+inline constexpr const char* kDf1Type = "df1";
 
 // The communication library as configured: one driver per section of drivers.ini in file
 // order, then the program's built-in driver, if any, always last. A section that describes no
@@ -29,6 +31,10 @@ DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, plat
 // Puts the drivers of `sections` in place of the configured ones, the built-in driver still
 // last, while the library is stopped (kDtlAlreadyStarted otherwise, and nothing changes).
 int RebuildDrivers(DriverSetup& setup, const std::vector<settings::IniSection>& sections);
+
+// Why the section describes no usable driver, in the words its driver would fail with; empty
+// when it describes one.
+std::string SectionProblem(const settings::IniSection& section);
 
 // Why the drivers whose last open failed did so: one "name: reason" line each, in table order.
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library);

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "dtl/dtl_api.h"
-#include "dtl/failure_cause.h"
 
 namespace vesmer::dtl {
 namespace {
@@ -33,15 +32,6 @@ int Df1Transport::Open() {
   std::lock_guard guard(mutex_);
   open_ = true;
   return kDtlOk;
-}
-
-platform::Status Df1Transport::Connect() {
-  {
-    std::lock_guard guard(mutex_);
-    if (!open_) return DtlErrorCause(kDtlDriverNotOpen);
-  }
-  std::lock_guard line(lineMutex_);
-  return BringUpLine();
 }
 
 platform::Status Df1Transport::BringUpLine() {

@@ -39,8 +39,6 @@ class Df1Transport final : public Transport {
   std::string Name() const override { return settings_.name; }
   std::string Address() const override { return settings_.device; }
   int Open() override;
-  // Opens the device unless it is open: success, or the device and the system's reason.
-  platform::Status Connect() override;
   void Close() override;
   bool StationPicksNode() const override { return true; }
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,

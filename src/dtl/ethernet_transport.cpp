@@ -13,8 +13,6 @@ namespace {
 
 // How long closing waits for the session to be unregistered before the thread is stopped.
 constexpr std::chrono::seconds kCloseBound{1};
-// Opening waits a little longer than the session's own bound, which always answers first.
-constexpr std::chrono::seconds kOpenMargin{1};
 constexpr size_t kShortestPacket = 5;  // CMD, STS, TNS, FNC
 
 uint32_t RandomSerial() {
@@ -57,31 +55,6 @@ int EthernetTransport::Open() {
   std::lock_guard guard(mutex_);
   if (!io_) io_ = std::make_unique<Io>(settings_, requestor_, tap_);
   return kDtlOk;
-}
-
-platform::Status EthernetTransport::Connect() {
-  std::lock_guard guard(mutex_);
-  if (!io_) return DtlErrorCause(kDtlDriverNotOpen);
-  // Success, or why no session came.
-  auto connected = std::make_shared<std::promise<platform::Status>>();
-  std::future<platform::Status> result = connected->get_future();
-  asio::post(io_->context, [session = &io_->session, connected] {
-    session->Connect([session, connected](bool ok) {
-      connected->set_value(ok ? platform::Status() : session->lastFailure());
-    });
-  });
-  const auto until = std::chrono::steady_clock::now() + settings_.openTimeout + kOpenMargin;
-  if (io_->thread.joinable()) {
-    result.wait_until(until);
-  } else {
-    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
-           io_->context.run_one_until(until) > 0) {
-    }
-  }
-  if (result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return result.get();
-  return {platform::Layer::kConnection, 0,
-          "no EtherNet/IP session with " + Endpoint(settings_.host, settings_.port) +
-              " within the open timeout"};
 }
 
 std::string EthernetTransport::Address() const { return Endpoint(settings_.host, settings_.port); }

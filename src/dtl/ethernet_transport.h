@@ -32,8 +32,6 @@ class EthernetTransport final : public Transport {
   std::string Name() const override { return settings_.name; }
   std::string Address() const override;
   int Open() override;
-  // Waits up to the open timeout for the session the next message would otherwise make.
-  platform::Status Connect() override;
   std::optional<NetworkPeer> NetworkAddress() const override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,

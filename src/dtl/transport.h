@@ -50,8 +50,6 @@ class Transport {
   virtual int Open() = 0;
   // Why the last Open failed; success when the driver cannot tell.
   virtual platform::Status OpenFailure() const { return {}; }
-  // Makes the connection or opens the device now, unless it is up: success, or why not.
-  virtual platform::Status Connect() { return {}; }
   // The processor's network address, for a driver that reaches it over the network.
   virtual std::optional<NetworkPeer> NetworkAddress() const { return std::nullopt; }
   // True when the station byte of the destination record picks a node on the driver's wire;

@@ -223,7 +223,6 @@ TEST_F(Df1LineTest, DeviceThatCannotBeUsedFailsEachMessageNotTheOpen) {
       EXPECT_EQ(got.failure, kCompletionConnectionLost) << c.device;
       EXPECT_EQ(got.cause.text(), cause);
     }
-    EXPECT_EQ(transport.Connect().text(), cause);
   }
 }
 

@@ -87,7 +87,6 @@ TEST_F(EthernetTransportTest, SessionRefusedOrNobodyListeningFailsEachMessageNot
     EXPECT_EQ(reply.failure, kCompletionConnectionLost);
     EXPECT_EQ(reply.cause, refusal);
   }
-  EXPECT_EQ(refused->Connect(), refusal);
 
   uint16_t closedPort = 0;
   {
@@ -122,18 +121,20 @@ TEST_F(EthernetTransportTest, MessageSupersededWhileAwaitedNeverGetsTheLaterRepl
   // The first request stays unanswered until the second comes; then both replies come, the
   // first one's late.
   Bytes first;
-  FakeEnipProcessor processor([&first](const Bytes& request, uint32_t) {
+  std::promise<void> asked;
+  FakeEnipProcessor processor([&first, &asked](const Bytes& request, uint32_t) {
     if (first.empty()) {
       first = request;
+      asked.set_value();
       return std::vector<Bytes>{};
     }
     return std::vector<Bytes>{ReplyTo(first, {0xAA, 0xAA}), ReplyTo(request, {0xBB, 0xBB})};
   });
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
-  // Both on one session: the first is sent before the second supersedes it.
-  ASSERT_TRUE(driver->Connect().ok());
   auto superseded = Send(*driver, Packet(10));
+  // The first is on the wire before the second supersedes it.
+  asked.get_future().wait();
   auto awaited = Send(*driver, Packet(11));
   EXPECT_EQ(Await(superseded).failure, kCompletionTimedOut);
   const TransportReply reply = Await(awaited);
@@ -249,8 +250,9 @@ TEST_F(EthernetTransportTest, CloseUnregistersTheSessionAndFailsWhatIsAwaited) {
   FakeEnipProcessor processor([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; });
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
-  ASSERT_TRUE(driver->Connect().ok());
   auto awaited = Send(*driver, Packet(1));
+  // The session is made by the message: closing unregisters it once it is there.
+  ASSERT_EQ(processor.WaitForRequests(2).size(), 2u);
   driver->Close();
   EXPECT_EQ(Await(awaited).failure, kCompletionConnectionLost);
   EXPECT_EQ(driver->Submit(1, Packet(2), 5000, [](TransportReply) {}), kDtlDriverNotOpen);

@@ -54,8 +54,11 @@ TEST(DriverSetup, SerialSectionGivesADf1DriverNamedAfterIt) {
   ASSERT_EQ(setup.library->Start(), dtl::kDtlOk);
   EXPECT_EQ(setup.library->OpenDriver(0, "bench line", 0), dtl::kDtlOk);
   EXPECT_EQ(DriverOpenFailures(*setup.library), std::vector<std::string>{});
-  EXPECT_EQ(setup.library->driver(0).Connect().Text(),
-            "df1: cannot open /nonexistent/ttyUSB0: No such file or directory");
+  dtl::TransportReply reply{-1, {}};
+  EXPECT_EQ(setup.library->driver(0).Submit(1, {0x0F, 0, 1, 0, 0xA2}, 100,
+                                            [&reply](dtl::TransportReply r) { reply = r; }),
+            dtl::kDtlOk);
+  EXPECT_EQ(reply.cause.Text(), "df1: cannot open /nonexistent/ttyUSB0: No such file or directory");
 }
 
 // drivers.ini changed: the configured drivers are made again from the new sections, the
