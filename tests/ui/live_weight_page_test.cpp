@@ -592,6 +592,25 @@ class LiveWeightPageTest : public QObject {
     QVERIFY(rig.PollEnabled());
   }
 
+  // A weight record the card refuses carries no weights: the poll failed, the zeros of the
+  // answer are never shown.
+  void refusedWeightRecordIsAFailedPoll() {
+    Rig rig;
+    rig.page.LiveWeightSheetEnter();
+    rig.Script({.netWeight = 7.0f, .statusWord = static_cast<uint16_t>(kPounds | 0x0040)});
+    rig.page.Timer2Timer();
+    rig.ForceResult(107, 1);
+
+    rig.page.Timer2Timer();
+
+    QCOMPARE(rig.Label("LiveMessage"), QString("Communication Failure!"));
+    QCOMPARE(rig.Label("WFuncMessageCause"), QString("card: command 107 refused: result 1"));
+    QVERIFY(!rig.PollEnabled());
+    QVERIFY(!rig.Button("Retry")->isHidden());
+    QCOMPARE(rig.Box("net"), QString("     7.000 lbs"));
+    rig.ExpectStale();
+  }
+
   void pendingRequestSurvivesLeavingThePage() {
     Rig rig;
     rig.page.LiveWeightSheetEnter();
