@@ -143,12 +143,15 @@ TEST_F(EthernetTransportTest, MessageSupersededWhileAwaitedNeverGetsTheLaterRepl
 }
 
 TEST_F(EthernetTransportTest, UnansweredMessageTimesOutAndTheConnectionStays) {
-  int answered = 0;
-  FakeEnipProcessor processor([&answered](const Bytes& request, uint32_t) {
-    return answered++ == 0 ? std::vector<Bytes>{} : std::vector<Bytes>{ReplyTo(request)};
+  FakeEnipProcessor processor([](const Bytes& request, uint32_t) {
+    return testing::TnsOf(request) == 1 ? std::vector<Bytes>{}
+                                        : std::vector<Bytes>{ReplyTo(request)};
   });
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
+  // Connected first, so that the short bound below is spent waiting for the reply alone.
+  auto connecting = Send(*driver, Packet(0));
+  ASSERT_EQ(Await(connecting).failure, kCompletionOk);
   auto silent = Send(*driver, Packet(1), 20);
   EXPECT_EQ(Await(silent).failure, kCompletionTimedOut);
   auto next = Send(*driver, Packet(2));
