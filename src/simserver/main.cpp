@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!server->udpFailure().empty()) std::cerr << "vesmer-sim: " << server->udpFailure() << "\n";
   std::cout << "listening " << Describe(server->endpoint()) << std::endl;
 
   asio::signal_set signals(io, SIGINT, SIGTERM);
