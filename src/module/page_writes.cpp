@@ -8,7 +8,7 @@
 namespace vesmer::module {
 namespace {
 
-bool IsRefusal(const CardStatus& result) {
+bool WriteRefused(const CardStatus& result) {
   return result == kBlockNotReadWhole || (result.layer() == platform::Layer::kCard &&
                                           result.code() == kCauseBlockFromOtherAddress);
 }
@@ -47,7 +47,7 @@ CardStatus SaveParameterBlock(RunState& state) {
 }
 
 const char* SaveMessage(const CardStatus& result) {
-  if (IsRefusal(result)) return kCommunicationFailure;
+  if (WriteRefused(result)) return kCommunicationFailure;
   return result.ok() ? kParametersSaved : kSaveFailed;
 }
 
