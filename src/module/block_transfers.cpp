@@ -35,11 +35,13 @@ CardStatus ReadParameterImage(RunState& state, ParameterImage& image) {
 
 CardStatus ReadParameterBlock(RunState& state) {
   ParameterImage received{};
+  const CardAddress from = AddressInUse(state.link);
   if (const CardStatus result = ReadParameterImage(state, received); !result.ok()) {
     state.parameterReadFailed = true;
     return result;
   }
   state.image = received;
+  state.blockAddress = from;
   WireToMemory(state.image, state.block);
   state.parametersRead = true;
   state.parameterReadFailed = false;
