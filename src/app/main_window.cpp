@@ -25,7 +25,9 @@
 #include "ui/intro_page.h"
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
+#include "ui/rejected_entry.h"
 #include "ui/wait_bar.h"
+#include "ui/window_placement.h"
 
 namespace vesmer::app {
 
@@ -100,7 +102,7 @@ void TForm1::BuildWindow() {
   reread->setShortcut(QKeySequence(Qt::Key_F5));
   connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
   AddHelpMenu(*this);
-  resize(900, 640);
+  ui::RestorePlacement(*this, services_.placementFile, "MainWindow", QSize(900, 640));
 }
 
 void TForm1::FormCreate(const module::LinkOpening& openLink) {
@@ -148,6 +150,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!unsavedEdits_->MayClose()) return event->ignore();
+  ui::SavePlacement(*this, services_.placementFile, "MainWindow");
   QMainWindow::closeEvent(event);
 }
 
@@ -159,7 +162,10 @@ void TForm1::PageControlChange(int index) {
   // The new page is drawn before its entry work reads the card.
   repaint();
   state_.link.transaction.ClearBusyFlag();
-  pages_.at(static_cast<size_t>(index)).page->EnterPage();
+  ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
+  // The page shows the card's values afresh: no frame of an entry refused before stays.
+  ui::ClearRejectedMarks(page);
+  page.EnterPage();
 }
 
 void TForm1::SysCalClick() {
@@ -167,7 +173,10 @@ void TForm1::SysCalClick() {
 }
 
 void TForm1::ShowCommTrace() {
-  if (!commTrace_) commTrace_ = new ui::CommTraceWindow(drivers_.library->trace(), this);
+  if (!commTrace_) {
+    commTrace_ =
+        new ui::CommTraceWindow(drivers_.library->trace(), services_.placementFile, this);
+  }
   commTrace_->show();
   commTrace_->raise();
   commTrace_->activateWindow();
@@ -177,7 +186,9 @@ void TForm1::RereadCurrentPage() {
   const int index = pageControl_->currentIndex();
   if (index < 0) return;
   ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
-  RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); });
+  if (RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); })) {
+    ui::ClearRejectedMarks(page);
+  }
 }
 
 void TForm1::Timer2Timer() {
