@@ -102,7 +102,7 @@ void TForm1::BuildWindow() {
   reread->setShortcut(QKeySequence(Qt::Key_F5));
   connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
   AddHelpMenu(*this);
-  ui::RestorePlacement(*this, services_.placementFile, "MainWindow", QSize(900, 640));
+  ui::RestorePlacement(*this, services_.placementFile, "MainWindow", QSize(960, 720));
 }
 
 void TForm1::FormCreate(const module::LinkOpening& openLink) {
