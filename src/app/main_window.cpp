@@ -19,9 +19,11 @@
 #include "app/unsaved_edits_guard.h"
 #include "link/command_transaction.h"
 #include "module/startup.h"
+#include "ui/comm_page.h"
 #include "ui/comm_progress_bar.h"
 #include "ui/comm_trace_window.h"
 #include "ui/deferred_page.h"
+#include "ui/drivers_dialog.h"
 #include "ui/intro_page.h"
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
@@ -63,6 +65,7 @@ TForm1::~TForm1() {
 
 void TForm1::BuildWindow() {
   setWindowTitle("Talvo Vesmer");
+  context_.openDriversDialog = [this](QWidget* owner) { OpenDriversDialog(owner); };
   auto* central = new QWidget(this);
   pageControl_ = new PageControl(central);
   pageControl_->setObjectName("PageControl");
@@ -145,6 +148,12 @@ void TForm1::PageControlChange(int index) {
 
 void TForm1::SysCalClick() {
   if (services_.openFactoryDialog) services_.openFactoryDialog(this, context_);
+}
+
+void TForm1::OpenDriversDialog(QWidget* owner) {
+  ui::DriversDialog dialog(context_, services_.driversPath, {}, owner);
+  dialog.exec();
+  if (auto* comm = ui::PageAs<ui::CommPage>(pageControl_->currentWidget())) comm->DriverBoxEnter();
 }
 
 void TForm1::ShowCommTrace() {

@@ -46,6 +46,8 @@ class TForm1 : public QMainWindow {
   void SysCalClick();
   // View > Communication trace: the one trace window, made at its first showing.
   void ShowCommTrace();
+  // The Drivers dialog over `owner`; the Comm Setup page's driver list is refilled after it.
+  void OpenDriversDialog(QWidget* owner);
   // F5: the page shown reads again what it shows from the card.
   void RereadCurrentPage();
   void Timer2Timer();

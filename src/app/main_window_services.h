@@ -31,6 +31,7 @@ struct MainWindowServices {
   platform::Clock* clock = &platform::SystemClock();
   DriverFactory setUpDrivers = [](platform::Clock& clock) { return SetUpProgramDrivers(clock); };
   std::string settingsPath = settings::SettingsFilePath();
+  std::string driversPath = settings::DriversFilePath();
   std::string stationAddressPath = settings::kStationAddressFile;
   PageFactory createPages = ui::CreatePages;
   // A fresh system-calibration dialog for each click, over the values it keeps between

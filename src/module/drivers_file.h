@@ -32,6 +32,8 @@ class DriversFile {
   bool Load();
 
   const std::string& path() const { return path_; }
+  // False when the file exists but could not be read at the last Load.
+  bool readable() const { return readable_; }
   // The sections as the edits leave them, in file order.
   const std::vector<settings::IniSection>& sections() const { return sections_; }
   std::optional<size_t> Find(std::string_view name) const;
