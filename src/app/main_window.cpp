@@ -19,6 +19,7 @@
 #include "app/unsaved_edits_guard.h"
 #include "link/command_transaction.h"
 #include "module/startup.h"
+#include "settings/address_builder.h"
 #include "ui/comm_page.h"
 #include "ui/comm_progress_bar.h"
 #include "ui/comm_trace_window.h"
@@ -125,14 +126,30 @@ void TForm1::ShowDriverFailures() {
   intro_->DriverFailures()->setText(failures.join('\n'));
 }
 
-void TForm1::ApplyDrivers() {
-  module::ReopenLink(state_, [this] {
+std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
+  const auto tableNames = [this] {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < drivers_.library->DriverCount(); ++i) {
+      names.push_back(drivers_.library->driver(i).Name());
+    }
+    return names;
+  };
+  const std::vector<std::string> before = tableNames();
+  module::ReopenLink(state_, [&] {
     drivers::RebuildDrivers(drivers_, services_.readDriverSections());
+    // Before the first contact, which must go to the driver chosen and no other.
+    settings::ConnectionSettings& settings = state_.link.settings;
+    settings.DriverIndex =
+        module::ChosenDriverAfter(settings.DriverIndex, before, tableNames(), renames);
+    if (settings.DTSAFILEUSE == 0) {
+      settings::BuildAddressFromSettings(settings, state_.link.destination);
+    }
   });
   const std::string message = module::FirstContact(state_);
   if (intro_) intro_->Message()->setText(QString::fromStdString(message));
   ShowDriverFailures();
   if (linkStatus_) linkStatus_->Refresh();
+  return message;
 }
 
 void TForm1::FormDestroy() { state_.link.session.CloseLinkSession(); }
@@ -164,7 +181,26 @@ void TForm1::SysCalClick() {
 }
 
 void TForm1::OpenDriversDialog(QWidget* owner) {
-  ui::DriversDialog dialog(context_, services_.driversPath, {}, owner);
+  const auto apply = [this](const module::DriversFile& saved) {
+    const int32_t was = state_.link.settings.DriverIndex;
+    const std::string wasName =
+        was >= 0 && static_cast<size_t>(was) < drivers_.library->DriverCount()
+            ? drivers_.library->driver(static_cast<size_t>(was)).Name()
+            : std::string();
+    const std::string contact =
+        ApplyDrivers([&saved](const std::string& name) { return saved.NameNow(name); });
+    std::string told = contact;
+    const int32_t now = state_.link.settings.DriverIndex;
+    if (!wasName.empty() && now < 0) {
+      told += (told.empty() ? "" : " ") + wasName +
+              ", the driver chosen on Comm Setup, is gone: choose another there.";
+    } else if (!wasName.empty() && now != was) {
+      told += (told.empty() ? "" : " ") + wasName + " is now driver " + std::to_string(now) +
+              ": press Save on Comm Setup to keep that.";
+    }
+    return told;
+  };
+  ui::DriversDialog dialog(context_, services_.driversPath, apply, owner);
   dialog.exec();
   if (auto* comm = ui::PageAs<ui::CommPage>(pageControl_->currentWidget())) comm->DriverBoxEnter();
 }

@@ -16,7 +16,7 @@
 
 #include "dtl/enip_codec.h"
 #include "dtl/serial_line.h"
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "settings/config_location.h"
 #include "settings/write_error.h"
 #include "ui/browse_dialog.h"
@@ -57,7 +57,7 @@ void SetFieldText(QWidget* input, const QString& text) {
 // What the list shows of a section: its name, its kind and where it leads, or its fault.
 QString ListText(const settings::IniSection& section) {
   const QString name = Text(section.name);
-  if (const std::string problem = module::SectionProblem(section); !problem.empty()) {
+  if (const std::string problem = drivers::SectionProblem(section); !problem.empty()) {
     return name + "  -  " + Text(problem);
   }
   const DriverDraft draft = module::DraftOf(section);
@@ -74,7 +74,7 @@ void MarkAsProblem(QLabel* label) {
 }
 
 settings::IniSection SectionOf(const DriverDraft& draft) {
-  settings::IniSection section{draft.name, {{module::kDriverTypeKey, std::string(TypeWord(draft.kind))}}};
+  settings::IniSection section{draft.name, {{drivers::kDriverTypeKey, std::string(TypeWord(draft.kind))}}};
   for (const auto& [key, value] : draft.values) section.keys.emplace_back(key, value);
   return section;
 }
@@ -500,9 +500,9 @@ bool DriversDialog::ApplyClick() {
   }
   QString told = Text("Saved to " + file_.path() + ".");
   if (apply_) {
-    const std::string failure = apply_(file_);
-    told += failure.empty() ? " The drivers are set up again and the link reopened."
-                            : Text(" The drivers could not be set up again: " + failure);
+    const std::string note = apply_(file_);
+    told += " The drivers are set up again and the link reopened.";
+    if (!note.empty()) told += " " + Text(note);
   } else {
     told += " Vesmer sets its drivers up from it when it next starts.";
   }

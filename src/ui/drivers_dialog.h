@@ -33,8 +33,9 @@ class DriversDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Sets the drivers up again from the file just saved; the cause when it could not, empty
-  // when done. `saved` tells the names the sections of the last load now have.
+  // Sets the drivers up again from the file just saved and reopens the link; returns what the
+  // operator should know of the outcome (the card not reached, the chosen driver moved), empty
+  // when all went well. `saved` tells the names the sections of the last load now have.
   using Applier = std::function<std::string(const module::DriversFile& saved)>;
   using SerialLister = std::function<std::vector<dtl::SerialDevice>()>;
   // Runs the checks for one section not in use, telling each line as it comes.
