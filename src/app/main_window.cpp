@@ -145,6 +145,7 @@ std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
     drivers::RebuildDrivers(drivers_, services_.readDriverSections());
     // Before the first contact, which must go to the driver chosen and no other.
     settings::ConnectionSettings& settings = state_.link.settings;
+    if (!renames) return;
     settings.DriverIndex =
         module::ChosenDriverAfter(settings.DriverIndex, before, tableNames(), renames);
     if (settings.DTSAFILEUSE == 0) {

@@ -45,9 +45,10 @@ class TForm1 : public QMainWindow {
   void FormShow();
   // drivers.ini has changed: the driver table is built from it again and the link reopened
   // without a restart; the pages read the card afresh, and the introduction page tells the
-  // new first contact's outcome and the drivers that did not open. The driver chosen on Comm
-  // Setup stays chosen by its name, through `renames`, wherever it now stands; when it is gone
-  // none is. Returns the first contact's message, empty when the card answered.
+  // new first contact's outcome and the drivers that did not open. Given `renames`, the driver
+  // chosen on Comm Setup stays chosen by its name wherever it now stands, and when it is gone
+  // none is; without, the choice stays at its index. Returns the first contact's message,
+  // empty when the card answered.
   std::string ApplyDrivers(const module::DriverRenames& renames = {});
   void PageControlChanging(int leavingIndex);
   void PageControlChange(int index);

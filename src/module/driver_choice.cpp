@@ -8,7 +8,7 @@ int32_t ChosenDriverAfter(int32_t index, const std::vector<std::string>& before,
                           const std::vector<std::string>& after, const DriverRenames& renames) {
   if (index < 0 || static_cast<size_t>(index) >= before.size()) return -1;
   const std::string& chosen = before[static_cast<size_t>(index)];
-  const std::optional<std::string> now = renames ? renames(chosen) : chosen;
+  const std::optional<std::string> now = renames(chosen);
   if (!now) return -1;
   // Which of the drivers of that name it was.
   const auto sameName = std::count(before.begin(), before.begin() + index, chosen);

@@ -15,7 +15,7 @@ using DriverRenames = std::function<std::optional<std::string>(const std::string
 // Where the driver chosen as `index` in the table `before` stands in the table `after`, found
 // by its name (through `renames`), so that a driver added, removed or renamed ahead of it never
 // turns the choice to another processor. -1 when the chosen driver is gone or none was chosen.
-// Of drivers of one name, the same one by count is taken.
+// Of drivers of one name, the same one by count is taken. `renames` must be given.
 int32_t ChosenDriverAfter(int32_t index, const std::vector<std::string>& before,
                           const std::vector<std::string>& after, const DriverRenames& renames);
 

@@ -176,8 +176,11 @@ class DriversDialogTest : public QObject {
     rig.Type("PortEdit", "1");
     rig.Button("TestDriver")->click();
     const QStringList lines = rig.TestLines();
-    QVERIFY2(lines.value(1).startsWith("FAIL   driver plant: "), qPrintable(lines.join('\n')));
-    QVERIFY2(lines.value(1).contains("127.0.0.1:1"), qPrintable(lines.join('\n')));
+    // The driver opens on its settings alone; the first message finds no processor.
+    QCOMPARE(lines.value(1), QString("ok      driver 0 \"plant\" opens"));
+    QVERIFY2(lines.value(2).startsWith("FAIL   session with 127.0.0.1 port 1: "),
+             qPrintable(lines.join('\n')));
+    QVERIFY2(lines.value(2).contains("cannot connect to 127.0.0.1:1"), qPrintable(lines.join('\n')));
     QCOMPARE(lines.last(), QString("The card was not reached through this driver."));
   }
 
