@@ -142,7 +142,7 @@ std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
   };
   const std::vector<std::string> before = tableNames();
   module::ReopenLink(state_, [&] {
-    drivers::RebuildDrivers(drivers_, services_.readDriverSections());
+    drivers::RebuildDrivers(drivers_, services_.readDrivers());
     // Before the first contact, which must go to the driver chosen and no other.
     settings::ConnectionSettings& settings = state_.link.settings;
     if (!renames) return;

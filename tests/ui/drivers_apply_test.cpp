@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "app/main_window.h"
-#include "settings/ini_sections.h"
+#include "drivers/drivers_config.h"
 #include "simdriver/simulated_drivers.h"
 #include "support/sim_server_process.h"
 #include "ui/drivers_dialog.h"
@@ -51,14 +51,14 @@ class DriversApplyTest : public QObject {
     WriteFile(dir.filePath("Talvo.ini"), "[CommSettings]\nSlot=5\nDriverIndex=0\n");
     WriteFile(drivers, "; this machine's drivers\n");
 
-    const auto read = [path = drivers.toStdString()] { return settings::ReadIniSections(path); };
+    const auto read = [path = drivers.toStdString()] { return drivers::ReadDriversConfig(path); };
     auto rack = std::make_shared<sim::Rack>();
     app::MainWindowServices services;
     services.setUpDrivers = [rack, read](platform::Clock& clock) {
-      return simdriver::SetUpDrivers(read(), clock,
+      return simdriver::SetUpDrivers(read().sections, clock,
                                      {rack, simdriver::SimulatorTransport::Delivery::kInline});
     };
-    services.readDriverSections = read;
+    services.readDrivers = read;
     services.settingsPath = dir.filePath("Talvo.ini").toStdString();
     services.driversPath = drivers.toStdString();
     services.stationAddressPath = dir.filePath("dtsa.txt").toStdString();
