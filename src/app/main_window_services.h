@@ -36,6 +36,7 @@ struct MainWindowServices {
     return drivers::ReadDriversConfig(settings::DriversFilePath());
   };
   std::string settingsPath = settings::SettingsFilePath();
+  std::string driversPath = settings::DriversFilePath();
   std::string stationAddressPath = settings::kStationAddressFile;
   PageFactory createPages = ui::CreatePages;
   // Where the main window and the trace window are left, to open there next time.
