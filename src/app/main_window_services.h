@@ -35,6 +35,7 @@ struct MainWindowServices {
     return drivers::ReadDriversConfig(settings::DriversFilePath());
   };
   std::string settingsPath = settings::SettingsFilePath();
+  std::string driversPath = settings::DriversFilePath();
   std::string stationAddressPath = settings::kStationAddressFile;
   PageFactory createPages = ui::CreatePages;
   // A fresh system-calibration dialog for each click, over the values it keeps between
