@@ -28,7 +28,9 @@
 #include "ui/intro_page.h"
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
+#include "ui/rejected_entry.h"
 #include "ui/wait_bar.h"
+#include "ui/window_placement.h"
 
 namespace vesmer::app {
 
@@ -104,7 +106,7 @@ void TForm1::BuildWindow() {
   reread->setShortcut(QKeySequence(Qt::Key_F5));
   connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
   AddHelpMenu(*this);
-  resize(900, 640);
+  ui::RestorePlacement(*this, services_.placementFile, "MainWindow", QSize(960, 720));
 }
 
 void TForm1::FormCreate(const module::LinkOpening& openLink) {
@@ -169,6 +171,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!unsavedEdits_->MayClose()) return event->ignore();
+  ui::SavePlacement(*this, services_.placementFile, "MainWindow");
   QMainWindow::closeEvent(event);
 }
 
@@ -180,7 +183,10 @@ void TForm1::PageControlChange(int index) {
   // The new page is drawn before its entry work reads the card.
   repaint();
   state_.link.transaction.ClearBusyFlag();
-  pages_.at(static_cast<size_t>(index)).page->EnterPage();
+  ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
+  // The page shows the card's values afresh: no frame of an entry refused before stays.
+  ui::ClearRejectedMarks(page);
+  page.EnterPage();
 }
 
 void TForm1::SysCalClick() {
@@ -213,7 +219,10 @@ void TForm1::OpenDriversDialog(QWidget* owner) {
 }
 
 void TForm1::ShowCommTrace() {
-  if (!commTrace_) commTrace_ = new ui::CommTraceWindow(drivers_.library->trace(), this);
+  if (!commTrace_) {
+    commTrace_ =
+        new ui::CommTraceWindow(drivers_.library->trace(), services_.placementFile, this);
+  }
   commTrace_->show();
   commTrace_->raise();
   commTrace_->activateWindow();
@@ -223,7 +232,9 @@ void TForm1::RereadCurrentPage() {
   const int index = pageControl_->currentIndex();
   if (index < 0) return;
   ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
-  RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); });
+  if (RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); })) {
+    ui::ClearRejectedMarks(page);
+  }
 }
 
 void TForm1::Timer2Timer() {
