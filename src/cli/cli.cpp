@@ -106,15 +106,20 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   platform::TimerQueue timers(env.clock);
   module::RunState state(env.dtl, timers);
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
-  module::StartUp(state, settingsFile, env.dtsaPath,
-                  [&options](settings::ConnectionSettings& s) { ApplyOverrides(options, s); });
+  const std::vector<std::string> problems = module::StartUp(
+      state, settingsFile, env.dtsaPath,
+      [&options](settings::ConnectionSettings& s) { ApplyOverrides(options, s); });
+  // Said before anything reaches the card; the probe lists them among its checks.
+  if (entry.needsCard) {
+    for (const std::string& problem : problems) env.err << "vesmer-cli: " << problem << "\n";
+  }
   if (!state.link.session.IsOpen() && entry.name != "probe") {
     for (const std::string& failure : module::DriverOpenFailures(env.dtl)) {
       env.err << "vesmer-cli: driver " << failure << "\n";
     }
   }
 
-  CliRun run{options, state, timers, env.out, env.err, env.interrupted, backup, &env.dtl};
+  CliRun run{options, state, timers, env.out, env.err, env.interrupted, backup, &env.dtl, problems};
   int exitCode = kExitOk;
   const std::string contact = entry.needsCard ? module::FirstContact(state) : "";
   if (!contact.empty()) {

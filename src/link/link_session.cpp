@@ -76,6 +76,9 @@ platform::Status LinkSession::ExchangeFrame(const uint8_t* frame, uint32_t lengt
   if (!completionEvent_) {
     return {platform::Layer::kLink, kCauseNotOpen, "link session not open"};
   }
+  if (!destination_.refusal.empty()) {
+    return {platform::Layer::kSettings, kCauseAddressRefused, destination_.refusal};
+  }
   record_.replyLength = capacity;
   // A completion that arrived after the previous wait gave up must not end this wait.
   completionEvent_->Reset();

@@ -33,9 +33,11 @@ class LinkSession {
   // Codes of the link's own causes.
   static constexpr int32_t kCauseNotOpen = 1;
   static constexpr int32_t kCauseNoCompletion = 2;
+  // Code of a destination record that carries a refusal.
+  static constexpr int32_t kCauseAddressRefused = 1;
 
   // Success when the message completed successfully within the wait; otherwise the cause, from
-  // the layer that saw it.
+  // the layer that saw it. A destination record that carries a refusal sends nothing.
   platform::Status ExchangeFrame(const uint8_t* frame, uint32_t length, uint8_t* reply,
                                  uint32_t capacity);
   // True when the completion came within the ten waits.
