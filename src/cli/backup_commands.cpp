@@ -27,8 +27,8 @@ JsonObject DifferenceJson(const FieldDifference& difference) {
 
 int RunBackup(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (!module::ReadParameterBlock(run.state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadParameterBlock(run.state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   report.Fields().AddText("file", run.File());
   if (!settings::WriteFileAtomically(run.File(), module::BackupText(run.state.image))) {
@@ -40,8 +40,8 @@ int RunBackup(CliRun& run) {
 
 int RunCompare(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (!module::ReadParameterBlock(run.state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadParameterBlock(run.state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   const std::vector<FieldDifference> differences =
       module::CompareWithBackup(run.state.image, *run.backup);
@@ -59,8 +59,8 @@ int RunCompare(CliRun& run) {
 int RunRestore(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
-  if (!module::ReadParameterBlock(state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadParameterBlock(state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   const ParameterImage target = module::RestoredImage(state.image, *run.backup);
   const std::vector<FieldDifference> changes = module::CompareWithBackup(state.image, target);
@@ -80,7 +80,7 @@ int RunRestore(CliRun& run) {
 
   module::WireToMemory(target, state.block);
   if (const module::CardStatus saved = module::SaveParameterBlock(state); !saved.ok()) {
-    return report.Fail(kExitCommunicationFailure, module::SaveMessage(saved));
+    return report.Fail(FailureExit(saved), module::SaveMessage(saved));
   }
   report.Message(module::kParametersSaved);
   return report.Finish(kExitOk);

@@ -118,6 +118,7 @@ void Df1Transport::ReaderLoop() {
     }
     changed_.notify_all();
     Run(done);
+    if (read.kind == SerialLine::ReadResult::Kind::kData) clock_.WorkDone(read.count);
     if (ended) return;
   }
 }
@@ -162,9 +163,14 @@ std::optional<Df1Transport::Time> Df1Transport::NextDeadline() const {
 }
 
 void Df1Transport::Apply(Df1Link::Output& out, Completions& done) {
-  if (!out.write.empty() && !line_.WriteAll(out.write)) {
-    LoseLine(done);
-    return;
+  if (!out.write.empty()) {
+    // The station owes an answer, or its silence, to what it is sent.
+    clock_.WorkTaken(out.write.size());
+    if (!line_.WriteAll(out.write)) {
+      clock_.WorkDone(out.write.size());
+      LoseLine(done);
+      return;
+    }
   }
   if (out.sendResult == Df1SendResult::kNakRetriesSpent) {
     Finish(kCompletionConnectionLost, done,

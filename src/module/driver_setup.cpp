@@ -19,9 +19,13 @@ namespace {
 using TransportMaker = std::unique_ptr<dtl::Transport> (*)(const settings::IniSection&,
                                                            std::string& error);
 
+// Checks a section's values without making anything; false with the reason in `error`.
+using SectionCheck = bool (*)(const settings::IniSection&, std::string& error);
+
 struct TransportType {
   std::string_view name;
   TransportMaker make;
+  SectionCheck check;
 };
 
 std::unique_ptr<dtl::Transport> MakeEthernet(const settings::IniSection& section,
@@ -38,10 +42,18 @@ std::unique_ptr<dtl::Transport> MakeDf1(const settings::IniSection& section, std
   return std::make_unique<dtl::Df1Transport>(std::move(*df1));
 }
 
+bool CheckEthernet(const settings::IniSection& section, std::string& error) {
+  return dtl::ParseEthernetSettings(section.name, section.keys, error).has_value();
+}
+
+bool CheckDf1(const settings::IniSection& section, std::string& error) {
+  return dtl::ParseDf1Settings(section.name, section.keys, error).has_value();
+}
+
 // The driver types this build can make, by the value of their section's type key.
 constexpr std::array<TransportType, 2> kTransportTypes{{
-    {"ethernet", &MakeEthernet},
-    {"df1", &MakeDf1},
+    {kEthernetType, &MakeEthernet, &CheckEthernet},
+    {kDf1Type, &MakeDf1, &CheckDf1},
 }};
 
 bool SameText(std::string_view a, std::string_view b) {
@@ -75,22 +87,35 @@ std::string TypeNames() {
   return names;
 }
 
+// The section's driver type; none, with the reason in `error`, when it names no known one.
+const TransportType* TypeFor(const settings::IniSection& section, std::string& error) {
+  const std::optional<std::string> type = TypeOf(section);
+  if (!type) {
+    error = "no type= given";
+    return nullptr;
+  }
+  const TransportType* known = FindType(*type);
+  if (!known) error = "type=" + *type + " is not " + TypeNames();
+  return known;
+}
+
 // The section's driver, or one that never opens and says why.
 std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& section) {
   std::string error;
   std::unique_ptr<dtl::Transport> transport;
-  if (const std::optional<std::string> type = TypeOf(section); !type) {
-    error = "no type= given";
-  } else if (const TransportType* known = FindType(*type); !known) {
-    error = "type=" + *type + " is not " + TypeNames();
-  } else {
-    transport = known->make(section, error);
-  }
+  if (const TransportType* type = TypeFor(section, error)) transport = type->make(section, error);
   if (transport) return transport;
   return std::make_unique<dtl::UnusableTransport>(section.name, error);
 }
 
 }  // namespace
+
+std::string SectionProblem(const settings::IniSection& section) {
+  std::string error;
+  const TransportType* type = TypeFor(section, error);
+  if (type && type->check(section, error)) return {};
+  return error;
+}
 
 DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn) {

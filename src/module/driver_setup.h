@@ -12,6 +12,8 @@
 namespace vesmer::module {
 
 inline constexpr const char* kDriverTypeKey = "type";
+inline constexpr const char* kEthernetType = "ethernet";
+inline constexpr const char* kDf1Type = "df1";
 
 // The communication library as configured: one driver per section of drivers.ini in file
 // order, then the program's built-in driver, if any, always last. A section that describes no
@@ -24,6 +26,10 @@ struct DriverSetup {
 // The library's waits run on `clock`, which must outlive it.
 DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn = {});
+
+// Why the section describes no usable driver, in the words its driver would fail with; empty
+// when it describes one.
+std::string SectionProblem(const settings::IniSection& section);
 
 // Why the drivers whose last open failed did so: one "name: reason" line each, in table order.
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library);

@@ -29,7 +29,7 @@ CardStatus WriteFactoryChanges(RunState& state) {
 
 CardStatus SaveParameterBlock(RunState& state) {
   if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
-  return state.card.Run({.code = command::kSaveParameters}).status;
+  return SaveWrittenParameters(state);
 }
 
 const char* SaveMessage(const CardStatus& result) {

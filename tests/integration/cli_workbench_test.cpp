@@ -4,12 +4,14 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "platform/clock.h"
 #include "support/shell_output.h"
 #include "support/sim_server_process.h"
 
@@ -43,6 +45,25 @@ class CliWorkbench : public ::testing::Test {
     return test_support::Shell(command);
   }
 
+  // Puts `lb` on the scale and reads the weight until the card shows it without motion: the
+  // card refuses a tare or a zero while the load it last converted was still moving. The
+  // bound is only ever reached when the card never settles.
+  void PutOnTheScale(int lb) {
+    ASSERT_EQ(server.Command("weight " + std::to_string(lb)), "ok");
+    const std::string settled = "\"grossWeight\":" + std::to_string(lb) + ",";
+    const auto giveUp = platform::SystemClock().Now() + std::chrono::seconds(30);
+    Output reading;
+    do {
+      reading = Cli("weight --json");
+      ASSERT_EQ(reading.exitCode, 0) << reading.text;
+      if (reading.text.find(settled) != std::string::npos &&
+          reading.text.find("\"motion\":false") != std::string::npos) {
+        return;
+      }
+    } while (platform::SystemClock().Now() < giveUp);
+    FAIL() << "the scale never settled at " << lb << " lbs: " << reading.text;
+  }
+
   std::string Read(const std::string& name) {
     std::ifstream in(File(name));
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -58,8 +79,9 @@ TEST_F(CliWorkbench, CompareFindsWhatATareChangedAndRestoreTakesItBack) {
   ASSERT_EQ(compared.exitCode, 0) << compared.text;
   EXPECT_EQ(compared.text, "No differences\n");
 
-  ASSERT_EQ(server.Command("weight 100"), "ok");
-  ASSERT_EQ(Cli("tare").exitCode, 0);
+  ASSERT_NO_FATAL_FAILURE(PutOnTheScale(100));
+  const Output tare = Cli("tare");
+  ASSERT_EQ(tare.exitCode, 0) << tare.text;
   compared = Cli("compare card.backup");
   EXPECT_EQ(compared.exitCode, 0);  // differences are no failure
   EXPECT_NE(compared.text.find("tareWeight: card 100."), std::string::npos) << compared.text;
@@ -81,7 +103,7 @@ TEST_F(CliWorkbench, TheReportShowsALoadedScaleFailingReturnToZero) {
   EXPECT_EQ(empty.find(">FAIL<"), std::string::npos);
   EXPECT_NE(empty.find("driver 0 (vesmer-sim)"), std::string::npos);
 
-  ASSERT_EQ(server.Command("weight 100"), "ok");
+  ASSERT_NO_FATAL_FAILURE(PutOnTheScale(100));
   ASSERT_EQ(Cli("report loaded.html").exitCode, 0);
   EXPECT_NE(Read("loaded.html").find(">FAIL<"), std::string::npos);
 

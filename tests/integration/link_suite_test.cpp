@@ -71,8 +71,14 @@ TEST_P(LinkSuite, WeightReadsFollowTheLoad) {
 
 TEST_P(LinkSuite, TareTakesTheLoadAsTareWeight) {
   bench.SetWeight(80.0);
-  // A read first, so that the card has seen the load steady before it is asked to tare.
-  ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
+  // The card refuses a tare while the load it last converted was moving: it is asked only once
+  // a reading shows the load steady. The bound is only ever reached when it never settles.
+  constexpr int kReadsToSettle = 50;
+  int reads = 0;
+  do {
+    ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
+    ASSERT_LT(++reads, kReadsToSettle) << "the load never settled";
+  } while (state().weight.statusWord & module::status_bits::kMotion);
   const module::CardAnswer tare = state().card.Run({.code = module::command::kTare});
   ASSERT_TRUE(tare.status.ok());
   EXPECT_EQ(tare.resultCode, module::result::kDone);

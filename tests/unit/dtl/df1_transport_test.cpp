@@ -183,10 +183,12 @@ TEST_F(Df1LineTest, DeviceThatIsNoSerialLineDoesNotOpen) {
             "cannot open /dev/null: " + std::string(std::strerror(ENOTTY)));
 }
 
-// The processor's end played by the test itself, byte by byte.
+// The processor's end played by the test itself, byte by byte. The script answers every
+// frame it reads, so the driver's waits are owed an answer for as long as it runs.
 class Df1ScriptedLineTest : public Df1LineTest {
  protected:
   void SetUp() override {
+    clock.WorkTaken();
     master = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
     ASSERT_EQ(grantpt(master), 0);
@@ -194,6 +196,7 @@ class Df1ScriptedLineTest : public Df1LineTest {
     OpenDriver(ptsname(master), Df1Checksum::kCrc, /*source=*/5);
   }
   void TearDown() override {
+    clock.WorkDone();
     Df1LineTest::TearDown();
     close(master);
   }
