@@ -116,13 +116,26 @@ void TForm1::FormShow() {
   const std::string message = module::FirstContact(state_);
   if (!intro_) return;
   intro_->Message()->setText(QString::fromStdString(message));
+  ShowDriverFailures();
+}
+
+void TForm1::ShowDriverFailures() {
+  if (!intro_) return;
   QStringList failures;
-  if (!state_.link.session.IsOpen()) {
-    for (const std::string& failure : module::DriverOpenFailures(*drivers_.library)) {
-      failures << QString::fromStdString(failure);
-    }
+  for (const std::string& failure : drivers::DriverOpenFailures(*drivers_.library)) {
+    failures << QString::fromStdString(failure);
   }
   intro_->DriverFailures()->setText(failures.join('\n'));
+}
+
+void TForm1::ApplyDrivers() {
+  module::ReopenLink(state_, [this] {
+    drivers::RebuildDrivers(drivers_, services_.readDriverSections());
+  });
+  const std::string message = module::FirstContact(state_);
+  if (intro_) intro_->Message()->setText(QString::fromStdString(message));
+  ShowDriverFailures();
+  if (linkStatus_) linkStatus_->Refresh();
 }
 
 void TForm1::FormDestroy() { state_.link.session.CloseLinkSession(); }

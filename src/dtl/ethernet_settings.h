@@ -18,7 +18,7 @@ struct EthernetSettings {
   std::string name;  // the driver's name in the driver table
   std::string host;
   uint16_t port = enip::kDefaultPort;
-  // How long opening the driver may take to connect and register its session.
+  // How long connecting and registering the session may take.
   std::chrono::milliseconds openTimeout{5000};
 };
 

@@ -31,16 +31,27 @@ int LinkSession::OpenLinkSession() {
     return r;
   }
   driverCount_ = std::clamp(driverCount_, 0, dtl::kDriverTableEntries);
+  // Opening a driver reaches for nothing, so one that fails has settings it cannot use: it
+  // fails its own messages, and the drivers after it open all the same.
+  int firstFailure = 0;
+  driverOpen_.fill(false);
   for (int32_t i = 0; i < driverCount_; ++i) {
     const auto* name = reinterpret_cast<const char*>(
         driverTable_.data() + i * dtl::kDriverEntrySize + dtl::kDriverNameOffset);
-    if (const int r = dtl_.OpenDriver(i, name, kLibraryTimeoutMs); r != 0) {
-      StopSequence(r);
-      return r;
-    }
+    const int r = dtl_.OpenDriver(i, name, kLibraryTimeoutMs);
+    driverOpen_[static_cast<size_t>(i)] = r == 0;
+    if (r != 0 && firstFailure == 0) firstFailure = r;
   }
   linkOpen_ = true;
-  return 0;
+  return firstFailure;
+}
+
+bool LinkSession::DestinationDriverFailed() const {
+  if (!linkOpen_ || destination_.Type() != settings::AddressRecord::kDriverAndStation) {
+    return false;
+  }
+  const int32_t index = destination_.DriverIndex();
+  return index >= 0 && index < driverCount_ && !driverOpen_[static_cast<size_t>(index)];
 }
 
 void LinkSession::StopSequence(int32_t reason) {
@@ -54,6 +65,7 @@ void LinkSession::CloseLinkSession() {
   record_.event = nullptr;
   completionEvent_.reset();
   linkOpen_ = false;
+  driverOpen_.fill(false);
 }
 
 std::string LinkSession::DriverName(int index) const {

@@ -43,7 +43,11 @@ class LinkSession {
   // True when the completion came within the ten waits.
   bool WaitForCompletion();
 
+  // The library started and every driver was tried: a driver that failed to open fails only
+  // the messages sent to it.
   bool IsOpen() const { return linkOpen_; }
+  // The destination record names a driver of the table whose open failed.
+  bool DestinationDriverFailed() const;
   int32_t DriverCount() const { return driverCount_; }
   std::string DriverName(int index) const;
   // Size of the reply of the last completed message.
@@ -70,6 +74,7 @@ class LinkSession {
   const settings::AddressRecord& destination_;
   std::array<uint8_t, dtl::kDriverTableEntries * dtl::kDriverEntrySize> driverTable_{};
   int32_t driverCount_ = 0;
+  std::array<bool, dtl::kDriverTableEntries> driverOpen_{};
   std::unique_ptr<platform::AutoResetEvent> completionEvent_;
   CompletionRecord record_;
   bool linkOpen_ = false;

@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "dtl/enip_identity.h"
-#include "dtl/ethernet_transport.h"
 #include "module/block_transfers.h"
 #include "module/card_finder.h"
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "platform/timer_queue.h"
 #include "settings/address_builder.h"
 
@@ -40,8 +39,8 @@ bool ReachedTheProcessor(const CardStatus& status) {
                          status.layer() != Layer::kLink);
 }
 
-void CheckIdentity(Lines& lines, const dtl::EthernetSettings& s) {
-  const dtl::IdentityQuery query = dtl::QueryIdentity(s.host, s.port, kIdentityBound);
+void CheckIdentity(Lines& lines, const dtl::NetworkPeer& peer) {
+  const dtl::IdentityQuery query = dtl::QueryIdentity(peer.host, peer.port, kIdentityBound);
   if (!query.identity) {
     lines.Add("identity", false, "processor identity: " + query.failure);
     return;
@@ -52,20 +51,21 @@ void CheckIdentity(Lines& lines, const dtl::EthernetSettings& s) {
                 std::to_string(query.identity->revisionMinor));
 }
 
-// The card in the configured slot, over module-file frames; true when it answered. For an
-// EtherNet/IP driver the session line comes first, judged by how far the first read went.
-bool CheckConfiguredSlot(Lines& lines, RunState& state, const dtl::EthernetSettings* ethernet) {
+// The card in the configured slot, over module-file frames; true when it answered. For a
+// network driver the session line comes first, judged by how far the first read went.
+bool CheckConfiguredSlot(Lines& lines, RunState& state,
+                         const std::optional<dtl::NetworkPeer>& peer) {
   const int slot = state.link.settings.Slot;
   const std::string where = " in slot " + std::to_string(slot);
   const SlotProbe probe = ProbeSlot(state, slot);
-  if (ethernet) {
-    const std::string with = ethernet->host + " port " + std::to_string(ethernet->port);
+  if (peer) {
+    const std::string with = peer->host + " port " + std::to_string(peer->port);
     if (ReachedTheProcessor(probe.responseBlock)) {
       lines.Add("session", true, "session registered with " + with);
     } else {
       lines.Add("session", false, "session with " + with + ": " + probe.responseBlock.Text());
     }
-    CheckIdentity(lines, *ethernet);
+    CheckIdentity(lines, *peer);
   }
   if (!probe.responseBlock.ok()) {
     return lines.Add("response block", false,
@@ -97,7 +97,7 @@ DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlot
   const settings::AddressRecord& record = state.link.destination;
   const int32_t index = record.DriverIndex();
   if (!state.link.session.IsOpen()) {
-    for (const std::string& failure : DriverOpenFailures(library)) {
+    for (const std::string& failure : drivers::DriverOpenFailures(library)) {
       lines.Add("driver", false, "driver " + failure);
     }
     if (checks.lines.empty()) lines.Add("driver", false, "the communication library did not start");
@@ -109,11 +109,14 @@ DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlot
     return checks;
   }
   const dtl::Transport& driver = library.driver(static_cast<size_t>(index));
+  if (state.link.session.DestinationDriverFailed()) {
+    lines.Add("driver", false,
+              "driver " + driver.Name() + ": " + library.OpenFailureOf(static_cast<size_t>(index)));
+    return checks;
+  }
   lines.Add("driver", true, "driver " + std::to_string(index) + " \"" + driver.Name() + "\" opens");
-  const auto* ethernet = dynamic_cast<const dtl::EthernetTransport*>(&driver);
 
-  checks.cardAnswered =
-      CheckConfiguredSlot(lines, state, ethernet ? &ethernet->settings() : nullptr);
+  checks.cardAnswered = CheckConfiguredSlot(lines, state, driver.NetworkAddress());
   if (!checks.cardAnswered && searchSlots) {
     checks.foundSlot = FindCardSlot(state, state.link.settings.Slot);
     if (checks.foundSlot) {
@@ -131,17 +134,17 @@ DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlot
 DriverChecks CheckDriverSection(const settings::IniSection& section,
                                 const settings::ConnectionSettings& settings,
                                 platform::Clock& clock, const CheckListener& listener) {
-  const DriverSetup drivers = SetUpDrivers({section}, clock);
+  const drivers::DriverSetup setup = drivers::SetUpDrivers({section}, clock);
   platform::TimerQueue timers(clock);
   DriverChecks checks;
   {
-    RunState state(*drivers.library, timers);
+    RunState state(*setup.library, timers);
     state.link.settings = settings;
     state.link.settings.DriverIndex = 0;
     state.link.settings.DTSAFILEUSE = 0;
     settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
     state.link.session.OpenLinkSession();
-    checks = CheckDriver(state, *drivers.library, false, listener);
+    checks = CheckDriver(state, *setup.library, false, listener);
     state.link.session.CloseLinkSession();
   }
   return checks;

@@ -5,7 +5,7 @@
 
 #include "dtl/df1_settings.h"
 #include "dtl/ethernet_settings.h"
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 
 namespace vesmer::module {
 namespace {
@@ -31,12 +31,12 @@ const std::string& NoValue() {
 }  // namespace
 
 std::string_view TypeWord(DriverKind kind) {
-  return kind == DriverKind::kEthernet ? kEthernetType : kDf1Type;
+  return kind == DriverKind::kEthernet ? drivers::kEthernetType : drivers::kDf1Type;
 }
 
 std::optional<DriverKind> KindOf(const settings::IniSection& section) {
   for (const auto& [key, value] : section.keys) {
-    if (!SameText(key, kDriverTypeKey)) continue;
+    if (!SameText(key, drivers::kDriverTypeKey)) continue;
     for (DriverKind kind : {DriverKind::kEthernet, DriverKind::kDf1}) {
       if (SameText(Trimmed(value), TypeWord(kind))) return kind;
     }

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "dtl/dtl_api.h"
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "settings/atomic_file_write.h"
 #include "settings/ini_edit.h"
 #include "settings/text_file.h"
@@ -45,7 +45,7 @@ std::optional<std::string> ValueOf(const settings::IniSection& section, std::str
 Keys ChangedKeys(const settings::IniSection* section, const DriverDraft& draft) {
   Keys keys;
   const std::string type(TypeWord(draft.kind));
-  if (!section || KindOf(*section) != draft.kind) keys.emplace_back(kDriverTypeKey, type);
+  if (!section || KindOf(*section) != draft.kind) keys.emplace_back(drivers::kDriverTypeKey, type);
   for (std::string_view key : FieldKeys(draft.kind)) {
     const std::string value = Trimmed(draft.Value(key));
     const std::optional<std::string> held =

@@ -70,11 +70,13 @@ TEST(DriverChecklist, EachFailureNamesItsCause) {
   const module::DriverChecks off =
       module::CheckDriverSection(Ethernet(port), slot3, platform::SystemClock());
   EXPECT_FALSE(off.cardAnswered);
-  ASSERT_FALSE(off.lines.empty());
-  EXPECT_FALSE(off.lines.front().ok);
-  EXPECT_NE(off.lines.front().text.find("127.0.0.1"), std::string::npos) << off.lines.front().text;
-  EXPECT_NE(off.lines.front().text.find(std::to_string(port)), std::string::npos)
-      << off.lines.front().text;
+  // The driver opens on its settings; the session is what a processor that is off fails.
+  ASSERT_GE(off.lines.size(), 2u);
+  EXPECT_TRUE(off.lines[0].ok) << off.lines[0].text;
+  EXPECT_EQ(off.lines[1].check, "session");
+  EXPECT_FALSE(off.lines[1].ok);
+  EXPECT_NE(off.lines[1].text.find("127.0.0.1"), std::string::npos) << off.lines[1].text;
+  EXPECT_NE(off.lines[1].text.find(std::to_string(port)), std::string::npos) << off.lines[1].text;
 
   const module::DriverChecks typo = module::CheckDriverSection(
       {"line", {{"type", "df1"}, {"device", "/dev/ttyS0"}, {"baud", "19201"}}}, slot3,

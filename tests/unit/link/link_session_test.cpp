@@ -29,16 +29,27 @@ TEST_F(LinkSessionTest, OpenStartsEnumeratesAndOpensEveryDriverInOrder) {
   EXPECT_EQ(session.DriverName(1), "second");
 }
 
-TEST_F(LinkSessionTest, SecondOfThreeDriversFailingClosesAllAndStopsWithItsCode) {
+// A driver that fails to open has settings it cannot use: the drivers after it open all the
+// same, and only a destination naming it counts as a driver that did not open.
+TEST_F(LinkSessionTest, SecondOfThreeDriversFailingLeavesTheOthersOpen) {
   dtl.failures["open 1"] = 17;
   EXPECT_EQ(session.OpenLinkSession(), 17);
-  EXPECT_FALSE(session.IsOpen());
+  EXPECT_TRUE(session.IsOpen());
   EXPECT_EQ(dtl.calls, (std::vector<std::string>{"start", "enumerate 5000", "open 0 first",
-                                                  "open 1 second", "close 0", "close 1",
-                                                  "close 2", "stop 17"}));
+                                                  "open 1 second", "open 2 third"}));
+  destination.SetType(100);
+  for (const int32_t index : {0, 1, 2, 3}) {
+    destination.SetDriverIndex(index);
+    EXPECT_EQ(session.DestinationDriverFailed(), index == 1) << index;
+  }
+  destination.SetType(5);
+  destination.SetDriverIndex(1);
+  EXPECT_FALSE(session.DestinationDriverFailed());
+
   dtl.calls.clear();
   session.CloseLinkSession();
   EXPECT_EQ(dtl.calls, (std::vector<std::string>{"close 0", "close 1", "close 2", "stop 0"}));
+  EXPECT_FALSE(session.DestinationDriverFailed());
 }
 
 TEST_F(LinkSessionTest, StartOrEnumerationFailureStopsWithTheCode) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "settings/write_error.h"
 #include "../settings/temp_folder.h"
 
@@ -53,7 +53,7 @@ TEST_F(DriversFileTest, ListsTheSectionsAndShowsEachFormWithItsDefaults) {
   EXPECT_EQ(mixer.Value("parity"), "none");
   EXPECT_EQ(mixer.Value("checksum"), "crc");
   EXPECT_EQ(mixer.Value("source"), "0");
-  EXPECT_EQ(SectionProblem(file.sections()[2]), "no type= given");
+  EXPECT_EQ(drivers::SectionProblem(file.sections()[2]), "no type= given");
 }
 
 TEST_F(DriversFileTest, EveryFaultOfAFormIsNamedWithTheDriversOwnWords) {
@@ -169,8 +169,8 @@ TEST_F(DriversFileTest, AddRemoveAndAChangeOfKind) {
   // What the program will make of the file.
   const auto sections = settings::ReadIniSections(path_);
   ASSERT_EQ(sections.size(), 3u);
-  EXPECT_EQ(SectionProblem(sections[0]), "");
-  EXPECT_EQ(SectionProblem(sections[2]), "");
+  EXPECT_EQ(drivers::SectionProblem(sections[0]), "");
+  EXPECT_EQ(drivers::SectionProblem(sections[2]), "");
 }
 
 TEST_F(DriversFileTest, HandEditsMadeWhileTheDialogWasOpenStay) {

@@ -1,4 +1,4 @@
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include "dtl/unusable_transport.h"
 #include "settings/config_location.h"
 
-namespace vesmer::module {
+namespace vesmer::drivers {
 namespace {
 
 // Builds a driver from its section; none, with the reason in `error`, when the section does
@@ -108,6 +108,15 @@ std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& sectio
   return std::make_unique<dtl::UnusableTransport>(section.name, error);
 }
 
+std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(
+    const std::vector<settings::IniSection>& sections) {
+  std::vector<std::unique_ptr<dtl::Transport>> transports;
+  for (const settings::IniSection& section : sections) {
+    transports.push_back(MakeTransport(section));
+  }
+  return transports;
+}
+
 }  // namespace
 
 std::string SectionProblem(const settings::IniSection& section) {
@@ -119,12 +128,20 @@ std::string SectionProblem(const settings::IniSection& section) {
 
 DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn) {
-  std::vector<std::unique_ptr<dtl::Transport>> transports;
-  for (const settings::IniSection& section : sections) {
-    transports.push_back(MakeTransport(section));
-  }
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(sections);
+  dtl::Transport* const added = builtIn.get();
   if (builtIn) transports.push_back(std::move(builtIn));
-  return DriverSetup{std::make_unique<dtl::Library>(std::move(transports), clock)};
+  return DriverSetup{std::make_unique<dtl::Library>(std::move(transports), clock), added};
+}
+
+int RebuildDrivers(DriverSetup& setup, const std::vector<settings::IniSection>& sections) {
+  std::vector<std::unique_ptr<dtl::Transport>> old;
+  if (const int r = setup.library->SwapDrivers(old); r != dtl::kDtlOk) return r;
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(sections);
+  for (std::unique_ptr<dtl::Transport>& transport : old) {
+    if (transport.get() == setup.builtIn) transports.push_back(std::move(transport));
+  }
+  return setup.library->SwapDrivers(transports);
 }
 
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {
@@ -141,4 +158,4 @@ DriverSetup SetUpConfiguredDrivers(platform::Clock& clock,
                       std::move(builtIn));
 }
 
-}  // namespace vesmer::module
+}  // namespace vesmer::drivers

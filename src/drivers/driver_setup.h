@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "settings/ini_sections.h"
 
-namespace vesmer::module {
+namespace vesmer::drivers {
 
 inline constexpr const char* kDriverTypeKey = "type";
 inline constexpr const char* kEthernetType = "ethernet";
@@ -21,11 +21,16 @@ inline constexpr const char* kDf1Type = "df1";
 // (Library::OpenFailures), so a typo never moves the drivers after it to other indexes.
 struct DriverSetup {
   std::unique_ptr<dtl::Library> library;
+  dtl::Transport* builtIn = nullptr;  // owned by the library; stays last through a rebuild
 };
 
 // The library's waits run on `clock`, which must outlive it.
 DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn = {});
+
+// Puts the drivers of `sections` in place of the configured ones, the built-in driver still
+// last, while the library is stopped (kDtlAlreadyStarted otherwise, and nothing changes).
+int RebuildDrivers(DriverSetup& setup, const std::vector<settings::IniSection>& sections);
 
 // Why the section describes no usable driver, in the words its driver would fail with; empty
 // when it describes one.
@@ -38,4 +43,4 @@ std::vector<std::string> DriverOpenFailures(const dtl::Library& library);
 DriverSetup SetUpConfiguredDrivers(platform::Clock& clock,
                                    std::unique_ptr<dtl::Transport> builtIn = {});
 
-}  // namespace vesmer::module
+}  // namespace vesmer::drivers
