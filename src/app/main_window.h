@@ -19,6 +19,7 @@ class CommTraceWindow;
 class IntroPage;
 class LinkStatusBar;
 class TForm9;
+class WaitBar;
 }  // namespace vesmer::ui
 
 namespace vesmer::app {
@@ -85,6 +86,7 @@ class TForm1 : public QMainWindow {
 
   PageControl* pageControl_ = nullptr;
   ui::CommProgressBar* progressBar_ = nullptr;
+  ui::WaitBar* waitBar_ = nullptr;
   std::vector<ui::PageTab> pages_;
   ui::IntroPage* intro_ = nullptr;
   ui::CommTraceWindow* commTrace_ = nullptr;

@@ -5,6 +5,7 @@
 #include "link/mailbox.h"
 #include "link/mailbox_frames.h"
 #include "link/progress.h"
+#include "link/wait_watch.h"
 #include "platform/status.h"
 #include "platform/timer_queue.h"
 
@@ -45,8 +46,13 @@ class CommandTransaction {
   static constexpr int32_t kBusyWaitTicks = 20;
 
   CommandTransaction(MailboxFrames& frames, Mailbox& mailbox, platform::TimerQueue& timers,
-                     TickClock& ticks, Progress& progress)
-      : frames_(frames), mailbox_(mailbox), timers_(timers), ticks_(ticks), progress_(progress) {}
+                     TickClock& ticks, Progress& progress, WaitWatch& wait)
+      : frames_(frames),
+        mailbox_(mailbox),
+        timers_(timers),
+        ticks_(ticks),
+        progress_(progress),
+        wait_(wait) {}
 
   // Codes of the transaction's own causes (layer kCard).
   static constexpr int32_t kCauseNoAnswer = 1;
@@ -54,7 +60,8 @@ class CommandTransaction {
 
   // Success: the card answered (its result code is in the response block). Otherwise why not:
   // another transaction kept the flag, a frame failed, the remote side could not take the
-  // command block, or the card did not answer within the bound.
+  // command block, the card did not answer within the bound, or the operator cancelled the
+  // wait (WaitWatch::Cancelled, at the first frame boundary after the request).
   platform::Status RunCommand(int boundSeconds = kStandardBound);
   // Returns once the tick clock has passed its value at the call plus n.
   void WaitTicks(int32_t n);
@@ -71,12 +78,14 @@ class CommandTransaction {
   // holds still, or until `deadline` on the tick clock.
   platform::Status SettleMailbox(int32_t deadline);
   platform::Status NoAnswer(int boundSeconds) const;
+  platform::Status RunWhenFree(int boundSeconds);
 
   MailboxFrames& frames_;
   Mailbox& mailbox_;
   platform::TimerQueue& timers_;
   TickClock& ticks_;
   Progress& progress_;
+  WaitWatch& wait_;
   bool busy_ = false;
   // Set when a transaction failed after a message of its command left the computer.
   bool mailboxInDoubt_ = false;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dtl/failure_cause.h"
+#include "link/wait_watch.h"
 
 namespace vesmer::link {
 
@@ -91,6 +92,19 @@ platform::Status LinkSession::ExchangeFrame(const uint8_t* frame, uint32_t lengt
   if (!destination_.refusal.empty()) {
     return {platform::Layer::kSettings, kCauseAddressRefused, destination_.refusal};
   }
+  if (exchangeOpen_) {
+    return {platform::Layer::kLink, kCauseExchangeOpen,
+            "another frame is still waiting for its reply"};
+  }
+  exchangeOpen_ = true;
+  const WaitWatch::Scope waiting(wait_);
+  const platform::Status status = Exchange(frame, length, reply, capacity);
+  exchangeOpen_ = false;
+  return status;
+}
+
+platform::Status LinkSession::Exchange(const uint8_t* frame, uint32_t length, uint8_t* reply,
+                                       uint32_t capacity) {
   record_.replyLength = capacity;
   // A completion that arrived after the previous wait gave up must not end this wait.
   completionEvent_->Reset();

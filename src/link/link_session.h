@@ -13,6 +13,10 @@
 #include "settings/address_record.h"
 
 namespace vesmer::link {
+class WaitWatch;
+}  // namespace vesmer::link
+
+namespace vesmer::link {
 
 // The only user of the communication library: opens and closes its drivers and sends every
 // frame through ExchangeFrame, waiting a short bound for the completion callback.
@@ -35,6 +39,14 @@ class LinkSession {
   static constexpr int32_t kCauseNoCompletion = 2;
   // Code of a destination record that carries a refusal.
   static constexpr int32_t kCauseAddressRefused = 1;
+  // A frame asked to go out while another one's wait is open, from a timer handler run
+  // inside that wait: refused, since both would wait on the one completion.
+  static constexpr int32_t kCauseExchangeOpen = 3;
+
+  // Told of every frame's wait, so that the window knows how long the card has been awaited.
+  void SetWaitWatch(WaitWatch* watch) { wait_ = watch; }
+  // A frame is out and its wait is open.
+  bool ExchangeOpen() const { return exchangeOpen_; }
 
   // Success when the message completed successfully within the wait; otherwise the cause, from
   // the layer that saw it. A destination record that carries a refusal sends nothing.
@@ -65,6 +77,9 @@ class LinkSession {
   };
 
   static void CompletionCallback(void* context, int32_t status);
+  // One frame out and its completion awaited.
+  platform::Status Exchange(const uint8_t* frame, uint32_t length, uint8_t* reply,
+                            uint32_t capacity);
   // What the library tells of the last message's failure, or `fallback` when it tells nothing.
   platform::Status Cause(platform::Status fallback);
   void StopSequence(int32_t reason);
@@ -78,6 +93,8 @@ class LinkSession {
   std::unique_ptr<platform::AutoResetEvent> completionEvent_;
   CompletionRecord record_;
   bool linkOpen_ = false;
+  bool exchangeOpen_ = false;
+  WaitWatch* wait_ = nullptr;
   uint64_t messagesSent_ = 0;
 };
 

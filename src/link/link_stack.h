@@ -6,6 +6,7 @@
 #include "link/mailbox.h"
 #include "link/mailbox_frames.h"
 #include "link/progress.h"
+#include "link/wait_watch.h"
 #include "platform/timer_queue.h"
 #include "settings/address_record.h"
 #include "settings/connection_settings.h"
@@ -13,19 +14,27 @@
 namespace vesmer::link {
 
 // The link's run-wide state and its three layers, wired together: connection settings and
-// destination record, the mailbox blocks, tick clock, progress, session, frames, transaction.
+// destination record, the mailbox blocks, tick clock, progress, the
+// watch over the waits, session, frames, transaction.
 // Timer1 on `timers`, enabled from the start, advances the tick clock and does nothing else;
 // `timers` must outlive the stack.
 struct LinkStack {
   LinkStack(dtl::DtlApi& dtl, platform::TimerQueue& timers)
       : progress(timers.clock()),
+        wait(timers.clock()),
         session(dtl, timers, destination),
         frames(session, settings, mailbox, progress, timers),
-        transaction(frames, mailbox, timers, ticks, progress),
+        transaction(frames, mailbox, timers, ticks, progress, wait),
         timers(timers),
-        timer1(timers.Add(TickClock::kInterval, true, [this] { Timer1Timer(); })) {}
+        timer1(timers.Add(TickClock::kInterval, true, [this] { Timer1Timer(); })) {
+    session.SetWaitWatch(&wait);
+    timers.SetWaitObserver([this] { wait.DuringWait(); });
+  }
   // The queue has no removal: a timer that stays disabled never calls into a stack that is gone.
-  ~LinkStack() { timers.SetEnabled(timer1, false); }
+  ~LinkStack() {
+    timers.SetWaitObserver({});
+    timers.SetEnabled(timer1, false);
+  }
   LinkStack(const LinkStack&) = delete;
   LinkStack& operator=(const LinkStack&) = delete;
 
@@ -36,6 +45,7 @@ struct LinkStack {
   Mailbox mailbox;
   TickClock ticks;
   Progress progress;
+  WaitWatch wait;
   LinkSession session;
   MailboxFrames frames;
   CommandTransaction transaction;

@@ -67,7 +67,7 @@ StepOutcome CalibrationSteps::Soft(float typedCapacity, float typedSensitivity) 
 }
 
 std::optional<CardStatus> CalibrationSteps::ReadWeightBetweenSteps() {
-  if (running_ || state_.link.transaction.Busy()) return std::nullopt;
+  if (running_ || state_.link.transaction.Busy() || state_.link.wait.Open()) return std::nullopt;
   return ReadWeightRecord(state_);
 }
 

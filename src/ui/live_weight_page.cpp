@@ -248,6 +248,9 @@ void LiveWeightPage::LiveWeightSheetExit() {
 }
 
 void LiveWeightPage::Timer2Timer() {
+  // A tick inside any wait for the card, the page's own or another's, sends nothing: one
+  // exchange at a time.
+  if (state().link.wait.Open()) return;
   if (pollInProgress_) return;
   pollInProgress_ = 1;
   if (tareRequest_ == kPending) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "dtl/failure_cause.h"
 #include "fake_dtl.h"
 
@@ -169,6 +171,28 @@ TEST_F(LinkSessionTest, FailureNamesItsCause) {
   }
   session.CloseLinkSession();
   EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42).code(), LinkSession::kCauseNotOpen);
+}
+
+// A timer handler run inside a frame's wait that sends a frame of its own is refused before
+// anything goes out: both would wait on the one completion, and its reply could end the
+// other's wait.
+TEST_F(LinkSessionTest, AFrameInsideAnotherFramesWaitIsRefusedUnsent) {
+  ASSERT_EQ(session.OpenLinkSession(), 0);
+  dtl.responder = [](const std::vector<uint8_t>&) { return FakeDtl::Never(); };
+  std::optional<platform::Status> nested;
+  timers.Add(std::chrono::milliseconds(150), true, [&] {
+    if (!nested) nested = session.ExchangeFrame(frame, sizeof frame, reply, sizeof reply);
+  });
+  const platform::Status outer = session.ExchangeFrame(frame, sizeof frame, reply, sizeof reply);
+  EXPECT_EQ(outer.code(), LinkSession::kCauseNoCompletion);
+  ASSERT_TRUE(nested);
+  EXPECT_EQ(*nested, platform::Status(platform::Layer::kLink, LinkSession::kCauseExchangeOpen,
+                                      "another frame is still waiting for its reply"));
+  EXPECT_EQ(dtl.frames.size(), 1u);
+  EXPECT_FALSE(session.ExchangeOpen());
+  // Once the wait is over the next frame goes out.
+  dtl.responder = [](const std::vector<uint8_t>&) { return FakeDtl::Reply{}; };
+  EXPECT_TRUE(session.ExchangeFrame(frame, sizeof frame, reply, sizeof reply).ok());
 }
 
 }  // namespace
