@@ -30,6 +30,7 @@ CardStatus ReadChunks(Card& card, ParameterImage& image) {
 // would pair the card's newer bytes with older ones, and the next write would send the mix.
 CardStatus ReadParameterBlock(RunState& state) {
   ParameterImage received{};
+  const CardAddress from = AddressInUse(state.link);
   CardStatus result = state.card.ReadHandshake();
   if (result.ok()) result = ReadChunks(state.card, received);
   if (!result.ok()) {
@@ -37,6 +38,7 @@ CardStatus ReadParameterBlock(RunState& state) {
     return result;
   }
   state.image = received;
+  state.blockAddress = from;
   WireToMemory(state.image, state.block);
   state.parametersRead = true;
   state.parameterReadFailed = false;

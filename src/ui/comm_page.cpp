@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "module/address_change.h"
 #include "module/card_finder.h"
 #include "settings/address_builder.h"
 #include "settings/number_text.h"
@@ -175,6 +176,10 @@ bool CommPage::eventFilter(QObject* watched, QEvent* event) {
   return Page::eventFilter(watched, event);
 }
 
+void CommPage::ChangeAddress(const std::function<void()>& change) {
+  module::ChangeConnection(state(), change);
+}
+
 void CommPage::CommSheetEnter() {
   commMessage_->clear();
   SlotEditEnter();
@@ -193,12 +198,14 @@ void CommPage::SlotEditEnter() {
 }
 
 void CommPage::SlotEditExit() {
-  if (const auto slot = FieldValue(slotEdit_, settings::kSlotRange)) {
-    state().link.settings.Slot = *slot;
-  } else {
-    slotMessage_->setText(kOutOfRange);
-  }
-  slotMessage_->repaint();
+  ChangeAddress([&] {
+    if (const auto slot = FieldValue(slotEdit_, settings::kSlotRange)) {
+      state().link.settings.Slot = *slot;
+    } else {
+      slotMessage_->setText(kOutOfRange);
+    }
+    slotMessage_->repaint();
+  });
 }
 
 void CommPage::StationEditEnter() {
@@ -207,13 +214,15 @@ void CommPage::StationEditEnter() {
 }
 
 void CommPage::StationEditExit() {
-  // The digits of the octal station are kept as typed: no conversion.
-  if (const auto station = FieldValue(stationEdit_, settings::kStationRange)) {
-    state().link.settings.Station = *station;
-  } else {
-    stationMessage_->setText(kOutOfRange);
-  }
-  stationMessage_->repaint();
+  ChangeAddress([&] {
+    // The digits of the octal station are kept as typed: no conversion.
+    if (const auto station = FieldValue(stationEdit_, settings::kStationRange)) {
+      state().link.settings.Station = *station;
+    } else {
+      stationMessage_->setText(kOutOfRange);
+    }
+    stationMessage_->repaint();
+  });
 }
 
 void CommPage::DriverBoxEnter() {
@@ -225,7 +234,9 @@ void CommPage::DriverBoxEnter() {
   driverBox_->setCurrentIndex(state().link.settings.DriverIndex);
 }
 
-void CommPage::DriverBoxExit() { state().link.settings.DriverIndex = driverBox_->currentIndex(); }
+void CommPage::DriverBoxExit() {
+  ChangeAddress([&] { state().link.settings.DriverIndex = driverBox_->currentIndex(); });
+}
 
 void CommPage::UseDTSAFileBoxEnter() {
   const bool useFile = state().link.settings.DTSAFILEUSE != 0;
@@ -236,55 +247,63 @@ void CommPage::UseDTSAFileBoxEnter() {
 }
 
 void CommPage::UseDTSAFileBoxExit() {
-  settings::ConnectionSettings& settings = state().link.settings;
-  bool unreadable = false;
-  // What the file held that was refused or read as 0, naming the line and the byte.
-  std::string problem;
-  if (useDtsaFileBox_->isChecked()) {
-    unreadable = !settings::ReadStationAddressFile(settings::kStationAddressFile,
-                                                   state().link.destination, &problem);
-    settings.DTSAFILEUSE = 1;
-  } else {
-    settings.DTSAFILEUSE = 0;
-    settings::BuildAddressFromSettings(settings, state().link.destination);
-  }
-  if (!problem.empty()) {
-    fileMsg_->setText(QString::fromStdString(problem));
-  } else {
-    fileMsg_->setText(unreadable ? kCannotReadStationFile : "");
-  }
+  ChangeAddress([&] {
+    settings::ConnectionSettings& settings = state().link.settings;
+    bool unreadable = false;
+    // What the file held that was refused or read as 0, naming the line and the byte.
+    std::string problem;
+    if (useDtsaFileBox_->isChecked()) {
+      unreadable = !settings::ReadStationAddressFile(settings::kStationAddressFile,
+                                                     state().link.destination, &problem);
+      settings.DTSAFILEUSE = 1;
+    } else {
+      settings.DTSAFILEUSE = 0;
+      settings::BuildAddressFromSettings(settings, state().link.destination);
+    }
+    if (!problem.empty()) {
+      fileMsg_->setText(QString::fromStdString(problem));
+    } else {
+      fileMsg_->setText(unreadable ? kCannotReadStationFile : "");
+    }
+  });
 }
 
 void CommPage::UseN7fileEnter() { useN7file_->setChecked(state().link.settings.USEN7 != 0); }
 
-void CommPage::UseN7fileExit() { state().link.settings.USEN7 = useN7file_->isChecked() ? 1 : 0; }
+void CommPage::UseN7fileExit() {
+  ChangeAddress([&] { state().link.settings.USEN7 = useN7file_->isChecked() ? 1 : 0; });
+}
 
 void CommPage::RemoteCheckBoxEnter() {
   remoteCheckBox_->setChecked(state().link.settings.RemoteUnit != 0);
 }
 
 void CommPage::RemoteCheckBoxExit() {
-  state().link.settings.RemoteUnit = remoteCheckBox_->isChecked() ? 1 : 0;
+  ChangeAddress([&] { state().link.settings.RemoteUnit = remoteCheckBox_->isChecked() ? 1 : 0; });
 }
 
 void CommPage::N7StartEnter() { n7Start_->setText(DecimalText(state().link.settings.N7OFFSET)); }
 
 void CommPage::N7StartExit() {
-  if (const auto word = FieldValue(n7Start_, settings::kN7OffsetRange)) {
-    state().link.settings.N7OFFSET = *word;
-  } else {
-    fileMsg_->setText(kOutOfRange);
-  }
+  ChangeAddress([&] {
+    if (const auto word = FieldValue(n7Start_, settings::kN7OffsetRange)) {
+      state().link.settings.N7OFFSET = *word;
+    } else {
+      fileMsg_->setText(kOutOfRange);
+    }
+  });
 }
 
 void CommPage::FileNumEnter() { fileNum_->setText(DecimalText(state().link.settings.N7FILENUM)); }
 
 void CommPage::FileNumExit() {
-  if (const auto file = FieldValue(fileNum_, settings::kN7FileNumRange)) {
-    state().link.settings.N7FILENUM = *file;
-  } else {
-    fileMsg_->setText(kOutOfRange);
-  }
+  ChangeAddress([&] {
+    if (const auto file = FieldValue(fileNum_, settings::kN7FileNumRange)) {
+      state().link.settings.N7FILENUM = *file;
+    } else {
+      fileMsg_->setText(kOutOfRange);
+    }
+  });
 }
 
 void CommPage::CommSaveClick() {
@@ -300,8 +319,7 @@ void CommPage::CommSaveClick() {
     commMessage_->setText(kSettingsNotSaved);
   } else {
     // The card now addressed may be another one: the pages read it afresh.
-    state().parametersRead = false;
-    state().versionRead = false;
+    module::AddressChanged(state());
     try {
       context().settingsFile.WriteConnectionSettings(settings);
       commMessage_->setText(kSettingsSaved);
