@@ -104,6 +104,10 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
   connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
           &FileMenu::PrintClicked);
   menu->addSeparator();
+  connect(AddItem(menu, "DriversAction", "&Drivers..."), &QAction::triggered, this, [this] {
+    if (context_.openDriversDialog) context_.openDriversDialog(&window_);
+  });
+  menu->addSeparator();
   connect(AddItem(menu, "SavePageAction", "&Save page", QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, &FileMenu::SavePage);
   menu->addSeparator();

@@ -581,6 +581,7 @@ void CalibratePage::CalSaveClick() {
   if (steps_.halfHard()) return;
   TForm9* dialog = context().calibrationDateDialog;
   if (dialog == nullptr || dialog->exec() != QDialog::Accepted) return;
+  ClearRejectedMarks(*this);
   DisableCalButtons();
   context().inspectorSensors = -1;
   SetCalMessage("Saving Calibration Values");

@@ -368,6 +368,8 @@ bool ParamPage::ROCbaseEditKeyPress(const QKeyEvent& event) {
 }
 
 void ParamPage::ParamsSaveClick() {
+  // The edits are taken again below; one still refused is marked again.
+  ClearRejectedMarks(*this);
   SetMessage(kSavingParameters);
   numAverageEditExit();
   ROCbaseEditExit();

@@ -344,6 +344,7 @@ void SetpointPage::ValueUnits1Exit() { UnitsExit(0); }
 void SetpointPage::ValueUnits2Exit() { UnitsExit(1); }
 
 void SetpointPage::SaveSetpointsClick() {
+  ClearRejectedMarks(*this);
   SetMessage(kSavingParameters);
   SetMessage(module::SaveMessage(module::SaveParameterBlock(state())));
   unsaved_->Refresh();
