@@ -1,5 +1,8 @@
 #include "module/page_writes.h"
 
+#include <string>
+#include <vector>
+
 #include "module/address_change.h"
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
@@ -7,6 +10,15 @@
 
 namespace vesmer::module {
 namespace {
+
+CardStatus ReadBackWritten(RunState& state) {
+  ParameterImage written{};
+  MemoryToWire(state.block, written);
+  ParameterImage card{};
+  if (CardStatus r = ReadParameterImage(state, card); !r.ok()) return r;
+  state.image = card;
+  return CompareWritten(state, written, card, kFactoryPartOffset);
+}
 
 bool WriteRefused(const CardStatus& result) {
   return result == kBlockNotReadWhole || (result.layer() == platform::Layer::kCard &&
@@ -31,6 +43,17 @@ CardStatus WriteIfReadWhole(RunState& state, int tail) {
 
 }  // namespace
 
+CardStatus CompareWritten(RunState& state, const ParameterImage& written,
+                          const ParameterImage& held, size_t end) {
+  const std::vector<std::string> names = DifferingFieldNames(written, held, end);
+  if (names.empty()) return {};
+  std::string text = "card holds other values than written:";
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : " ") + names[i];
+  const CardStatus mismatch{platform::Layer::kCard, kCauseOtherValues, text};
+  state.card.Note(mismatch);
+  return mismatch;
+}
+
 bool BlockReadWhole(const RunState& state) {
   return state.parametersRead && !state.parameterReadFailed;
 }
@@ -43,7 +66,8 @@ CardStatus WriteFactoryChanges(RunState& state) {
 
 CardStatus SaveParameterBlock(RunState& state) {
   if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
-  return SaveWrittenParameters(state);
+  if (CardStatus r = SaveWrittenParameters(state); !r.ok()) return r;
+  return ReadBackWritten(state);
 }
 
 const char* SaveMessage(const CardStatus& result) {

@@ -32,8 +32,19 @@ CardStatus WritePageChanges(RunState& state);
 // The same over all 180 bytes, the factory part included: the factory dialog's save.
 CardStatus WriteFactoryChanges(RunState& state);
 
+// A save that went through, but the card read back holds other values than written in these
+// fields (the cause names them).
+inline constexpr int32_t kCauseOtherValues = 12;
+
+// Success when `written` and the card's `held` image agree within the first `end` bytes;
+// otherwise the kCauseOtherValues failure naming the fields, told to the card's listeners.
+CardStatus CompareWritten(RunState& state, const ParameterImage& written,
+                          const ParameterImage& held, size_t end);
+
 // WritePageChanges, then, when it went through, the save command (length 0) that makes the
-// card keep them.
+// card keep them; then the card's image is read back and compared, over the bytes the pages
+// write, with the block as written. The image takes what the card holds; the block keeps what
+// was to be written, so that the next save sends a difference again.
 CardStatus SaveParameterBlock(RunState& state);
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of
