@@ -28,15 +28,20 @@ CardStatus ReadChunks(Card& card, ParameterImage& image) {
 
 // The image and the block change together or not at all: chunks of a read that broke off
 // would pair the card's newer bytes with older ones, and the next write would send the mix.
+CardStatus ReadParameterImage(RunState& state, ParameterImage& image) {
+  if (CardStatus result = state.card.ReadHandshake(); !result.ok()) return result;
+  return ReadChunks(state.card, image);
+}
+
 CardStatus ReadParameterBlock(RunState& state) {
   ParameterImage received{};
-  CardStatus result = state.card.ReadHandshake();
-  if (result.ok()) result = ReadChunks(state.card, received);
-  if (!result.ok()) {
+  const CardAddress from = AddressInUse(state.link);
+  if (const CardStatus result = ReadParameterImage(state, received); !result.ok()) {
     state.parameterReadFailed = true;
     return result;
   }
   state.image = received;
+  state.blockAddress = from;
   WireToMemory(state.image, state.block);
   state.parametersRead = true;
   state.parameterReadFailed = false;

@@ -20,6 +20,9 @@ namespace vesmer::module {
 // (page_writes.h).
 CardStatus ReadParameterBlock(RunState& state);
 
+// The same reads into `image` alone, leaving the run state as it was.
+CardStatus ReadParameterImage(RunState& state, ParameterImage& image);
+
 // Sends the 32-byte chunks of bytes 0 to 179 - tail that differ from the image, bringing the
 // image in line chunk by chunk; stops at the first failure. Nothing changed: no traffic, 0.
 // Unguarded: the pages, the factory dialog and the command-line tool write through

@@ -1,5 +1,9 @@
 #include "module/page_writes.h"
 
+#include <string>
+#include <vector>
+
+#include "module/address_change.h"
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
 #include "module/messages.h"
@@ -7,10 +11,38 @@
 namespace vesmer::module {
 namespace {
 
+CardStatus ReadBackWritten(RunState& state) {
+  ParameterImage written{};
+  MemoryToWire(state.block, written);
+  ParameterImage card{};
+  if (CardStatus r = ReadParameterImage(state, card); !r.ok()) return r;
+  state.image = card;
+  const std::vector<std::string> names = DifferingFieldNames(written, card, kFactoryPartOffset);
+  if (names.empty()) return {};
+  std::string text = "card holds other values than written:";
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : " ") + names[i];
+  const CardStatus mismatch{platform::Layer::kCard, kCauseOtherValues, text};
+  state.card.Note(mismatch);
+  return mismatch;
+}
+
+bool WriteRefused(const CardStatus& result) {
+  return result == kBlockNotReadWhole || (result.layer() == platform::Layer::kCard &&
+                                          result.code() == kCauseBlockFromOtherAddress);
+}
+
 CardStatus WriteIfReadWhole(RunState& state, int tail) {
   if (!BlockReadWhole(state)) {
     state.parametersRead = false;
     return kBlockNotReadWhole;
+  }
+  // One card's values never go to another: what commands reach now may be another card.
+  if (const CardAddress now = AddressInUse(state.link); now != state.blockAddress) {
+    const CardStatus refused{platform::Layer::kCard, kCauseBlockFromOtherAddress,
+                             "parameter block read from " + AddressText(state.blockAddress) +
+                                 ", commands now go to " + AddressText(now) + ": nothing written"};
+    AddressChanged(state);
+    return refused;
   }
   return WriteParameterBlock(state, tail);
 }
@@ -29,11 +61,12 @@ CardStatus WriteFactoryChanges(RunState& state) {
 
 CardStatus SaveParameterBlock(RunState& state) {
   if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
-  return SaveWrittenParameters(state);
+  if (CardStatus r = SaveWrittenParameters(state); !r.ok()) return r;
+  return ReadBackWritten(state);
 }
 
 const char* SaveMessage(const CardStatus& result) {
-  if (result == kBlockNotReadWhole) return kCommunicationFailure;
+  if (WriteRefused(result)) return kCommunicationFailure;
   return result.ok() ? kParametersSaved : kSaveFailed;
 }
 

@@ -58,12 +58,17 @@ class CommPage : public Page {
   void CommSaveClick();
   // Looks for the card: the slot shown first, then slots 1 to 30; offers the slot it answers in.
   void FindCardClick();
+  // Opens the Drivers dialog, then shows the driver list afresh.
+  void DriversClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLayout();
+  // Every field's exit goes through here: a change of where commands go makes the pages read
+  // the card afresh (address_change.h).
+  void ChangeAddress(const std::function<void()>& change);
   // Runs `enter` and `exit` as the operator enters and leaves `field`; Enter in it presses Save,
   // the page's default button.
   void Watch(QWidget* field, void (CommPage::*enter)(), void (CommPage::*exit)());
@@ -83,6 +88,7 @@ class CommPage : public Page {
   QPushButton* commSave_;
   QLabel* commMessage_;
   QPushButton* findCard_;
+  QPushButton* drivers_;
   QLabel* findMessage_;
 
   ControlExits exits_{*this};
