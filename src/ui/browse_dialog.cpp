@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/wait_events.h"
+
 namespace vesmer::ui {
 namespace {
 
@@ -35,12 +37,13 @@ BrowseDialog::BrowseDialog(const QString& host, uint16_t port, QWidget* parent)
   search_ = new QPushButton("&Search", this);
   search_->setObjectName("BrowseSearch");
   search_->setDefault(true);
+  search_->setAutoDefault(true);
   answers_ = new QTreeWidget(this);
   answers_->setObjectName("BrowseList");
   answers_->setHeaderLabels({"Address", "Product", "Revision"});
   answers_->setRootIsDecorated(false);
   answers_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-  message_ = new QLabel(this);
+  message_ = new QLabel(QString("The processors are asked on UDP port %1.").arg(port), this);
   message_->setObjectName("BrowseMessage");
   message_->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -100,8 +103,11 @@ void BrowseDialog::SearchClick() {
     return;
   }
   message_->setText(QString("Asking %1 ...").arg(target));
-  message_->repaint();
+  // Drawn before the wait; input given during it is dropped, never acted on after it.
+  WaitEvents waits(*answers_, {});
+  waits.Pump();
   const dtl::BrowseResult result = browse_(target.toStdString(), port_, broadcast);
+  waits.Pump();
   for (const dtl::AnsweringDevice& device : result.devices) {
     const auto revision = QString("%1.%2")
                               .arg(device.identity.revisionMajor)

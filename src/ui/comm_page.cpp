@@ -7,7 +7,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,8 +20,10 @@
 
 #include "module/address_change.h"
 #include "module/card_finder.h"
+#include "module/rack_scan.h"
 #include "settings/address_builder.h"
 #include "settings/number_text.h"
+#include "settings/setting_ranges.h"
 #include "settings/station_address_file.h"
 
 namespace vesmer::ui {
@@ -33,18 +38,12 @@ const char* const kSettingsNotSaved = "Settings Not Saved";
 
 const char* const kNoCardFound = "No card found in slots 1 to 30";
 
-constexpr long kFirstSlot = 1, kLastSlot = 254;
-constexpr long kFirstStation = 0, kLastStation = 77;
-constexpr long kFirstWord = 0, kLastWord = 234;
-constexpr long kFirstFile = 7, kLastFile = 255, kReservedFile = 8;
-
 QString DecimalText(int32_t value) { return QString::fromStdString(std::to_string(value)); }
 
-// The edit's leading number when it lies in first..last. No leading number counts as out of
-// range.
-std::optional<int32_t> FieldValue(const QLineEdit* edit, long first, long last) {
+// The edit's leading number when `range` accepts it. No leading number counts as out of range.
+std::optional<int32_t> FieldValue(const QLineEdit* edit, const settings::SettingRange& range) {
   const std::optional<long> value = settings::ParseLeadingInt(edit->text().toStdString());
-  if (!value || *value < first || *value > last) return std::nullopt;
+  if (!value || !range.Accepts(*value)) return std::nullopt;
   return static_cast<int32_t>(*value);
 }
 
@@ -88,6 +87,16 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   findCard_->setObjectName("FindCard");
   findMessage_ = new QLabel(this);
   findMessage_->setObjectName("FindMessage");
+  rack_ = new QPushButton("Rac&k", this);
+  rack_->setObjectName("RackScan");
+  rack_->setToolTip("List every card of the processor addressed, slots 1 to 30");
+  rackMessage_ = new QLabel(this);
+  rackMessage_->setObjectName("RackMessage");
+  rackList_ = new QListWidget(this);
+  rackList_->setObjectName("RackList");
+  useRackSlot_ = new QPushButton("&Use slot", this);
+  useRackSlot_->setObjectName("UseRackSlot");
+  useRackSlot_->setEnabled(false);
 
   BuildLayout();
 
@@ -102,6 +111,11 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   connect(commSave_, &QPushButton::clicked, this, &CommPage::CommSaveClick);
   connect(findCard_, &QPushButton::clicked, this, &CommPage::FindCardClick);
   connect(drivers_, &QPushButton::clicked, this, &CommPage::DriversClick);
+  connect(rack_, &QPushButton::clicked, this, &CommPage::RackClick);
+  connect(useRackSlot_, &QPushButton::clicked, this, &CommPage::UseRackSlotClick);
+  connect(rackList_, &QListWidget::itemActivated, this, &CommPage::UseRackSlotClick);
+  connect(rackList_, &QListWidget::currentRowChanged, this,
+          [this](int row) { useRackSlot_->setEnabled(row >= 0); });
 
   reportError_ = [this](const QString& text) {
     QMessageBox::critical(window(), QApplication::applicationName(), text);
@@ -128,6 +142,7 @@ void CommPage::BuildLayout() {
   address->addWidget(driverMessage_, 2, 0);
   auto* driverRow = new QHBoxLayout;
   driverRow->addWidget(driverBox_);
+  driverRow->addSpacing(8);
   driverRow->addWidget(drivers_);
   address->addLayout(driverRow, 2, 1, Qt::AlignLeft);
   address->addWidget(useDtsaFileBox_, 3, 0, 1, 2);
@@ -157,6 +172,20 @@ void CommPage::BuildLayout() {
   find->addSpacing(12);
   find->addWidget(findMessage_, 1);
 
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  rackList_->setFont(fixed);
+  const QFontMetrics metrics(fixed);
+  rackList_->setFixedHeight(metrics.lineSpacing() * 6 + 2 * rackList_->frameWidth() + 4);
+  rackList_->setMinimumWidth(metrics.horizontalAdvance(QString(66, 'x')));
+  auto* rackRow = new QHBoxLayout;
+  rackRow->addWidget(rack_);
+  rackRow->addSpacing(12);
+  rackRow->addWidget(rackMessage_, 1);
+  auto* rackListRow = new QHBoxLayout;
+  rackListRow->addWidget(rackList_);
+  rackListRow->addWidget(useRackSlot_, 0, Qt::AlignTop);
+  rackListRow->addStretch(1);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(address);
   layout->addSpacing(12);
@@ -169,6 +198,9 @@ void CommPage::BuildLayout() {
   layout->addLayout(save);
   layout->addSpacing(8);
   layout->addLayout(find);
+  layout->addSpacing(8);
+  layout->addLayout(rackRow);
+  layout->addLayout(rackListRow);
   layout->addStretch(1);
 }
 
@@ -211,7 +243,7 @@ void CommPage::SlotEditEnter() {
 
 void CommPage::SlotEditExit() {
   ChangeAddress([&] {
-    if (const auto slot = FieldValue(slotEdit_, kFirstSlot, kLastSlot)) {
+    if (const auto slot = FieldValue(slotEdit_, settings::kSlotRange)) {
       state().link.settings.Slot = *slot;
     } else {
       slotMessage_->setText(kOutOfRange);
@@ -228,7 +260,7 @@ void CommPage::StationEditEnter() {
 void CommPage::StationEditExit() {
   ChangeAddress([&] {
     // The digits of the octal station are kept as typed: no conversion.
-    if (const auto station = FieldValue(stationEdit_, kFirstStation, kLastStation)) {
+    if (const auto station = FieldValue(stationEdit_, settings::kStationRange)) {
       state().link.settings.Station = *station;
     } else {
       stationMessage_->setText(kOutOfRange);
@@ -262,15 +294,21 @@ void CommPage::UseDTSAFileBoxExit() {
   ChangeAddress([&] {
     settings::ConnectionSettings& settings = state().link.settings;
     bool unreadable = false;
+    // What the file held that was refused or read as 0, naming the line and the byte.
+    std::string problem;
     if (useDtsaFileBox_->isChecked()) {
       unreadable = !settings::ReadStationAddressFile(settings::kStationAddressFile,
-                                                     state().link.destination);
+                                                     state().link.destination, &problem);
       settings.DTSAFILEUSE = 1;
     } else {
       settings.DTSAFILEUSE = 0;
       settings::BuildAddressFromSettings(settings, state().link.destination);
     }
-    fileMsg_->setText(unreadable ? kCannotReadStationFile : "");
+    if (!problem.empty()) {
+      fileMsg_->setText(QString::fromStdString(problem));
+    } else {
+      fileMsg_->setText(unreadable ? kCannotReadStationFile : "");
+    }
   });
 }
 
@@ -292,7 +330,7 @@ void CommPage::N7StartEnter() { n7Start_->setText(DecimalText(state().link.setti
 
 void CommPage::N7StartExit() {
   ChangeAddress([&] {
-    if (const auto word = FieldValue(n7Start_, kFirstWord, kLastWord)) {
+    if (const auto word = FieldValue(n7Start_, settings::kN7OffsetRange)) {
       state().link.settings.N7OFFSET = *word;
     } else {
       fileMsg_->setText(kOutOfRange);
@@ -304,9 +342,7 @@ void CommPage::FileNumEnter() { fileNum_->setText(DecimalText(state().link.setti
 
 void CommPage::FileNumExit() {
   ChangeAddress([&] {
-    // File 8 is the card's own command file, never an integer file.
-    const auto file = FieldValue(fileNum_, kFirstFile, kLastFile);
-    if (file && *file != kReservedFile) {
+    if (const auto file = FieldValue(fileNum_, settings::kN7FileNumRange)) {
       state().link.settings.N7FILENUM = *file;
     } else {
       fileMsg_->setText(kOutOfRange);
@@ -372,6 +408,46 @@ void CommPage::FindCardClick() {
     slotEdit_->setText(DecimalText(*found));
     SlotEditExit();
   }
+}
+
+void CommPage::RackClick() {
+  // The scan goes to the station and driver shown, as a Save would take them.
+  SlotEditExit();
+  StationEditExit();
+  DriverBoxExit();
+  UseDTSAFileBoxExit();
+  const auto show = [this](const QString& text) {
+    rackMessage_->setText(text);
+    rackMessage_->repaint();
+  };
+  rackList_->clear();
+  rackList_->repaint();
+  const module::RackScan scan =
+      module::ScanRack(state(), [&](int slot) { show(QString("Trying slot %1").arg(slot)); });
+  if (!scan.failure.ok()) {
+    show(QString("Communication Failure! ") + QString::fromStdString(scan.failure.Text()));
+    return;
+  }
+  for (const module::RackCard& card : scan.cards) {
+    auto* item = new QListWidgetItem(QString::fromStdString(module::RackCardText(card)), rackList_);
+    item->setData(Qt::UserRole, card.slot);
+    if (card.slot == state().link.settings.Slot) rackList_->setCurrentItem(item);
+  }
+  if (scan.cards.empty()) {
+    show(kNoCardFound);
+  } else {
+    show(QString(scan.cards.size() == 1 ? "1 card" : "%1 cards").arg(scan.cards.size()) +
+         " in slots 1 to 30; choose one and Use slot");
+  }
+}
+
+void CommPage::UseRackSlotClick() {
+  const QListWidgetItem* item = rackList_->currentItem();
+  if (item == nullptr) return;
+  const int slot = item->data(Qt::UserRole).toInt();
+  slotEdit_->setText(DecimalText(slot));
+  SlotEditExit();
+  rackMessage_->setText(QString("Slot %1 in use; Save keeps it").arg(slot));
 }
 
 }  // namespace vesmer::ui
