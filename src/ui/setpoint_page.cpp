@@ -280,7 +280,8 @@ void SetpointPage::EntryExit(size_t index, Entry entry) {
                  : entry == Entry::kPreact ? setpoint.preact
                                            : setpoint.deadband;
   const std::optional<float> typed = settings::ParseLeadingFloat(edit->text().toStdString());
-  if (typed && (entry == Entry::kValue ? module::TakesNumber(*typed) : module::TakesWeight(*typed))) {
+  if (typed &&
+      (entry == Entry::kValue ? module::TakesNumber(*typed) : module::TakesWeight(*typed))) {
     field = module::KeepIfClose(field, *typed / state().weightUnitFactor);
   } else {
     MarkRejected(*edit);
