@@ -59,7 +59,9 @@ int RunCompare(CliRun& run) {
 int RunRestore(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
-  if (!module::ReadParameterBlock(state).ok()) {
+  // What is written rests on what was read: no other program's restore comes between them.
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok() || !module::ReadParameterBlock(state).ok()) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   const ParameterImage target = module::RestoredImage(state.image, *run.backup);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/wait_notice.h"
 #include "dtl/trace_file.h"
 #include "module/driver_setup.h"
 #include "module/parameter_backup.h"
@@ -104,7 +105,9 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   }
 
   platform::TimerQueue timers(env.clock);
+  WaitNotice waitNotice(env.err);
   module::RunState state(env.dtl, timers);
+  state.link.progress.AttachDisplay(&waitNotice);
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
   module::StartUp(state, settingsFile, env.dtsaPath,
                   [&options](settings::ConnectionSettings& s) { ApplyOverrides(options, s); });
@@ -123,6 +126,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
     exitCode = entry.run(run);
   }
   state.link.session.CloseLinkSession();
+  state.link.progress.AttachDisplay(nullptr);
   return exitCode;
 }
 

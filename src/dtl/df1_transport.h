@@ -38,6 +38,8 @@ class Df1Transport final : public Transport {
 
   std::string Name() const override { return settings_.name; }
   std::string Address() const override { return settings_.device; }
+  // The line's device, by its real path, and the station's node on it.
+  std::string StationKey(uint8_t station) const override;
   // Fails when the device cannot be opened and set up; OpenFailure names the device and the
   // system's reason.
   int Open() override;

@@ -79,6 +79,10 @@ int EthernetTransport::Open() {
 
 std::string EthernetTransport::Address() const { return Endpoint(settings_.host, settings_.port); }
 
+std::string EthernetTransport::StationKey(uint8_t /*station*/) const {
+  return "ethernet " + Address();
+}
+
 platform::Status EthernetTransport::OpenFailure() const {
   std::lock_guard guard(mutex_);
   return openFailure_;

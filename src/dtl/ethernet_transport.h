@@ -30,6 +30,8 @@ class EthernetTransport final : public Transport {
 
   std::string Name() const override { return settings_.name; }
   std::string Address() const override;
+  // The host leads to the one processor, whatever the station.
+  std::string StationKey(uint8_t station) const override;
   // kDtlDriverOpenFailed when no session could be registered within the open timeout.
   int Open() override;
   platform::Status OpenFailure() const override;

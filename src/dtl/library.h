@@ -44,6 +44,7 @@ class Library final : public DtlApi {
   void Abandon(void* context) override;
   bool Drive(void* context, std::chrono::milliseconds slice) override;
   platform::Status FailureCause(void* context) override;
+  std::string StationKey(const uint8_t* destination) override;
 
   size_t DriverCount() const { return transports_.size(); }
   // The drivers whose last open failed, in table order, each with the reason it gave.

@@ -5,6 +5,7 @@
 #include "link/link_session.h"
 #include "link/mailbox.h"
 #include "link/mailbox_frames.h"
+#include "link/mailbox_lock.h"
 #include "link/progress.h"
 #include "platform/timer_queue.h"
 #include "settings/address_record.h"
@@ -13,7 +14,8 @@
 namespace vesmer::link {
 
 // The link's run-wide state and its three layers, wired together: connection settings and
-// destination record, the mailbox blocks, tick clock, progress, session, frames, transaction.
+// destination record, the mailbox blocks, tick clock, progress, session, frames, the card's lock,
+// transaction.
 // Timer1 on `timers`, enabled from the start, advances the tick clock and does nothing else;
 // `timers` must outlive the stack.
 struct LinkStack {
@@ -21,7 +23,8 @@ struct LinkStack {
       : progress(timers.clock()),
         session(dtl, timers, destination),
         frames(session, settings, mailbox, progress, timers),
-        transaction(frames, mailbox, timers, ticks, progress),
+        lock(dtl, settings, destination, timers, progress),
+        transaction(frames, mailbox, timers, ticks, progress, lock),
         timers(timers),
         timer1(timers.Add(TickClock::kInterval, true, [this] { Timer1Timer(); })) {}
   // The queue has no removal: a timer that stays disabled never calls into a stack that is gone.
@@ -38,6 +41,7 @@ struct LinkStack {
   Progress progress;
   LinkSession session;
   MailboxFrames frames;
+  MailboxLock lock;
   CommandTransaction transaction;
   platform::TimerQueue& timers;
   const platform::TimerQueue::TimerId timer1;

@@ -28,7 +28,10 @@ CardStatus ReadChunks(Card& card, ParameterImage& image) {
 // would pair the card's newer bytes with older ones, and the next write would send the mix.
 CardStatus ReadParameterBlock(RunState& state) {
   ParameterImage received{};
-  CardStatus result = state.card.ReadHandshake();
+  // Another program's chunks or weight records never come between these.
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  CardStatus result = hold.status();
+  if (result.ok()) result = state.card.ReadHandshake();
   if (result.ok()) result = ReadChunks(state.card, received);
   if (!result.ok()) {
     state.parameterReadFailed = true;
@@ -43,6 +46,8 @@ CardStatus ReadParameterBlock(RunState& state) {
 }
 
 CardStatus WriteParameterBlock(RunState& state, int tail) {
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return hold.status();
   ParameterImage work{};
   MemoryToWire(state.block, work);
   const size_t end =

@@ -28,7 +28,7 @@ CardStatus WritePageChanges(RunState& state);
 CardStatus WriteFactoryChanges(RunState& state);
 
 // WritePageChanges, then, when it went through, the save command (length 0) that makes the
-// card keep them.
+// card keep them, both under one hold of the card's lock.
 CardStatus SaveParameterBlock(RunState& state);
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of

@@ -69,6 +69,11 @@ class RecordingDisplay : public ProgressDisplay {
     visible = true;
   }
   void HideProgress() override { visible = false; }
+  void ShowWaiting(const std::string& forWhom, int) override {
+    waiting.push_back(forWhom);
+    visible = true;
+  }
+  std::vector<std::string> waiting;
 };
 
 class CommandTransactionTest : public ::testing::Test {
