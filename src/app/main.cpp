@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "app/application.h"
 #include "app/command_line.h"
@@ -12,6 +13,7 @@
 #include "app/program_drivers.h"
 #include "app/start_page.h"
 #include "app/virtual_scale_load.h"
+#include "simdriver/built_in_rack.h"
 #include "ui/cal_date_dialog.h"
 
 namespace {
@@ -40,7 +42,9 @@ int main(int argc, char** argv) {
   if (!line.error.isEmpty()) return UsageError(line.error);
   try {
     // The built-in virtual rack, always the last driver, carries a moving load.
-    auto rack = std::make_shared<vesmer::sim::Rack>();
+    const vesmer::simdriver::BuiltInRack builtIn = vesmer::simdriver::BuiltInRackFromEnvironment();
+    if (!builtIn.config) throw std::invalid_argument(builtIn.error);
+    auto rack = std::make_shared<vesmer::sim::Rack>(*builtIn.config);
     vesmer::app::VirtualScaleLoad load(rack);
     vesmer::app::MainWindowServices services;
     services.setUpDrivers = [rack](vesmer::platform::Clock& clock) {

@@ -25,6 +25,7 @@
 #include "ui/intro_page.h"
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
+#include "ui/wait_bar.h"
 
 namespace vesmer::app {
 
@@ -54,6 +55,7 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
 TForm1::~TForm1() {
   FormDestroy();
   state_.link.progress.AttachDisplay(nullptr);
+  delete waitBar_;
   // The pages and the status line refer to the run state and the trace window to the
   // library: they go first.
   delete takeCentralWidget();
@@ -78,10 +80,14 @@ void TForm1::BuildWindow() {
 
   progressBar_ = new ui::CommProgressBar(central);
   state_.link.progress.AttachDisplay(progressBar_);
+  waitBar_ = new ui::WaitBar(state_.link.wait, central);
 
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(pageControl_, 1);
-  layout->addWidget(progressBar_);
+  auto* foot = new QHBoxLayout;
+  foot->addWidget(waitBar_, 3);
+  foot->addWidget(progressBar_, 2);
+  layout->addLayout(foot);
   setCentralWidget(central);
   QMenu* view = menuBar()->addMenu("&View");
   QAction* trace = view->addAction("&Communication trace");
@@ -110,13 +116,26 @@ void TForm1::FormShow() {
   const std::string message = module::FirstContact(state_);
   if (!intro_) return;
   intro_->Message()->setText(QString::fromStdString(message));
+  ShowDriverFailures();
+}
+
+void TForm1::ShowDriverFailures() {
+  if (!intro_) return;
   QStringList failures;
-  if (!state_.link.session.IsOpen()) {
-    for (const std::string& failure : module::DriverOpenFailures(*drivers_.library)) {
-      failures << QString::fromStdString(failure);
-    }
+  for (const std::string& failure : drivers::DriverOpenFailures(*drivers_.library)) {
+    failures << QString::fromStdString(failure);
   }
   intro_->DriverFailures()->setText(failures.join('\n'));
+}
+
+void TForm1::ApplyDrivers() {
+  module::ReopenLink(state_, [this] {
+    drivers::RebuildDrivers(drivers_, services_.readDriverSections());
+  });
+  const std::string message = module::FirstContact(state_);
+  if (intro_) intro_->Message()->setText(QString::fromStdString(message));
+  ShowDriverFailures();
+  if (linkStatus_) linkStatus_->Refresh();
 }
 
 void TForm1::FormDestroy() { state_.link.session.CloseLinkSession(); }

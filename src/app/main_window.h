@@ -19,6 +19,7 @@ class CommTraceWindow;
 class IntroPage;
 class LinkStatusBar;
 class TForm9;
+class WaitBar;
 }  // namespace vesmer::ui
 
 namespace vesmer::app {
@@ -41,6 +42,10 @@ class TForm1 : public QMainWindow {
   void SetCalibrationDateDialog(ui::TForm9* dialog) { context_.calibrationDateDialog = dialog; }
 
   void FormShow();
+  // drivers.ini has changed: the driver table is built from it again and the link reopened
+  // without a restart; the pages read the card afresh, and the introduction page tells the
+  // new first contact's outcome and the drivers that did not open.
+  void ApplyDrivers();
   void PageControlChanging(int leavingIndex);
   void PageControlChange(int index);
   void SysCalClick();
@@ -55,7 +60,7 @@ class TForm1 : public QMainWindow {
   platform::TimerQueue& timers() { return timers_; }
   platform::TimerQueue::TimerId timer1() const { return state_.link.timer1; }
   platform::TimerQueue::TimerId timer2() const { return timer2_; }
-  const module::DriverSetup& drivers() const { return drivers_; }
+  const drivers::DriverSetup& drivers() const { return drivers_; }
   FileMenu& fileMenu() { return *fileMenu_; }
 
  protected:
@@ -68,10 +73,11 @@ class TForm1 : public QMainWindow {
   void FormCreate(const module::LinkOpening& openLink);
   void FormDestroy();
   void BuildWindow();
+  void ShowDriverFailures();
 
   MainWindowServices services_;
   platform::TimerQueue timers_;
-  module::DriverSetup drivers_;
+  drivers::DriverSetup drivers_;
   settings::SettingsFile settingsFile_;
   module::RunState state_;
   platform::TimerQueue::TimerId timer2_;
@@ -80,6 +86,7 @@ class TForm1 : public QMainWindow {
 
   PageControl* pageControl_ = nullptr;
   ui::CommProgressBar* progressBar_ = nullptr;
+  ui::WaitBar* waitBar_ = nullptr;
   std::vector<ui::PageTab> pages_;
   ui::IntroPage* intro_ = nullptr;
   ui::CommTraceWindow* commTrace_ = nullptr;

@@ -10,9 +10,10 @@
 #include "app/program_drivers.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "platform/clock.h"
 #include "settings/config_location.h"
+#include "settings/ini_sections.h"
 #include "settings/station_address_file.h"
 #include "ui/page_context.h"
 #include "ui/page_set.h"
@@ -23,13 +24,17 @@ namespace vesmer::app {
 // test clock, drivers of their own, a settings file in a folder of their own and, where they
 // watch the page switching itself, pages of their own.
 struct MainWindowServices {
-  using DriverFactory = std::function<module::DriverSetup(platform::Clock&)>;
+  using DriverFactory = std::function<drivers::DriverSetup(platform::Clock&)>;
   using PageFactory = std::function<std::vector<ui::PageTab>(ui::PageContext&, QWidget*)>;
   // Shows the factory dialog modally, owned by `owner`, and destroys it when it closes.
   using FactoryDialogOpener = std::function<void(QWidget* owner, ui::PageContext&)>;
 
   platform::Clock* clock = &platform::SystemClock();
   DriverFactory setUpDrivers = [](platform::Clock& clock) { return SetUpProgramDrivers(clock); };
+  // The sections a rebuild of the driver table reads (ApplyDrivers).
+  std::function<std::vector<settings::IniSection>()> readDriverSections = [] {
+    return settings::ReadIniSections(settings::DriversFilePath());
+  };
   std::string settingsPath = settings::SettingsFilePath();
   std::string stationAddressPath = settings::kStationAddressFile;
   PageFactory createPages = ui::CreatePages;

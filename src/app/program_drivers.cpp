@@ -6,7 +6,7 @@
 
 namespace vesmer::app {
 
-module::DriverSetup SetUpProgramDrivers(platform::Clock& clock, std::shared_ptr<sim::Rack> rack) {
+drivers::DriverSetup SetUpProgramDrivers(platform::Clock& clock, std::shared_ptr<sim::Rack> rack) {
   return simdriver::SetUpConfiguredDrivers(clock, {std::move(rack)});
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "platform/clock.h"
 
 namespace vesmer::sim {
@@ -13,7 +13,7 @@ namespace vesmer::app {
 
 // The drivers of drivers.ini and, always last, the built-in simulator on `rack` (a rack of the
 // default configuration when none is given).
-module::DriverSetup SetUpProgramDrivers(platform::Clock& clock,
+drivers::DriverSetup SetUpProgramDrivers(platform::Clock& clock,
                                         std::shared_ptr<sim::Rack> rack = nullptr);
 
 }  // namespace vesmer::app

@@ -17,6 +17,18 @@ constexpr const char* kSaveOrDiscard =
     "Save writes them to the card and has the card keep them; Discard puts back the card's "
     "values.";
 
+// A calibration done and not saved: the card holds it until it is switched off, so the page
+// is left only once it is saved or undone.
+constexpr const char* kCalibrationTitle = "Calibration not saved";
+constexpr const char* kCalibrationText =
+    "A calibration has been done on the Calibrate page and is not saved yet.";
+constexpr const char* kSaveOrUndo =
+    "Save stores it in the card with your initials and the date; Undo has the card take its "
+    "old calibration back; Stay keeps the page.";
+constexpr const char* kUndoOnly =
+    "The span step did not go through, so the calibration cannot be saved: Undo has the card "
+    "take its old calibration back; Stay keeps the page.";
+
 QMessageBox::StandardButton Ask(QWidget& window, const QString& text, const QString& details,
                                 const QString& stay) {
   QMessageBox box(QMessageBox::Warning, kTitle, text,
@@ -59,7 +71,34 @@ bool UnsavedEditsGuard::Resolve(ui::Page& page, const QString& caption, const QS
 
 bool UnsavedEditsGuard::MayLeave(int index) {
   const ui::PageTab& tab = pages_.at(static_cast<size_t>(index));
-  return Resolve(*tab.page, tab.caption, "Stay");
+  if (!Resolve(*tab.page, tab.caption, "Stay")) return false;
+  auto* calibrate = ui::PageAs<ui::CalibratePage>(tab.page);
+  return !calibrate || ResolveCalibration(*calibrate);
+}
+
+bool UnsavedEditsGuard::ResolveCalibration(ui::CalibratePage& page) {
+  if (!page.calibrationPending()) return true;
+  const bool savable = !page.halfHardCalibration();
+  QMessageBox box(QMessageBox::Warning, kCalibrationTitle, kCalibrationText, QMessageBox::NoButton,
+                  &window_);
+  box.setObjectName("CalibrationPendingPrompt");
+  box.setInformativeText(savable ? kSaveOrUndo : kUndoOnly);
+  QPushButton* save = savable ? box.addButton("Save", QMessageBox::AcceptRole) : nullptr;
+  QPushButton* undo = box.addButton("Undo", QMessageBox::DestructiveRole);
+  QPushButton* stay = box.addButton("Stay", QMessageBox::RejectRole);
+  box.setDefaultButton(stay);
+  box.setEscapeButton(stay);
+  box.exec();
+  // Whatever was chosen, the page is left only with nothing pending: a date dialog refused
+  // or a save or undo that failed keeps it, with Save and Cancel as they stand.
+  if (save && box.clickedButton() == save) {
+    page.CalSaveClick();
+  } else if (box.clickedButton() == undo) {
+    page.CancelClick();
+  } else {
+    return false;
+  }
+  return !page.calibrationPending();
 }
 
 bool UnsavedEditsGuard::MayReadBlock() {

@@ -9,13 +9,18 @@
 
 class QWidget;
 
+namespace vesmer::ui {
+class CalibratePage;
+}  // namespace vesmer::ui
+
 namespace vesmer::app {
 
 class PageControl;
 
 // Nothing the card does not hold yet is lost without a question: leaving a page with unsaved
-// edits asks Save / Discard / Stay, work that reads the parameter block again asks the same
-// first, and closing the window asks also about a calibration waiting for its Save. The tab
+// edits asks Save / Discard / Stay, leaving the Calibrate page with a calibration waiting for
+// its Save asks Save / Undo / Stay, work that reads the parameter block again asks the same
+// as for edits first, and closing the window asks also about the calibration. The tab
 // of a page with unsaved edits carries a "*".
 class UnsavedEditsGuard : public QObject {
   Q_OBJECT
@@ -32,6 +37,8 @@ class UnsavedEditsGuard : public QObject {
  private:
   // Save / Discard / `stay` about one page; true unless the operator stays or the save failed.
   bool Resolve(ui::Page& page, const QString& caption, const QString& stay);
+  // Save / Undo / Stay about a calibration waiting for its Save; true when none waits any more.
+  bool ResolveCalibration(ui::CalibratePage& page);
 
   QWidget& window_;
   PageControl& control_;

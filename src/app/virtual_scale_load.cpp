@@ -19,6 +19,9 @@ constexpr double kFullLoad = 400.0;
 constexpr double kNoise = 0.2;
 constexpr double kSettleAmplitude = 3.0;
 constexpr std::chrono::milliseconds kSettleTime{1500};
+// Each further card of the rack runs the same cycle this much later per slot, so that every
+// card shows a load of its own.
+constexpr double kLagPerSlot = 11.0;
 
 double LoadAt(double phase) {
   if (phase < kFillStart) return 0.0;
@@ -30,18 +33,26 @@ double LoadAt(double phase) {
 }  // namespace
 
 VirtualScaleLoad::VirtualScaleLoad(std::shared_ptr<sim::Rack> rack) : rack_(std::move(rack)) {
-  rack_->WithCard([](sim::Card& card) { card.scale().SetNoise(kNoise); });
+  firstSlot_ = rack_->config().cardSlot;
+  for (const int slot : rack_->CardSlots()) {
+    rack_->WithCardIn(slot, [](sim::Card& card) { card.scale().SetNoise(kNoise); });
+    lastPhase_[slot] = 0;
+  }
   elapsed_.start();
-  rack_->SetBeforeScan([this](sim::Card& card) { Step(card); });
+  rack_->SetBeforeScan([this](int slot, sim::Card& card) { Step(slot, card); });
 }
 
 VirtualScaleLoad::~VirtualScaleLoad() { rack_->SetBeforeScan({}); }
 
-void VirtualScaleLoad::Step(sim::Card& card) {
-  const double phase = std::fmod(static_cast<double>(elapsed_.elapsed()) / 1000.0, kCycle);
+void VirtualScaleLoad::Step(int slot, sim::Card& card) {
+  const double lag = kLagPerSlot * std::abs(slot - firstSlot_);
+  const double phase =
+      std::fmod(static_cast<double>(elapsed_.elapsed()) / 1000.0 + kCycle - std::fmod(lag, kCycle),
+                kCycle);
+  double& lastPhase = lastPhase_[slot];
   // A long pause may pass over the end of the fill: the hopper settles all the same.
-  const bool settling = lastPhase_ < kFillEnd && (phase >= kFillEnd || phase < lastPhase_);
-  lastPhase_ = phase;
+  const bool settling = lastPhase < kFillEnd && (phase >= kFillEnd || phase < lastPhase);
+  lastPhase = phase;
   card.scale().SetAppliedWeight(LoadAt(phase));
   if (settling) card.scale().StartMotion(kSettleTime, kSettleAmplitude);
 }

@@ -27,8 +27,8 @@ JsonObject DifferenceJson(const FieldDifference& difference) {
 
 int RunBackup(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (!module::ReadParameterBlock(run.state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadParameterBlock(run.state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   report.Fields().AddText("file", run.File());
   if (!settings::WriteFileAtomically(run.File(), module::BackupText(run.state.image))) {
@@ -40,8 +40,8 @@ int RunBackup(CliRun& run) {
 
 int RunCompare(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (!module::ReadParameterBlock(run.state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadParameterBlock(run.state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   const std::vector<FieldDifference> differences =
       module::CompareWithBackup(run.state.image, *run.backup);
@@ -61,8 +61,9 @@ int RunRestore(CliRun& run) {
   module::RunState& state = run.state;
   // What is written rests on what was read: no other program's restore comes between them.
   const link::MailboxLock::Hold hold = state.card.HoldMailbox();
-  if (!hold.ok() || !module::ReadParameterBlock(state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (!hold.ok()) return report.Fail(FailureExit(hold.status()), module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadParameterBlock(state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   const ParameterImage target = module::RestoredImage(state.image, *run.backup);
   const std::vector<FieldDifference> changes = module::CompareWithBackup(state.image, target);
@@ -82,7 +83,7 @@ int RunRestore(CliRun& run) {
 
   module::WireToMemory(target, state.block);
   if (const module::CardStatus saved = module::SaveParameterBlock(state); !saved.ok()) {
-    return report.Fail(kExitCommunicationFailure, module::SaveMessage(saved));
+    return report.Fail(FailureExit(saved), module::SaveMessage(saved));
   }
   report.Message(module::kParametersSaved);
   return report.Finish(kExitOk);

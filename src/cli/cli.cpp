@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "cli/wait_notice.h"
 #include "dtl/trace_file.h"
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "module/parameter_backup.h"
 #include "module/startup.h"
 #include "settings/config_location.h"
@@ -111,8 +111,12 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
   module::StartUp(state, settingsFile, env.dtsaPath,
                   [&options](settings::ConnectionSettings& s) { ApplyOverrides(options, s); });
-  if (!state.link.session.IsOpen() && entry.name != "probe") {
-    for (const std::string& failure : module::DriverOpenFailures(env.dtl)) {
+  // The reasons of the drivers that did not open go with the listing of the drivers, and with
+  // every command that cannot reach the card through its chosen driver.
+  const link::LinkSession& session = state.link.session;
+  if ((!session.IsOpen() || session.DestinationDriverFailed() || entry.name == "drivers") &&
+      entry.name != "probe") {
+    for (const std::string& failure : drivers::DriverOpenFailures(env.dtl)) {
       env.err << "vesmer-cli: driver " << failure << "\n";
     }
   }

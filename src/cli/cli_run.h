@@ -17,6 +17,12 @@ namespace vesmer::cli {
 
 // What a command works with: the options, the run state after start-up and first contact,
 // the timers of this run and the output.
+// The exit code of a command whose transfer failed with `status`: the card refused, or the
+// communication failed (a wrong answer length among it: no valid answer came).
+inline int FailureExit(const module::CardStatus& status) {
+  return module::IsRefusal(status) ? kExitRefused : kExitCommunicationFailure;
+}
+
 struct CliRun {
   const CliOptions& options;
   module::RunState& state;

@@ -26,8 +26,8 @@ int RunDrivers(CliRun& run) {
 
 int RunVersion(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (!module::ReadVersion(run.state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadVersion(run.state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   run.state.versionRead = true;
   report.Line(run.state.versionText);

@@ -1,7 +1,10 @@
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 #include "cli/cli.h"
+#include "cli/reporter.h"
+#include "simdriver/built_in_rack.h"
 #include "simdriver/simulated_drivers.h"
 
 namespace {
@@ -16,7 +19,13 @@ int main(int argc, char** argv) {
   using namespace vesmer;
   platform::Clock& clock = platform::SystemClock();
   // The built-in virtual rack is the last driver, as in the desktop tool.
-  simdriver::SimulatedDrivers drivers = simdriver::SetUpConfiguredDrivers(clock);
+  const simdriver::BuiltInRack builtIn = simdriver::BuiltInRackFromEnvironment();
+  if (!builtIn.config) {
+    std::cerr << "vesmer-cli: " << builtIn.error << "\n";
+    return cli::kExitUsage;
+  }
+  simdriver::SimulatedDrivers drivers =
+      simdriver::SetUpConfiguredDrivers(clock, {std::make_shared<sim::Rack>(*builtIn.config)});
   cli::CliEnvironment env{std::cout, std::cerr, clock, *drivers.library};
   // Only the watch asks; until then an interrupt ends the program as usual.
   env.interrupted = [] {

@@ -107,9 +107,9 @@ void ReportMeasurement(Reporter& report, const module::RunState& state,
 int RunInspect(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
-  if (!module::ReadParameterBlock(state).ok() || !module::ReadWeightRecord(state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
-  }
+  module::CardStatus read = module::ReadParameterBlock(state);
+  if (read.ok()) read = module::ReadWeightRecord(state);
+  if (!read.ok()) return report.Fail(FailureExit(read), module::kCommunicationFailure);
   ReportExcitation(report, state);
 
   const module::CardAnswer measured =

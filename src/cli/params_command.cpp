@@ -10,8 +10,8 @@ namespace vesmer::cli {
 int RunParams(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
-  if (!module::ReadParameterBlock(state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadParameterBlock(state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   for (const module::FieldText& field : module::FieldTexts(state.block, state.weightUnitFactor)) {
     report.Line(field.name + std::string(field.name.size() < 22 ? 22 - field.name.size() : 1, ' ') +

@@ -9,8 +9,10 @@ namespace vesmer::cli {
 int RunReport(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::CardReport content;
-  if (!module::GatherCardReport(run.state, run.timers.clock().WallNow(), content).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus gathered =
+          module::GatherCardReport(run.state, run.timers.clock().WallNow(), content);
+      !gathered.ok()) {
+    return report.Fail(FailureExit(gathered), module::kCommunicationFailure);
   }
   report.Fields().AddText("file", run.File());
   if (!settings::WriteFileAtomically(run.File(), module::CardReportHtml(content))) {

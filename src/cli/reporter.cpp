@@ -19,8 +19,10 @@ void Reporter::Message(std::string_view text) {
 }
 
 int Reporter::Finish(int exitCode) {
-  const platform::Status cause =
-      exitCode == kExitCommunicationFailure && cause_ ? cause_() : platform::Status();
+  // A refusal the card answered to a command judged by its rule has a cause as well; one the
+  // caller judged (a tare's) leaves the command's status a success.
+  const bool mayHaveCause = exitCode == kExitCommunicationFailure || exitCode == kExitRefused;
+  const platform::Status cause = mayHaveCause && cause_ ? cause_() : platform::Status();
   if (json_) {
     JsonObject object;
     object.AddText("command", command_).AddBool("ok", exitCode == kExitOk);

@@ -99,11 +99,11 @@ std::string WatchLine(const WeightRecord& weight) {
 
 // With CSV on standard output, a failure goes to standard error: the output stays data to its
 // last line.
-int CsvFailure(CliRun& run) {
+int CsvFailure(CliRun& run, const module::CardStatus& failure) {
   run.err << "vesmer-cli: " << module::kCommunicationFailure << "\n";
   const platform::Status cause = run.state.card.lastStatus();
   if (!cause.ok()) run.err << "vesmer-cli: cause: " << cause.Text() << "\n";
-  return kExitCommunicationFailure;
+  return FailureExit(failure);
 }
 
 int Watch(CliRun& run) {
@@ -117,13 +117,12 @@ int Watch(CliRun& run) {
   const auto poll = run.timers.Add(kPollInterval, true, [&] {
     if (polling || stopped) return;
     polling = true;
-    if (!module::ReadWeightRecord(state).ok()) {
+    if (const module::CardStatus read = module::ReadWeightRecord(state); !read.ok()) {
       stopped = true;
       if (csv) {
-        exitCode = CsvFailure(run);
+        exitCode = CsvFailure(run, read);
       } else {
-        exitCode = run.MakeReporter().Fail(kExitCommunicationFailure,
-                                           module::kCommunicationFailure);
+        exitCode = run.MakeReporter().Fail(FailureExit(read), module::kCommunicationFailure);
       }
     } else {
       if (csv) {
@@ -149,15 +148,15 @@ int Watch(CliRun& run) {
 
 int RunWeight(CliRun& run) {
   // The tare weight comes from the parameter block, as on entering the live-weight page.
-  if (!module::ReadParameterBlock(run.state).ok()) {
-    if (run.options.csv) return CsvFailure(run);
-    return run.MakeReporter().Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadParameterBlock(run.state); !read.ok()) {
+    if (run.options.csv) return CsvFailure(run, read);
+    return run.MakeReporter().Fail(FailureExit(read), module::kCommunicationFailure);
   }
   if (run.options.watch) return Watch(run);
 
   Reporter report = run.MakeReporter();
-  if (!module::ReadWeightRecord(run.state).ok()) {
-    return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
+  if (const module::CardStatus read = module::ReadWeightRecord(run.state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   ReportWeight(report, run.state.weight, run.state.block.tareWeight);
   return report.Finish(kExitOk);

@@ -6,11 +6,21 @@ namespace vesmer::dtl {
 
 CommTrace::CommTrace(platform::Clock& clock, std::vector<std::string> driverNames, size_t capacity)
     : clock_(clock),
-      driverNames_(std::move(driverNames)),
       start_(clock.Now()),
       startWall_(clock.WallNow()),
+      driverNames_(std::move(driverNames)),
       slots_(std::max<size_t>(capacity, 1)) {
   for (TraceEntry& slot : slots_) slot.bytes.reserve(kSlotBytes);
+}
+
+std::vector<std::string> CommTrace::driverNames() const {
+  std::lock_guard guard(mutex_);
+  return driverNames_;
+}
+
+void CommTrace::SetDriverNames(std::vector<std::string> names) {
+  std::lock_guard guard(mutex_);
+  driverNames_ = std::move(names);
 }
 
 TraceEntry& CommTrace::NextSlot(TraceKind kind, TraceDirection direction, size_t driver) {

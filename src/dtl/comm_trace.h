@@ -59,7 +59,9 @@ class CommTrace {
   // The sequence number of the newest entry; 0 before the first.
   uint64_t LastSequence() const;
 
-  const std::vector<std::string>& driverNames() const { return driverNames_; }
+  std::vector<std::string> driverNames() const;
+  // The names of a new driver table; entries recorded before keep their driver's index.
+  void SetDriverNames(std::vector<std::string> names);
   // When the trace began.
   platform::Clock::TimePoint start() const { return start_; }
   // The date and time of day of `time`, a time of this trace's clock.
@@ -72,11 +74,11 @@ class CommTrace {
   TraceEntry& NextSlot(TraceKind kind, TraceDirection direction, size_t driver);
 
   platform::Clock& clock_;
-  const std::vector<std::string> driverNames_;
   const platform::Clock::TimePoint start_;
   const platform::Clock::WallTime startWall_;
 
   mutable std::mutex mutex_;  // guards the fields below
+  std::vector<std::string> driverNames_;
   std::vector<TraceEntry> slots_;
   uint64_t last_ = 0;
 };

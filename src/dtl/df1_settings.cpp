@@ -38,20 +38,17 @@ std::optional<int> Whole(const std::string& text) {
   return value;
 }
 
-// The value of `key` as one of `words` (in lower case), `fallback` when the key is absent;
-// nullopt with the reason in `error` when it is none of them.
+// `value` as one of `words` (in lower case); nullopt with the reason in `error` when it is none
+// of them.
 template <typename T, size_t N>
-std::optional<T> Choice(const Keys& keys, std::string_view key,
-                        const std::pair<std::string_view, T> (&words)[N], T fallback,
-                        std::string& error) {
-  const std::optional<std::string> value = Find(keys, key);
-  if (!value) return fallback;
+std::optional<T> Choice(std::string_view key, const std::string& value,
+                        const std::pair<std::string_view, T> (&words)[N], std::string& error) {
   std::string allowed;
   for (size_t i = 0; i < N; ++i) {
-    if (Lower(*value) == words[i].first) return words[i].second;
+    if (Lower(value) == words[i].first) return words[i].second;
     allowed += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(words[i].first);
   }
-  error = std::string(key) + "=" + *value + " is not " + allowed;
+  error = std::string(key) + "=" + value + " is not " + allowed;
   return std::nullopt;
 }
 
@@ -60,44 +57,78 @@ constexpr std::pair<std::string_view, SerialParity> kParities[] = {
 constexpr std::pair<std::string_view, Df1Checksum> kChecksums[] = {
     {"crc", Df1Checksum::kCrc}, {"bcc", Df1Checksum::kBcc}};
 
+constexpr const char* kNoDevice = "no device= given";
+
+// Takes one trimmed value into `settings`; false with the reason in `error`.
+using ValueReader = bool (*)(const std::string& value, Df1Settings& settings, std::string& error);
+
+struct KeyRule {
+  std::string_view key;
+  ValueReader read;
+};
+
+bool ReadDevice(const std::string& value, Df1Settings& settings, std::string& error) {
+  if (value.empty()) {
+    error = kNoDevice;
+    return false;
+  }
+  settings.device = value;
+  return true;
+}
+
+bool ReadBaud(const std::string& value, Df1Settings& settings, std::string& error) {
+  const std::optional<int> rate = Whole(value);
+  if (!rate || !IsSupportedBaud(*rate)) {
+    error = "baud=" + value + " is not a standard rate";
+    return false;
+  }
+  settings.serial.baud = *rate;
+  return true;
+}
+
+bool ReadParity(const std::string& value, Df1Settings& settings, std::string& error) {
+  const std::optional<SerialParity> parity = Choice("parity", value, kParities, error);
+  if (parity) settings.serial.parity = *parity;
+  return parity.has_value();
+}
+
+bool ReadChecksum(const std::string& value, Df1Settings& settings, std::string& error) {
+  const std::optional<Df1Checksum> checksum = Choice("checksum", value, kChecksums, error);
+  if (checksum) settings.checksum = *checksum;
+  return checksum.has_value();
+}
+
+bool ReadSource(const std::string& value, Df1Settings& settings, std::string& error) {
+  const std::optional<int> node = Whole(value);
+  // 255 is the broadcast address, never a sender.
+  if (!node || *node < 0 || *node > 254) {
+    error = "source=" + value + " is not a node number from 0 to 254";
+    return false;
+  }
+  settings.source = static_cast<uint8_t>(*node);
+  return true;
+}
+
+// In the order their faults are reported.
+constexpr KeyRule kRules[] = {{"device", &ReadDevice},
+                              {"baud", &ReadBaud},
+                              {"parity", &ReadParity},
+                              {"checksum", &ReadChecksum},
+                              {"source", &ReadSource}};
+
 }  // namespace
 
 std::optional<Df1Settings> ParseDf1Settings(std::string name, const Keys& keys,
                                             std::string& error) {
   Df1Settings settings;
   settings.name = std::move(name);
-  const std::optional<std::string> device = Find(keys, "device");
-  if (!device || device->empty()) {
-    error = "no device= given";
+  if (!Find(keys, "device")) {
+    error = kNoDevice;
     return std::nullopt;
   }
-  settings.device = *device;
-
-  if (const std::optional<std::string> baud = Find(keys, "baud")) {
-    const std::optional<int> rate = Whole(*baud);
-    if (!rate || !IsSupportedBaud(*rate)) {
-      error = "baud=" + *baud + " is not a standard rate";
-      return std::nullopt;
-    }
-    settings.serial.baud = *rate;
-  }
-  const std::optional<SerialParity> parity =
-      Choice(keys, "parity", kParities, SerialParity::kNone, error);
-  if (!parity) return std::nullopt;
-  const std::optional<Df1Checksum> checksum =
-      Choice(keys, "checksum", kChecksums, Df1Checksum::kCrc, error);
-  if (!checksum) return std::nullopt;
-  settings.serial.parity = *parity;
-  settings.checksum = *checksum;
-
-  if (const std::optional<std::string> source = Find(keys, "source")) {
-    const std::optional<int> node = Whole(*source);
-    // 255 is the broadcast address, never a sender.
-    if (!node || *node < 0 || *node > 254) {
-      error = "source=" + *source + " is not a node number from 0 to 254";
-      return std::nullopt;
-    }
-    settings.source = static_cast<uint8_t>(*node);
+  for (const KeyRule& rule : kRules) {
+    const std::optional<std::string> value = Find(keys, rule.key);
+    if (value && !rule.read(*value, settings, error)) return std::nullopt;
   }
 
   // Start bit, 8 data bits, the parity bit if any, 1 stop bit.
@@ -105,6 +136,17 @@ std::optional<Df1Settings> ParseDf1Settings(std::string name, const Keys& keys,
   settings.limits.byteTime =
       std::chrono::nanoseconds(1'000'000'000LL * bitsPerByte / settings.serial.baud);
   return settings;
+}
+
+std::string Df1ValueError(std::string_view key, std::string_view value) {
+  const std::string name = Lower(Trimmed(key));
+  for (const KeyRule& rule : kRules) {
+    if (rule.key != name) continue;
+    Df1Settings scratch;
+    std::string error;
+    return rule.read(Trimmed(value), scratch, error) ? std::string() : error;
+  }
+  return {};
 }
 
 }  // namespace vesmer::dtl

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,5 +32,9 @@ struct Df1Settings {
 std::optional<Df1Settings> ParseDf1Settings(
     std::string name, const std::vector<std::pair<std::string, std::string>>& keys,
     std::string& error);
+
+// Why `value` cannot stand as the device=, baud=, parity=, checksum= or source= of such a
+// section, with the words of ParseDf1Settings; empty when it can, or when `key` is none of them.
+std::string Df1ValueError(std::string_view key, std::string_view value);
 
 }  // namespace vesmer::dtl

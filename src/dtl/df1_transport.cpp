@@ -17,6 +17,7 @@ constexpr int32_t kCauseNoAcknowledgement = 1;
 constexpr int32_t kCauseNakAfterResends = 2;
 constexpr int32_t kCauseLineLost = 3;
 constexpr int32_t kCauseNoReply = 4;
+constexpr int32_t kCauseNotOctal = 5;
 
 }  // namespace
 
@@ -38,40 +39,39 @@ std::string Df1Transport::StationKey(uint8_t station) const {
 }
 
 int Df1Transport::Open() {
+  std::lock_guard guard(mutex_);
+  open_ = true;
+  return kDtlOk;
+}
+
+platform::Status Df1Transport::BringUpLine() {
   {
     std::lock_guard guard(mutex_);
-    if (open_) return kDtlOk;
+    if (lineUp_ && !lineLost_) return {};
   }
+  StopLine();
   if (const int error = line_.Open(settings_.device, settings_.serial); error != 0) {
-    std::lock_guard guard(mutex_);
-    openFailure_ = {platform::Layer::kDf1, error,
-                    "cannot open " + settings_.device + ": " + std::strerror(error)};
-    return kDtlDriverOpenFailed;
+    return {platform::Layer::kDf1, error,
+            "cannot open " + settings_.device + ": " + std::strerror(error)};
   }
   {
     std::lock_guard guard(mutex_);
-    openFailure_ = {};
     link_ = Df1Link(settings_.checksum, settings_.limits);
-    open_ = true;
+    lineUp_ = true;
     stopping_ = false;
     lineLost_ = false;
   }
   reader_ = std::thread([this] { ReaderLoop(); });
   timer_ = std::thread([this] { TimerLoop(); });
-  return kDtlOk;
+  return {};
 }
 
-platform::Status Df1Transport::OpenFailure() const {
-  std::lock_guard guard(mutex_);
-  return openFailure_;
-}
-
-void Df1Transport::Close() {
+void Df1Transport::StopLine() {
   Completions done;
   {
     std::lock_guard guard(mutex_);
-    if (!open_) return;
-    open_ = false;
+    if (!lineUp_) return;
+    lineUp_ = false;
     stopping_ = true;
     Finish(kCompletionConnectionLost, done);
   }
@@ -83,15 +83,37 @@ void Df1Transport::Close() {
   Run(done);
 }
 
+void Df1Transport::Close() {
+  std::lock_guard line(lineMutex_);
+  StopLine();
+  std::lock_guard guard(mutex_);
+  open_ = false;
+}
+
 int Df1Transport::Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
                          DeliverReply deliver) {
-  const std::optional<uint8_t> node = OctalStationToNode(station);
-  if (!node || packet.size() < kPacketHeaderSize) return kDtlBadArgument;
-  Completions done;
+  if (packet.size() < kPacketHeaderSize || !deliver) return kDtlBadArgument;
   {
     std::lock_guard guard(mutex_);
     if (!open_) return kDtlDriverNotOpen;
-    if (lineLost_) return kDtlTransportRefused;
+  }
+  const std::optional<uint8_t> node = OctalStationToNode(station);
+  if (!node) {
+    deliver(TransportReply{kCompletionConnectionLost,
+                           {},
+                           {platform::Layer::kDf1, kCauseNotOctal,
+                            "station " + std::to_string(station) + " is not an octal number"}});
+    return kDtlOk;
+  }
+  std::lock_guard line(lineMutex_);
+  // The device is opened by the first message, and again by the next one after it was lost.
+  if (platform::Status up = BringUpLine(); !up.ok()) {
+    deliver(TransportReply{kCompletionConnectionLost, {}, std::move(up)});
+    return kDtlOk;
+  }
+  Completions done;
+  {
+    std::lock_guard guard(mutex_);
     Finish(kCompletionTimedOut, done);  // superseded
     const Time now = Now();
     const auto tns = static_cast<uint16_t>(packet[2] | packet[3] << 8);
@@ -128,6 +150,7 @@ void Df1Transport::ReaderLoop() {
     }
     changed_.notify_all();
     Run(done);
+    if (read.kind == SerialLine::ReadResult::Kind::kData) clock_.WorkDone(read.count);
     if (ended) return;
   }
 }
@@ -172,9 +195,14 @@ std::optional<Df1Transport::Time> Df1Transport::NextDeadline() const {
 }
 
 void Df1Transport::Apply(Df1Link::Output& out, Completions& done) {
-  if (!out.write.empty() && !line_.WriteAll(out.write)) {
-    LoseLine(done);
-    return;
+  if (!out.write.empty()) {
+    // The station owes an answer, or its silence, to what it is sent.
+    clock_.WorkTaken(out.write.size());
+    if (!line_.WriteAll(out.write)) {
+      clock_.WorkDone(out.write.size());
+      LoseLine(done);
+      return;
+    }
   }
   if (out.sendResult == Df1SendResult::kNakRetriesSpent) {
     Finish(kCompletionConnectionLost, done,

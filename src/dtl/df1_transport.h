@@ -17,20 +17,20 @@
 
 namespace vesmer::dtl {
 
-// The df1 driver: PCCC over DF1 full duplex on a serial device, opened with the driver and
-// closed with it. One message at a time: a new one supersedes the one still outstanding, and
+// The df1 driver: PCCC over DF1 full duplex on a serial device. Opening takes only the
+// settings: the device is opened by the first message, and opened again by the next one after
+// the line went away or could not be opened; closing the driver closes it. One message at a time: a new one supersedes the one still outstanding, and
 // a late reply to the old one is told apart by its TNS and dropped.
 //
 // The station byte of the destination record holds octal digits stored as a decimal number;
-// it becomes the node number DST (17 means node 15), and a station with a digit 8 or 9 is
-// refused (kDtlBadArgument).
+// it becomes the node number DST (17 means node 15); a message to a station with a digit 8 or 9
+// fails at once, saying so.
 //
 // A message fails with
 //   kCompletionTimedOut       no acknowledgement after the enquiries, or no reply in time;
-//   kCompletionConnectionLost the station refused the frame with NAK every time, the line
-//                             went away, or the driver was closed.
-// Once the line has gone away, Submit refuses (kDtlTransportRefused) until the driver is
-// opened again.
+//   kCompletionConnectionLost the station refused the frame with NAK every time, the device
+//                             could not be opened, the line went away, the station is no
+//                             octal number, or the driver was closed.
 class Df1Transport final : public Transport {
  public:
   explicit Df1Transport(Df1Settings settings, platform::Clock& clock = platform::SystemClock());
@@ -40,11 +40,9 @@ class Df1Transport final : public Transport {
   std::string Address() const override { return settings_.device; }
   // The line's device, by its real path, and the station's node on it.
   std::string StationKey(uint8_t station) const override;
-  // Fails when the device cannot be opened and set up; OpenFailure names the device and the
-  // system's reason.
   int Open() override;
-  platform::Status OpenFailure() const override;
   void Close() override;
+  bool StationPicksNode() const override { return true; }
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
              DeliverReply deliver) override;
 
@@ -64,6 +62,9 @@ class Df1Transport final : public Transport {
   };
 
   Time Now() const;
+  // Both with lineMutex_ held.
+  platform::Status BringUpLine();
+  void StopLine();
   void ReaderLoop();
   void TimerLoop();
   void Apply(Df1Link::Output& out, Completions& done);
@@ -79,16 +80,18 @@ class Df1Transport final : public Transport {
   std::thread reader_;
   std::thread timer_;
 
+  // Held while the line is opened or closed, and by each message around its opening of it.
+  std::mutex lineMutex_;
   mutable std::mutex mutex_;  // guards everything below and every write to the line
   std::condition_variable changed_;
   uint64_t changes_ = 0;
   bool open_ = false;
+  bool lineUp_ = false;  // the device is open and its threads run
   bool stopping_ = false;
   bool lineLost_ = false;
   Df1Link link_;
   std::optional<Outstanding> outstanding_;
   uint64_t unmatched_ = 0;
-  platform::Status openFailure_;
 };
 
 }  // namespace vesmer::dtl

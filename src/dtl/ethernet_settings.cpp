@@ -24,27 +24,44 @@ std::optional<uint16_t> ParsePort(std::string_view text) {
   return static_cast<uint16_t>(value);
 }
 
+std::string PortError(std::string_view value) {
+  return "port=" + std::string(value) + " is not a port from 1 to 65535";
+}
+
+constexpr const char* kNoHost = "no host= given";
+
 }  // namespace
+
+std::string EthernetValueError(std::string_view key, std::string_view value) {
+  if (SameText(key, "host") && value.empty()) return kNoHost;
+  if (SameText(key, "port") && !ParsePort(value)) return PortError(value);
+  return {};
+}
 
 std::optional<EthernetSettings> ParseEthernetSettings(
     std::string name, const std::vector<std::pair<std::string, std::string>>& keys,
     std::string& error) {
   EthernetSettings settings;
   settings.name = std::move(name);
-  for (const auto& [key, value] : keys) {
-    if (SameText(key, "host")) {
-      settings.host = value;
-    } else if (SameText(key, "port")) {
-      const std::optional<uint16_t> port = ParsePort(value);
-      if (!port) {
-        error = "port=" + value + " is not a port from 1 to 65535";
-        return std::nullopt;
-      }
-      settings.port = *port;
+  // A repeated key counts by its first line, the one every reader of the program's ini files
+  // takes and the one an edit rewrites.
+  const auto first = [&](std::string_view key) -> const std::string* {
+    for (const auto& [candidate, value] : keys) {
+      if (SameText(candidate, key)) return &value;
     }
+    return nullptr;
+  };
+  if (const std::string* host = first("host")) settings.host = *host;
+  if (const std::string* port = first("port")) {
+    const std::optional<uint16_t> number = ParsePort(*port);
+    if (!number) {
+      error = PortError(*port);
+      return std::nullopt;
+    }
+    settings.port = *number;
   }
   if (settings.host.empty()) {
-    error = "no host= given";
+    error = kNoHost;
     return std::nullopt;
   }
   return settings;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct EthernetSettings {
   std::string name;  // the driver's name in the driver table
   std::string host;
   uint16_t port = enip::kDefaultPort;
-  // How long opening the driver may take to connect and register its session.
+  // How long connecting and registering the session may take.
   std::chrono::milliseconds openTimeout{5000};
 };
 
@@ -28,5 +29,9 @@ struct EthernetSettings {
 std::optional<EthernetSettings> ParseEthernetSettings(
     std::string name, const std::vector<std::pair<std::string, std::string>>& keys,
     std::string& error);
+
+// Why `value` cannot stand as the host= or port= of such a section, with the words of
+// ParseEthernetSettings; empty when it can, or when `key` is neither.
+std::string EthernetValueError(std::string_view key, std::string_view value);
 
 }  // namespace vesmer::dtl

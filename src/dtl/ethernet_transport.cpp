@@ -13,8 +13,6 @@ namespace {
 
 // How long closing waits for the session to be unregistered before the thread is stopped.
 constexpr std::chrono::seconds kCloseBound{1};
-// Opening waits a little longer than the session's own bound, which always answers first.
-constexpr std::chrono::seconds kOpenMargin{1};
 constexpr size_t kShortestPacket = 5;  // CMD, STS, TNS, FNC
 
 uint32_t RandomSerial() {
@@ -55,26 +53,8 @@ EthernetTransport::~EthernetTransport() { Close(); }
 
 int EthernetTransport::Open() {
   std::lock_guard guard(mutex_);
-  if (io_) return kDtlOk;
-  io_ = std::make_unique<Io>(settings_, requestor_, tap_);
-  // Success, or why no session came.
-  auto opened = std::make_shared<std::promise<platform::Status>>();
-  std::future<platform::Status> result = opened->get_future();
-  asio::post(io_->context, [session = &io_->session, opened] {
-    session->Connect([session, opened](bool ok) {
-      opened->set_value(ok ? platform::Status() : session->lastFailure());
-    });
-  });
-  if (result.wait_for(settings_.openTimeout + kOpenMargin) == std::future_status::ready) {
-    openFailure_ = result.get();
-    if (openFailure_.ok()) return kDtlOk;
-  } else {
-    openFailure_ = {platform::Layer::kConnection, 0,
-                    "no EtherNet/IP session with " + Endpoint(settings_.host, settings_.port) +
-                        " within the open timeout"};
-  }
-  StopIo();
-  return kDtlDriverOpenFailed;
+  if (!io_) io_ = std::make_unique<Io>(settings_, requestor_, tap_);
+  return kDtlOk;
 }
 
 std::string EthernetTransport::Address() const { return Endpoint(settings_.host, settings_.port); }
@@ -83,9 +63,8 @@ std::string EthernetTransport::StationKey(uint8_t /*station*/) const {
   return "ethernet " + Address();
 }
 
-platform::Status EthernetTransport::OpenFailure() const {
-  std::lock_guard guard(mutex_);
-  return openFailure_;
+std::optional<NetworkPeer> EthernetTransport::NetworkAddress() const {
+  return NetworkPeer{settings_.host, settings_.port};
 }
 
 bool EthernetTransport::TapWire(WireTap tap) {

@@ -14,8 +14,9 @@ namespace vesmer::dtl {
 // its own I/O thread from Open until a caller first drives the I/O itself (Drive); from then on
 // the I/O runs only on the callers' threads, so a frame costs no hand-off between threads, and
 // once connected no event-loop turn either: its write, one wait and its read.
-// Opening connects and registers a session; a lost connection is made again by the next
-// message; closing unregisters and closes.
+// Opening takes only the settings: the connection and its session are made by the first
+// message, and made again by the next one after they were lost or could not be made, so a
+// processor switched on later is reached by the next message; closing unregisters and closes.
 //
 // The station byte of the destination record is not used: the TCP connection itself leads to
 // the one processor (or to the EtherNet/IP-to-DF1 interface in front of it), so the host of
@@ -32,9 +33,8 @@ class EthernetTransport final : public Transport {
   std::string Address() const override;
   // The host leads to the one processor, whatever the station.
   std::string StationKey(uint8_t station) const override;
-  // kDtlDriverOpenFailed when no session could be registered within the open timeout.
   int Open() override;
-  platform::Status OpenFailure() const override;
+  std::optional<NetworkPeer> NetworkAddress() const override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
              DeliverReply deliver) override;
@@ -53,11 +53,9 @@ class EthernetTransport final : public Transport {
   EthernetSettings settings_;
   enip::RequestorId requestor_;
   WireTap tap_;
-  // Guards io_ and openFailure_; held by whoever runs the I/O on a caller's thread, so one runs
-  // it at a time.
+  // Guards io_; held by whoever runs the I/O on a caller's thread, so one runs it at a time.
   mutable std::mutex mutex_;
   std::unique_ptr<Io> io_;
-  platform::Status openFailure_;
 };
 
 }  // namespace vesmer::dtl

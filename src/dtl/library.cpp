@@ -35,12 +35,33 @@ Library::Library(std::vector<std::unique_ptr<Transport>> transports, platform::C
       // Start from a time-derived number so a restarted program does not reuse the numbers a
       // processor may still hold for its duplicate detection.
       nextTns_(static_cast<uint16_t>(clock.Now().time_since_epoch().count() & 0xFFFF)) {
+  TapDrivers();
+}
+
+void Library::TapDrivers() {
+  tapped_.clear();
   for (size_t i = 0; i < transports_.size(); ++i) {
     tapped_.push_back(
         transports_[i]->TapWire([this, i](TraceDirection direction, std::span<const uint8_t> m) {
           trace_.RecordFrame(TraceKind::kEncapsulation, direction, i, m);
         }));
   }
+}
+
+int Library::SwapDrivers(std::vector<std::unique_ptr<Transport>>& transports) {
+  if (started_) return kDtlAlreadyStarted;
+  CloseAll();
+  {
+    std::lock_guard guard(mutex_);
+    Forget([](const Outstanding&) { return true; });
+    causes_.clear();
+  }
+  transports_.swap(transports);
+  open_.assign(transports_.size(), false);
+  openFailures_.assign(transports_.size(), std::nullopt);
+  trace_.SetDriverNames(NamesOf(transports_));
+  TapDrivers();
+  return kDtlOk;
 }
 
 Library::~Library() { CloseAll(); }
@@ -93,6 +114,10 @@ std::vector<DriverFailure> Library::OpenFailures() const {
   return failures;
 }
 
+std::string Library::OpenFailureOf(size_t index) const {
+  return index < openFailures_.size() && openFailures_[index] ? *openFailures_[index] : "";
+}
+
 int Library::CloseDriver(int32_t index, int /*timeoutMs*/) {
   if (index < 0 || static_cast<size_t>(index) >= transports_.size()) return kDtlBadDriverIndex;
   if (!open_[index]) return kDtlDriverNotOpen;
@@ -138,7 +163,16 @@ int Library::SendPccc(const uint8_t* destination, uint8_t command, const uint8_t
   if (index < 0 || static_cast<size_t>(index) >= transports_.size()) {
     return Refuse(context, kDtlBadDriverIndex);
   }
-  if (!open_[index]) return Refuse(context, kDtlDriverNotOpen);
+  if (!open_[index]) {
+    if (openFailures_[index]) {
+      // A driver whose settings cannot be used fails its own messages with its reason.
+      std::lock_guard guard(mutex_);
+      causes_[context] = {platform::Layer::kDriver, kDtlDriverNotOpen,
+                          transports_[index]->Name() + ": " + *openFailures_[index]};
+      return kDtlDriverNotOpen;
+    }
+    return Refuse(context, kDtlDriverNotOpen);
+  }
   const uint8_t station = destination[8];
   const uint32_t capacity = reply ? *replyLength : 0;
 

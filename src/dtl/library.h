@@ -46,9 +46,16 @@ class Library final : public DtlApi {
   platform::Status FailureCause(void* context) override;
   std::string StationKey(const uint8_t* destination) override;
 
+  // Swaps the driver table with `transports`, which then holds the drivers of the old table,
+  // closed. Only while the library is stopped: a started one refuses (kDtlAlreadyStarted) and
+  // leaves both as they are.
+  int SwapDrivers(std::vector<std::unique_ptr<Transport>>& transports);
+
   size_t DriverCount() const { return transports_.size(); }
   // The drivers whose last open failed, in table order, each with the reason it gave.
   std::vector<DriverFailure> OpenFailures() const;
+  // Why driver `index` did not open; empty when it did or was never tried.
+  std::string OpenFailureOf(size_t index) const;
   Transport& driver(size_t index) { return *transports_.at(index); }
   const CommTrace& trace() const { return trace_; }
 
@@ -74,6 +81,7 @@ class Library final : public DtlApi {
   // Notes why a message sent with `context` was refused, and returns `error`.
   int Refuse(void* context, int error);
   void CloseAll();
+  void TapDrivers();
 
   // Before the transports: their wire taps write into it until they are gone.
   CommTrace trace_;

@@ -58,6 +58,12 @@ int SetUp(int fd, const SerialSettings& settings) {
 
 bool IsSupportedBaud(int baud) { return SpeedOf(baud) != B0; }
 
+std::vector<int> SupportedBauds() {
+  std::vector<int> rates;
+  for (const auto& [rate, speed] : kSpeeds) rates.push_back(rate);
+  return rates;
+}
+
 SerialLine::~SerialLine() { Close(); }
 
 int SerialLine::Open(const std::string& device, const SerialSettings& settings) {

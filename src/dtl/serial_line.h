@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vesmer::dtl {
 
@@ -15,6 +16,8 @@ struct SerialSettings {
 };
 
 bool IsSupportedBaud(int baud);
+// Every rate IsSupportedBaud takes, slowest first.
+std::vector<int> SupportedBauds();
 
 // A serial device (or one end of a pseudo-terminal) used raw: 8 data bits, 1 stop bit, no
 // flow control, every byte passed as it is. A read can be interrupted from another thread.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ struct TransportReply {
 
 using DeliverReply = std::function<void(TransportReply)>;
 
+// A processor a driver reaches over the network, where its identity can be asked.
+struct NetworkPeer {
+  std::string host;
+  uint16_t port = 0;
+};
+
 // Sees each whole message a transport writes to its wire or reads from it, on any thread.
 using WireTap = std::function<void(TraceDirection, std::span<const uint8_t>)>;
 
@@ -40,10 +47,17 @@ class Transport {
   // Where a message to `station` leads, the same text in every program of this computer that
   // reaches that station; empty when only this program can reach it.
   virtual std::string StationKey(uint8_t /*station*/) const { return {}; }
-  // 0 when the driver is ready for messages, otherwise a DtlError code.
+  // 0 when the driver's settings let it take messages, otherwise a DtlError code. Opening
+  // reaches for nothing: the connection or the device is made by the first message, and made
+  // again by a later one after it was lost or could not be made.
   virtual int Open() = 0;
   // Why the last Open failed; success when the driver cannot tell.
   virtual platform::Status OpenFailure() const { return {}; }
+  // The processor's network address, for a driver that reaches it over the network.
+  virtual std::optional<NetworkPeer> NetworkAddress() const { return std::nullopt; }
+  // True when the station byte of the destination record picks a node on the driver's wire;
+  // false when the driver's own address already leads to the one processor.
+  virtual bool StationPicksNode() const { return false; }
   virtual void Close() = 0;
   // Starts sending `packet` (CMD, STS, TNS, FNC, data) to `station`. Returns 0 when accepted;
   // `deliver` then runs exactly once, on any thread, possibly before Submit returns.

@@ -74,7 +74,7 @@ void SysCalRun::Read() {
   // Whatever it gives, the commands that follow find out.
   state().card.ReadHandshake();
   SetPromptNow(kReading);
-  const module::CardAnswer serial = Run(command::kReadSerialNumber);
+  const module::CardAnswer serial = module::ReadSerialNumber(state());
   if (!serial.Answered()) {
     screen_.error = module::kCommunicationFailure;
   } else {
@@ -254,7 +254,7 @@ void SysCalRun::Save() {
   bool saved = hold->ok() && module::WriteFactoryChanges(state()).ok();
   if (saved) {
     Run(command::kFactorySave);
-    saved = Run(command::kSaveParameters).Answered();
+    saved = module::SaveWrittenParameters(state()).ok();
   }
   module::CardAnswer stored;
   if (saved) {

@@ -41,9 +41,16 @@ class ReadPacing {
 void CommandTransaction::WaitForNextTimer() { timers_.WaitAndDispatchOnePendingTimer(kLongestSleep); }
 
 platform::Status CommandTransaction::RunCommand(int boundSeconds) {
+  const WaitWatch::Scope waiting(&wait_);
+  wait_.NameCommand(mailbox_.command.CommandCode(), boundSeconds);
+  return RunWhenFree(boundSeconds);
+}
+
+platform::Status CommandTransaction::RunWhenFree(int boundSeconds) {
   const int32_t start = ticks_.Now();
   while (busy_) {
     WaitForNextTimer();
+    if (wait_.CancelRequested()) return WaitWatch::Cancelled();
     if (ticks_.Until(TickClock::Add(start, kBusyWaitTicks)) < 0) {
       return {platform::Layer::kCard, kCauseBusy,
               "busy: another command still running after " +
@@ -73,6 +80,7 @@ platform::Status CommandTransaction::RunCommand(int boundSeconds) {
     mailbox_.command.SetHandshakeWord(mailbox_.response.HandshakeWord());
     r = frames_.WriteCommandBlock();
   }
+  if (r.ok() && wait_.CancelRequested()) r = WaitWatch::Cancelled();
   const int32_t deadline = ticks_.After(TickClock::kTicksPerSecond * boundSeconds);
   const auto awaited = [this] {
     return mailbox_.command.HandshakeWord() == mailbox_.response.HandshakeWord();
@@ -91,6 +99,8 @@ platform::Status CommandTransaction::RunCommand(int boundSeconds) {
     if (r.ok() && awaited()) {
       PauseUntil(timers_, readStart + pacing.Span(frames_.MessagesSent() - sentBeforeRead));
     }
+    // The operator's Cancel ends the wait between frames, as a failure.
+    if (r.ok() && awaited() && wait_.CancelRequested()) r = WaitWatch::Cancelled();
   }
 
   if (!r.ok() && frames_.MessagesSent() != sentBefore) mailboxInDoubt_ = true;
@@ -155,6 +165,7 @@ platform::Status CommandTransaction::SettleMailbox(int32_t deadline) {
     }
     before = now;
     PauseUntil(timers_, clock.Now() + kSettleInterval);
+    if (wait_.CancelRequested()) return WaitWatch::Cancelled();
   }
 }
 

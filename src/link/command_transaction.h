@@ -6,6 +6,7 @@
 #include "link/mailbox_frames.h"
 #include "link/mailbox_lock.h"
 #include "link/progress.h"
+#include "link/wait_watch.h"
 #include "platform/status.h"
 #include "platform/timer_queue.h"
 
@@ -47,12 +48,13 @@ class CommandTransaction {
   static constexpr int32_t kBusyWaitTicks = 20;
 
   CommandTransaction(MailboxFrames& frames, Mailbox& mailbox, platform::TimerQueue& timers,
-                     TickClock& ticks, Progress& progress, MailboxLock& lock)
+                     TickClock& ticks, Progress& progress, WaitWatch& wait, MailboxLock& lock)
       : frames_(frames),
         mailbox_(mailbox),
         timers_(timers),
         ticks_(ticks),
         progress_(progress),
+        wait_(wait),
         lock_(lock) {}
 
   // Codes of the transaction's own causes (layer kCard).
@@ -61,8 +63,9 @@ class CommandTransaction {
 
   // Success: the card answered (its result code is in the response block). Otherwise why not:
   // another transaction kept the flag, another program kept the card's lock for the bound, a
-  // frame failed, the remote side could not take the command block, or the card did not answer
-  // within the bound.
+  // frame failed, the remote side could not take the command block, the card did not answer
+  // within the bound, or the operator cancelled the wait (WaitWatch::Cancelled, at the first
+  // frame boundary after the request).
   platform::Status RunCommand(int boundSeconds = kStandardBound);
   // One read of the response block outside a transaction, under the card's lock, so that the
   // card's latest handshake word is known before the next command.
@@ -82,6 +85,7 @@ class CommandTransaction {
   // holds still, or until `deadline` on the tick clock.
   platform::Status SettleMailbox(int32_t deadline);
   platform::Status NoAnswer(int boundSeconds) const;
+  platform::Status RunWhenFree(int boundSeconds);
   // What the card's lock tells of other programs' use of the mailbox since this one last held it.
   void HearLockNews();
 
@@ -90,6 +94,7 @@ class CommandTransaction {
   platform::TimerQueue& timers_;
   TickClock& ticks_;
   Progress& progress_;
+  WaitWatch& wait_;
   MailboxLock& lock_;
   bool busy_ = false;
   // Set when a transaction failed after a message of its command left the computer, or when

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dtl/failure_cause.h"
+#include "link/wait_watch.h"
 
 namespace vesmer::link {
 
@@ -31,16 +32,27 @@ int LinkSession::OpenLinkSession() {
     return r;
   }
   driverCount_ = std::clamp(driverCount_, 0, dtl::kDriverTableEntries);
+  // Opening a driver reaches for nothing, so one that fails has settings it cannot use: it
+  // fails its own messages, and the drivers after it open all the same.
+  int firstFailure = 0;
+  driverOpen_.fill(false);
   for (int32_t i = 0; i < driverCount_; ++i) {
     const auto* name = reinterpret_cast<const char*>(
         driverTable_.data() + i * dtl::kDriverEntrySize + dtl::kDriverNameOffset);
-    if (const int r = dtl_.OpenDriver(i, name, kLibraryTimeoutMs); r != 0) {
-      StopSequence(r);
-      return r;
-    }
+    const int r = dtl_.OpenDriver(i, name, kLibraryTimeoutMs);
+    driverOpen_[static_cast<size_t>(i)] = r == 0;
+    if (r != 0 && firstFailure == 0) firstFailure = r;
   }
   linkOpen_ = true;
-  return 0;
+  return firstFailure;
+}
+
+bool LinkSession::DestinationDriverFailed() const {
+  if (!linkOpen_ || destination_.Type() != settings::AddressRecord::kDriverAndStation) {
+    return false;
+  }
+  const int32_t index = destination_.DriverIndex();
+  return index >= 0 && index < driverCount_ && !driverOpen_[static_cast<size_t>(index)];
 }
 
 void LinkSession::StopSequence(int32_t reason) {
@@ -54,6 +66,7 @@ void LinkSession::CloseLinkSession() {
   record_.event = nullptr;
   completionEvent_.reset();
   linkOpen_ = false;
+  driverOpen_.fill(false);
 }
 
 std::string LinkSession::DriverName(int index) const {
@@ -76,6 +89,19 @@ platform::Status LinkSession::ExchangeFrame(const uint8_t* frame, uint32_t lengt
   if (!completionEvent_) {
     return {platform::Layer::kLink, kCauseNotOpen, "link session not open"};
   }
+  if (exchangeOpen_) {
+    return {platform::Layer::kLink, kCauseExchangeOpen,
+            "another frame is still waiting for its reply"};
+  }
+  exchangeOpen_ = true;
+  const WaitWatch::Scope waiting(wait_);
+  const platform::Status status = Exchange(frame, length, reply, capacity);
+  exchangeOpen_ = false;
+  return status;
+}
+
+platform::Status LinkSession::Exchange(const uint8_t* frame, uint32_t length, uint8_t* reply,
+                                       uint32_t capacity) {
   record_.replyLength = capacity;
   // A completion that arrived after the previous wait gave up must not end this wait.
   completionEvent_->Reset();

@@ -13,6 +13,10 @@
 #include "settings/address_record.h"
 
 namespace vesmer::link {
+class WaitWatch;
+}  // namespace vesmer::link
+
+namespace vesmer::link {
 
 // The only user of the communication library: opens and closes its drivers and sends every
 // frame through ExchangeFrame, waiting a short bound for the completion callback.
@@ -33,6 +37,14 @@ class LinkSession {
   // Codes of the link's own causes.
   static constexpr int32_t kCauseNotOpen = 1;
   static constexpr int32_t kCauseNoCompletion = 2;
+  // A frame asked to go out while another one's wait is open, from a timer handler run
+  // inside that wait: refused, since both would wait on the one completion.
+  static constexpr int32_t kCauseExchangeOpen = 3;
+
+  // Told of every frame's wait, so that the window knows how long the card has been awaited.
+  void SetWaitWatch(WaitWatch* watch) { wait_ = watch; }
+  // A frame is out and its wait is open.
+  bool ExchangeOpen() const { return exchangeOpen_; }
 
   // Success when the message completed successfully within the wait; otherwise the cause, from
   // the layer that saw it.
@@ -41,7 +53,11 @@ class LinkSession {
   // True when the completion came within the ten waits.
   bool WaitForCompletion();
 
+  // The library started and every driver was tried: a driver that failed to open fails only
+  // the messages sent to it.
   bool IsOpen() const { return linkOpen_; }
+  // The destination record names a driver of the table whose open failed.
+  bool DestinationDriverFailed() const;
   int32_t DriverCount() const { return driverCount_; }
   std::string DriverName(int index) const;
   // Size of the reply of the last completed message.
@@ -59,6 +75,9 @@ class LinkSession {
   };
 
   static void CompletionCallback(void* context, int32_t status);
+  // One frame out and its completion awaited.
+  platform::Status Exchange(const uint8_t* frame, uint32_t length, uint8_t* reply,
+                            uint32_t capacity);
   // What the library tells of the last message's failure, or `fallback` when it tells nothing.
   platform::Status Cause(platform::Status fallback);
   void StopSequence(int32_t reason);
@@ -68,9 +87,12 @@ class LinkSession {
   const settings::AddressRecord& destination_;
   std::array<uint8_t, dtl::kDriverTableEntries * dtl::kDriverEntrySize> driverTable_{};
   int32_t driverCount_ = 0;
+  std::array<bool, dtl::kDriverTableEntries> driverOpen_{};
   std::unique_ptr<platform::AutoResetEvent> completionEvent_;
   CompletionRecord record_;
   bool linkOpen_ = false;
+  bool exchangeOpen_ = false;
+  WaitWatch* wait_ = nullptr;
   uint64_t messagesSent_ = 0;
 };
 

@@ -45,12 +45,13 @@ std::string FileName(const std::string& words) {
 
 MailboxLock::MailboxLock(dtl::DtlApi& dtl, const settings::ConnectionSettings& settings,
                          const settings::AddressRecord& destination,
-                         platform::TimerQueue& timers, Progress& progress)
+                         platform::TimerQueue& timers, Progress& progress, WaitWatch& wait)
     : dtl_(dtl),
       settings_(settings),
       destination_(destination),
       timers_(timers),
       progress_(progress),
+      wait_(wait),
       token_(NewToken()) {}
 
 MailboxLock::Hold::Hold(Hold&& other) noexcept
@@ -106,16 +107,21 @@ platform::Status MailboxLock::TakeOne(const std::string& name,
   LockFile file;
   if (platform::Status r = file.Open(folder + "/" + name); !r.ok()) return r;
   const platform::Clock& clock = timers_.clock();
-  while (!file.TryLock()) {
-    const std::string waiting = WaitingText(file.Read());
-    const platform::Clock::TimePoint now = clock.Now();
-    if (now >= deadline) {
-      return {platform::Layer::kCard, kCauseMailboxInUse,
-              waiting + ": the card still in use after " + std::to_string(bound.count()) + " s"};
+  if (!file.TryLock()) {
+    const WaitWatch::Scope watched(&wait_);
+    while (!file.TryLock()) {
+      const std::string waiting = WaitingText(file.Read());
+      const platform::Clock::TimePoint now = clock.Now();
+      if (now >= deadline) {
+        return {platform::Layer::kCard, kCauseMailboxInUse,
+                waiting + ": the card still in use after " + std::to_string(bound.count()) +
+                    " s"};
+      }
+      if (wait_.CancelRequested()) return WaitWatch::Cancelled();
+      waited = true;
+      progress_.Waiting(waiting);
+      PauseUntil(timers_, std::min(deadline, now + kPollInterval));
     }
-    waited = true;
-    progress_.Waiting(waiting);
-    PauseUntil(timers_, std::min(deadline, now + kPollInterval));
   }
 
   const std::optional<HolderRecord> last = file.Read();

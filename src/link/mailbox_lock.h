@@ -9,6 +9,7 @@
 #include "dtl/dtl_api.h"
 #include "link/lock_file.h"
 #include "link/progress.h"
+#include "link/wait_watch.h"
 #include "platform/status.h"
 #include "platform/timer_queue.h"
 #include "settings/address_record.h"
@@ -29,7 +30,7 @@ class MailboxLock {
 
   MailboxLock(dtl::DtlApi& dtl, const settings::ConnectionSettings& settings,
               const settings::AddressRecord& destination, platform::TimerQueue& timers,
-              Progress& progress);
+              Progress& progress, WaitWatch& wait);
   MailboxLock(const MailboxLock&) = delete;
   MailboxLock& operator=(const MailboxLock&) = delete;
 
@@ -54,7 +55,8 @@ class MailboxLock {
   };
 
   // Takes the locks of the card the settings address now, waiting up to `bound` for another
-  // program to let go, with the progress display saying for whom.
+  // program to let go, with the progress display saying for whom; the operator's Cancel ends
+  // the wait.
   Hold Take(platform::Clock::Duration bound);
 
   // What happened to the mailbox while this program did not hold it, gathered since last asked.
@@ -86,6 +88,7 @@ class MailboxLock {
   const settings::AddressRecord& destination_;
   platform::TimerQueue& timers_;
   Progress& progress_;
+  WaitWatch& wait_;
   std::string folder_;
   const std::string token_;
   std::map<std::string, Held> held_;

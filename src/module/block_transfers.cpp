@@ -13,9 +13,11 @@ namespace {
 CardStatus ReadChunks(Card& card, ParameterImage& image) {
   for (size_t offset = 0; offset < kParameterImageSize; offset += kChunkSize) {
     const size_t length = std::min(kChunkSize, kParameterImageSize - offset);
-    const CardAnswer answer = card.Run({.code = command::kReadParameters,
-                                        .start = static_cast<uint16_t>(offset),
-                                        .length = static_cast<uint16_t>(length)});
+    const CardAnswer answer =
+        card.Run({.code = command::kReadParameters,
+                  .start = static_cast<uint16_t>(offset),
+                  .length = static_cast<uint16_t>(length),
+                  .rule = AnswerRule::Exactly(static_cast<uint16_t>(length))});
     if (!answer.Answered()) return answer.status;
     std::copy_n(answer.data.begin(), length, image.begin() + offset);
   }
@@ -60,8 +62,10 @@ CardStatus WriteParameterBlock(RunState& state, int tail) {
       state.card.PassOverStart(start);
       continue;
     }
-    CardCommand chunk{
-        .code = command::kWriteParameters, .start = start, .length = static_cast<uint16_t>(length)};
+    CardCommand chunk{.code = command::kWriteParameters,
+                      .start = start,
+                      .length = static_cast<uint16_t>(length),
+                      .rule = AnswerRule::ResultOnly()};
     std::copy_n(from, length, chunk.data.begin());
     if (const CardAnswer answer = state.card.Run(chunk); !answer.Answered()) {
       return answer.status;
@@ -78,7 +82,9 @@ bool ParameterBlockDiffers(const RunState& state) {
 }
 
 CardStatus ReadWeightRecord(RunState& state) {
-  const CardAnswer answer = state.card.Run({.code = command::kReadWeight}, kWeightBound);
+  const CardAnswer answer = state.card.Run(
+      {.code = command::kReadWeight, .rule = AnswerRule::Exactly(static_cast<uint16_t>(kWeightRecordSize))},
+      kWeightBound);
   if (!answer.Answered()) return answer.status;
   state.weight = DecodeWeightRecord(answer.data);
   return {};
@@ -91,11 +97,22 @@ std::string VersionText(uint16_t versionWord) {
 }
 
 CardStatus ReadVersion(RunState& state) {
-  const CardAnswer answer = state.card.Run({.code = command::kReadVersion});
+  const CardAnswer answer =
+      state.card.Run({.code = command::kReadVersion, .rule = AnswerRule::AtLeast(kVersionBytes)});
   if (!answer.Answered()) return answer.status;
   state.versionWord = answer.Word16(0);
   state.versionText = VersionText(state.versionWord);
   return {};
+}
+
+CardStatus SaveWrittenParameters(RunState& state) {
+  return state.card.Run({.code = command::kSaveParameters, .rule = AnswerRule::ResultOnly()})
+      .status;
+}
+
+CardAnswer ReadSerialNumber(RunState& state) {
+  return state.card.Run(
+      {.code = command::kReadSerialNumber, .rule = AnswerRule::AtLeast(kSerialNumberBytes)});
 }
 
 CardAnswer ReadSensorSerial(RunState& state, int index) {

@@ -9,8 +9,10 @@
 
 namespace vesmer::module {
 
-// The transfers several pages share. Each returns 0 or the failed transaction's status; the
-// card's own result code is left to the caller.
+// The transfers several pages share. Each returns 0 or the status of the command that failed:
+// the transaction's, or the card's refusal (a result code other than 0) or an answer of
+// another length than the transfer needs (card.h, AnswerRule). No refused answer counts as
+// data.
 
 // Reads the whole image in six chunks after one response-block read, all under one hold of the
 // card's lock, so that no other program's commands come between them. Only a complete read
@@ -35,6 +37,12 @@ CardStatus ReadWeightRecord(RunState& state);
 // Fills the version word and its text ("Version 2.4" for 0x0204).
 CardStatus ReadVersion(RunState& state);
 std::string VersionText(uint16_t versionWord);
+
+// The save command (length 0), which makes the card keep what was written to it so far.
+CardStatus SaveWrittenParameters(RunState& state);
+
+// The card's serial number (Int32(0) of an answer that went through).
+CardAnswer ReadSerialNumber(RunState& state);
 
 // One load-sensor serial number: a response length of 0 means no sensor at that index.
 CardAnswer ReadSensorSerial(RunState& state, int index);

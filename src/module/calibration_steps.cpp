@@ -67,7 +67,7 @@ StepOutcome CalibrationSteps::Soft(float typedCapacity, float typedSensitivity) 
 }
 
 std::optional<CardStatus> CalibrationSteps::ReadWeightBetweenSteps() {
-  if (running_ || state_.link.transaction.Busy()) return std::nullopt;
+  if (running_ || state_.link.transaction.Busy() || state_.link.wait.Open()) return std::nullopt;
   return ReadWeightRecord(state_);
 }
 
@@ -110,11 +110,12 @@ CardStatus CalibrationSteps::SaveCalibration() {
   MemoryToWire(state_.block, work);
   CardCommand date{.code = command::kWriteParameters,
                    .start = static_cast<uint16_t>(kCalDateOffset),
-                   .length = static_cast<uint16_t>(kCalDateSize)};
+                   .length = static_cast<uint16_t>(kCalDateSize),
+                   .rule = AnswerRule::ResultOnly()};
   std::copy_n(work.begin() + kCalDateOffset, kCalDateSize, date.data.begin());
   CardStatus written = state_.card.Run(date).status;
   if (!written.ok()) return written;
-  return state_.card.Run({.code = command::kSaveParameters}).status;
+  return SaveWrittenParameters(state_);
 }
 
 std::optional<CardStatus> CalibrationSteps::ReadAfterSave() {

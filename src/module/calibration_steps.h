@@ -65,9 +65,10 @@ class CalibrationSteps {
   CardStatus ReadAfterRestore();
 
   // The weight record as the scale stands between steps, for the operator to see it settle
-  // before the next one. None, and nothing sent, while a step, Save, Cancel or any other
-  // transaction runs: a timer tick arrives inside their waits, and a read there would hold
-  // the step up behind the busy flag.
+  // before the next one. None, and nothing sent, while a step, Save, Cancel, any other
+  // transaction or a bare frame of the response block is waited for: a timer tick arrives
+  // inside their waits, and a read there would hold the step up behind the busy flag or send
+  // a frame inside another's wait.
   std::optional<CardStatus> ReadWeightBetweenSteps();
 
   // A step, Save or Cancel is talking to the card.

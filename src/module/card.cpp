@@ -1,6 +1,7 @@
 #include "module/card.h"
 
 #include <algorithm>
+#include <string>
 
 #include "module/wire_words.h"
 
@@ -26,6 +27,44 @@ int32_t CardAnswer::Int32(size_t offset) const { return LoadInt32(data, offset);
 
 float CardAnswer::Float(size_t offset) const { return LoadFloat(data, offset); }
 
+bool IsRefusal(const CardStatus& status) {
+  return status.layer() == platform::Layer::kCard && status.code() == kCauseRefused;
+}
+
+namespace {
+
+bool LengthAllowed(const AnswerRule& rule, uint16_t length) {
+  switch (rule.length) {
+    case AnswerRule::Length::kAny: return true;
+    case AnswerRule::Length::kExactly: return length == rule.bytes;
+    case AnswerRule::Length::kAtLeast: return length >= rule.bytes;
+  }
+  return false;
+}
+
+// Success, or why the answer breaks the command's rule: "command 105 at offset 32 refused:
+// result -1", "command 107: response length 0, needs 24".
+CardStatus Judged(const CardCommand& command, const CardAnswer& answer) {
+  if (!command.rule) return {};
+  std::string what = "command " + std::to_string(command.code);
+  if (command.start) what += " at offset " + std::to_string(*command.start);
+  if (answer.resultCode != result::kDone) {
+    return {platform::Layer::kCard, kCauseRefused,
+            what + " refused: result " + std::to_string(answer.resultCode)};
+  }
+  const AnswerRule& rule = *command.rule;
+  if (!LengthAllowed(rule, answer.length)) {
+    const char* needs = rule.length == AnswerRule::Length::kAtLeast ? ", needs at least "
+                                                                    : ", needs ";
+    return {platform::Layer::kCard, kCauseWrongLength,
+            what + ": response length " + std::to_string(answer.length) + needs +
+                std::to_string(rule.bytes)};
+  }
+  return {};
+}
+
+}  // namespace
+
 CardAnswer Card::Run(const CardCommand& command, int boundSeconds) {
   if (command.start) lastStart_ = *command.start;
   link::CommandBlock& block = link_.mailbox.command;
@@ -35,12 +74,16 @@ CardAnswer Card::Run(const CardCommand& command, int boundSeconds) {
   std::ranges::copy(command.data, block.Data().begin());
 
   CardAnswer answer;
-  answer.status = Noted(link_.transaction.RunCommand(boundSeconds));
-  if (!answer.Answered()) return answer;
-  const link::ResponseBlock& response = link_.mailbox.response;
-  answer.resultCode = response.ResultCode();
-  answer.length = response.ResponseLength();
-  std::ranges::copy(response.Data(), answer.data.begin());
+  answer.status = link_.transaction.RunCommand(boundSeconds);
+  if (answer.Answered()) {
+    const link::ResponseBlock& response = link_.mailbox.response;
+    answer.resultCode = response.ResultCode();
+    answer.length = response.ResponseLength();
+    std::ranges::copy(response.Data(), answer.data.begin());
+    answer.status = Judged(command, answer);
+    if (!answer.Answered()) answer.data = {};
+  }
+  Noted(answer.status);
   return answer;
 }
 

@@ -22,6 +22,25 @@ using CardStatus = platform::Status;
 inline constexpr size_t kCardDataSize = 32;
 using CardData = std::array<uint8_t, kCardDataSize>;
 
+// Causes of the card layer for an answer that a transfer cannot take (see AnswerRule).
+inline constexpr int32_t kCauseRefused = 10;      // a result code other than 0
+inline constexpr int32_t kCauseWrongLength = 11;  // a response length the command does not allow
+
+// The card carried the command out but would not, or answered with another length.
+bool IsRefusal(const CardStatus& status);
+
+// What an answer must be for a command whose data or effect counts only when the card carried
+// it out: result code 0 and a response length of any size, exactly `bytes`, or at least `bytes`.
+struct AnswerRule {
+  enum class Length : uint8_t { kAny, kExactly, kAtLeast };
+  Length length = Length::kAny;
+  uint16_t bytes = 0;
+
+  static constexpr AnswerRule ResultOnly() { return {}; }
+  static constexpr AnswerRule Exactly(uint16_t bytes) { return {Length::kExactly, bytes}; }
+  static constexpr AnswerRule AtLeast(uint16_t bytes) { return {Length::kAtLeast, bytes}; }
+};
+
 // One command to the card, whole: nothing of an earlier command goes with it.
 struct CardCommand {
   uint16_t code = 0;
@@ -30,6 +49,10 @@ struct CardCommand {
   // The byte count of the data sent, or of the data asked for.
   uint16_t length = 0;
   CardData data{};
+  // When set, an answer that breaks it fails the command with kCauseRefused or
+  // kCauseWrongLength, naming the command, its start and what the card answered. Without one
+  // the caller judges the result code itself.
+  std::optional<AnswerRule> rule = std::nullopt;
 
   // 32-bit values go high word first; `offset` is within the data.
   CardCommand& PutInt32(size_t offset, int32_t value);
@@ -37,7 +60,8 @@ struct CardCommand {
 };
 
 // What came back for one command. Unless the card answered, it holds nothing of the card's:
-// result code 0 and no data.
+// result code 0 and no data; an answer its command's rule refused keeps only the result code
+// and the response length, for the operator.
 struct CardAnswer {
   CardStatus status{platform::Layer::kCard, 0, "command not run"};
   int16_t resultCode = 0;

@@ -63,7 +63,7 @@ CardStatus GatherCardReport(RunState& state, platform::Clock::WallTime when, Car
   if (const CardStatus r = ReadVersion(state); !r.ok()) return r;
   state.versionRead = true;
   report.version = state.versionText;
-  const CardAnswer serial = state.card.Run({.code = command::kReadSerialNumber});
+  const CardAnswer serial = ReadSerialNumber(state);
   if (!serial.Answered()) return serial.status;
   report.serialNumber = serial.Int32(0);
 

@@ -69,4 +69,8 @@ inline constexpr int kFactoryWriteTail = 0;
 
 inline constexpr int kSensorSerialSlots = 8;
 
+// The data the version and serial-number answers must carry at least.
+inline constexpr uint16_t kVersionBytes = 2;
+inline constexpr uint16_t kSerialNumberBytes = 4;
+
 }  // namespace vesmer::module

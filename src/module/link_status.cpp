@@ -4,7 +4,7 @@
 #include <ctime>
 #include <vector>
 
-#include "dtl/df1_transport.h"
+#include "dtl/df1_codec.h"
 
 namespace vesmer::module {
 namespace {
@@ -60,7 +60,7 @@ std::string LinkStatus::Driver() const {
   std::string text = driver.Name();
   if (!address.empty()) text += " " + address;
   // Over a serial line the station picks the node; over ethernet the host is the address.
-  if (dynamic_cast<const dtl::Df1Transport*>(&driver)) {
+  if (driver.StationPicksNode()) {
     const std::optional<uint8_t> node =
         dtl::OctalStationToNode(static_cast<uint8_t>(state_.link.settings.Station));
     const std::string station = std::to_string(state_.link.settings.Station);
@@ -80,7 +80,9 @@ std::string LinkStatus::Variant() const {
 }
 
 std::string LinkStatus::State() const {
-  if (!state_.link.session.IsOpen()) return "not opened";
+  if (!state_.link.session.IsOpen() || state_.link.session.DestinationDriverFailed()) {
+    return "not opened";
+  }
   if (failingSince_) return "failing since " + TimeOfDay(*failingSince_);
   return "working";
 }

@@ -32,7 +32,7 @@ CardStatus SaveParameterBlock(RunState& state) {
   const link::MailboxLock::Hold hold = state.card.HoldMailbox();
   if (!hold.ok()) return hold.status();
   if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
-  return state.card.Run({.code = command::kSaveParameters}).status;
+  return SaveWrittenParameters(state);
 }
 
 const char* SaveMessage(const CardStatus& result) {

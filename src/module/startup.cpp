@@ -23,8 +23,22 @@ void StartUp(RunState& state, const settings::SettingsFile& settingsFile,
   }
 }
 
+void ReopenLink(RunState& state, const std::function<void()>& rebuildDrivers) {
+  state.link.session.CloseLinkSession();
+  if (rebuildDrivers) rebuildDrivers();
+  state.link.session.OpenLinkSession();
+  AddressChanged(state);
+}
+
+void AddressChanged(RunState& state) {
+  state.parametersRead = false;
+  state.versionRead = false;
+}
+
 std::string FirstContact(RunState& state) {
-  if (!state.link.session.IsOpen()) return kLinkNotOpenMessage;
+  if (!state.link.session.IsOpen() || state.link.session.DestinationDriverFailed()) {
+    return kLinkNotOpenMessage;
+  }
   return state.card.ReadHandshake().ok() ? "" : kCommunicationFailure;
 }
 

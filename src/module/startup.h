@@ -26,8 +26,17 @@ void StartUp(RunState& state, const settings::SettingsFile& settingsFile,
              const std::string& dtsaPath, const SettingsAdjustment& adjust = {},
              const LinkOpening& openLink = {});
 
+// Closes the link session, lets `rebuildDrivers` put a new driver table in place and opens the
+// session again, without a restart; what was read from the card is then read afresh.
+void ReopenLink(RunState& state, const std::function<void()>& rebuildDrivers);
+
+// Commands may now reach another card: what was read from the card is read again before it is
+// shown or written.
+void AddressChanged(RunState& state);
+
 // The first contact with the card: one response-block read so that the card's handshake word
-// is known. Returns the introduction page's message: kLinkNotOpenMessage,
+// is known. Returns the introduction page's message: kLinkNotOpenMessage (the library did not
+// start, or the chosen driver did not open),
 // kCommunicationFailure, or empty.
 std::string FirstContact(RunState& state);
 

@@ -19,6 +19,8 @@ struct TrendSample {
   float rate = 0;
   bool motion = false;
   bool kilograms = false;
+  // The link failed, or the poll stopped, between the sample before and this one.
+  bool afterOutage = false;
 
   bool operator==(const TrendSample&) const = default;
 };

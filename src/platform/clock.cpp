@@ -26,8 +26,7 @@ Clock& SystemClock() {
   return clock;
 }
 
-ManualClock::ManualClock(Duration realGrace, Duration satisfiedWaitCost)
-    : realGrace_(realGrace), satisfiedWaitCost_(satisfiedWaitCost) {}
+ManualClock::ManualClock(Duration satisfiedWaitCost) : satisfiedWaitCost_(satisfiedWaitCost) {}
 
 Clock::TimePoint ManualClock::Now() const {
   std::lock_guard guard(mutex_);
@@ -46,26 +45,55 @@ void ManualClock::SetWallTime(WallTime now) {
 
 bool ManualClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
                           Duration timeout, const std::function<bool()>& ready) {
-  Duration grace;
+  // Only reached when a thread took work on and never finished it.
+  constexpr auto kStuckWork = std::chrono::seconds(30);
+  // WorkDone wakes the wait without the caller's lock, so its wake-up can fall just before
+  // the wait begins; the wait looks again after this long.
+  constexpr auto kLookAgain = std::chrono::milliseconds(2);
+  {
+    std::lock_guard guard(mutex_);
+    waiting_.push_back(&cv);
+  }
+  const auto giveUp = std::chrono::steady_clock::now() + kStuckWork;
+  bool done = false;
+  while (true) {
+    // Work finished before this look has had its effect on ready().
+    const bool quiet = !Owed();
+    done = ready();
+    if (done || quiet || std::chrono::steady_clock::now() >= giveUp) break;
+    cv.wait_for(lock, kLookAgain);
+  }
   Duration cost;
   {
     std::lock_guard guard(mutex_);
-    grace = realGrace_;
+    waiting_.erase(std::find(waiting_.begin(), waiting_.end(), &cv));
     cost = satisfiedWaitCost_;
   }
-  const bool done = cv.wait_for(lock, grace, ready);
   Advance(done ? std::min(cost, timeout) : timeout);
   return done;
+}
+
+void ManualClock::WorkTaken(size_t units) {
+  std::lock_guard guard(mutex_);
+  owed_ += units;
+}
+
+void ManualClock::WorkDone(size_t units) {
+  std::lock_guard guard(mutex_);
+  owed_ -= std::min(units, owed_);
+  if (owed_ == 0) {
+    for (std::condition_variable* cv : waiting_) cv->notify_all();
+  }
+}
+
+bool ManualClock::Owed() const {
+  std::lock_guard guard(mutex_);
+  return owed_ > 0;
 }
 
 void ManualClock::Advance(Duration d) {
   std::lock_guard guard(mutex_);
   now_ += d;
-}
-
-void ManualClock::SetRealGrace(Duration grace) {
-  std::lock_guard guard(mutex_);
-  realGrace_ = grace;
 }
 
 void ManualClock::SetSatisfiedWaitCost(Duration cost) {

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace vesmer::platform {
 
@@ -28,6 +30,14 @@ class Clock {
 
   // Blocks the calling thread for `d` on this clock.
   virtual void SleepFor(Duration d) = 0;
+
+  // Work another thread has taken on that may end a wait on this clock: a reply it will
+  // deliver, bytes on their way to a reader that will act on them. The thread that finishes
+  // the work (after acting on it, and after taking on whatever it passes on) says so. The real
+  // clock needs no account of it; the test clock passes a wait's whole bound only when
+  // nothing is owed any more.
+  virtual void WorkTaken(size_t units = 1) { (void)units; }
+  virtual void WorkDone(size_t units = 1) { (void)units; }
 };
 
 class SteadyClock final : public Clock {
@@ -42,15 +52,15 @@ class SteadyClock final : public Clock {
 // The process-wide real clock.
 Clock& SystemClock();
 
-// A clock that moves only when told to, or when a wait needs it to. A wait first gives the
-// other threads a short real-time grace to make `ready()` true; if they do, the wait costs
-// `SatisfiedWaitCost()` of simulated time (a message's round trip), otherwise the full timeout.
-// Its wall clock stands where SetWallTime put it (the epoch until then) and moves on with the
-// simulated time.
+// A clock that moves only when told to, or when a wait needs it to. A wait that `ready()`
+// ends costs `SatisfiedWaitCost()` of simulated time (a message's round trip). A wait that
+// nothing has ended yet lasts, in real time, as long as other threads owe work (WorkTaken):
+// if that work ends it, it costs the round trip; once nothing is owed, nothing can end it,
+// and its whole timeout passes at once. Its wall clock stands where SetWallTime put it (the
+// epoch until then) and moves on with the simulated time.
 class ManualClock final : public Clock {
  public:
-  explicit ManualClock(Duration realGrace = std::chrono::milliseconds(5),
-                       Duration satisfiedWaitCost = std::chrono::milliseconds(2));
+  explicit ManualClock(Duration satisfiedWaitCost = std::chrono::milliseconds(2));
 
   TimePoint Now() const override;
   WallTime WallNow() const override;
@@ -59,18 +69,23 @@ class ManualClock final : public Clock {
                Duration timeout, const std::function<bool()>& ready) override;
   // Sleeping moves simulated time on at once.
   void SleepFor(Duration d) override { Advance(d); }
+  void WorkTaken(size_t units = 1) override;
+  void WorkDone(size_t units = 1) override;
 
   void Advance(Duration d);
-  void SetRealGrace(Duration grace);
   void SetSatisfiedWaitCost(Duration cost);
 
  private:
+  bool Owed() const;
+
   mutable std::mutex mutex_;
   Duration now_{std::chrono::hours(1)};
   // The wall clock minus the simulated time.
   Duration wallOffset_{-now_};
-  Duration realGrace_;
   Duration satisfiedWaitCost_;
+  size_t owed_ = 0;
+  // The condition variables of the waits under way, woken when the last owed work is done.
+  std::vector<std::condition_variable*> waiting_;
 };
 
 // A day of the calendar: year, month 1 to 12, day 1 to 31.

@@ -47,12 +47,22 @@ void TimerQueue::Run(Timer& timer, Clock::TimePoint now) {
   (*handler)();
 }
 
-bool TimerQueue::DispatchOnePendingTimer() {
+bool TimerQueue::DispatchOne() {
   const Clock::TimePoint now = clock_.Now();
   Timer* timer = Pending(now);
   if (!timer) return false;
   Run(*timer, now);
   return true;
+}
+
+void TimerQueue::LookedAtTheQueue() {
+  if (waitObserver_) waitObserver_();
+}
+
+bool TimerQueue::DispatchOnePendingTimer() {
+  const bool ran = DispatchOne();
+  LookedAtTheQueue();
+  return ran;
 }
 
 bool TimerQueue::WaitAndDispatchOnePendingTimer(Clock::Duration maxWait) {

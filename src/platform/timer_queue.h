@@ -39,6 +39,9 @@ class TimerQueue {
   std::optional<Clock::TimePoint> NextDue() const;
   // Called whenever NextDue may have moved earlier, so an event loop can re-arm itself.
   void SetScheduleObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+  // Called by the two waits' looks at the queue above, after the expiry they ran if any: the
+  // user interface repaints there, and hears its Cancel.
+  void SetWaitObserver(std::function<void()> observer) { waitObserver_ = std::move(observer); }
 
   Clock& clock() const { return clock_; }
 
@@ -51,11 +54,14 @@ class TimerQueue {
   };
 
   Timer* Pending(Clock::TimePoint now);
+  bool DispatchOne();
+  void LookedAtTheQueue();
   void Run(Timer& timer, Clock::TimePoint now);
 
   Clock& clock_;
   std::vector<Timer> timers_;
   std::function<void()> observer_;
+  std::function<void()> waitObserver_;
 };
 
 }  // namespace vesmer::platform

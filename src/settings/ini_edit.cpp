@@ -21,6 +21,15 @@ struct LineKind {
   size_t valueStart = 0;       // of a key: where its value starts, after the blanks
 };
 
+// A text split into lines, each with what the reader makes of it and whether it lies in a
+// section of the name asked for. A byte-order mark is kept aside.
+struct ClassifiedText {
+  bool marked = false;
+  std::vector<Line> lines;
+  std::vector<LineKind> kinds;
+  std::vector<bool> inSection;
+};
+
 std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
   size_t at = 0;
@@ -72,7 +81,87 @@ LineKind Classify(std::string_view content) {
   return {LineKind::kKey, TrimBlanks(content.substr(at, equals - at)), valueStart};
 }
 
+ClassifiedText ClassifyText(std::string_view text, std::string_view section) {
+  ClassifiedText result;
+  result.marked = text.starts_with(kByteOrderMark);
+  if (result.marked) text.remove_prefix(kByteOrderMark.size());
+  result.lines = SplitLines(text);
+  bool inside = false;
+  for (const Line& line : result.lines) {
+    const LineKind kind = Classify(line.content);
+    if (kind.kind == LineKind::kSection || kind.kind == LineKind::kBrokenSection) {
+      inside = kind.kind == LineKind::kSection && SameName(kind.name, section);
+    }
+    result.kinds.push_back(kind);
+    result.inSection.push_back(inside);
+  }
+  return result;
+}
+
+bool IsHeaderOf(const ClassifiedText& text, size_t i) {
+  return text.inSection[i] && text.kinds[i].kind == LineKind::kSection;
+}
+
+// The text again from its lines, with `keep` choosing the lines and `content` giving each
+// line's content.
+template <typename Keep, typename Content>
+std::string Join(const ClassifiedText& text, Keep keep, Content content) {
+  std::string result(text.marked ? kByteOrderMark : std::string_view());
+  for (size_t i = 0; i < text.lines.size(); ++i) {
+    if (!keep(i)) continue;
+    result += content(i);
+    result += text.lines[i].ending;
+  }
+  return result;
+}
+
 }  // namespace
+
+std::string RemoveIniKeys(std::string_view text, std::string_view section,
+                          const std::vector<std::string>& keys) {
+  const ClassifiedText classified = ClassifyText(text, section);
+  return Join(
+      classified,
+      [&](size_t i) {
+        if (!classified.inSection[i] || classified.kinds[i].kind != LineKind::kKey) return true;
+        return std::ranges::none_of(
+            keys, [&](const std::string& key) { return SameName(classified.kinds[i].name, key); });
+      },
+      [&](size_t i) { return classified.lines[i].content; });
+}
+
+std::string RemoveIniSection(std::string_view text, std::string_view section) {
+  const ClassifiedText classified = ClassifyText(text, section);
+  std::vector<bool> removed(classified.lines.size(), false);
+  for (size_t header = 0; header < classified.lines.size(); ++header) {
+    if (!IsHeaderOf(classified, header)) continue;
+    size_t last = header;
+    for (size_t i = header + 1; i < classified.lines.size() && classified.inSection[i] &&
+                                !IsHeaderOf(classified, i);
+         ++i) {
+      const LineKind::Kind kind = classified.kinds[i].kind;
+      if (kind != LineKind::kBlank && kind != LineKind::kComment) last = i;
+    }
+    for (size_t i = header; i <= last; ++i) removed[i] = true;
+  }
+  return Join(
+      classified, [&](size_t i) { return !removed[i]; },
+      [&](size_t i) { return classified.lines[i].content; });
+}
+
+std::string RenameIniSection(std::string_view text, std::string_view from, std::string_view to) {
+  const ClassifiedText classified = ClassifyText(text, from);
+  return Join(
+      classified, [](size_t) { return true; },
+      [&](size_t i) -> std::string {
+        const std::string_view content = classified.lines[i].content;
+        if (!IsHeaderOf(classified, i)) return std::string(content);
+        const std::string_view name = classified.kinds[i].name;
+        const size_t start = static_cast<size_t>(name.data() - content.data());
+        return std::string(content.substr(0, start)) + std::string(to) +
+               std::string(content.substr(start + name.size()));
+      });
+}
 
 std::string SetIniKeys(std::string_view text, std::string_view section,
                        const std::vector<std::pair<std::string, std::string>>& keys) {

@@ -20,4 +20,18 @@ namespace vesmer::settings {
 std::string SetIniKeys(std::string_view text, std::string_view section,
                        const std::vector<std::pair<std::string, std::string>>& keys);
 
+// Removes the lines of `keys` from every section named `section`, each repeat of a key too;
+// every other byte stays.
+std::string RemoveIniKeys(std::string_view text, std::string_view section,
+                          const std::vector<std::string>& keys);
+
+// Removes every section named `section`: its header and its lines up to the last one that is
+// neither blank nor a comment. The blank lines and comments after that stay, since they stand
+// before the next section and most likely speak of it.
+std::string RemoveIniSection(std::string_view text, std::string_view section);
+
+// Gives every header of a section named `from` the name `to`; the blanks inside the brackets,
+// what follows the closing bracket and the section's lines stay as they are.
+std::string RenameIniSection(std::string_view text, std::string_view from, std::string_view to);
+
 }  // namespace vesmer::settings

@@ -20,8 +20,13 @@ bool IsSectionName(std::string_view name) {
 
 std::vector<IniSection> ReadIniSections(const std::string& path) {
   const TextFile file = ReadTextFile(path);
+  if (file.state != TextFile::State::kRead) return {};
+  return ParseIniSections(file.content);
+}
+
+std::vector<IniSection> ParseIniSections(const std::string& text) {
   CSimpleIniA ini;
-  if (file.state != TextFile::State::kRead || !LoadIniText(ini, file.content)) return {};
+  if (!LoadIniText(ini, text)) return {};
 
   CSimpleIniA::TNamesDepend names;
   ini.GetAllSections(names);

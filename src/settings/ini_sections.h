@@ -18,5 +18,7 @@ struct IniSection {
 // key=value nor a comment, and the keys between a section line that lacks its closing
 // bracket and the next section. A missing or unreadable file gives an empty list.
 std::vector<IniSection> ReadIniSections(const std::string& path);
+// The same from the text of such a file; text that cannot be taken in gives an empty list.
+std::vector<IniSection> ParseIniSections(const std::string& text);
 
 }  // namespace vesmer::settings

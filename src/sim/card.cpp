@@ -68,6 +68,11 @@ CardAnswer Card::Run(const CardCommand& command) {
   auto handler = commands_.find(command.code);
   if (handler == commands_.end()) return CardAnswer{result::kUnknownCommand, {}};
   CardAnswer answer = handler->second(state_, command);
+  if (auto forced = state_.faults.forcedLengths.find(command.code);
+      forced != state_.faults.forcedLengths.end()) {
+    answer.length = forced->second;
+    if (answer.data.size() > forced->second) answer.data.resize(forced->second);
+  }
   if (answer.data.size() > CardCommand::kDataBytes) answer.data.resize(CardCommand::kDataBytes);
   return answer;
 }
@@ -77,7 +82,8 @@ void Card::Publish(const Pending& pending) {
   std::fill(block.begin(), block.end(), 0);
   block[kResponseCode] = pending.code;
   block[kResponseResult] = static_cast<uint16_t>(pending.answer.result);
-  block[kResponseLength] = static_cast<uint16_t>(pending.answer.data.size());
+  block[kResponseLength] =
+      pending.answer.length.value_or(static_cast<uint16_t>(pending.answer.data.size()));
   const std::vector<uint8_t>& data = pending.answer.data;
   for (size_t i = 0; i < data.size(); ++i) {
     uint16_t& word = block[kResponseData + i / 2];

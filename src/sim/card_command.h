@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "sim/module_mailbox.h"
@@ -26,10 +27,11 @@ struct CardCommand {
 };
 
 // The card's answer: its result code and response data (at most 32 bytes), whose size is the
-// response length.
+// response length unless a faulty card says another one.
 struct CardAnswer {
   int16_t result = 0;
   std::vector<uint8_t> data;
+  std::optional<uint16_t> length = std::nullopt;
 };
 
 using CommandHandler = std::function<CardAnswer(CardState&, const CardCommand&)>;

@@ -14,6 +14,9 @@ struct CardFaults {
   bool nonVolatileLosesSerial = false;  // command 146 stores nothing: the old number reads back
   // Command code -> result code answered, with no data, instead of carrying the command out.
   std::map<uint16_t, int16_t> forcedResults;
+  // Command code -> response length answered in place of the data's own; the data sent is cut
+  // to it (at most 32 bytes) or carried as it is when the length says more.
+  std::map<uint16_t, uint16_t> forcedLengths;
 };
 
 }  // namespace vesmer::sim

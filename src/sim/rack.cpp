@@ -1,6 +1,8 @@
 #include "sim/rack.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "sim/card.h"
 #include "sim/pccc_server.h"
@@ -15,24 +17,56 @@ LadderConfig LadderConfigOf(const RackConfig& config) {
                       config.ladderServesMailbox, config.ladderServesRemote};
 }
 
+bool InRack(int slot) { return slot >= Processor::kFirstIoSlot && slot <= Processor::kLastSlot; }
+
 }  // namespace
 
 Rack::Rack(RackConfig config)
     : config_(config),
-      card_(std::make_unique<Card>()),
       processor_(std::make_unique<Processor>(config.integerFiles)),
       ladder_(LadderConfigOf(config)) {
-  if (config_.cardSlot < Processor::kFirstIoSlot || config_.cardSlot > Processor::kLastSlot) {
-    throw std::invalid_argument("card slot must be 1 to 30");
+  std::vector<int> slots{config_.cardSlot};
+  slots.insert(slots.end(), config_.moreCardSlots.begin(), config_.moreCardSlots.end());
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!InRack(slots[i])) throw std::invalid_argument("card slot must be 1 to 30");
+    if (std::find(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(i), slots[i]) !=
+        slots.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw std::invalid_argument("two cards in slot " + std::to_string(slots[i]));
+    }
   }
   if (config_.scanPeriod.count() <= 0) throw std::invalid_argument("scan period must be positive");
   if (config_.ladderFile < 0 || config_.ladderWord < 0 || !ladder_.FitsIn(*processor_)) {
     throw std::invalid_argument("ladder area must lie inside a configured integer file");
   }
-  processor_->AttachModule(config_.cardSlot, card_->mailbox());
+  for (const int slot : slots) {
+    auto card = std::make_unique<Card>();
+    // Cards of one rack are told apart by their serial numbers, as real ones are.
+    card->factory().serialNumber += slot - config_.cardSlot;
+    processor_->AttachModule(slot, card->mailbox());
+    cards_.push_back({slot, std::move(card)});
+  }
 }
 
 Rack::~Rack() = default;
+
+std::vector<int> Rack::CardSlots() const {
+  std::lock_guard guard(mutex_);
+  std::vector<int> slots;
+  for (const Slotted& c : cards_) slots.push_back(c.slot);
+  return slots;
+}
+
+bool Rack::HoldsCard(int slot) const {
+  std::lock_guard guard(mutex_);
+  return std::any_of(cards_.begin(), cards_.end(), [&](const Slotted& c) { return c.slot == slot; });
+}
+
+Card& Rack::CardIn(int slot) {
+  for (const Slotted& c : cards_) {
+    if (c.slot == slot) return *c.card;
+  }
+  throw std::invalid_argument("no card in slot " + std::to_string(slot));
+}
 
 std::vector<uint8_t> Rack::Execute(std::span<const uint8_t> packet) {
   std::lock_guard guard(mutex_);
@@ -52,7 +86,7 @@ std::vector<uint8_t> Rack::ServeBetweenScans(std::span<const uint8_t> packet) {
   std::lock_guard guard(mutex_);
   std::vector<uint8_t> reply = ServePccc(*processor_, packet);
   ladder_.Scan(*processor_);
-  card_->LookAtMailbox();
+  for (const Slotted& c : cards_) c.card->LookAtMailbox();
   return reply;
 }
 
@@ -81,15 +115,17 @@ void Rack::RunScans(int count) {
   for (int i = 0; i < count; ++i) RunScan();
 }
 
-void Rack::SetBeforeScan(std::function<void(Card&)> before) {
+void Rack::SetBeforeScan(std::function<void(int slot, Card&)> before) {
   std::lock_guard guard(mutex_);
   beforeScan_ = std::move(before);
 }
 
 void Rack::RunScan() {
-  if (beforeScan_) beforeScan_(*card_);
+  if (beforeScan_) {
+    for (const Slotted& c : cards_) beforeScan_(c.slot, *c.card);
+  }
   ladder_.Scan(*processor_);
-  card_->Scan(config_.scanPeriod);
+  for (const Slotted& c : cards_) c.card->Scan(config_.scanPeriod);
 }
 
 }  // namespace vesmer::sim

@@ -16,25 +16,29 @@ namespace vesmer::sim {
 class Card;
 
 struct RackConfig {
-  int cardSlot = 3;    // slot of the QM-4410
+  int cardSlot = 3;    // slot of the first QM-4410, the card the integer-file mailbox serves
   int ladderFile = 7;  // integer file the ladder logic serves
   int ladderWord = 0;  // first word of the ladder's area in that file
   std::chrono::microseconds scanPeriod{5000};
   Processor::FileSet integerFiles = Processor::DefaultIntegerFiles();
   bool ladderServesMailbox = true;  // slot word with 1 in its high byte
   bool ladderServesRemote = true;   // slot word with 0 in its high byte
+  // Further QM-4410 cards, each in a slot of its own, with its own parameter image, serial
+  // number, load and faults: module-file and remote frames reach them by their slot.
+  std::vector<int> moreCardSlots = {};
 };
 
-// The virtual rack: an SLC processor with its ladder logic and a QM-4410 card. Thread-safe:
-// every public call takes the rack's lock.
+// The virtual rack: an SLC processor with its ladder logic and one or more QM-4410 cards.
+// Thread-safe: every public call takes the rack's lock.
 class Rack {
  public:
   // A long pause does not make the rack catch up scan by scan: past this many scans the rest
   // are skipped.
   static constexpr int kMaxScansPerAdvance = 400;
 
-  // Throws std::invalid_argument for a slot outside 1..30, a non-positive scan period, or a
-  // ladder area that does not lie inside a configured integer file.
+  // Throws std::invalid_argument for a slot outside 1..30, two cards in one slot, a
+  // non-positive scan period, or a ladder area that does not lie inside a configured integer
+  // file.
   explicit Rack(RackConfig config = {});
   ~Rack();
 
@@ -59,15 +63,25 @@ class Rack {
   // Runs `count` scans at once, whatever the time.
   void RunScans(int count);
 
-  // Runs `before` under the rack's lock, with the card, before every scan: for a load that
-  // moves by itself, which then costs nothing while no one talks to the rack.
-  void SetBeforeScan(std::function<void(Card&)> before);
+  // Runs `before` under the rack's lock, with each card and its slot, before every scan: for a
+  // load that moves by itself, which then costs nothing while no one talks to the rack.
+  void SetBeforeScan(std::function<void(int slot, Card&)> before);
 
-  // Runs `fn` with the card under the rack's lock, for load changes and fault injection.
+  // The slots that hold a card, the first card's first.
+  std::vector<int> CardSlots() const;
+  bool HoldsCard(int slot) const;
+
+  // Runs `fn` with the first card under the rack's lock, for load changes and fault injection.
   template <typename Fn>
   auto WithCard(Fn&& fn) {
     std::lock_guard guard(mutex_);
-    return fn(*card_);
+    return fn(*cards_.front().card);
+  }
+  // The same with the card in `slot`; std::invalid_argument when it holds none.
+  template <typename Fn>
+  auto WithCardIn(int slot, Fn&& fn) {
+    std::lock_guard guard(mutex_);
+    return fn(CardIn(slot));
   }
   template <typename Fn>
   auto WithProcessor(Fn&& fn) {
@@ -78,14 +92,20 @@ class Rack {
   const RackConfig& config() const { return config_; }
 
  private:
+  struct Slotted {
+    int slot;
+    std::unique_ptr<Card> card;
+  };
+
   void RunScan();
+  Card& CardIn(int slot);
 
   RackConfig config_;
-  std::mutex mutex_;
-  std::unique_ptr<Card> card_;
+  mutable std::mutex mutex_;
+  std::vector<Slotted> cards_;
   std::unique_ptr<Processor> processor_;
   Ladder ladder_;
-  std::function<void(Card&)> beforeScan_;
+  std::function<void(int slot, Card&)> beforeScan_;
   std::chrono::nanoseconds lastScan_{};
   bool started_ = false;
 };

@@ -12,7 +12,7 @@ SimulatedDrivers SetUpDrivers(const std::vector<settings::IniSection>& sections,
   auto transport =
       std::make_unique<SimulatorTransport>(std::move(simulator.rack), clock, simulator.delivery);
   SimulatorTransport* const added = transport.get();
-  module::DriverSetup setup = module::SetUpDrivers(sections, clock, std::move(transport));
+  drivers::DriverSetup setup = drivers::SetUpDrivers(sections, clock, std::move(transport));
   return SimulatedDrivers{std::move(setup), added};
 }
 

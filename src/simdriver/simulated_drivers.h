@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "platform/clock.h"
 #include "settings/ini_sections.h"
 #include "sim/rack.h"
@@ -17,7 +17,7 @@ struct SimulatorOptions {
 };
 
 // The configured drivers with the built-in simulator added last, as the programs start them.
-struct SimulatedDrivers : module::DriverSetup {
+struct SimulatedDrivers : drivers::DriverSetup {
   SimulatorTransport* simulator = nullptr;  // owned by the library
 };
 

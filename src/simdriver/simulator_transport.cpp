@@ -28,6 +28,7 @@ void SimulatorTransport::Close() {
   {
     std::lock_guard guard(mutex_);
     stopping_ = true;
+    clock_.WorkDone(queue_.size());
     queue_.clear();
     heldBack_.reset();
   }
@@ -54,8 +55,11 @@ int SimulatorTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet,
                              [reply = std::move(late->first), d = std::move(late->second)](
                                  TransportReply) mutable { d(std::move(reply)); }});
         late.reset();
+        clock_.WorkTaken();
       }
       queue_.push_back(Job{std::move(packet), std::move(deliver)});
+      // The driver thread owes the wait for this reply its answer, or its silence.
+      clock_.WorkTaken();
       wake_.notify_one();
       return kDtlOk;
     }
@@ -93,6 +97,7 @@ void SimulatorTransport::WorkerLoop() {
     queue_.pop_front();
     lock.unlock();
     Serve(std::move(job));
+    clock_.WorkDone();
     lock.lock();
   }
 }

@@ -41,6 +41,9 @@ bool IsOptionWord(const std::string& word) { return word.rfind("--", 0) == 0; }
 ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
   CommandLine line;
   bool listenGiven = false;
+  bool cardGiven = false;
+  // A card's setting given after --card N turns that card's knob.
+  std::vector<std::string> cardWords;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
@@ -56,11 +59,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
       if (std::string error = ParseDf1Option(args, i, line.df1); !error.empty()) {
         return {std::nullopt, error};
       }
-    } else if (arg == "--slot") {
+    } else if (arg == "--slot" || arg == "--card") {
       const std::string* v = value();
       const std::optional<int> slot = v ? Integer(*v, 1, 30) : std::nullopt;
-      if (!slot) return {std::nullopt, "--slot needs a slot from 1 to 30"};
-      line.rack.cardSlot = *slot;
+      if (!slot) return {std::nullopt, arg + " needs a slot from 1 to 30"};
+      if (cardGiven) {
+        line.rack.moreCardSlots.push_back(*slot);
+      } else {
+        line.rack.cardSlot = *slot;
+      }
+      cardGiven = true;
+      cardWords = {std::string(kCardWord), *v};
     } else if (arg == "--scan-ms") {
       const std::string* v = value();
       const std::optional<int> ms = v ? Integer(*v, 1, 1000) : std::nullopt;
@@ -74,11 +83,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
     } else if (const Setting* setting = IsOptionWord(arg) ? FindSetting(arg.substr(2)) : nullptr;
                setting && setting->option) {
       std::vector<std::string> words{std::string(setting->name)};
-      while (words.size() - 1 < setting->maxArguments && i + 1 < args.size() &&
+      const size_t lead = setting->applyToCard != nullptr ? cardWords.size() : 0;
+      words.insert(words.begin(), cardWords.begin(), cardWords.begin() + lead);
+      while (words.size() - 1 - lead < setting->maxArguments && i + 1 < args.size() &&
              !IsOptionWord(args[i + 1])) {
         words.push_back(args[++i]);
       }
-      if (words.size() - 1 < setting->minArguments) {
+      if (words.size() - 1 - lead < setting->minArguments) {
         return {std::nullopt, arg + " needs " + std::string(setting->arguments)};
       }
       line.settings.push_back(std::move(words));
@@ -94,11 +105,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
 std::string Usage() {
   std::string text =
       "Usage: vesmer-sim [options]\n"
-      "Serves a virtual SLC 500 rack with a QM-4410 card over EtherNet/IP (PCCC).\n"
+      "Serves a virtual SLC 500 rack with QM-4410 cards over EtherNet/IP (PCCC).\n"
       "The first line on standard output is \"listening HOST:PORT\".\n"
       "\n"
       "  --listen HOST:PORT   where to listen (default 127.0.0.1:44818; port 0 picks one)\n"
-      "  --slot N             the card's slot, 1 to 30 (default 3)\n"
+      "  --card N             a card in slot N, 1 to 30; again for more cards (default: one\n"
+      "                       card in slot 3). The card settings after it are that card's;\n"
+      "                       the integer-file mailbox serves the first card\n"
+      "  --slot N             the same as --card N\n"
       "  --ladder-file N      integer file of the ladder logic's area (default 7)\n"
       "  --ladder-word N      first word of that area (default 0)\n"
       "  --scan-ms N          the processor's scan period in milliseconds, 1 to 1000 (default 5)\n"
@@ -113,7 +127,9 @@ std::string Usage() {
                                      : left + "\n" + std::string(kHelpColumn + 2, ' ');
     return "  " + left + std::string(s.help) + "\n";
   };
-  text += "\nCard and wire, as options or later as commands on standard input:\n";
+  text +=
+      "\nCard and wire, as options or later as commands on standard input (a card's command\n"
+      "turns the first card's knob; \"card N weight 120\" that of the card in slot N):\n";
   for (const Setting& s : AllSettings()) {
     if (s.option) text += line(s, "--");
   }

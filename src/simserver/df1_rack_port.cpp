@@ -101,7 +101,12 @@ void Df1RackPort::Serve() {
       repeatInFlight_ = false;
     }
     if (!link_.Sending() && !holdReplies_) SendNext(now, out);
-    if (!out.write.empty() && !line_.WriteAll(out.write)) return;
+    // The driver owes an answer, or its silence, to what it is sent; what it sent has had
+    // its answer once that is on its way.
+    clock_.WorkTaken(out.write.size());
+    const bool written = out.write.empty() || line_.WriteAll(out.write);
+    clock_.WorkDone(read.kind == SerialLine::ReadResult::Kind::kData ? read.count : 0);
+    if (!written) return;
     timeoutMs = -1;
     if (const std::optional<Time> deadline = link_.Deadline()) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Now());

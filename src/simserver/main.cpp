@@ -84,10 +84,14 @@ int main(int argc, char** argv) {
   }
   for (const std::vector<std::string>& words : line.settings) {
     if (const std::string error = simserver::ApplySetting(*server, words); !error.empty()) {
-      return Fail(kUsageError, "--" + words[0] + ": " + error, false);
+      const bool forCard = words[0] == simserver::kCardWord;
+      const std::string option = "--" + (forCard ? words[2] : words[0]);
+      return Fail(kUsageError, (forCard ? "--card " + words[1] + " " : "") + option + ": " + error,
+                  false);
     }
   }
 
+  if (!server->udpFailure().empty()) std::cerr << "vesmer-sim: " << server->udpFailure() << "\n";
   std::cout << "listening " << Describe(server->endpoint()) << std::endl;
 
   asio::signal_set signals(io, SIGINT, SIGTERM);

@@ -39,11 +39,44 @@ Server::Server(asio::io_context& io, std::shared_ptr<sim::Rack> rack,
     : rack_(std::move(rack)),
       clock_(clock),
       acceptor_(io, listen),
+      udp_(io),
       tick_(io),
       identity_(OurIdentity()),
       nextSession_(FirstSession()) {
   Accept();
   Tick();
+  // The same port number as the TCP side, which may have been chosen by the system.
+  asio::error_code ec;
+  const asio::ip::udp::endpoint udpListen(listen.address(), acceptor_.local_endpoint().port());
+  udp_.open(udpListen.protocol(), ec);
+  if (!ec) udp_.bind(udpListen, ec);
+  if (ec) {
+    udpFailure_ = "no ListIdentity over UDP: " + ec.message();
+    udp_.close(ec);
+  } else {
+    ReceiveDatagram();
+  }
+}
+
+void Server::ReceiveDatagram() {
+  udp_.async_receive_from(
+      asio::buffer(datagram_), datagramSender_, [this](const asio::error_code& ec, size_t length) {
+        if (ec == asio::error::operation_aborted || !udp_.is_open()) return;
+        const std::span<const uint8_t> frame(datagram_.data(), ec ? 0 : length);
+        const std::optional<enip::Header> header = enip::ParseHeader(frame);
+        // Over UDP only the list commands are served; anything else gets no answer.
+        if (header && header->command == enip::command::kListIdentity &&
+            header->length + enip::kHeaderSize == length) {
+          Identity identity = identity_;
+          const asio::ip::address local = udp_.local_endpoint().address();
+          if (local.is_v4() && !local.is_unspecified()) identity.address = local.to_v4().to_bytes();
+          identity.port = udp_.local_endpoint().port();
+          asio::error_code ignored;
+          udp_.send_to(asio::buffer(EncodeListIdentityReply(*header, identity)), datagramSender_,
+                       0, ignored);
+        }
+        ReceiveDatagram();
+      });
 }
 
 void Server::Accept() {
@@ -94,6 +127,7 @@ void Server::DropConnections() {
 void Server::Stop() {
   asio::error_code ignored;
   acceptor_.close(ignored);
+  udp_.close(ignored);
   tick_.cancel();
   DropConnections();
 }

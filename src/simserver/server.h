@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <array>
 
 #include <asio.hpp>
 
@@ -29,7 +31,7 @@ struct WireFaults {
 
 // The virtual rack over EtherNet/IP: RegisterSession, UnRegisterSession, ListIdentity,
 // ListServices, ListInterfaces and SendRRData with Execute PCCC, for any number of clients at
-// once. Everything runs on the thread that runs `io`; the other members must be called there
+// once; and ListIdentity over UDP on the same port number, as a processor answers a browse. Everything runs on the thread that runs `io`; the other members must be called there
 // too.
 //
 // The rack advances on `clock`, the real one but in tests. Like a processor that services messages
@@ -47,6 +49,8 @@ class Server {
          const asio::ip::tcp::endpoint& listen, platform::Clock& clock = platform::SystemClock());
 
   asio::ip::tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
+  // Why ListIdentity is not answered over UDP; empty when it is.
+  const std::string& udpFailure() const { return udpFailure_; }
   WireFaults& faults() { return faults_; }
   sim::Rack& rack() { return *rack_; }
   platform::Clock& clock() { return clock_; }
@@ -72,10 +76,15 @@ class Server {
  private:
   void Accept();
   void Tick();
+  void ReceiveDatagram();
 
   std::shared_ptr<sim::Rack> rack_;
   platform::Clock& clock_;
   asio::ip::tcp::acceptor acceptor_;
+  asio::ip::udp::socket udp_;
+  std::array<uint8_t, 600> datagram_{};
+  asio::ip::udp::endpoint datagramSender_;
+  std::string udpFailure_;
   asio::steady_timer tick_;
   std::set<std::shared_ptr<Connection>> connections_;
   Identity identity_;

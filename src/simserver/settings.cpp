@@ -43,65 +43,61 @@ std::optional<bool> Switch(const Words& words, size_t at) {
 }
 constexpr const char* kNotASwitch = "expected on or off";
 
-std::string Weight(Server& server, const Words& words) {
+std::string Weight(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> lb = Number(words[1]);
   if (!lb) return NotANumber(words[1]);
-  server.rack().WithCard([&](sim::Card& card) { card.scale().SetAppliedWeight(*lb); });
+  card.scale().SetAppliedWeight(*lb);
   return "";
 }
 
-std::string Noise(Server& server, const Words& words) {
+std::string Noise(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> lb = Number(words[1]);
   if (!lb || *lb < 0) return "\"" + words[1] + "\" is not a number of 0 or more";
-  server.rack().WithCard([&](sim::Card& card) { card.scale().SetNoise(*lb); });
+  card.scale().SetNoise(*lb);
   return "";
 }
 
-std::string Motion(Server& server, const Words& words) {
+std::string Motion(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> seconds = Number(words[1]);
   if (!seconds || *seconds < 0) return "\"" + words[1] + "\" is not a number of 0 or more";
   const std::optional<double> lb = Number(words[2]);
   if (!lb) return NotANumber(words[2]);
-  const std::chrono::microseconds duration(std::llround(*seconds * 1e6));
-  server.rack().WithCard([&](sim::Card& card) { card.scale().StartMotion(duration, *lb); });
+  card.scale().StartMotion(std::chrono::microseconds(std::llround(*seconds * 1e6)), *lb);
   return "";
 }
 
-std::string Silent(Server& server, const Words& words) {
+std::string Silent(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<bool> on = Switch(words, 1);
   if (!on) return kNotASwitch;
-  server.rack().WithCard([&](sim::Card& card) { card.faults().silent = *on; });
+  card.faults().silent = *on;
   return "";
 }
 
-std::string AnswerDelay(Server& server, const Words& words) {
+std::string AnswerDelay(sim::Card& card, const sim::RackConfig& rack, const Words& words) {
   const std::optional<int> ms = Count(words[1]);
   if (!ms) return NotACount(words[1]);
   // Whole scans, rounded up.
-  const std::chrono::microseconds period = server.rack().config().scanPeriod;
+  const std::chrono::microseconds period = rack.scanPeriod;
   const std::chrono::microseconds delay = std::chrono::milliseconds(*ms);
-  const auto scans = static_cast<int>((delay + period - std::chrono::microseconds(1)) / period);
-  server.rack().WithCard([&](sim::Card& card) { card.SetAnswerDelay(scans); });
+  card.SetAnswerDelay(static_cast<int>((delay + period - std::chrono::microseconds(1)) / period));
   return "";
 }
 
-std::string CardFault(Server& server, const Words& words) {
+std::string CardFault(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<bool> on = Switch(words, 2);
   if (!on) return kNotASwitch;
   const std::string& name = words[1];
-  return server.rack().WithCard([&](sim::Card& card) -> std::string {
-    sim::CardFaults& faults = card.faults();
-    if (name == "conversion-error") {
-      faults.conversionError = *on;
-    } else if (name == "converter-failure") {
-      faults.converterFailure = *on;
-    } else if (name == "excitation-error") {
-      faults.excitationError = *on;
-    } else {
-      return "unknown card fault \"" + name + "\"";
-    }
-    return "";
-  });
+  sim::CardFaults& faults = card.faults();
+  if (name == "conversion-error") {
+    faults.conversionError = *on;
+  } else if (name == "converter-failure") {
+    faults.converterFailure = *on;
+  } else if (name == "excitation-error") {
+    faults.excitationError = *on;
+  } else {
+    return "unknown card fault \"" + name + "\"";
+  }
+  return "";
 }
 
 std::string RefuseSessions(Server& server, const Words& words) {
@@ -152,15 +148,18 @@ std::string CorruptNext(Server& server, const Words& words) {
 }
 
 constexpr std::array<Setting, 20> kSettings{{
-    {"weight", "LB", 1, 1, true, "load on the scale, in pounds", &Weight},
-    {"noise", "LB", 1, 1, true, "random load of up to +/- LB at each conversion", &Noise},
-    {"motion", "SECONDS LB", 2, 2, true, "rock the load by +/- LB for SECONDS", &Motion},
+    {"weight", "LB", 1, 1, true, "load on the scale, in pounds", nullptr, &Weight},
+    {"noise", "LB", 1, 1, true, "random load of up to +/- LB at each conversion", nullptr,
+     &Noise},
+    {"motion", "SECONDS LB", 2, 2, true, "rock the load by +/- LB for SECONDS", nullptr,
+     &Motion},
     {"silent", "[on|off]", 0, 1, true, "the card takes no command and answers nothing",
-     &Silent},
+     nullptr, &Silent},
     {"answer-delay", "MS", 1, 1, true, "the card answers MS after taking a command",
-     &AnswerDelay},
+     nullptr, &AnswerDelay},
     {"fault", "NAME [on|off]", 1, 2, true,
-     "card fault: conversion-error, converter-failure or excitation-error", &CardFault},
+     "card fault: conversion-error, converter-failure or excitation-error", nullptr,
+     &CardFault},
     {"refuse-sessions", "[on|off]", 0, 1, true, "answer RegisterSession with an error",
      &RefuseSessions},
     {"reply-delay", "MS", 1, 1, true, "hold every PCCC reply back MS", &ReplyDelay},
@@ -202,15 +201,30 @@ const Setting* FindSetting(std::string_view name) {
   return nullptr;
 }
 
-std::string ApplySetting(Server& server, const std::vector<std::string>& words) {
-  if (words.empty()) return "empty command";
+std::string ApplySetting(Server& server, const std::vector<std::string>& given) {
+  std::optional<int> slot;
+  std::vector<std::string> words = given;
+  if (!words.empty() && words[0] == kCardWord) {
+    slot = words.size() > 1 ? Count(words[1]) : std::nullopt;
+    if (!slot) return "usage: card SLOT COMMAND ...";
+    if (!server.rack().HoldsCard(*slot)) return "no card in slot " + words[1];
+    words.erase(words.begin(), words.begin() + 2);
+  }
+  if (words.empty()) return slot ? "card " + given[1] + " needs a command" : "empty command";
   const Setting* setting = FindSetting(words[0]);
   if (!setting) return "unknown command \"" + words[0] + "\"";
   const size_t arguments = words.size() - 1;
   if (arguments < setting->minArguments || arguments > setting->maxArguments) {
     return "usage: " + std::string(setting->name) + " " + std::string(setting->arguments);
   }
-  return setting->apply(server, words);
+  if (setting->applyToCard == nullptr) {
+    if (slot) return std::string(setting->name) + " does not address a card";
+    return setting->apply(server, words);
+  }
+  sim::Rack& rack = server.rack();
+  return rack.WithCardIn(slot.value_or(rack.config().cardSlot), [&](sim::Card& card) {
+    return setting->applyToCard(card, rack.config(), words);
+  });
 }
 
 }  // namespace vesmer::simserver

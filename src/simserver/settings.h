@@ -6,15 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/card.h"
 #include "simserver/server.h"
 
 namespace vesmer::simserver {
 
-// One knob of the running server: the card's load and faults, or the wire's faults. The same
+// One knob of the running server: a card's load and faults, or the wire's faults. The same
 // words work as a console command ("weight 120") and, where `option` is set, as a command-line
-// option ("--weight 120").
+// option ("--weight 120"). A card's knob turns the first card's unless the words begin with
+// "card SLOT" ("card 5 weight 120").
 struct Setting {
   using Apply = std::string (*)(Server& server, const std::vector<std::string>& words);
+  using ApplyToCard = std::string (*)(sim::Card& card, const sim::RackConfig& rack,
+                                      const std::vector<std::string>& words);
 
   std::string_view name;
   std::string_view arguments;  // as the usage text shows them
@@ -22,14 +26,19 @@ struct Setting {
   size_t maxArguments;
   bool option;
   std::string_view help;
-  Apply apply;  // the error text, empty when done
+  // One of the two is set; each returns the error text, empty when done.
+  Apply apply;
+  ApplyToCard applyToCard = nullptr;
 };
+
+// The word that picks the card of a card's knob.
+inline constexpr std::string_view kCardWord = "card";
 
 std::span<const Setting> AllSettings();
 const Setting* FindSetting(std::string_view name);
 
-// Carries out one setting, words[0] naming it. Returns an error text, empty when done. Runs on
-// the server's thread.
+// Carries out one setting, words[0] naming it, after "card SLOT" when they begin so. Returns an
+// error text, empty when done. Runs on the server's thread.
 std::string ApplySetting(Server& server, const std::vector<std::string>& words);
 
 }  // namespace vesmer::simserver

@@ -443,15 +443,20 @@ void CalibratePage::ShowLastCal() {
   lastCal_->repaint();
 }
 
+void CalibratePage::ShowCalRecord() {
+  const module::ParameterBlock& block = state().block;
+  initials_->setText(InitialsText(block.calInitials));
+  day_->setText(Text(std::to_string(block.calDay)));
+  month_->setText(Text(std::to_string(block.calMonth)));
+  year_->setText(Text(std::to_string(block.calYear)));
+}
+
 void CalibratePage::ShowCalValues() {
   const module::ParameterBlock& block = state().block;
   ShowLastCal();
   capacityEdit_->setText(CapacityText(block, state().weightUnitFactor));
   veqEdit_->setText(SensitivityText(block));
-  initials_->setText(InitialsText(block.calInitials));
-  day_->setText(Text(std::to_string(block.calDay)));
-  month_->setText(Text(std::to_string(block.calMonth)));
-  year_->setText(Text(std::to_string(block.calYear)));
+  ShowCalRecord();
   state().weightUnitFactor = module::WeightUnitFactor(block.weightUnits);
   const float factor = state().weightUnitFactor;
   spanWeightEdit_->setText(WeightEditText(block.spanWeight, factor, block.weightUnits));
@@ -594,6 +599,9 @@ void CalibratePage::CalSaveClick() {
   SetCalButtons();
   calMessage_->repaint();
   ShowLastCal();
+  // Who calibrated and when, as the block now holds it: read back from the card, or for a
+  // remote rack as just entered.
+  ShowCalRecord();
   SetWeightPoll(true);
 }
 

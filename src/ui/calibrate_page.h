@@ -62,6 +62,8 @@ class CalibratePage : public Page {
 
   void ShowCalValues();
   void ShowLastCal();
+  // The initials and the date of the last calibration saved.
+  void ShowCalRecord();
   void SetCalButtons();
   void DisableCalButtons();
   // True when the hard steps may go ahead (the span weight is above the cal-low weight): the

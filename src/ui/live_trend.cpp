@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "module/number_format.h"
 #include "settings/atomic_file_write.h"
@@ -83,7 +84,9 @@ LiveTrend::LiveTrend(QWidget* parent) : QWidget(parent) {
 }
 
 void LiveTrend::AddSample(const module::TrendSample& sample) {
-  buffer_.Add(sample);
+  module::TrendSample recorded = sample;
+  recorded.afterOutage = sample.afterOutage || std::exchange(outage_, false);
+  buffer_.Add(recorded);
   const bool unitChanged = axisTitle() != module::WeightUnitText(sample.kilograms);
   if (paused_) return;
   if (unitChanged || sample.time - drawnAt_ >= kRedrawEvery || sample.time < drawnAt_) Redraw();
@@ -118,10 +121,17 @@ void LiveTrend::Redraw() {
   float low = newest.net;
   float high = newest.net;
   size_t index = 0;
+  bool gap = false;
   for (auto it = first; it != samples.end(); ++it, ++index) {
     if (it->kilograms != newest.kilograms) continue;
+    // An outage among the samples left out still breaks the lines.
+    gap = gap || (it->afterOutage && it != first);
     if (index % stride != 0 && it + 1 != samples.end()) continue;
     const qreal x = static_cast<qreal>(Msecs(it->time));
+    if (std::exchange(gap, false) && !gross.isEmpty()) {
+      gross.append(TrendLine::Break(x));
+      net.append(TrendLine::Break(x));
+    }
     gross.append(QPointF(x, it->gross));
     net.append(QPointF(x, it->net));
     low = std::min({low, it->gross, it->net});

@@ -24,6 +24,9 @@ class LiveTrend : public QWidget {
   explicit LiveTrend(QWidget* parent = nullptr);
 
   void AddSample(const module::TrendSample& sample);
+  // No samples came, or none will for a while (a failed poll, the page left): the next sample
+  // starts a new stretch of the lines, which leave the time between empty.
+  void MarkOutage() { outage_ = true; }
 
   void SetWindow(Window window);
   Window window() const { return window_; }
@@ -47,6 +50,7 @@ class LiveTrend : public QWidget {
   module::TrendBuffer buffer_;
   Window window_ = Window::kMinute;
   bool paused_ = false;
+  bool outage_ = false;
   platform::Clock::WallTime drawnAt_{};
 
   TrendPlot* plot_;

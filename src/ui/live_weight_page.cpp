@@ -33,6 +33,7 @@ namespace {
 const char* const kNoValuesReadYet = "No Values Read Yet";
 const char* const kReadingParameters = "Reading Parameters";
 const char* const kReadingWeight = "Reading Weight          ";
+const char* const kTryingAgain = "Trying again...";
 
 // ROCUnits items: "/sec", "/min", "/hour".
 constexpr int kPerMinute = 1;
@@ -72,10 +73,17 @@ void SetLamp(RoundLamp* lamp, bool on) {
 }
 
 // The poll runs five times a second and mostly finds the same values: an unchanged text is
-// not set again, so nothing is repainted for it.
+// not set again, so nothing is repainted for it. A text longer than its box shows its start,
+// where the sign is, rather than the unit at its end.
 void SetText(QLineEdit* box, const QString& text) {
-  if (box->text() != text) box->setText(text);
+  if (box->text() == text) return;
+  box->setText(text);
+  box->setCursorPosition(0);
 }
+
+// Room for the widest value a box shows: a rate of -3000 lb/s per hour is
+// "-10800000.000 lbs/hour".
+constexpr int kBoxChars = 24;
 
 QPushButton* NewButton(const QString& caption, const QString& name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -135,7 +143,7 @@ void LiveWeightPage::BuildLayout() {
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     weights->addWidget(caption(rows[row].first), row, 0);
     rows[row].second->setMinimumWidth(
-        rows[row].second->fontMetrics().horizontalAdvance(QString(21, QChar('0'))) + 12);
+        rows[row].second->fontMetrics().horizontalAdvance(QString(kBoxChars, QChar('0'))) + 16);
     weights->addWidget(rows[row].second, row, 1);
   }
 
@@ -205,7 +213,7 @@ void LiveWeightPage::BuildLayout() {
   layout->addWidget(wFuncMessage_);
   layout->addSpacing(8);
   layout->addWidget(trend_, 1);
-  AddCauseLine(wFuncMessage_, state().card);
+  cause_ = AddCauseLine(wFuncMessage_, state().card);
 }
 
 void LiveWeightPage::SetPollEnabled(bool enabled) {
@@ -220,6 +228,7 @@ void LiveWeightPage::LiveWeightSheetEnter() {
     liveMessage_->repaint();
     if (!module::ReadParameterBlock(state()).ok()) {
       liveMessage_->setText(module::kCommunicationFailure);
+      ShowStale();
       liveMessage_->repaint();
       return;
     }
@@ -233,9 +242,15 @@ void LiveWeightPage::LiveWeightSheetEnter() {
   wFuncMessage_->clear();
 }
 
-void LiveWeightPage::LiveWeightSheetExit() { SetPollEnabled(false); }
+void LiveWeightPage::LiveWeightSheetExit() {
+  SetPollEnabled(false);
+  trend_->MarkOutage();
+}
 
 void LiveWeightPage::Timer2Timer() {
+  // A tick inside any wait for the card, the page's own or another's, sends nothing: one
+  // exchange at a time.
+  if (state().link.wait.Open()) return;
   if (pollInProgress_) return;
   pollInProgress_ = 1;
   if (tareRequest_ == kPending) {
@@ -254,6 +269,7 @@ void LiveWeightPage::Timer2Timer() {
       retry_->show();
       liveMessage_->setText(module::kCommunicationFailure);
       ShowStale();
+      trend_->MarkOutage();
     } else {
       liveMessage_->clear();
       ShowWeightRecord();
@@ -349,6 +365,9 @@ void LiveWeightPage::RunScaleCommand(RequestState& request, const char* doing, u
 
 void LiveWeightPage::RetryClick() {
   liveMessage_->setText(kNoValuesReadYet);
+  // The old cause goes while the poll tries again; a failure brings it back.
+  cause_->setText(kTryingAgain);
+  cause_->repaint();
   state().link.transaction.ClearBusyFlag();
   SetPollEnabled(true);
   retry_->hide();

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace vesmer::ui {
 
+class CauseLine;
 class LiveTrend;
 class RoundLamp;
 
@@ -89,6 +90,7 @@ class LiveWeightPage : public Page {
   QPushButton* zero_;
   QPushButton* retry_;
   LiveTrend* trend_;
+  CauseLine* cause_;
 
   int32_t pollInProgress_ = 0;
   RequestState tareRequest_ = kIdle;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vesmer::ui {
 namespace {
@@ -38,6 +39,10 @@ QString WeightLabel(double value) {
 }
 
 }  // namespace
+
+QPointF TrendLine::Break(qreal x) { return {x, std::numeric_limits<qreal>::quiet_NaN()}; }
+
+bool TrendLine::IsBreak(const QPointF& point) { return std::isnan(point.y()); }
 
 AxisSteps RoundAxisSteps(double low, double high, int ticks) {
   // A flat or unreadable range still gets an axis with some height.
@@ -164,16 +169,23 @@ void TrendPlot::paintEvent(QPaintEvent*) {
   painter.setClipRect(plot);
   for (const TrendLine& line : lines_) {
     if (line.points().isEmpty()) continue;
-    QPolygonF polyline;
-    polyline.reserve(line.count());
-    for (const QPointF& point : line.points()) polyline << QPointF(xOf(point.x()), yOf(point.y()));
     // Bevelled joins: round ones cost a curve at each of up to 600 points.
     painter.setPen(QPen(line.color(), line.width(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    if (line.count() == 1) {
-      painter.drawPoint(polyline.front());
-    } else {
-      painter.drawPolyline(polyline);
+    QPolygonF stretch;
+    stretch.reserve(line.count());
+    auto draw = [&] {
+      if (stretch.size() == 1) painter.drawPoint(stretch.front());
+      if (stretch.size() > 1) painter.drawPolyline(stretch);
+      stretch.clear();
+    };
+    for (const QPointF& point : line.points()) {
+      if (TrendLine::IsBreak(point)) {
+        draw();
+        continue;
+      }
+      stretch << QPointF(xOf(point.x()), yOf(point.y()));
     }
+    draw();
   }
 }
 

@@ -19,6 +19,9 @@ class TrendLine {
   const QString& name() const { return name_; }
   QColor color() const { return color_; }
   qreal width() const { return width_; }
+  // A point whose y is not a number ends one stretch of the line; the next point starts another.
+  static QPointF Break(qreal x);
+  static bool IsBreak(const QPointF& point);
   const QList<QPointF>& points() const { return points_; }
   qsizetype count() const { return points_.size(); }
   void replace(QList<QPointF> points) { points_ = std::move(points); }

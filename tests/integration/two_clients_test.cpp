@@ -104,7 +104,7 @@ class TwoClients : public ::testing::TestWithParam<Variant> {
     std::ofstream(folder / name) << "vesmer-parameter-image 1\nimage=" << image << "\n";
   }
 
-  SimServerProcess server{{"--answer-delay", "30"}};
+  SimServerProcess server{{"--answer-delay", "30", "--at-once", "on"}};
   std::filesystem::path folder;
   std::string cli;
 };

@@ -97,12 +97,15 @@ INSTANTIATE_TEST_SUITE_P(EveryCorruption, SpoiltReply,
                            return name;
                          });
 
-TEST(RefusedSession, DriverFailsToOpenAndFirstContactReportsIt) {
+// Opening the driver does not depend on the processor: a refused session fails the first
+// contact with the refusal, and the link stays open for the next try.
+TEST(RefusedSession, FirstContactFailsWithTheRefusalAndTheLinkStaysOpen) {
   LinkBench bench(Backend::kEthernet, {"--refuse-sessions"});
-  EXPECT_EQ(bench.Open(Variant::kModuleFile), dtl::kDtlDriverOpenFailed);
-  EXPECT_FALSE(bench.state().link.session.IsOpen());
-  EXPECT_EQ(module::FirstContact(bench.state()), module::kLinkNotOpenMessage);
-  EXPECT_EQ(module::FirstContact(bench.state()), "Could not open RSLINX driver!");
+  EXPECT_EQ(bench.Open(Variant::kModuleFile), 0);
+  EXPECT_TRUE(bench.state().link.session.IsOpen());
+  EXPECT_EQ(module::FirstContact(bench.state()), "Communication Failure!");
+  const std::string cause = bench.state().card.lastStatus().Text();
+  EXPECT_EQ(cause.rfind("encapsulation: session refused by 127.0.0.1:", 0), 0u) << cause;
 }
 
 // The card sits in slot 5 and the settings say 3: through vesmer-sim's processor, over either

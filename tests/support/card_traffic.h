@@ -33,15 +33,18 @@ class CardTraffic {
     Note message;
   };
 
-  // No `codes`: every command of the card.
+  // No `codes`: every command of the card. No `slot`: the rack's first card.
   explicit CardTraffic(sim::Rack& rack, std::function<Note()> note = {},
-                       const std::vector<uint16_t>& codes = {})
-      : rack_(rack), shared_(std::make_shared<Shared>()) {
+                       const std::vector<uint16_t>& codes = {},
+                       std::optional<int> slot = std::nullopt)
+      : rack_(rack),
+        slot_(slot.value_or(rack.config().cardSlot)),
+        shared_(std::make_shared<Shared>()) {
     shared_->note = std::move(note);
     const sim::CommandTable builtIn = sim::BuiltInCommands();
     for (const auto& [code, original] : builtIn) {
       if (!codes.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) continue;
-      rack_.WithCard([&, code = code, original = original](sim::Card& card) {
+      rack_.WithCardIn(slot_, [&, code = code, original = original](sim::Card& card) {
         card.SetHandler(code, [shared = shared_, original](sim::CardState& state,
                                                            const sim::CardCommand& command) {
           return shared->Take(state, command, original);
@@ -70,7 +73,7 @@ class CardTraffic {
   }
   void Speak() {
     shared_->silentCode = 0;
-    rack_.WithCard([](sim::Card& card) { card.faults().silent = false; });
+    rack_.WithCardIn(slot_, [](sim::Card& card) { card.faults().silent = false; });
   }
 
   const std::vector<Taken>& taken() const { return shared_->taken; }
@@ -112,6 +115,7 @@ class CardTraffic {
   };
 
   sim::Rack& rack_;
+  int slot_;
   std::shared_ptr<Shared> shared_;
 };
 

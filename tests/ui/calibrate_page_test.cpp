@@ -704,6 +704,29 @@ class CalibratePageTest : public QObject {
     QCOMPARE(int(rig.block().calDay), 14);
   }
 
+  // The record boxes show who calibrated and when as soon as the save is through, read back
+  // from the card or, for a remote rack, as entered.
+  void saveShowsTheNewDateAndInitialsAtOnce_data() {
+    QTest::addColumn<int>("remote");
+    QTest::newRow("local rack") << 0;
+    QTest::newRow("remote rack") << 1;
+  }
+  void saveShowsTheNewDateAndInitialsAtOnce() {
+    QFETCH(int, remote);
+    Rig rig;
+    rig.EnterWith(CalibratePage::kY4Method);
+    rig.state().link.settings.RemoteUnit = remote;
+    QCOMPARE(rig.Edit("Initials")->text(), QString("RK"));
+    rig.page.CalLowClick();
+    rig.AnswerDialog(true, "JD");
+    rig.page.CalSaveClick();
+    QVERIFY(!rig.page.calibrationPending());
+    QCOMPARE(rig.Edit("Initials")->text(), QString("JD"));
+    QCOMPARE(rig.Edit("day")->text(), QString("14"));
+    QCOMPARE(rig.Edit("month")->text(), QString("6"));
+    QCOMPARE(rig.Edit("year")->text(), QString("2025"));
+  }
+
   void saveRefusedInTheDialogSendsNothing() {
     Rig rig;
     rig.EnterWith(CalibratePage::kY4Method);

@@ -76,6 +76,32 @@ class LiveTrendTest : public QObject {
     QCOMPARE(trend.netSeries().count(), 21);
   }
 
+  // An outage breaks both lines where it ends, also when the samples around it are thinned
+  // out for the ten-minute view.
+  void anOutageIsAGapInTheLines() {
+    LiveTrend trend;
+    const auto breaksIn = [](const ui::TrendLine& line) {
+      QList<int> at;
+      for (int i = 0; i < line.count(); ++i) {
+        if (ui::TrendLine::IsBreak(line.points()[i])) at << i;
+      }
+      return at;
+    };
+    for (int i = 0; i < 10; ++i) trend.AddSample(Poll(i));
+    trend.MarkOutage();
+    for (int i = 20; i <= 30; ++i) trend.AddSample(Poll(i));
+    QCOMPARE(breaksIn(trend.netSeries()), QList<int>{10});
+    QCOMPARE(breaksIn(trend.grossSeries()), QList<int>{10});
+    QCOMPARE(trend.netSeries().points()[11].y(), 20.0);
+
+    LiveTrend thinned;
+    thinned.SetWindow(LiveTrend::Window::kTenMinutes);
+    for (int i = 0; i < 1000; ++i) thinned.AddSample(Poll(i));
+    thinned.MarkOutage();
+    for (int i = 1001; i < 3000; ++i) thinned.AddSample(Poll(i));
+    QCOMPARE(breaksIn(thinned.netSeries()).size(), 1);
+  }
+
   void theAxisNamesTheNewestUnitAndDrawsOnlyIt() {
     LiveTrend trend;
     QCOMPARE(trend.axisTitle(), QString("lbs"));

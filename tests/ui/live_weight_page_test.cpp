@@ -30,6 +30,7 @@
 #include "module/weight_trend.h"
 #include "ui/live_trend.h"
 #include "ui/round_lamp.h"
+#include "ui/trend_plot.h"
 #include "paint_counter.h"
 #include "ui_fixture.h"
 
@@ -593,6 +594,25 @@ class LiveWeightPageTest : public QObject {
     QVERIFY(rig.PollEnabled());
   }
 
+  // A weight record the card refuses carries no weights: the poll failed, the zeros of the
+  // answer are never shown.
+  void refusedWeightRecordIsAFailedPoll() {
+    Rig rig;
+    rig.page.LiveWeightSheetEnter();
+    rig.Script({.netWeight = 7.0f, .statusWord = static_cast<uint16_t>(kPounds | 0x0040)});
+    rig.page.Timer2Timer();
+    rig.ForceResult(107, 1);
+
+    rig.page.Timer2Timer();
+
+    QCOMPARE(rig.Label("LiveMessage"), QString("Communication Failure!"));
+    QCOMPARE(rig.Label("WFuncMessageCause"), QString("card: command 107 refused: result 1"));
+    QVERIFY(!rig.PollEnabled());
+    QVERIFY(!rig.Button("Retry")->isHidden());
+    QCOMPARE(rig.Box("net"), QString("     7.000 lbs"));
+    rig.ExpectStale();
+  }
+
   void pendingRequestSurvivesLeavingThePage() {
     Rig rig;
     rig.page.LiveWeightSheetEnter();
@@ -604,6 +624,99 @@ class LiveWeightPageTest : public QObject {
     rig.page.Timer2Timer();
     QCOMPARE(rig.Taken(1), 1);
     QCOMPARE(rig.page.zeroRequest(), LiveWeightPage::kIdle);
+  }
+
+  // Every way the page can be left without the card's values dims them, even when the
+  // values stand from an earlier visit: a failed entry read as much as a failed poll.
+  void failedEntryReadLeavesNothingLookingLive() {
+    Rig rig;
+    rig.page.LiveWeightSheetEnter();
+    rig.PollAllowingTareAndZero();
+    QVERIFY(rig.page.live());
+    rig.page.LiveWeightSheetExit();
+    rig.fixture.state->parametersRead = false;
+    rig.BreakLink();
+    rig.page.LiveWeightSheetEnter();
+    QCOMPARE(rig.Label("LiveMessage"), QString("Communication Failure!"));
+    rig.ExpectStale();
+  }
+
+  // Retry says it tries again and takes the old cause away; a failure brings the cause back,
+  // a good poll the values.
+  void retryShowsItIsTryingAndTheCauseOfAnotherFailure() {
+    Rig rig;
+    rig.page.LiveWeightSheetEnter();
+    rig.BreakLink();
+    rig.page.Timer2Timer();
+    QLabel* cause = rig.page.findChild<QLabel*>("WFuncMessageCause");
+    const QString first = cause->text();
+    QVERIFY(!first.isEmpty());
+
+    rig.Button("Retry")->click();
+    QCOMPARE(cause->text(), QString("Trying again..."));
+    rig.page.Timer2Timer();
+    QCOMPARE(rig.Label("LiveMessage"), QString("Communication Failure!"));
+    QCOMPARE(cause->text(), first);
+
+    rig.fixture.simulator().SetFaults({});
+    rig.Button("Retry")->click();
+    rig.PollAllowingTareAndZero();
+    QVERIFY(rig.page.live());
+    QCOMPARE(cause->text(), QString());
+  }
+
+  // The widest rate a box shows fits it whole, minus sign and unit; a longer text would show
+  // its start.
+  void aLargeNegativeRateKeepsItsSign() {
+    Rig rig;
+    rig.page.resize(rig.page.minimumSizeHint());
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    rig.page.LiveWeightSheetEnter();
+    rig.RocItem(2)->setChecked(true);
+    rig.Script({.rateOfChange = -3000.0f, .statusWord = kPounds});
+    rig.page.Timer2Timer();
+    QLineEdit* roc = rig.page.findChild<QLineEdit*>("rocEdit");
+    QCOMPARE(roc->text(), QString("-10800000.000 lbs/hour"));
+    QVERIFY(roc->fontMetrics().horizontalAdvance(roc->text()) < roc->contentsRect().width() - 8);
+    QCOMPARE(roc->cursorPosition(), 0);
+  }
+
+  // The record stays while the page is away or the link fails; the time without polls is a
+  // gap in the lines, not a line across it.
+  void theTrendKeepsItsRecordAndLeavesOutagesEmpty() {
+    Rig rig;
+    const auto poll = [&rig](float net) {
+      rig.Script({.netWeight = net, .grossWeight = net, .statusWord = kPounds});
+      rig.fixture.clock.Advance(std::chrono::seconds(1));
+      rig.page.Timer2Timer();
+    };
+    const auto breaks = [&rig] {
+      int count = 0;
+      for (const QPointF& point : rig.page.trend().netSeries().points()) {
+        count += ui::TrendLine::IsBreak(point);
+      }
+      return count;
+    };
+    rig.page.LiveWeightSheetEnter();
+    poll(1);
+    poll(2);
+    rig.page.LiveWeightSheetExit();
+    rig.fixture.clock.Advance(std::chrono::seconds(20));
+    rig.page.LiveWeightSheetEnter();
+    poll(3);
+    QCOMPARE(rig.page.trend().buffer().samples().size(), size_t(3));
+    QCOMPARE(breaks(), 1);
+
+    rig.BreakLink();
+    rig.page.Timer2Timer();
+    rig.fixture.simulator().SetFaults({});
+    rig.Button("Retry")->click();
+    poll(4);
+    poll(5);
+    QCOMPARE(rig.page.trend().buffer().samples().size(), size_t(5));
+    QCOMPARE(breaks(), 2);
+    QCOMPARE(rig.page.trend().netSeries().count(), 5 + 2);
   }
 
   void pollRunsOnTimer2() {

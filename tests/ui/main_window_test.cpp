@@ -26,7 +26,7 @@
 #include "app/main_window.h"
 #include "dtl/library.h"
 #include "dtl/transport.h"
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 #include "platform/clock.h"
 #include "rack_window_services.h"
 #include "simdriver/simulated_drivers.h"
@@ -98,7 +98,7 @@ class Services : public testing::RackWindowServices {
     services.setUpDrivers = [this, openResult](platform::Clock&) {
       std::vector<std::unique_ptr<dtl::Transport>> transports;
       transports.push_back(std::make_unique<CountingTransport>(openResult, opens, closes));
-      module::DriverSetup setup;
+      drivers::DriverSetup setup;
       setup.library = std::make_unique<dtl::Library>(std::move(transports));
       return setup;
     };
@@ -113,7 +113,7 @@ class Services : public testing::RackWindowServices {
       std::vector<std::unique_ptr<dtl::Transport>> transports;
       transports.push_back(
           std::make_unique<SlowOpeningTransport>(openResult, pagesMade, openedOn));
-      module::DriverSetup setup;
+      drivers::DriverSetup setup;
       setup.library = std::make_unique<dtl::Library>(std::move(transports));
       return setup;
     };
@@ -293,13 +293,15 @@ class MainWindowTest : public QObject {
                           : cause.isEmpty() ? "working"
                                             : "failing since "),
              qPrintable(bar));
-    QCOMPARE(window.state().link.session.IsOpen(), fault != "open");
+    // The library opened; only the chosen driver did not.
+    QVERIFY(window.state().link.session.IsOpen());
+    QCOMPARE(window.state().link.session.DestinationDriverFailed(), fault == "open");
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(),
              fault == "open" ? QString("counting: open failed with error 5") : QString());
   }
 
   // A drivers.ini section with a value that is not usable keeps its place in the driver
-  // table: the link does not open, so the virtual rack after it never answers in its place,
+  // table: its driver does not open, so the virtual rack after it never answers in its place,
   // and the reason stands under the designed text.
   void unusableDriverSectionIsReportedNotSkipped() {
     Services services;
@@ -316,7 +318,38 @@ class MainWindowTest : public QObject {
              QString("Could not open RSLINX driver!"));
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(),
              QString("plant: port=99999 is not a port from 1 to 65535"));
-    QVERIFY(!window.state().link.session.IsOpen());
+    QVERIFY(window.state().link.session.DestinationDriverFailed());
+  }
+
+  // drivers.ini mended while the program runs: applying it rebuilds the driver table and
+  // reopens the link, the first contact is made again, and what was read is read afresh.
+  void appliedDriversReopenTheLinkWithoutARestart() {
+    Services services;
+    MainWindowServices made = services.Make();
+    auto rack = services.rack;
+    std::vector<settings::IniSection> sections = {
+        {"plant", {{"type", "ethernet"}, {"host", "127.0.0.1"}, {"port", "99999"}}}};
+    made.setUpDrivers = [rack, &sections](platform::Clock& c) {
+      return simdriver::SetUpDrivers(sections, c,
+                                     {rack, simdriver::SimulatorTransport::Delivery::kInline});
+    };
+    made.readDriverSections = [&sections] { return sections; };
+    TForm1 window(std::move(made));
+    window.show();
+    auto* message = window.findChild<QLabel*>("Message");
+    QCOMPARE(message->text(), QString("Could not open RSLINX driver!"));
+    window.state().parametersRead = true;
+    window.state().versionRead = true;
+
+    sections.clear();  // the virtual rack now stands at index 0
+    window.ApplyDrivers();
+    QCOMPARE(message->text(), QString(""));
+    QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(), QString());
+    QCOMPARE(window.state().link.session.DriverCount(), 1);
+    QCOMPARE(window.state().link.session.DriverName(0), std::string("simulator"));
+    QVERIFY(!window.state().parametersRead);
+    QVERIFY(!window.state().versionRead);
+    QVERIFY(window.findChild<QLabel*>("LinkStatus")->text().contains("working"));
   }
 
   void startUpReadsTheSettingsAndTheStationFile() {
@@ -491,7 +524,7 @@ class MainWindowTest : public QObject {
     TForm1 window(services.WithSlowOpeningDriver(openResult));
     QVERIFY(services.openedOn != std::thread::id());
     QVERIFY(services.openedOn != std::this_thread::get_id());
-    QCOMPARE(window.state().link.session.IsOpen(), openResult == dtl::kDtlOk);
+    QCOMPARE(window.state().link.session.DestinationDriverFailed(), openResult != dtl::kDtlOk);
     const QString bar = window.findChild<QLabel*>("LinkStatus")->text();
     QCOMPARE(bar.contains("not opened"), openResult != dtl::kDtlOk);
     window.show();

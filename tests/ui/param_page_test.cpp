@@ -657,6 +657,57 @@ class ParamPageTest : public QObject {
     QCOMPARE(rig.log.Count(4), saveCommands);
     QCOMPARE(CardBlock(rig.fixture, true).tareWeight, 0.0f);
   }
+
+  // The card answers but refuses (or answers short): the page shows its designed failure text
+  // and the cause under it, never the refused answer's zeros.
+  void refusalsShowTheDesignedTextWithTheirCause_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("length");  // -1: the card's own
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("version refused") << false << 149 << -32768 << -1
+                                     << "Communication Failure!"
+                                     << "card: command 149 refused: result -32768";
+    QTest::newRow("version short") << false << 149 << 0 << 0 << "Communication Failure!"
+                                   << "card: command 149: response length 0, needs at least 2";
+    QTest::newRow("chunk read refused") << false << 105 << -1 << -1 << "Communication Failure!"
+                                        << "card: command 105 at offset 0 refused: result -1";
+    QTest::newRow("chunk write refused") << true << 104 << -1 << -1 << "Save Failed!        "
+                                         << "card: command 104 at offset 0 refused: result -1";
+    QTest::newRow("save refused") << true << 4 << -1 << -1 << "Save Failed!        "
+                                  << "card: command 4 refused: result -1";
+  }
+  void refusalsShowTheDesignedTextWithTheirCause() {
+    QFETCH(bool, save);
+    QFETCH(int, code);
+    QFETCH(int, result);
+    QFETCH(int, length);
+    QFETCH(QString, message);
+    QFETCH(QString, cause);
+    Rig rig;
+    if (save) {
+      rig.EnterQuietly();
+      Rig::Enter(rig.Edit("tareweightedit"), "33");
+    }
+    rig.Card([&](sim::Card& card) {
+      const auto command = static_cast<uint16_t>(code);
+      if (length < 0) card.faults().forcedResults[command] = static_cast<int16_t>(result);
+      if (length >= 0) card.faults().forcedLengths[command] = static_cast<uint16_t>(length);
+    });
+
+    if (save) {
+      rig.page.ParamsSaveClick();
+    } else {
+      rig.page.ParamSheetEnter();
+    }
+    QCOMPARE(rig.Message(), message);
+    QCOMPARE(rig.page.findChild<QLabel*>("ParamMessageCause")->text(), cause);
+    QCOMPARE(rig.Edit("Version")->text(), QString(save ? "Version 2.4" : ""));
+    QVERIFY(!rig.state().versionRead || save);
+    QCOMPARE(CardBlock(rig.fixture, true).tareWeight, 0.0f);
+  }
 };
 
 QTEST_MAIN(ParamPageTest)

@@ -25,6 +25,8 @@
 #include "app/main_window.h"
 #include "module/parameter_backup.h"
 #include "rack_window_services.h"
+#include "support/card_traffic.h"
+#include "ui/cal_date_dialog.h"
 #include "ui/calibrate_page.h"
 
 using namespace vesmer;
@@ -107,6 +109,39 @@ class Answer {
   QString text_;
 };
 
+// Answers the prompts as they come: the message box by its button captioned `choice`, the
+// calibration-date dialog with OK or Cancel. `asked` collects the message boxes' texts.
+class AnswerPrompts {
+ public:
+  AnswerPrompts(QString choice, bool dateOk) : choice_(std::move(choice)), dateOk_(dateOk) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        asked << box->text();
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text() == choice_) return button->click();
+        }
+      }
+      if (auto* dialog = qobject_cast<ui::TForm9*>(modal)) {
+        dateShown = true;
+        dialog->findChild<QPushButton*>(dateOk_ ? "OkBtn" : "CancelBtn")->click();
+      }
+    });
+    timer_.start();
+  }
+
+  QStringList asked;
+  QStringList buttons;
+  bool dateShown = false;
+
+ private:
+  QString choice_;
+  bool dateOk_;
+  QTimer timer_;
+};
+
 const char* kParam = "ParamSheet";
 const char* kSetpoint = "SetpointSheet";
 const char* kLive = "LiveWeightSheet";
@@ -117,6 +152,61 @@ class WorkbenchTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A calibration done and not saved is decided about before the page is left: Save (the
+  // date dialog), Undo (the card's old calibration back, read again) or Stay. A date dialog
+  // refused is Stay, with Save and Cancel still there to use.
+  void leavingWithACalibrationPendingAsksSaveUndoOrStay_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("dateOk");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<std::vector<uint16_t>>("codes");
+    const std::vector<uint16_t> read(6, 105);
+    auto then = [](std::vector<uint16_t> head, const std::vector<uint16_t>& tail) {
+      head.insert(head.end(), tail.begin(), tail.end());
+      return head;
+    };
+    QTest::newRow("stay") << "Stay" << true << false << std::vector<uint16_t>{};
+    QTest::newRow("undo") << "Undo" << true << true << then({16}, read);
+    QTest::newRow("save") << "Save" << true << true << then({104, 4}, read);
+    QTest::newRow("save, date dialog cancelled") << "Save" << false << false
+                                                << std::vector<uint16_t>{};
+  }
+  void leavingWithACalibrationPendingAsksSaveUndoOrStay() {
+    QFETCH(QString, choice);
+    QFETCH(bool, dateOk);
+    QFETCH(bool, left);
+    QFETCH(std::vector<uint16_t>, codes);
+    Bench bench;
+    auto* dateDialog = new ui::TForm9(bench.window->state().block, bench.clock, bench.window.get());
+    bench.window->SetCalibrationDateDialog(dateDialog);
+    test_support::CardTraffic<int> traffic(*bench.rack);
+    bench.ClickTab("CalibrateSheet");
+    traffic.Force(module::command::kCalibrateY4, module::result::kMotionBit);
+    auto* page = bench.pages()->currentWidget()->findChild<ui::CalibratePage*>();
+    QVERIFY(page);
+    page->findChild<QPushButton*>("CalLow")->click();
+    QVERIFY(page->calibrationPending());
+    traffic.Clear();
+
+    AnswerPrompts answers(choice, dateOk);
+    bench.ClickTab(kParam);
+    QCOMPARE(answers.asked.size(), 1);
+    QVERIFY(answers.asked[0].contains("calibration"));
+    answers.buttons.sort();
+    QCOMPARE(answers.buttons, (QStringList{"Save", "Stay", "Undo"}));
+    QCOMPARE(answers.dateShown, choice == "Save");
+    QCOMPARE(bench.Shown(), QString(left ? kParam : "CalibrateSheet"));
+    QCOMPARE(bench.pages()->tabBar()->currentIndex(), bench.IndexOf(left ? kParam : "CalibrateSheet"));
+    // The page's weight reads may come between; the page entered next reads what it shows.
+    std::vector<uint16_t> sent = traffic.Codes();
+    std::erase(sent, module::command::kReadWeight);
+    sent.resize(std::min(sent.size(), codes.size()));
+    QCOMPARE(sent, codes);
+    QCOMPARE(page->calibrationPending(), !left);
+    QCOMPARE(page->findChild<QPushButton*>("CalSave")->isEnabled(), !left);
+    QCOMPARE(page->findChild<QPushButton*>("Cancel")->isEnabled(), !left);
+  }
+
   void unsavedEditsAreMarkedAndAskedAboutWhenLeaving_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("edit");

@@ -96,7 +96,8 @@ TEST_F(CliLineTest, DriversListsTheLibrary) {
 }
 
 // A drivers.ini section that cannot be used keeps its index: the virtual rack after it is
-// never reached in its place, and the reason goes to the error stream.
+// never reached in its place, and the reason goes to the error stream. It stops no other
+// driver: the listing shows them all, and the virtual rack answers at its own index.
 class CliUnusableDriverTest : public testing::CliFixture {
  protected:
   CliUnusableDriverTest()
@@ -104,15 +105,18 @@ class CliUnusableDriverTest : public testing::CliFixture {
                    {{"plant", {{"type", "ethernet"}, {"host", "127.0.0.1"}, {"port", "99999"}}}}) {}
 };
 
-TEST_F(CliUnusableDriverTest, CommandsFailWithTheDesignedTextAndTheReason) {
-  for (const char* command : {"version", "drivers"}) {
-    EXPECT_EQ(Run({command}), 1) << command;
-    EXPECT_EQ(out.str(), "Could not open RSLINX driver!\n") << command;
-    EXPECT_EQ(err.str(), "vesmer-cli: driver plant: port=99999 is not a port from 1 to 65535\n")
-        << command;
-  }
-  // Even the virtual rack's own index does not answer while the link is down.
-  EXPECT_EQ(Run({"--driver", "1", "version"}), 1);
+TEST_F(CliUnusableDriverTest, ItsCommandsFailWithTheDesignedTextAndTheReason) {
+  const std::string reason = "vesmer-cli: driver plant: port=99999 is not a port from 1 to 65535\n";
+  EXPECT_EQ(Run({"version"}), 1);
+  EXPECT_EQ(out.str(), "Could not open RSLINX driver!\n");
+  EXPECT_EQ(err.str(), reason);
+
+  EXPECT_EQ(Run({"drivers"}), 0);
+  EXPECT_EQ(out.str(), "0  plant  (selected)\n1  simulator\n");
+  EXPECT_EQ(err.str(), reason);
+
+  EXPECT_EQ(Run({"--driver", "1", "version"}), 0);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(JsonWriter, EscapesAndNumbers) {

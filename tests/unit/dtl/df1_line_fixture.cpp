@@ -37,7 +37,7 @@ void Df1LineTest::OpenDriver(const std::string& device, Df1Checksum checksum, ui
 }
 
 void Df1LineTest::ServeRack(Df1RackPortOptions options) {
-  port = std::make_unique<Df1RackPort>(rack, options);
+  port = std::make_unique<Df1RackPort>(rack, options, clock);
   const std::optional<std::string> path = port->StartOnPseudoTerminal();
   ASSERT_TRUE(path.has_value());
   OpenDriver(*path, options.checksum);

@@ -42,8 +42,9 @@ inline const Bytes kN7Words{0x34, 0x12, 0x78, 0x56};
 inline constexpr std::chrono::milliseconds kAckTimeout{250};
 inline constexpr int kMessageTimeoutMs = 5000;
 
-// The df1 driver, through the library core, on a pseudo-terminal. Driver time runs on a
-// manual clock: a wait that nothing ends passes in a short real grace, however long its bound.
+// The df1 driver, through the library core, on a pseudo-terminal. Both ends of the line run
+// on a manual clock: a wait that nothing can end any more passes at once, however long its
+// bound, and one that an answer on its way ends waits for it.
 class Df1LineTest : public ::testing::Test {
  protected:
   void TearDown() override;
@@ -60,7 +61,7 @@ class Df1LineTest : public ::testing::Test {
   int32_t Exchange(const Bytes& frame, uint8_t* reply = nullptr, uint32_t capacity = 0,
                    uint8_t station = 1);
 
-  platform::ManualClock clock{std::chrono::milliseconds(200)};
+  platform::ManualClock clock;
   std::shared_ptr<sim::Rack> rack = std::make_shared<sim::Rack>();
   std::unique_ptr<Df1RackPort> port;
   Df1Transport* driver = nullptr;  // owned by the library

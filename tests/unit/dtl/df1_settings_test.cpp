@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <tuple>
+
 namespace vesmer::dtl {
 namespace {
 
@@ -64,6 +67,26 @@ TEST(Df1Settings, UnusableValuesGiveNoDriverAndSayWhy) {
   std::string error;
   EXPECT_TRUE(ParseDf1Settings("line", {{"device", "/dev/ttyS0"}}, error).has_value());
   EXPECT_EQ(error, "");
+}
+
+// Each value checked alone, as the Drivers dialog does while it is typed, gives the reason the
+// whole section gives.
+TEST(Df1Settings, OneValueAtATimeGivesTheSameReasons) {
+  const std::tuple<const char*, const char*> values[] = {
+      {"device", ""},       {"device", "/dev/ttyS0"}, {"baud", "19201"},   {"baud", "9600"},
+      {"Parity", "mark"},   {"parity", " EVEN "},     {"checksum", "crc16"}, {"checksum", "bcc"},
+      {"source", "255"},    {"source", "-1"},         {"source", "7x"},    {"source", "254"},
+  };
+  for (const auto& [key, value] : values) {
+    std::string error;
+    const Keys keys = std::string_view(key) == "device"
+                          ? Keys{{key, value}}
+                          : Keys{{"device", "/dev/ttyS0"}, {key, value}};
+    ParseDf1Settings("line", keys, error);
+    EXPECT_EQ(Df1ValueError(key, value), error) << key << "=" << value;
+  }
+  EXPECT_EQ(Df1ValueError("baud", "19201"), "baud=19201 is not a standard rate");
+  EXPECT_EQ(Df1ValueError("stopbits", "2"), "");
 }
 
 }  // namespace

@@ -35,9 +35,15 @@ TEST_F(Df1LineTest, StationDigitsAreOctalOnTheWire) {
   ServeRack({.node = 15});
   EXPECT_EQ(Exchange(kWriteN7, nullptr, 0, /*station=*/17), kCompletionOk);
   EXPECT_EQ(port->CommandsServed(), 1u);
-  // Digits 8 and 9 are no octal number: refused before anything is sent.
-  EXPECT_EQ(Exchange(kWriteN7, nullptr, 0, 18), kDtlBadArgument);
-  EXPECT_EQ(Exchange(kWriteN7, nullptr, 0, 9), kDtlBadArgument);
+  // Digits 8 and 9 are no octal number: the message fails, saying so, before anything is sent.
+  for (const uint8_t station : {18, 9}) {
+    Completion done;
+    ASSERT_EQ(Send(kWriteN7, nullptr, 0, done, station), kDtlOk);
+    ASSERT_TRUE(done.Wait());
+    EXPECT_EQ(done.status, kCompletionConnectionLost);
+    EXPECT_EQ(library->FailureCause(&done).Text(),
+              "df1: station " + std::to_string(station) + " is not an octal number");
+  }
   // Station 16 is node 14, which nobody answers.
   EXPECT_EQ(Exchange(kWriteN7, nullptr, 0, 16), kCompletionTimedOut);
   EXPECT_EQ(port->CommandsServed(), 1u);
@@ -150,43 +156,82 @@ TEST_F(Df1LineTest, ReplyNeverArrivingIntactFailsAtTheReplyBound) {
   EXPECT_EQ(Exchange(kWriteN7), kCompletionOk);
 }
 
-TEST_F(Df1LineTest, LineThatGoesAwayFailsTheMessageAndRefusesTheNext) {
-  ServeRack();
+// The device is named by a link, as /dev/serial/by-id names an adapter: the line goes away,
+// comes back behind the same name, and the next message opens it again.
+TEST_F(Df1LineTest, LineThatGoesAwayFailsItsMessagesUntilTheDeviceIsBack) {
+  char folder[] = "/tmp/df1-line-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string device = std::string(folder) + "/adapter";
+  port = std::make_unique<Df1RackPort>(rack, Df1RackPortOptions{});
+  std::optional<std::string> path = port->StartOnPseudoTerminal();
+  ASSERT_TRUE(path.has_value());
+  ASSERT_EQ(symlink(path->c_str(), device.c_str()), 0);
+  OpenDriver(device);
+  ASSERT_EQ(Exchange(kWriteN7), kCompletionOk);
+
   port->SetFaults({.silent = true});
   Completion done;
   ASSERT_EQ(Send(kWriteN7, nullptr, 0, done), kDtlOk);
   port->Stop();
   ASSERT_TRUE(done.Wait());
   EXPECT_EQ(done.status, kCompletionConnectionLost);
-  EXPECT_EQ(Exchange(kWriteN7), kDtlTransportRefused);
+  EXPECT_EQ(library->FailureCause(&done).Text(), "df1: serial line " + device + " lost");
+
+  unlink(device.c_str());
+  Completion absent;
+  ASSERT_EQ(Send(kWriteN7, nullptr, 0, absent), kDtlOk);
+  ASSERT_TRUE(absent.Wait());
+  EXPECT_EQ(absent.status, kCompletionConnectionLost);
+  EXPECT_EQ(library->FailureCause(&absent).Text(),
+            "df1: cannot open " + device + ": No such file or directory");
+
+  port = std::make_unique<Df1RackPort>(rack, Df1RackPortOptions{});
+  path = port->StartOnPseudoTerminal();
+  ASSERT_TRUE(path.has_value());
+  ASSERT_EQ(symlink(path->c_str(), device.c_str()), 0);
+  EXPECT_EQ(Exchange(kWriteN7), kCompletionOk);
+  EXPECT_EQ(port->CommandsServed(), 1u);
+  unlink(device.c_str());
+  rmdir(folder);
 }
 
-TEST_F(Df1LineTest, MissingDeviceDoesNotOpen) {
-  Df1Settings settings;
-  settings.name = "nowhere";
-  settings.device = "/nonexistent/ttyUSB9";
-  Df1Transport transport(settings, clock);
-  EXPECT_EQ(transport.Open(), kDtlDriverOpenFailed);
-  EXPECT_EQ(transport.OpenFailure().text(),
-            "cannot open /nonexistent/ttyUSB9: No such file or directory");
-  EXPECT_EQ(transport.Submit(1, Bytes{0x0F, 0, 1, 0, 0xA2}, 100, [](TransportReply) {}),
-            kDtlDriverNotOpen);
+// Opening takes only the settings; a device that cannot be used fails each message with the
+// device and the system's reason.
+TEST_F(Df1LineTest, DeviceThatCannotBeUsedFailsEachMessageNotTheOpen) {
+  struct Case {
+    const char* device;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"/nonexistent/ttyUSB9", "No such file or directory"},
+      {"/dev/null", std::strerror(ENOTTY)},
+  };
+  for (const Case& c : cases) {
+    Df1Settings settings;
+    settings.name = "nowhere";
+    settings.device = c.device;
+    Df1Transport transport(settings, clock);
+    EXPECT_EQ(transport.Submit(1, Bytes{0x0F, 0, 1, 0, 0xA2}, 100, [](TransportReply) {}),
+              kDtlDriverNotOpen);
+    EXPECT_EQ(transport.Open(), kDtlOk) << c.device;
+    const std::string cause = "cannot open " + std::string(c.device) + ": " + c.reason;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      TransportReply got{-1, {}};
+      EXPECT_EQ(transport.Submit(1, Bytes{0x0F, 0, 1, 0, 0xA2}, 100,
+                                 [&got](TransportReply reply) { got = std::move(reply); }),
+                kDtlOk);
+      EXPECT_EQ(got.failure, kCompletionConnectionLost) << c.device;
+      EXPECT_EQ(got.cause.text(), cause);
+    }
+  }
 }
 
-TEST_F(Df1LineTest, DeviceThatIsNoSerialLineDoesNotOpen) {
-  Df1Settings settings;
-  settings.name = "not a line";
-  settings.device = "/dev/null";
-  Df1Transport transport(settings, clock);
-  EXPECT_EQ(transport.Open(), kDtlDriverOpenFailed);
-  EXPECT_EQ(transport.OpenFailure().text(),
-            "cannot open /dev/null: " + std::string(std::strerror(ENOTTY)));
-}
-
-// The processor's end played by the test itself, byte by byte.
+// The processor's end played by the test itself, byte by byte. The script answers every
+// frame it reads, so the driver's waits are owed an answer for as long as it runs.
 class Df1ScriptedLineTest : public Df1LineTest {
  protected:
   void SetUp() override {
+    clock.WorkTaken();
     master = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
     ASSERT_EQ(grantpt(master), 0);
@@ -194,6 +239,7 @@ class Df1ScriptedLineTest : public Df1LineTest {
     OpenDriver(ptsname(master), Df1Checksum::kCrc, /*source=*/5);
   }
   void TearDown() override {
+    clock.WorkDone();
     Df1LineTest::TearDown();
     close(master);
   }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <tuple>
+
 namespace vesmer::dtl {
 namespace {
 
@@ -38,6 +41,40 @@ TEST(EthernetSettings, SectionsThatNameNoReachableProcessorGiveNoneAndSayWhy) {
     EXPECT_FALSE(ParseEthernetSettings("s", keys, error)) << reason;
     EXPECT_EQ(error, reason);
   }
+}
+
+// The Drivers dialog checks each value as it is typed with the same words as the reading of the
+// whole section.
+TEST(EthernetSettings, OneValueAtATimeGivesTheSameReasons) {
+  const std::tuple<const char*, const char*, const char*> values[] = {
+      {"host", "", "no host= given"},
+      {"host", "plc.example", ""},
+      {"port", "0", "port=0 is not a port from 1 to 65535"},
+      {"port", "65536", "port=65536 is not a port from 1 to 65535"},
+      {"port", "", "port= is not a port from 1 to 65535"},
+      {"PORT", "2222", ""},
+      {"route", "anything", ""},
+  };
+  for (const auto& [key, value, reason] : values) {
+    EXPECT_EQ(EthernetValueError(key, value), reason) << key << "=" << value;
+    if (std::string_view(key) == "route") continue;
+    std::string error;
+    const Keys keys = std::string_view(key) == "host"
+                          ? Keys{{key, value}}
+                          : Keys{{"host", "10.0.0.7"}, {key, value}};
+    EXPECT_EQ(ParseEthernetSettings("s", keys, error).has_value(), *reason == '\0');
+    EXPECT_EQ(error, reason);
+  }
+}
+
+// An edit rewrites the first line of a repeated key; the driver must read that line too.
+TEST(EthernetSettings, ARepeatedKeyCountsByItsFirstLine) {
+  std::string error;
+  const std::optional<EthernetSettings> settings = ParseEthernetSettings(
+      "s", {{"host", "10.0.0.7"}, {"port", "2222"}, {"host", "10.0.0.9"}, {"port", "x"}}, error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->host, "10.0.0.7");
+  EXPECT_EQ(settings->port, 2222);
 }
 
 }  // namespace

@@ -71,14 +71,22 @@ TEST_F(EthernetTransportTest, EachMessageIsOneExecutePcccWhateverTheStation) {
   EXPECT_EQ(processor.connections(), 1);
 }
 
-TEST_F(EthernetTransportTest, OpenFailsWhenTheSessionIsRefusedOrNobodyListens) {
+// Opening reaches for nothing: a processor that refuses or is not there fails each message,
+// saying why, and the driver stays open for the next one.
+TEST_F(EthernetTransportTest, SessionRefusedOrNobodyListeningFailsEachMessageNotTheOpen) {
   FakeEnipProcessor refusing([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; }, true);
   auto refused = DriverFor(refusing);
-  EXPECT_EQ(refused->Open(), kDtlDriverOpenFailed);
+  EXPECT_EQ(refused->Open(), kDtlOk);
   const std::string where = "127.0.0.1:" + std::to_string(refusing.port());
-  EXPECT_EQ(refused->OpenFailure(),
-            platform::Status(platform::Layer::kEncapsulation, enip::status::kInsufficientMemory,
-                             "session refused by " + where + " (encapsulation status 0x0002)"));
+  const platform::Status refusal(platform::Layer::kEncapsulation,
+                                 enip::status::kInsufficientMemory,
+                                 "session refused by " + where + " (encapsulation status 0x0002)");
+  for (const uint16_t tns : {1, 2}) {
+    auto delivered = Send(*refused, Packet(tns));
+    const TransportReply reply = Await(delivered);
+    EXPECT_EQ(reply.failure, kCompletionConnectionLost);
+    EXPECT_EQ(reply.cause, refusal);
+  }
 
   uint16_t closedPort = 0;
   {
@@ -86,10 +94,14 @@ TEST_F(EthernetTransportTest, OpenFailsWhenTheSessionIsRefusedOrNobodyListens) {
     closedPort = gone.port();
   }
   EthernetTransport nobody({.name = "plc", .host = "127.0.0.1", .port = closedPort});
-  EXPECT_EQ(nobody.Open(), kDtlDriverOpenFailed);
-  EXPECT_EQ(nobody.OpenFailure().layer(), platform::Layer::kConnection);
-  EXPECT_EQ(nobody.OpenFailure().text(), "cannot connect to 127.0.0.1:" +
-                                             std::to_string(closedPort) + ": Connection refused");
+  EXPECT_EQ(nobody.Open(), kDtlOk);
+  auto delivered = Send(nobody, Packet(1));
+  const TransportReply reply = Await(delivered);
+  EXPECT_EQ(reply.failure, kCompletionConnectionLost);
+  EXPECT_EQ(reply.cause.layer(), platform::Layer::kConnection);
+  EXPECT_EQ(reply.cause.text(), "cannot connect to 127.0.0.1:" + std::to_string(closedPort) +
+                                    ": Connection refused");
+  nobody.Close();
   EXPECT_EQ(nobody.Submit(1, Packet(1), 5000, [](TransportReply) {}), kDtlDriverNotOpen);
 }
 
@@ -109,9 +121,11 @@ TEST_F(EthernetTransportTest, MessageSupersededWhileAwaitedNeverGetsTheLaterRepl
   // The first request stays unanswered until the second comes; then both replies come, the
   // first one's late.
   Bytes first;
-  FakeEnipProcessor processor([&first](const Bytes& request, uint32_t) {
+  std::promise<void> asked;
+  FakeEnipProcessor processor([&first, &asked](const Bytes& request, uint32_t) {
     if (first.empty()) {
       first = request;
+      asked.set_value();
       return std::vector<Bytes>{};
     }
     return std::vector<Bytes>{ReplyTo(first, {0xAA, 0xAA}), ReplyTo(request, {0xBB, 0xBB})};
@@ -119,6 +133,8 @@ TEST_F(EthernetTransportTest, MessageSupersededWhileAwaitedNeverGetsTheLaterRepl
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
   auto superseded = Send(*driver, Packet(10));
+  // The first is on the wire before the second supersedes it.
+  asked.get_future().wait();
   auto awaited = Send(*driver, Packet(11));
   EXPECT_EQ(Await(superseded).failure, kCompletionTimedOut);
   const TransportReply reply = Await(awaited);
@@ -235,6 +251,8 @@ TEST_F(EthernetTransportTest, CloseUnregistersTheSessionAndFailsWhatIsAwaited) {
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
   auto awaited = Send(*driver, Packet(1));
+  // The session is made by the message: closing unregisters it once it is there.
+  ASSERT_EQ(processor.WaitForRequests(2).size(), 2u);
   driver->Close();
   EXPECT_EQ(Await(awaited).failure, kCompletionConnectionLost);
   EXPECT_EQ(driver->Submit(1, Packet(2), 5000, [](TransportReply) {}), kDtlDriverNotOpen);

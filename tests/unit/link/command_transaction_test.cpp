@@ -632,5 +632,75 @@ TEST_F(CommandTransactionTest, WaitTicksReturnsAfterNToNPlusOneTicks) {
   EXPECT_EQ(ticks.Now(), 27);
 }
 
+// What the wait bar reads while a transaction waits, looked at on every look of the wait at
+// the timer queue; it asks to cancel once the wait is `cancelAt` old.
+class WatchingDisplay : public WaitDisplay {
+ public:
+  WatchingDisplay(WaitWatch& watch, platform::Clock& clock, std::chrono::milliseconds cancelAt)
+      : watch_(watch), clock_(clock), cancelAt_(cancelAt) {}
+  void DuringWait() override {
+    if (watch_.ShowsBar() && firstText.empty()) {
+      firstText = watch_.Text();
+      shownAt = watch_.Age();
+    }
+    lastText = watch_.Text().empty() ? lastText : watch_.Text();
+    if (!requestedAt && watch_.Age() >= cancelAt_) {
+      watch_.RequestCancel();
+      requestedAt = clock_.Now();
+    }
+  }
+  void WaitEnded() override { ++ended; }
+
+  std::string firstText;
+  std::string lastText;
+  platform::Clock::Duration shownAt{};
+  std::optional<platform::Clock::TimePoint> requestedAt;
+  int ended = 0;
+
+ private:
+  WaitWatch& watch_;
+  platform::Clock& clock_;
+  std::chrono::milliseconds cancelAt_;
+};
+
+// From a second into the wait the bar names the command and how long of its bound it has
+// waited; Cancel then ends the transaction at the next frame as a failure, and the next
+// command settles the mailbox first, as after any failure. A Cancel before the bar shows
+// changes nothing.
+TEST_F(CommandTransactionTest, CancelEndsTheWaitAtTheNextFrameAsAFailure) {
+  card.silent = true;
+  mailbox.command.SetCommandCode(105);
+  WatchingDisplay watching(link.wait, clock, std::chrono::milliseconds(4200));
+  link.wait.AttachDisplay(&watching);
+  const platform::Status r = transaction.RunCommand(30);
+  EXPECT_EQ(r, WaitWatch::Cancelled());
+  EXPECT_EQ(r.Text(), "card: cancelled");
+  EXPECT_EQ(watching.firstText, "Waiting for the card: command 105, 1 s of 30");
+  EXPECT_GE(watching.shownAt, std::chrono::seconds(1));
+  EXPECT_LT(watching.shownAt, std::chrono::milliseconds(1100));
+  EXPECT_EQ(watching.lastText, "Waiting for the card: command 105, 4 s of 30");
+  ASSERT_TRUE(watching.requestedAt);
+  EXPECT_LT(clock.Now() - *watching.requestedAt, std::chrono::milliseconds(100));
+  EXPECT_EQ(watching.ended, 1);
+  EXPECT_FALSE(transaction.Busy());
+  EXPECT_FALSE(link.wait.Open());
+
+  card.silent = false;
+  const size_t before = dtl.frames.size();
+  link.wait.AttachDisplay(nullptr);
+  EXPECT_TRUE(transaction.RunCommand(30).ok());
+  ASSERT_GT(dtl.frames.size(), before + 2);
+  EXPECT_EQ(dtl.frames[before][0], 0xA2);
+  EXPECT_EQ(dtl.frames[before + 1][0], 0xA2);
+
+  card.silent = true;
+  WatchingDisplay early(link.wait, clock, std::chrono::milliseconds(500));
+  link.wait.AttachDisplay(&early);
+  const platform::Status bound = transaction.RunCommand(3);
+  EXPECT_EQ(bound.code(), CommandTransaction::kCauseNoAnswer);
+  EXPECT_EQ(early.lastText, "Waiting for the card: command 105, 3 s of 3");
+  link.wait.AttachDisplay(nullptr);
+}
+
 }  // namespace
 }  // namespace vesmer::link

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "dtl/failure_cause.h"
 #include "fake_dtl.h"
 
@@ -29,16 +31,27 @@ TEST_F(LinkSessionTest, OpenStartsEnumeratesAndOpensEveryDriverInOrder) {
   EXPECT_EQ(session.DriverName(1), "second");
 }
 
-TEST_F(LinkSessionTest, SecondOfThreeDriversFailingClosesAllAndStopsWithItsCode) {
+// A driver that fails to open has settings it cannot use: the drivers after it open all the
+// same, and only a destination naming it counts as a driver that did not open.
+TEST_F(LinkSessionTest, SecondOfThreeDriversFailingLeavesTheOthersOpen) {
   dtl.failures["open 1"] = 17;
   EXPECT_EQ(session.OpenLinkSession(), 17);
-  EXPECT_FALSE(session.IsOpen());
+  EXPECT_TRUE(session.IsOpen());
   EXPECT_EQ(dtl.calls, (std::vector<std::string>{"start", "enumerate 5000", "open 0 first",
-                                                  "open 1 second", "close 0", "close 1",
-                                                  "close 2", "stop 17"}));
+                                                  "open 1 second", "open 2 third"}));
+  destination.SetType(100);
+  for (const int32_t index : {0, 1, 2, 3}) {
+    destination.SetDriverIndex(index);
+    EXPECT_EQ(session.DestinationDriverFailed(), index == 1) << index;
+  }
+  destination.SetType(5);
+  destination.SetDriverIndex(1);
+  EXPECT_FALSE(session.DestinationDriverFailed());
+
   dtl.calls.clear();
   session.CloseLinkSession();
   EXPECT_EQ(dtl.calls, (std::vector<std::string>{"close 0", "close 1", "close 2", "stop 0"}));
+  EXPECT_FALSE(session.DestinationDriverFailed());
 }
 
 TEST_F(LinkSessionTest, StartOrEnumerationFailureStopsWithTheCode) {
@@ -158,6 +171,28 @@ TEST_F(LinkSessionTest, FailureNamesItsCause) {
   }
   session.CloseLinkSession();
   EXPECT_EQ(session.ExchangeFrame(frame, 6, reply, 42).code(), LinkSession::kCauseNotOpen);
+}
+
+// A timer handler run inside a frame's wait that sends a frame of its own is refused before
+// anything goes out: both would wait on the one completion, and its reply could end the
+// other's wait.
+TEST_F(LinkSessionTest, AFrameInsideAnotherFramesWaitIsRefusedUnsent) {
+  ASSERT_EQ(session.OpenLinkSession(), 0);
+  dtl.responder = [](const std::vector<uint8_t>&) { return FakeDtl::Never(); };
+  std::optional<platform::Status> nested;
+  timers.Add(std::chrono::milliseconds(150), true, [&] {
+    if (!nested) nested = session.ExchangeFrame(frame, sizeof frame, reply, sizeof reply);
+  });
+  const platform::Status outer = session.ExchangeFrame(frame, sizeof frame, reply, sizeof reply);
+  EXPECT_EQ(outer.code(), LinkSession::kCauseNoCompletion);
+  ASSERT_TRUE(nested);
+  EXPECT_EQ(*nested, platform::Status(platform::Layer::kLink, LinkSession::kCauseExchangeOpen,
+                                      "another frame is still waiting for its reply"));
+  EXPECT_EQ(dtl.frames.size(), 1u);
+  EXPECT_FALSE(session.ExchangeOpen());
+  // Once the wait is over the next frame goes out.
+  dtl.responder = [](const std::vector<uint8_t>&) { return FakeDtl::Reply{}; };
+  EXPECT_TRUE(session.ExchangeFrame(frame, sizeof frame, reply, sizeof reply).ok());
 }
 
 }  // namespace

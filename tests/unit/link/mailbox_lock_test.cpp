@@ -137,7 +137,9 @@ class MailboxLockTest : public ::testing::Test {
  protected:
   struct Program {
     Program(MailboxLockTest& test, const std::string& station)
-        : progress(test.clock), lock(dtl, settings, destination, test.timers, progress) {
+        : progress(test.clock),
+          wait(test.clock),
+          lock(dtl, settings, destination, test.timers, progress, wait) {
       dtl.stationKey = station;
       lock.SetFolder(test.folder.path());
       progress.AttachDisplay(&display);
@@ -147,6 +149,7 @@ class MailboxLockTest : public ::testing::Test {
     settings::AddressRecord destination;
     RecordingWaits display;
     Progress progress;
+    WaitWatch wait;
     MailboxLock lock;
   };
 

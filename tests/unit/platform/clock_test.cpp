@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
+#include <thread>
 
 namespace vesmer::platform {
 namespace {
@@ -33,6 +36,59 @@ TEST(ManualClockTest, WallClockStandsWhereSetAndMovesWithTheClock) {
   EXPECT_EQ(clock.WallNow(), lateEvening + 20s);
   EXPECT_EQ(LocalDate(clock.WallNow()), (CalendarDate{2024, 2, 29}));
 }
+
+// Work another thread owes a wait, finished only once the wait has looked, found nothing and
+// looked again: as late as a loaded machine may make a reply.
+struct LateWork {
+  const char* name;
+  bool delivers;  // the work ends the wait, or the thread finishes it in silence
+  bool ended;
+  Clock::Duration costs;
+};
+
+class ManualClockLateWork : public ::testing::TestWithParam<LateWork> {};
+
+TEST_P(ManualClockLateWork, AWaitLastsAsLongAsWorkIsOwedAndCostsItsRoundTripOrItsBound) {
+  ManualClock clock(2ms);
+  std::mutex mutex;
+  std::condition_variable cv;
+  std::condition_variable lookedAgain;
+  int looks = 0;
+  bool delivered = false;
+  clock.WorkTaken();
+  std::thread worker([&] {
+    std::unique_lock lock(mutex);
+    lookedAgain.wait(lock, [&] { return looks >= 2; });
+    delivered = GetParam().delivers;
+    lock.unlock();
+    cv.notify_all();
+    clock.WorkDone();
+  });
+  const Clock::TimePoint before = clock.Now();
+  bool ended;
+  {
+    std::unique_lock lock(mutex);
+    ended = clock.WaitFor(cv, lock, 100ms, [&] {
+      if (++looks == 2) lookedAgain.notify_one();
+      return delivered;
+    });
+  }
+  worker.join();
+  EXPECT_EQ(ended, GetParam().ended);
+  EXPECT_EQ(clock.Now() - before, GetParam().costs);
+
+  // Nothing owed any more: the next wait passes its bound at once.
+  std::unique_lock lock(mutex);
+  delivered = false;
+  EXPECT_FALSE(clock.WaitFor(cv, lock, 30s, [&] { return delivered; }));
+  EXPECT_EQ(clock.Now() - before, GetParam().costs + 30s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwedWork, ManualClockLateWork,
+    ::testing::Values(LateWork{"ALateReplyEndsTheWait", true, true, 2ms},
+                      LateWork{"WorkFinishedInSilenceLetsTheBoundPass", false, false, 100ms}),
+    [](const ::testing::TestParamInfo<LateWork>& info) { return info.param.name; });
 
 TEST(SteadyClockTest, WallClockIsTheSystemClock) {
   const auto before = std::chrono::system_clock::now();

@@ -97,6 +97,28 @@ TEST_F(CardMailboxTest, ForcedResultIsAnsweredWithoutCarryingTheCommandOut) {
   EXPECT_EQ(rack_.WithCard([](Card& card) { return card.image().Float(16); }), 0.0f);
 }
 
+// A faulty card's length word: shorter cuts the data, longer carries it as it is.
+TEST_F(CardMailboxTest, ForcedLengthIsAnsweredWithTheCommandsData) {
+  const Bytes image = rack_.WithCard([](Card& card) {
+    const auto& bytes = card.image().bytes();
+    return Bytes(bytes.begin(), bytes.begin() + 32);
+  });
+  struct Case {
+    uint16_t length;
+    size_t dataKept;
+  };
+  for (const Case c : {Case{2, 2}, Case{0, 0}, Case{200, 32}}) {
+    rack_.WithCard([&c](Card& card) { card.faults().forcedLengths[105] = c.length; });
+    std::optional<Answer> answer = client_.Run({105, 0, 32});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->result, 0);
+    EXPECT_EQ(answer->length, c.length);
+    Bytes expected(32, 0);
+    std::copy_n(image.begin(), c.dataKept, expected.begin());
+    EXPECT_EQ(answer->data, expected) << c.length;
+  }
+}
+
 TEST_F(CardMailboxTest, UnknownCommandCodeIsRefused) {
   std::optional<Answer> answer = client_.Run({77});
   ASSERT_TRUE(answer);

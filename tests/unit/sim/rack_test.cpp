@@ -52,7 +52,7 @@ TEST_F(RackTimingTest, LongPauseRunsAtMostTheCapAndMovesTheEpoch) {
 // not once it is taken away.
 TEST_F(RackTimingTest, RunsTheBeforeScanHookOnEveryScan) {
   int moves = 0;
-  rack_.SetBeforeScan([&](Card& card) {
+  rack_.SetBeforeScan([&](int, Card& card) {
     ++moves;
     card.scale().SetAppliedWeight(moves);
   });
@@ -91,6 +91,69 @@ TEST_F(RackTimingTest, MessagesBetweenScansMoveTheMailboxButTakeNoTime) {
   EXPECT_NE(handshakeOf(rack_.ServeBetweenScans(readResponse)), first);
 }
 
+// A rack of several cards: each slot's card takes its own commands and keeps its own image,
+// load and serial number; a card's fault silences that card alone.
+TEST(SeveralCardsTest, EachSlotIsACardOfItsOwn) {
+  Rack rack(RackConfig{.cardSlot = 3, .moreCardSlots = {5, 12}});
+  EXPECT_EQ(rack.CardSlots(), (std::vector<int>{3, 5, 12}));
+  EXPECT_TRUE(rack.HoldsCard(12));
+  EXPECT_FALSE(rack.HoldsCard(4));
+  EXPECT_THROW(rack.WithCardIn(4, [](Card&) {}), std::invalid_argument);
+
+  CardClient three(rack, 3), five(rack, 5), twelve(rack, 12);
+  const Bytes zeroTolerance{0x42, 0xC8, 0x00, 0x00};  // 100.0, high word first
+  ASSERT_EQ(five.Run({104, 76, 4, zeroTolerance})->result, 0);
+  rack.WithCardIn(12, [](Card& card) { card.scale().SetAppliedWeight(250); });
+
+  std::vector<int32_t> serials;
+  for (CardClient* client : {&three, &five, &twelve}) {
+    const std::optional<Answer> serial = client->Run({147});
+    ASSERT_TRUE(serial);
+    serials.push_back(serial->Int32(0));
+  }
+  EXPECT_NE(serials[0], serials[1]);
+  EXPECT_NE(serials[1], serials[2]);
+  EXPECT_NE(serials[0], serials[2]);
+
+  const auto toleranceOf = [](CardClient& client) {
+    const Bytes data = client.Run({105, 76, 4})->data;
+    return Bytes(data.begin(), data.begin() + 4);
+  };
+  EXPECT_EQ(toleranceOf(five), zeroTolerance);
+  EXPECT_NE(toleranceOf(three), zeroTolerance);
+  rack.RunScans(200);
+  EXPECT_GT(twelve.Run({107})->Float(4), 200.0f);
+  EXPECT_LT(three.Run({107})->Float(4), 50.0f);
+
+  rack.WithCardIn(5, [](Card& card) { card.faults().silent = true; });
+  EXPECT_FALSE(five.Run({149}));
+  EXPECT_TRUE(three.Run({149}));
+}
+
+// The remote exchange area reaches the card its slot word names; the integer-file mailbox
+// serves the first card, as one plant ladder does.
+TEST(SeveralCardsTest, LadderReachesTheCardsAsItIsWritten) {
+  Rack rack(RackConfig{.cardSlot = 3, .moreCardSlots = {5}});
+  rack.WithCardIn(5, [](Card& card) { card.SetAnswerDelay(0); });
+  rack.WithCardIn(3, [](Card& card) { card.SetAnswerDelay(0); });
+  const auto remoteHandshake = [&](uint16_t slot) {
+    const uint16_t area[] = {slot, 0xC000};
+    rack.Serve(TypedWrite(7, 0x89, 0, 0, area));
+    return ReplyWords(rack.Execute(TypedRead(34, 7, 0x89, 0, 0)))[10];
+  };
+  CardClient five(rack, 5);
+  five.Run({149});
+  EXPECT_EQ(remoteHandshake(5), five.ReadResponse()[0]);
+  EXPECT_NE(remoteHandshake(3), five.ReadResponse()[0]);
+
+  const uint16_t request[] = {0x0103};
+  rack.Serve(TypedWrite(7, 0x89, 0, 0, request));
+  EXPECT_EQ(ReplyWords(rack.Execute(TypedRead(2, 7, 0x89, 0, 0)))[0], 0);  // taken
+  const uint16_t forFive[] = {0x0105};
+  rack.Serve(TypedWrite(7, 0x89, 0, 0, forFive));
+  EXPECT_EQ(ReplyWords(rack.Execute(TypedRead(2, 7, 0x89, 0, 0)))[0], 0x0105);  // left standing
+}
+
 TEST(RackConfigTest, RefusesARackThatCannotWork) {
   struct Case {
     const char* what;
@@ -98,6 +161,8 @@ TEST(RackConfigTest, RefusesARackThatCannotWork) {
   } refused[] = {
       {"slot 0 is the processor", [](RackConfig& c) { c.cardSlot = 0; }},
       {"slot past the rack", [](RackConfig& c) { c.cardSlot = 31; }},
+      {"further card past the rack", [](RackConfig& c) { c.moreCardSlots = {5, 31}; }},
+      {"two cards in one slot", [](RackConfig& c) { c.moreCardSlots = {5, 3}; }},
       {"no scan period", [](RackConfig& c) { c.scanPeriod = microseconds(0); }},
       {"ladder file not an integer file", [](RackConfig& c) { c.ladderFile = 8; }},
       {"ladder file not configured", [](RackConfig& c) { c.integerFiles.reset(7); }},

@@ -85,8 +85,7 @@ Answer AnswerOf(const Block& response) {
 }
 
 Block CardClient::ReadResponse() {
-  const int slot = rack_.config().cardSlot;
-  const Bytes reply = rack_.Execute(TypedRead(42, 9, 0xC0, static_cast<uint32_t>(slot), 0));
+  const Bytes reply = rack_.Execute(TypedRead(42, 9, 0xC0, static_cast<uint32_t>(slot_), 0));
   EXPECT_EQ(reply.size(), 4u + 42u);
   EXPECT_EQ(reply[1], 0);
   Block block{};
@@ -96,8 +95,7 @@ Block CardClient::ReadResponse() {
 }
 
 void CardClient::WriteCommand(const Block& block) {
-  const int slot = rack_.config().cardSlot;
-  const Bytes reply = rack_.Execute(TypedWrite(8, 0xC0, static_cast<uint32_t>(slot), 0, block));
+  const Bytes reply = rack_.Execute(TypedWrite(8, 0xC0, static_cast<uint32_t>(slot_), 0, block));
   EXPECT_EQ(reply, (Bytes{0x4F, 0x00, reply[2], reply[3]}));
 }
 

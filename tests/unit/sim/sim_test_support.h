@@ -57,11 +57,12 @@ struct Answer {
 Block CommandBlock(uint16_t handshake, const Command& command);
 Answer AnswerOf(const Block& response);
 
-// Talks to the card through module files 8 and 9 of the rack's processor, as the program's
-// module-file frames do.
+// Talks to the card in `slot` (none: the first card) through module files 8 and 9 of the
+// rack's processor, as the program's module-file frames do.
 class CardClient {
  public:
-  explicit CardClient(Rack& rack) : rack_(rack) {}
+  explicit CardClient(Rack& rack, std::optional<int> slot = std::nullopt)
+      : rack_(rack), slot_(slot.value_or(rack.config().cardSlot)) {}
 
   Block ReadResponse();
   void WriteCommand(const Block& block);
@@ -72,6 +73,7 @@ class CardClient {
 
  private:
   Rack& rack_;
+  int slot_;
 };
 
 struct WeightAnswer {

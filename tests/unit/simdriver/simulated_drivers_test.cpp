@@ -5,7 +5,7 @@
 namespace vesmer::simdriver {
 namespace {
 
-using module::DriverOpenFailures;
+using drivers::DriverOpenFailures;
 
 // Every section keeps its place; one that cannot be used fails to open and says why.
 TEST(DriverSetup, EverySectionKeepsItsPlaceAndTheSimulatorComesLast) {
@@ -42,17 +42,51 @@ TEST(DriverSetup, EverySectionKeepsItsPlaceAndTheSimulatorComesLast) {
   EXPECT_EQ(DriverOpenFailures(library).size(), std::size(unusable));
 }
 
+// Its device is opened by the first message: a device that is not there yet fails that message,
+// not the driver.
 TEST(DriverSetup, SerialSectionGivesADf1DriverNamedAfterIt) {
   platform::ManualClock clock;
   SimulatedDrivers setup =
       SetUpDrivers({{"bench line", {{"type", "DF1"}, {"device", "/nonexistent/ttyUSB0"}}}}, clock);
   ASSERT_EQ(setup.library->DriverCount(), 2u);
   EXPECT_EQ(setup.library->driver(0).Name(), "bench line");
+  EXPECT_EQ(setup.library->driver(0).Address(), "/nonexistent/ttyUSB0");
   ASSERT_EQ(setup.library->Start(), dtl::kDtlOk);
-  EXPECT_EQ(setup.library->OpenDriver(0, "bench line", 0), dtl::kDtlDriverOpenFailed);
-  EXPECT_EQ(DriverOpenFailures(*setup.library),
-            std::vector<std::string>{
-                "bench line: cannot open /nonexistent/ttyUSB0: No such file or directory"});
+  EXPECT_EQ(setup.library->OpenDriver(0, "bench line", 0), dtl::kDtlOk);
+  EXPECT_EQ(DriverOpenFailures(*setup.library), std::vector<std::string>{});
+  dtl::TransportReply reply{-1, {}};
+  EXPECT_EQ(setup.library->driver(0).Submit(1, {0x0F, 0, 1, 0, 0xA2}, 100,
+                                            [&reply](dtl::TransportReply r) { reply = r; }),
+            dtl::kDtlOk);
+  EXPECT_EQ(reply.cause.Text(), "df1: cannot open /nonexistent/ttyUSB0: No such file or directory");
+}
+
+// drivers.ini changed: the configured drivers are made again from the new sections, the
+// built-in one stays last and is the same driver, on the same rack.
+TEST(DriverSetup, RebuildMakesTheConfiguredDriversAgainAndKeepsTheSimulatorLast) {
+  platform::ManualClock clock;
+  SimulatedDrivers setup =
+      SetUpDrivers({{"typo", {{"type", "ethernet"}, {"host", "127.0.0.1"}, {"port", "0"}}}}, clock);
+  dtl::Library& library = *setup.library;
+  ASSERT_EQ(library.Start(), dtl::kDtlOk);
+  EXPECT_EQ(library.OpenDriver(0, "typo", 0), dtl::kDtlDriverOpenFailed);
+  // Not while the library runs.
+  EXPECT_EQ(drivers::RebuildDrivers(setup, {}), dtl::kDtlAlreadyStarted);
+  EXPECT_EQ(library.DriverCount(), 2u);
+
+  ASSERT_EQ(library.Stop(0), dtl::kDtlOk);
+  EXPECT_EQ(drivers::RebuildDrivers(
+                setup, {{"plant", {{"type", "ethernet"}, {"host", "10.0.0.5"}}},
+                        {"line", {{"type", "df1"}, {"device", "/dev/ttyS0"}}}}),
+            dtl::kDtlOk);
+  ASSERT_EQ(library.DriverCount(), 3u);
+  EXPECT_EQ(library.driver(0).Name(), "plant");
+  EXPECT_EQ(library.driver(1).Name(), "line");
+  EXPECT_EQ(&library.driver(2), setup.simulator);
+  EXPECT_EQ(library.trace().driverNames(),
+            (std::vector<std::string>{"plant", "line", "simulator"}));
+  // The old table's failure went with it.
+  EXPECT_EQ(DriverOpenFailures(library), std::vector<std::string>{});
 }
 
 TEST(DriverSetup, SimulatorRunsOnTheGivenClockAndRack) {

@@ -1,4 +1,4 @@
-#include "module/driver_setup.h"
+#include "drivers/driver_setup.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include "dtl/unusable_transport.h"
 #include "settings/config_location.h"
 
-namespace vesmer::module {
+namespace vesmer::drivers {
 namespace {
 
 // Builds a driver from its section; none, with the reason in `error`, when the section does
@@ -19,9 +19,13 @@ namespace {
 using TransportMaker = std::unique_ptr<dtl::Transport> (*)(const settings::IniSection&,
                                                            std::string& error);
 
+// Checks a section's values without making anything; false with the reason in `error`.
+using SectionCheck = bool (*)(const settings::IniSection&, std::string& error);
+
 struct TransportType {
   std::string_view name;
   TransportMaker make;
+  SectionCheck check;
 };
 
 std::unique_ptr<dtl::Transport> MakeEthernet(const settings::IniSection& section,
@@ -38,10 +42,18 @@ std::unique_ptr<dtl::Transport> MakeDf1(const settings::IniSection& section, std
   return std::make_unique<dtl::Df1Transport>(std::move(*df1));
 }
 
+bool CheckEthernet(const settings::IniSection& section, std::string& error) {
+  return dtl::ParseEthernetSettings(section.name, section.keys, error).has_value();
+}
+
+bool CheckDf1(const settings::IniSection& section, std::string& error) {
+  return dtl::ParseDf1Settings(section.name, section.keys, error).has_value();
+}
+
 // The driver types this build can make, by the value of their section's type key.
 constexpr std::array<TransportType, 2> kTransportTypes{{
-    {"ethernet", &MakeEthernet},
-    {"df1", &MakeDf1},
+    {kEthernetType, &MakeEthernet, &CheckEthernet},
+    {kDf1Type, &MakeDf1, &CheckDf1},
 }};
 
 bool SameText(std::string_view a, std::string_view b) {
@@ -75,31 +87,61 @@ std::string TypeNames() {
   return names;
 }
 
+// The section's driver type; none, with the reason in `error`, when it names no known one.
+const TransportType* TypeFor(const settings::IniSection& section, std::string& error) {
+  const std::optional<std::string> type = TypeOf(section);
+  if (!type) {
+    error = "no type= given";
+    return nullptr;
+  }
+  const TransportType* known = FindType(*type);
+  if (!known) error = "type=" + *type + " is not " + TypeNames();
+  return known;
+}
+
 // The section's driver, or one that never opens and says why.
 std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& section) {
   std::string error;
   std::unique_ptr<dtl::Transport> transport;
-  if (const std::optional<std::string> type = TypeOf(section); !type) {
-    error = "no type= given";
-  } else if (const TransportType* known = FindType(*type); !known) {
-    error = "type=" + *type + " is not " + TypeNames();
-  } else {
-    transport = known->make(section, error);
-  }
+  if (const TransportType* type = TypeFor(section, error)) transport = type->make(section, error);
   if (transport) return transport;
   return std::make_unique<dtl::UnusableTransport>(section.name, error);
 }
 
-}  // namespace
-
-DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
-                         std::unique_ptr<dtl::Transport> builtIn) {
+std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(
+    const std::vector<settings::IniSection>& sections) {
   std::vector<std::unique_ptr<dtl::Transport>> transports;
   for (const settings::IniSection& section : sections) {
     transports.push_back(MakeTransport(section));
   }
+  return transports;
+}
+
+}  // namespace
+
+std::string SectionProblem(const settings::IniSection& section) {
+  std::string error;
+  const TransportType* type = TypeFor(section, error);
+  if (type && type->check(section, error)) return {};
+  return error;
+}
+
+DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
+                         std::unique_ptr<dtl::Transport> builtIn) {
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(sections);
+  dtl::Transport* const added = builtIn.get();
   if (builtIn) transports.push_back(std::move(builtIn));
-  return DriverSetup{std::make_unique<dtl::Library>(std::move(transports), clock)};
+  return DriverSetup{std::make_unique<dtl::Library>(std::move(transports), clock), added};
+}
+
+int RebuildDrivers(DriverSetup& setup, const std::vector<settings::IniSection>& sections) {
+  std::vector<std::unique_ptr<dtl::Transport>> old;
+  if (const int r = setup.library->SwapDrivers(old); r != dtl::kDtlOk) return r;
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(sections);
+  for (std::unique_ptr<dtl::Transport>& transport : old) {
+    if (transport.get() == setup.builtIn) transports.push_back(std::move(transport));
+  }
+  return setup.library->SwapDrivers(transports);
 }
 
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {
@@ -116,4 +158,4 @@ DriverSetup SetUpConfiguredDrivers(platform::Clock& clock,
                       std::move(builtIn));
 }
 
-}  // namespace vesmer::module
+}  // namespace vesmer::drivers

@@ -1,0 +1,50 @@
+#include "link/wait_watch.h"
+
+namespace vesmer::link {
+
+void WaitWatch::Begin() {
+  if (depth_++ == 0) {
+    since_ = clock_.Now();
+    code_.reset();
+    cancel_ = false;
+  }
+}
+
+void WaitWatch::End() {
+  if (--depth_ > 0) return;
+  code_.reset();
+  cancel_ = false;
+  if (display_) display_->WaitEnded();
+}
+
+void WaitWatch::NameCommand(uint16_t code, int boundSeconds) {
+  code_ = code;
+  boundSeconds_ = boundSeconds;
+  commandSince_ = clock_.Now();
+}
+
+platform::Clock::Duration WaitWatch::Age() const {
+  return Open() ? clock_.Now() - since_ : platform::Clock::Duration::zero();
+}
+
+bool WaitWatch::ShowsBar() const {
+  return Open() && code_ && clock_.Now() - commandSince_ >= kShowAfter;
+}
+
+std::string WaitWatch::Text() const {
+  if (!ShowsBar()) return {};
+  const auto waited =
+      std::chrono::duration_cast<std::chrono::seconds>(clock_.Now() - commandSince_).count();
+  return "Waiting for the card: command " + std::to_string(*code_) + ", " +
+         std::to_string(waited) + " s of " + std::to_string(boundSeconds_);
+}
+
+void WaitWatch::RequestCancel() {
+  if (ShowsBar()) cancel_ = true;
+}
+
+void WaitWatch::DuringWait() {
+  if (Open() && display_) display_->DuringWait();
+}
+
+}  // namespace vesmer::link

@@ -1,0 +1,153 @@
+#include "module/driver_checklist.h"
+
+#include <chrono>
+#include <utility>
+
+#include "dtl/enip_identity.h"
+#include "module/block_transfers.h"
+#include "module/card_finder.h"
+#include "drivers/driver_setup.h"
+#include "platform/timer_queue.h"
+#include "settings/address_builder.h"
+
+namespace vesmer::module {
+namespace {
+
+constexpr std::chrono::seconds kIdentityBound{3};
+
+class Lines {
+ public:
+  Lines(DriverChecks& checks, const CheckListener& listener)
+      : checks_(checks), listener_(listener) {}
+
+  bool Add(std::string check, bool ok, std::string text) {
+    checks_.lines.push_back({std::move(check), ok, std::move(text)});
+    if (listener_) listener_(checks_.lines.back(), checks_);
+    return ok;
+  }
+
+ private:
+  DriverChecks& checks_;
+  const CheckListener& listener_;
+};
+
+// A failure below the processor's PCCC layer means the session carried nothing.
+bool ReachedTheProcessor(const CardStatus& status) {
+  using platform::Layer;
+  return status.ok() || (status.layer() != Layer::kConnection &&
+                         status.layer() != Layer::kEncapsulation && status.layer() != Layer::kDriver &&
+                         status.layer() != Layer::kLink);
+}
+
+void CheckIdentity(Lines& lines, const dtl::NetworkPeer& peer) {
+  const dtl::IdentityQuery query = dtl::QueryIdentity(peer.host, peer.port, kIdentityBound);
+  if (!query.identity) {
+    lines.Add("identity", false, "processor identity: " + query.failure);
+    return;
+  }
+  lines.Add("identity", true,
+            "processor \"" + query.identity->productName + "\", revision " +
+                std::to_string(query.identity->revisionMajor) + "." +
+                std::to_string(query.identity->revisionMinor));
+}
+
+// The card in the configured slot, over module-file frames; true when it answered. For a
+// network driver the session line comes first, judged by how far the first read went.
+bool CheckConfiguredSlot(Lines& lines, RunState& state,
+                         const std::optional<dtl::NetworkPeer>& peer) {
+  const int slot = state.link.settings.Slot;
+  const std::string where = " in slot " + std::to_string(slot);
+  const SlotProbe probe = ProbeSlot(state, slot);
+  if (peer) {
+    const std::string with = peer->host + " port " + std::to_string(peer->port);
+    if (ReachedTheProcessor(probe.responseBlock)) {
+      lines.Add("session", true, "session registered with " + with);
+    } else {
+      lines.Add("session", false, "session with " + with + ": " + probe.responseBlock.Text());
+    }
+    CheckIdentity(lines, *peer);
+  }
+  if (!probe.responseBlock.ok()) {
+    return lines.Add("response block", false,
+                     "response block" + where + ": " + probe.responseBlock.Text());
+  }
+  lines.Add("response block", true, "response block" + where + " read");
+  if (!probe.version.ok()) {
+    return lines.Add("version", false, "version command" + where + ": " + probe.version.Text());
+  }
+  return lines.Add("version", true, "card answered" + where + ": " + VersionText(probe.versionWord));
+}
+
+void CheckIntegerFileArea(Lines& lines, RunState& state) {
+  settings::ConnectionSettings& s = state.link.settings;
+  const std::string area =
+      "integer-file area N" + std::to_string(s.N7FILENUM) + ":" + std::to_string(s.N7OFFSET);
+  const int32_t remote = std::exchange(s.RemoteUnit, 0);
+  const CardStatus read = state.card.ReadHandshake();
+  s.RemoteUnit = remote;
+  lines.Add("integer-file area", read.ok(), area + (read.ok() ? " read" : ": " + read.Text()));
+}
+
+}  // namespace
+
+DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlots,
+                         const CheckListener& listener) {
+  DriverChecks checks;
+  Lines lines(checks, listener);
+  const settings::AddressRecord& record = state.link.destination;
+  const int32_t index = record.DriverIndex();
+  if (!state.link.session.IsOpen()) {
+    for (const std::string& failure : drivers::DriverOpenFailures(library)) {
+      lines.Add("driver", false, "driver " + failure);
+    }
+    if (checks.lines.empty()) lines.Add("driver", false, "the communication library did not start");
+    return checks;
+  }
+  if (record.Type() != settings::AddressRecord::kDriverAndStation || index < 0 ||
+      static_cast<size_t>(index) >= library.DriverCount()) {
+    lines.Add("driver", false, "the address names no driver of the library");
+    return checks;
+  }
+  const dtl::Transport& driver = library.driver(static_cast<size_t>(index));
+  if (state.link.session.DestinationDriverFailed()) {
+    lines.Add("driver", false,
+              "driver " + driver.Name() + ": " + library.OpenFailureOf(static_cast<size_t>(index)));
+    return checks;
+  }
+  lines.Add("driver", true, "driver " + std::to_string(index) + " \"" + driver.Name() + "\" opens");
+
+  checks.cardAnswered = CheckConfiguredSlot(lines, state, driver.NetworkAddress());
+  if (!checks.cardAnswered && searchSlots) {
+    checks.foundSlot = FindCardSlot(state, state.link.settings.Slot);
+    if (checks.foundSlot) {
+      lines.Add(kSearchCheck, true, "card found in slot " + std::to_string(*checks.foundSlot));
+    } else {
+      lines.Add(kSearchCheck, false,
+                "no card answered in slots " + std::to_string(kFirstSearchedSlot) + " to " +
+                    std::to_string(kLastSearchedSlot));
+    }
+  }
+  if (state.link.settings.USEN7 != 0) CheckIntegerFileArea(lines, state);
+  return checks;
+}
+
+DriverChecks CheckDriverSection(const settings::IniSection& section,
+                                const settings::ConnectionSettings& settings,
+                                platform::Clock& clock, const CheckListener& listener) {
+  const drivers::DriverSetup setup = drivers::SetUpDrivers({section}, clock);
+  platform::TimerQueue timers(clock);
+  DriverChecks checks;
+  {
+    RunState state(*setup.library, timers);
+    state.link.settings = settings;
+    state.link.settings.DriverIndex = 0;
+    state.link.settings.DTSAFILEUSE = 0;
+    settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
+    state.link.session.OpenLinkSession();
+    checks = CheckDriver(state, *setup.library, false, listener);
+    state.link.session.CloseLinkSession();
+  }
+  return checks;
+}
+
+}  // namespace vesmer::module

@@ -1,0 +1,207 @@
+#include "module/drivers_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "dtl/dtl_api.h"
+#include "drivers/driver_setup.h"
+#include "settings/atomic_file_write.h"
+#include "settings/ini_edit.h"
+#include "settings/text_file.h"
+#include "settings/write_error.h"
+
+namespace vesmer::module {
+namespace {
+
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+// The driver table's last entry is the program's built-in driver.
+constexpr size_t kMostSections = dtl::kDriverTableEntries - 1;
+constexpr size_t kLongestName = dtl::kDriverNameCapacity - 1;
+
+bool SameText(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// The first line of `key`, the one the readers take.
+std::optional<std::string> ValueOf(const settings::IniSection& section, std::string_view key) {
+  for (const auto& [name, value] : section.keys) {
+    if (SameText(name, key)) return Trimmed(value);
+  }
+  return std::nullopt;
+}
+
+// The keys to set for `draft` in `section` (none for a new one): those whose value would read
+// otherwise than the draft shows.
+Keys ChangedKeys(const settings::IniSection* section, const DriverDraft& draft) {
+  Keys keys;
+  const std::string type(TypeWord(draft.kind));
+  if (!section || KindOf(*section) != draft.kind) keys.emplace_back(drivers::kDriverTypeKey, type);
+  for (std::string_view key : FieldKeys(draft.kind)) {
+    const std::string value = Trimmed(draft.Value(key));
+    const std::optional<std::string> held =
+        section ? ValueOf(*section, key) : std::optional<std::string>();
+    const bool same = held ? *held == value : section && value == DefaultValue(draft.kind, key);
+    if (!same) keys.emplace_back(std::string(key), value);
+  }
+  return keys;
+}
+
+std::vector<std::string> KeysOf(DriverKind kind) {
+  std::vector<std::string> keys;
+  for (std::string_view key : FieldKeys(kind)) keys.emplace_back(key);
+  return keys;
+}
+
+}  // namespace
+
+DriversFile::DriversFile(std::string path) : path_(std::move(path)) { Load(); }
+
+bool DriversFile::Load() {
+  const settings::TextFile file = settings::ReadTextFile(path_);
+  readable_ = file.state != settings::TextFile::State::kUnreadable;
+  text_ = readable_ ? file.content : std::string();
+  sections_ = settings::ParseIniSections(text_);
+  edits_.clear();
+  touched_.clear();
+  names_.clear();
+  for (const settings::IniSection& section : sections_) names_.emplace_back(section.name, section.name);
+  return readable_;
+}
+
+std::optional<size_t> DriversFile::Find(std::string_view name) const {
+  for (size_t i = 0; i < sections_.size(); ++i) {
+    if (SameText(sections_[i].name, Trimmed(name))) return i;
+  }
+  return std::nullopt;
+}
+
+std::string DriversFile::NameError(std::string_view typed, std::optional<size_t> editing) const {
+  const std::string name = Trimmed(typed);
+  if (name.empty()) return "a driver needs a name";
+  if (std::ranges::any_of(name, [](char c) {
+        return c == '[' || c == ']' || std::iscntrl(static_cast<unsigned char>(c));
+      })) {
+    return "a driver's name cannot hold [ or ]";
+  }
+  if (name.size() > kLongestName) {
+    return "a driver's name is at most " + std::to_string(kLongestName) + " characters long";
+  }
+  // The reader merges sections whose names differ only in case.
+  if (const std::optional<size_t> other = Find(name); other && other != editing) {
+    return "there is a driver called " + sections_[*other].name + " already";
+  }
+  return {};
+}
+
+std::vector<DraftProblem> DriversFile::Problems(const DriverDraft& draft,
+                                                std::optional<size_t> editing) const {
+  std::vector<DraftProblem> problems;
+  if (!editing && sections_.size() >= kMostSections) {
+    problems.push_back({kNameKey, "the driver table holds " + std::to_string(kMostSections) +
+                                      " drivers of drivers.ini, and all are taken"});
+  }
+  if (std::string error = NameError(draft.name, editing); !error.empty()) {
+    problems.push_back({kNameKey, std::move(error)});
+  }
+  for (std::string_view key : FieldKeys(draft.kind)) {
+    if (std::string error = FieldError(draft.kind, key, draft.Value(key)); !error.empty()) {
+      problems.push_back({std::string(key), std::move(error)});
+    }
+  }
+  return problems;
+}
+
+std::string DriversFile::Put(std::optional<size_t> editing, const DriverDraft& draft) {
+  if (!readable_) return "Unable to write to " + path_;
+  if (const std::vector<DraftProblem> problems = Problems(draft, editing); !problems.empty()) {
+    return problems.front().text;
+  }
+  const std::string name = Trimmed(draft.name);
+  const settings::IniSection* section = editing ? &sections_.at(*editing) : nullptr;
+  const std::string was = section ? section->name : name;
+  const Keys keys = ChangedKeys(section, draft);
+  std::vector<std::string> dropped;
+  if (section) {
+    if (const std::optional<DriverKind> kind = KindOf(*section); kind && *kind != draft.kind) {
+      dropped = KeysOf(*kind);
+    }
+  }
+  if (section && was == name && keys.empty() && dropped.empty()) return {};
+  if (section && was != name) {
+    for (auto& [loaded, now] : names_) {
+      if (now == was) now = name;
+    }
+  }
+  std::erase(touched_, was);
+  touched_.push_back(name);
+  Apply([was, name, keys, dropped](std::string_view text) {
+    std::string edited = was == name ? std::string(text) : settings::RenameIniSection(text, was, name);
+    if (!dropped.empty()) edited = settings::RemoveIniKeys(edited, name, dropped);
+    return keys.empty() ? edited : settings::SetIniKeys(edited, name, keys);
+  });
+  return {};
+}
+
+void DriversFile::Remove(size_t index) {
+  const std::string name = sections_.at(index).name;
+  for (auto& [loaded, now] : names_) {
+    if (now == name) now.reset();
+  }
+  std::erase(touched_, name);
+  Apply([name](std::string_view text) { return settings::RemoveIniSection(text, name); });
+}
+
+void DriversFile::Apply(Edit edit) {
+  text_ = edit(text_);
+  sections_ = settings::ParseIniSections(text_);
+  edits_.push_back(std::move(edit));
+}
+
+std::optional<std::string> DriversFile::NameNow(const std::string& loaded) const {
+  for (const auto& [name, now] : names_) {
+    if (name == loaded) return now;
+  }
+  return std::nullopt;
+}
+
+void DriversFile::Save() {
+  const settings::TextFile current = settings::ReadTextFile(path_);
+  // A file that cannot be read is never replaced by what was made of nothing; a NUL byte
+  // stops the reader, so what follows it would come to light in a rewrite.
+  if (!readable_ || current.state == settings::TextFile::State::kUnreadable ||
+      current.content.find('\0') != std::string::npos) {
+    throw settings::WriteError(path_);
+  }
+  std::string text = current.content;
+  for (const Edit& edit : edits_) text = edit(text);
+  // Whatever hand edits came meanwhile, the drivers edited here must read as edited.
+  const std::vector<settings::IniSection> written = settings::ParseIniSections(text);
+  const auto find = [](const std::vector<settings::IniSection>& list, const std::string& name) {
+    return std::ranges::find_if(list, [&](const auto& s) { return SameText(s.name, name); });
+  };
+  for (const std::string& name : touched_) {
+    const auto mine = find(sections_, name);
+    const auto theirs = find(written, name);
+    if (mine == sections_.end() || theirs == written.end() ||
+        DraftOf(*mine) != DraftOf(*theirs)) {
+      throw settings::WriteError(path_);
+    }
+  }
+  if (!settings::WriteFileAtomically(path_, text)) throw settings::WriteError(path_);
+  text_ = text;
+  sections_ = written;
+  edits_.clear();
+  touched_.clear();
+}
+
+}  // namespace vesmer::module

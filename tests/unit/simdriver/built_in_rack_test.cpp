@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "simdriver/built_in_rack.h"
+
+namespace vesmer::simdriver {
+namespace {
+
+TEST(BuiltInRack, TheVariableNamesTheCardsSlots) {
+  struct Case {
+    std::string cards;
+    int first;
+    std::vector<int> more;
+  } cases[] = {{"", 3, {}}, {"5", 5, {}}, {"3,5", 3, {5}}, {"30,1,12", 30, {1, 12}}};
+  for (const Case& c : cases) {
+    const BuiltInRack rack = BuiltInRackFrom(c.cards);
+    ASSERT_TRUE(rack.config) << c.cards << ": " << rack.error;
+    EXPECT_EQ(rack.config->cardSlot, c.first) << c.cards;
+    EXPECT_EQ(rack.config->moreCardSlots, c.more) << c.cards;
+  }
+}
+
+TEST(BuiltInRack, ABadListIsRefusedNamingTheVariableAndTheWord) {
+  struct Case {
+    std::string cards;
+    std::string error;
+  } cases[] = {
+      {"3,,5", "VESMER_SIM_CARDS=3,,5: \"\" is not a slot from 1 to 30"},
+      {"3,5,", "VESMER_SIM_CARDS=3,5,: \"\" is not a slot from 1 to 30"},
+      {"0", "VESMER_SIM_CARDS=0: \"0\" is not a slot from 1 to 30"},
+      {"3, 5", "VESMER_SIM_CARDS=3, 5: \" 5\" is not a slot from 1 to 30"},
+      {"31", "VESMER_SIM_CARDS=31: \"31\" is not a slot from 1 to 30"},
+      {"5,5", "VESMER_SIM_CARDS=5,5: two cards in slot 5"},
+  };
+  for (const Case& c : cases) {
+    const BuiltInRack rack = BuiltInRackFrom(c.cards);
+    EXPECT_FALSE(rack.config) << c.cards;
+    EXPECT_EQ(rack.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace vesmer::simdriver

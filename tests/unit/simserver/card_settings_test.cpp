@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/card.h"
+#include "simserver/command_line.h"
+#include "simserver/settings.h"
+
+namespace vesmer::simserver {
+namespace {
+
+// A rack of cards in slots 3 and 5, served on loopback, its knobs turned as the console and
+// the command line turn them.
+class CardSettings : public ::testing::Test {
+ protected:
+  CardSettings()
+      : rack(std::make_shared<sim::Rack>(sim::RackConfig{.cardSlot = 3, .moreCardSlots = {5}})),
+        server(io, rack, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0)) {}
+
+  double WeightIn(int slot) {
+    return rack->WithCardIn(slot, [](sim::Card& card) { return card.scale().appliedWeight(); });
+  }
+  bool SilentIn(int slot) {
+    return rack->WithCardIn(slot, [](sim::Card& card) { return card.faults().silent; });
+  }
+
+  asio::io_context io;
+  std::shared_ptr<sim::Rack> rack;
+  Server server;
+};
+
+TEST_F(CardSettings, ACardsKnobTurnsTheFirstCardOrTheOneNamed) {
+  EXPECT_EQ(ApplySetting(server, {"weight", "120"}), "");
+  EXPECT_EQ(ApplySetting(server, {"card", "5", "weight", "40"}), "");
+  EXPECT_EQ(ApplySetting(server, {"card", "5", "silent"}), "");
+  EXPECT_EQ(WeightIn(3), 120.0);
+  EXPECT_EQ(WeightIn(5), 40.0);
+  EXPECT_FALSE(SilentIn(3));
+  EXPECT_TRUE(SilentIn(5));
+}
+
+TEST_F(CardSettings, AWrongCardChoiceIsRefusedByName) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string error;
+  } cases[] = {
+      {{"card", "4", "weight", "1"}, "no card in slot 4"},
+      {{"card", "x", "weight", "1"}, "usage: card SLOT COMMAND ..."},
+      {{"card"}, "usage: card SLOT COMMAND ..."},
+      {{"card", "5"}, "card 5 needs a command"},
+      {{"card", "5", "reply-delay", "10"}, "reply-delay does not address a card"},
+      {{"card", "5", "weight"}, "usage: weight LB"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ApplySetting(server, c.words), c.error) << c.words.size();
+  }
+  EXPECT_EQ(WeightIn(5), WeightIn(3));
+}
+
+TEST(SimCardsOption, CardsAndTheirSettingsFollowTheOrderGiven) {
+  struct Case {
+    std::vector<std::string> args;
+    int first;
+    std::vector<int> more;
+    std::vector<std::vector<std::string>> settings;
+  } cases[] = {
+      {{}, 3, {}, {}},
+      {{"--slot", "7"}, 7, {}, {}},
+      {{"--card", "3", "--card", "5"}, 3, {5}, {}},
+      {{"--weight", "10", "--card", "5", "--weight", "20", "--reply-delay", "4", "--card", "9",
+        "--silent"},
+       5,
+       {9},
+       {{"weight", "10"},
+        {"card", "5", "weight", "20"},
+        {"reply-delay", "4"},
+        {"card", "9", "silent"}}},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_EQ(parsed.commandLine->rack.cardSlot, c.first);
+    EXPECT_EQ(parsed.commandLine->rack.moreCardSlots, c.more);
+    EXPECT_EQ(parsed.commandLine->settings, c.settings);
+  }
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--card"}, {"--card", "0"}, {"--card", "31"}, {"--card", "5x"}}) {
+    const ParsedCommandLine parsed = ParseCommandLine(bad);
+    EXPECT_FALSE(parsed.commandLine);
+    EXPECT_EQ(parsed.error, "--card needs a slot from 1 to 30");
+  }
+}
+
+}  // namespace
+}  // namespace vesmer::simserver
