@@ -130,7 +130,7 @@ void TForm1::ShowDriverFailures() {
 
 void TForm1::ApplyDrivers() {
   module::ReopenLink(state_, [this] {
-    drivers::RebuildDrivers(drivers_, services_.readDriverSections());
+    drivers::RebuildDrivers(drivers_, services_.readDrivers());
   });
   const std::string message = module::FirstContact(state_);
   if (intro_) intro_->Message()->setText(QString::fromStdString(message));

@@ -13,7 +13,6 @@
 #include "drivers/driver_setup.h"
 #include "platform/clock.h"
 #include "settings/config_location.h"
-#include "settings/ini_sections.h"
 #include "settings/station_address_file.h"
 #include "ui/page_context.h"
 #include "ui/page_set.h"
@@ -31,9 +30,9 @@ struct MainWindowServices {
 
   platform::Clock* clock = &platform::SystemClock();
   DriverFactory setUpDrivers = [](platform::Clock& clock) { return SetUpProgramDrivers(clock); };
-  // The sections a rebuild of the driver table reads (ApplyDrivers).
-  std::function<std::vector<settings::IniSection>()> readDriverSections = [] {
-    return settings::ReadIniSections(settings::DriversFilePath());
+  // The drivers.ini a rebuild of the driver table reads (ApplyDrivers).
+  std::function<drivers::DriversConfig()> readDrivers = [] {
+    return drivers::ReadDriversConfig(settings::DriversFilePath());
   };
   std::string settingsPath = settings::SettingsFilePath();
   std::string stationAddressPath = settings::kStationAddressFile;

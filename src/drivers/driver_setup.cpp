@@ -108,13 +108,29 @@ std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& sectio
   return std::make_unique<dtl::UnusableTransport>(section.name, error);
 }
 
-std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(
-    const std::vector<settings::IniSection>& sections) {
+std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig& config) {
   std::vector<std::unique_ptr<dtl::Transport>> transports;
-  for (const settings::IniSection& section : sections) {
+  if (!config.problem.empty()) {
+    transports.push_back(
+        std::make_unique<dtl::UnusableTransport>(kDriversFileDriverName, config.problem));
+    return transports;
+  }
+  for (const settings::IniSection& section : config.sections) {
     transports.push_back(MakeTransport(section));
   }
   return transports;
+}
+
+// Puts the built-in driver last in `transports`, or keeps it out while the file has a problem.
+void PlaceBuiltIn(DriverSetup& setup, const DriversConfig& config,
+                  std::vector<std::unique_ptr<dtl::Transport>>& transports,
+                  std::unique_ptr<dtl::Transport> builtIn) {
+  if (!builtIn) return;
+  if (config.problem.empty()) {
+    transports.push_back(std::move(builtIn));
+  } else {
+    setup.parked = std::move(builtIn);
+  }
 }
 
 }  // namespace
@@ -126,21 +142,30 @@ std::string SectionProblem(const settings::IniSection& section) {
   return error;
 }
 
-DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
+DriverSetup SetUpDriversFrom(const DriversConfig& config, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn) {
-  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(sections);
-  dtl::Transport* const added = builtIn.get();
-  if (builtIn) transports.push_back(std::move(builtIn));
-  return DriverSetup{std::make_unique<dtl::Library>(std::move(transports), clock), added};
+  DriverSetup setup;
+  setup.builtIn = builtIn.get();
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config);
+  PlaceBuiltIn(setup, config, transports, std::move(builtIn));
+  setup.library = std::make_unique<dtl::Library>(std::move(transports), clock);
+  return setup;
 }
 
-int RebuildDrivers(DriverSetup& setup, const std::vector<settings::IniSection>& sections) {
+DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
+                         std::unique_ptr<dtl::Transport> builtIn) {
+  return SetUpDriversFrom(DriversConfig{sections, {}}, clock, std::move(builtIn));
+}
+
+int RebuildDrivers(DriverSetup& setup, const DriversConfig& config) {
   std::vector<std::unique_ptr<dtl::Transport>> old;
   if (const int r = setup.library->SwapDrivers(old); r != dtl::kDtlOk) return r;
-  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(sections);
+  std::unique_ptr<dtl::Transport> builtIn = std::move(setup.parked);
   for (std::unique_ptr<dtl::Transport>& transport : old) {
-    if (transport.get() == setup.builtIn) transports.push_back(std::move(transport));
+    if (transport.get() == setup.builtIn) builtIn = std::move(transport);
   }
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config);
+  PlaceBuiltIn(setup, config, transports, std::move(builtIn));
   return setup.library->SwapDrivers(transports);
 }
 
@@ -154,8 +179,7 @@ std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {
 
 DriverSetup SetUpConfiguredDrivers(platform::Clock& clock,
                                    std::unique_ptr<dtl::Transport> builtIn) {
-  return SetUpDrivers(settings::ReadIniSections(settings::DriversFilePath()), clock,
-                      std::move(builtIn));
+  return SetUpDriversFrom(ReadDriversConfig(settings::DriversFilePath()), clock, std::move(builtIn));
 }
 
 }  // namespace vesmer::drivers

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drivers/drivers_config.h"
 #include "dtl/library.h"
 #include "dtl/transport.h"
 #include "platform/clock.h"
@@ -19,18 +20,26 @@ inline constexpr const char* kDf1Type = "df1";
 // order, then the program's built-in driver, if any, always last. A section that describes no
 // usable driver keeps its place as a driver that fails to open and says why
 // (Library::OpenFailures), so a typo never moves the drivers after it to other indexes.
+// A drivers.ini with a problem as a whole is one such driver, named after the file, and the
+// built-in driver is kept out of the table meanwhile: no index reaches it in place of a driver
+// the file meant.
 struct DriverSetup {
   std::unique_ptr<dtl::Library> library;
-  dtl::Transport* builtIn = nullptr;  // owned by the library; stays last through a rebuild
+  // The built-in driver, owned by the library, or by `parked` while it is kept out.
+  dtl::Transport* builtIn = nullptr;
+  std::unique_ptr<dtl::Transport> parked;
 };
 
 // The library's waits run on `clock`, which must outlive it.
+DriverSetup SetUpDriversFrom(const DriversConfig& config, platform::Clock& clock,
+                         std::unique_ptr<dtl::Transport> builtIn = {});
 DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn = {});
 
-// Puts the drivers of `sections` in place of the configured ones, the built-in driver still
-// last, while the library is stopped (kDtlAlreadyStarted otherwise, and nothing changes).
-int RebuildDrivers(DriverSetup& setup, const std::vector<settings::IniSection>& sections);
+// Puts the drivers of `config` in place of the configured ones, the built-in driver last
+// unless the file has a problem, while the library is stopped (kDtlAlreadyStarted otherwise,
+// and nothing changes).
+int RebuildDrivers(DriverSetup& setup, const DriversConfig& config);
 
 // Why the section describes no usable driver, in the words its driver would fail with; empty
 // when it describes one.

@@ -20,14 +20,16 @@ constexpr std::chrono::microseconds kJustRead{100};
 }  // namespace
 
 EthernetSession::EthernetSession(asio::io_context& io, EthernetSettings settings,
-                                 enip::RequestorId requestor, WireTap tap)
+                                 enip::RequestorId requestor, WireTap tap,
+                                 platform::Clock& clock)
     : io_(io),
       settings_(std::move(settings)),
       requestor_(requestor),
       tap_(std::move(tap)),
       resolver_(io),
       socket_(io),
-      connectTimer_(io) {}
+      connectTimer_(io),
+      clock_(clock) {}
 
 void EthernetSession::Connect(Done done) {
   if (state_ == State::kUp) {
@@ -242,7 +244,7 @@ bool EthernetSession::NeedsEventLoop() const {
 void EthernetSession::CatchUp() {
   if (NeedsEventLoop()) {
     io_.poll();
-  } else if (state_ == State::kUp && std::chrono::steady_clock::now() - lastRead_ >= kJustRead) {
+  } else if (state_ == State::kUp && clock_.Now() - lastRead_ >= kJustRead) {
     ReadNow();
   }
 }
@@ -278,7 +280,7 @@ void EthernetSession::WriteNow(std::vector<uint8_t> frame) {
 
 void EthernetSession::ReadNow() {
   asio::error_code ec;
-  lastRead_ = std::chrono::steady_clock::now();
+  lastRead_ = clock_.Now();
   if (!inbox_.Receive(socket_.native_handle(), ec)) {
     if (ec) Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
     return;

@@ -16,6 +16,7 @@
 #include "dtl/enip_stream.h"
 #include "dtl/ethernet_settings.h"
 #include "dtl/transport.h"
+#include "platform/clock.h"
 
 namespace vesmer::dtl {
 
@@ -30,9 +31,10 @@ class EthernetSession {
  public:
   using Done = std::function<void(bool ok)>;
 
-  // `tap`, when given, sees every encapsulation message written and read.
+  // `tap`, when given, sees every encapsulation message written and read. `clock` tells
+  // whether the socket was read just now.
   EthernetSession(asio::io_context& io, EthernetSettings settings, enip::RequestorId requestor,
-                  WireTap tap = {});
+                  WireTap tap = {}, platform::Clock& clock = platform::SystemClock());
   EthernetSession(const EthernetSession&) = delete;
   EthernetSession& operator=(const EthernetSession&) = delete;
 
@@ -118,7 +120,8 @@ class EthernetSession {
   // A read of the next reply is armed on the event loop.
   bool readArmed_ = false;
   enip_stream::Inbox inbox_;
-  enip_stream::TimePoint lastRead_;
+  platform::Clock& clock_;
+  platform::Clock::TimePoint lastRead_;
   std::function<void()> shutdownDone_;
   platform::Status lastFailure_;
 };

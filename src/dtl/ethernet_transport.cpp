@@ -23,8 +23,9 @@ uint32_t RandomSerial() {
 }  // namespace
 
 struct EthernetTransport::Io {
-  Io(const EthernetSettings& settings, const enip::RequestorId& requestor, const WireTap& tap)
-      : session(context, settings, requestor, tap), thread([this] { context.run(); }) {}
+  Io(const EthernetSettings& settings, const enip::RequestorId& requestor, const WireTap& tap,
+     platform::Clock& clock)
+      : session(context, settings, requestor, tap, clock), thread([this] { context.run(); }) {}
 
   // Stops the I/O thread for good: callers run the context from now on.
   void HandOverToCallers() {
@@ -46,14 +47,14 @@ struct EthernetTransport::Io {
 
 // A serial number of our own per driver, so that two drivers or two programs reaching one
 // processor never share a requestor ID.
-EthernetTransport::EthernetTransport(EthernetSettings settings)
-    : settings_(std::move(settings)), requestor_{kRequestorVendor, RandomSerial()} {}
+EthernetTransport::EthernetTransport(EthernetSettings settings, platform::Clock& clock)
+    : settings_(std::move(settings)), clock_(clock), requestor_{kRequestorVendor, RandomSerial()} {}
 
 EthernetTransport::~EthernetTransport() { Close(); }
 
 int EthernetTransport::Open() {
   std::lock_guard guard(mutex_);
-  if (!io_) io_ = std::make_unique<Io>(settings_, requestor_, tap_);
+  if (!io_) io_ = std::make_unique<Io>(settings_, requestor_, tap_, clock_);
   return kDtlOk;
 }
 

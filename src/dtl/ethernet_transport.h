@@ -7,6 +7,7 @@
 #include "dtl/enip_codec.h"
 #include "dtl/ethernet_settings.h"
 #include "dtl/transport.h"
+#include "platform/clock.h"
 
 namespace vesmer::dtl {
 
@@ -26,7 +27,9 @@ class EthernetTransport final : public Transport {
   // Vendor number of our requestor ID; the processor only echoes it.
   static constexpr uint16_t kRequestorVendor = 0x5645;
 
-  explicit EthernetTransport(EthernetSettings settings);
+  // `clock` only tells whether the socket was read just now; waits for the network are real.
+  explicit EthernetTransport(EthernetSettings settings,
+                             platform::Clock& clock = platform::SystemClock());
   ~EthernetTransport() override;
 
   std::string Name() const override { return settings_.name; }
@@ -51,6 +54,7 @@ class EthernetTransport final : public Transport {
   void StopIo();
 
   EthernetSettings settings_;
+  platform::Clock& clock_;
   enip::RequestorId requestor_;
   WireTap tap_;
   // Guards io_; held by whoever runs the I/O on a caller's thread, so one runs it at a time.

@@ -32,6 +32,7 @@ CardStatus ReadParameterBlock(RunState& state) {
   ParameterImage received{};
   // Another program's chunks or weight records never come between these.
   const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  const CardAddress from = AddressInUse(state.link);
   CardStatus result = hold.status();
   if (result.ok()) result = state.card.ReadHandshake();
   if (result.ok()) result = ReadChunks(state.card, received);
@@ -40,6 +41,7 @@ CardStatus ReadParameterBlock(RunState& state) {
     return result;
   }
   state.image = received;
+  state.blockAddress = from;
   WireToMemory(state.image, state.block);
   state.parametersRead = true;
   state.parameterReadFailed = false;

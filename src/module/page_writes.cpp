@@ -1,5 +1,6 @@
 #include "module/page_writes.h"
 
+#include "module/address_change.h"
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
 #include "module/messages.h"
@@ -7,10 +8,23 @@
 namespace vesmer::module {
 namespace {
 
+bool WriteRefused(const CardStatus& result) {
+  return result == kBlockNotReadWhole || (result.layer() == platform::Layer::kCard &&
+                                          result.code() == kCauseBlockFromOtherAddress);
+}
+
 CardStatus WriteIfReadWhole(RunState& state, int tail) {
   if (!BlockReadWhole(state)) {
     state.parametersRead = false;
     return kBlockNotReadWhole;
+  }
+  // One card's values never go to another: what commands reach now may be another card.
+  if (const CardAddress now = AddressInUse(state.link); now != state.blockAddress) {
+    const CardStatus refused{platform::Layer::kCard, kCauseBlockFromOtherAddress,
+                             "parameter block read from " + AddressText(state.blockAddress) +
+                                 ", commands now go to " + AddressText(now) + ": nothing written"};
+    AddressChanged(state);
+    return refused;
   }
   return WriteParameterBlock(state, tail);
 }
@@ -36,7 +50,7 @@ CardStatus SaveParameterBlock(RunState& state) {
 }
 
 const char* SaveMessage(const CardStatus& result) {
-  if (result == kBlockNotReadWhole) return kCommunicationFailure;
+  if (WriteRefused(result)) return kCommunicationFailure;
   return result.ok() ? kParametersSaved : kSaveFailed;
 }
 

@@ -16,12 +16,17 @@ inline const CardStatus kBlockNotReadWhole{
     platform::Layer::kCard, kCauseBlockNotReadWhole,
     "parameter block not read whole since the last failure: nothing written"};
 
+// What a write of a block read from another address returns; nothing was sent. Its text names
+// both addresses.
+inline constexpr int32_t kCauseBlockFromOtherAddress = 20;
+
 // The block was read whole, and no read of it has failed since.
 bool BlockReadWhole(const RunState& state);
 
 // The changed chunks of bytes 0 to 167 (WriteParameterBlock with the pages' tail). Refused
-// unless BlockReadWhole: then nothing is sent and the parameters-read flag is cleared, so that
-// the next page entry reads the block again.
+// unless BlockReadWhole, and when the block was read from another address than the one
+// commands go to now: then nothing is sent and the read flags are cleared, so that the next
+// page entry reads the block again.
 CardStatus WritePageChanges(RunState& state);
 
 // The same over all 180 bytes, the factory part included: the factory dialog's save.
@@ -32,7 +37,7 @@ CardStatus WriteFactoryChanges(RunState& state);
 CardStatus SaveParameterBlock(RunState& state);
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of
-// a whole read, the communication failure that kept the read from coming whole.
+// a whole read of the card now addressed, a communication failure.
 const char* SaveMessage(const CardStatus& result);
 
 }  // namespace vesmer::module

@@ -6,6 +6,7 @@
 #include "dtl/dtl_api.h"
 #include "link/link_stack.h"
 #include "module/card.h"
+#include "module/card_address.h"
 #include "module/parameter_block.h"
 #include "module/weight_record.h"
 #include "platform/timer_queue.h"
@@ -25,6 +26,8 @@ struct RunState {
   Card card;
   ParameterBlock block;
   ParameterImage image{};
+  // Where the block was read from: the guarded writes (page_writes.h) send it nowhere else.
+  CardAddress blockAddress;
   WeightRecord weight;
   bool parametersRead = false;
   // A read of the block failed after the last whole one: the card may hold other values than
@@ -34,6 +37,8 @@ struct RunState {
   float weightUnitFactor = kPoundFactor;
   uint16_t versionWord = 0;
   std::string versionText;
+  // Hear of every change of where commands go (address_change.h).
+  AddressListeners addressListeners;
 };
 
 }  // namespace vesmer::module

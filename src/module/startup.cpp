@@ -30,11 +30,6 @@ void ReopenLink(RunState& state, const std::function<void()>& rebuildDrivers) {
   AddressChanged(state);
 }
 
-void AddressChanged(RunState& state) {
-  state.parametersRead = false;
-  state.versionRead = false;
-}
-
 std::string FirstContact(RunState& state) {
   if (!state.link.session.IsOpen() || state.link.session.DestinationDriverFailed()) {
     return kLinkNotOpenMessage;

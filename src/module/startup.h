@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "module/address_change.h"
 #include "module/messages.h"
 #include "module/run_state.h"
 #include "settings/connection_settings.h"
@@ -27,12 +28,9 @@ void StartUp(RunState& state, const settings::SettingsFile& settingsFile,
              const LinkOpening& openLink = {});
 
 // Closes the link session, lets `rebuildDrivers` put a new driver table in place and opens the
-// session again, without a restart; what was read from the card is then read afresh.
+// session again, without a restart; what was read from the card is then read afresh
+// (AddressChanged, address_change.h).
 void ReopenLink(RunState& state, const std::function<void()>& rebuildDrivers);
-
-// Commands may now reach another card: what was read from the card is read again before it is
-// shown or written.
-void AddressChanged(RunState& state);
 
 // The first contact with the card: one response-block read so that the card's handshake word
 // is known. Returns the introduction page's message: kLinkNotOpenMessage (the library did not

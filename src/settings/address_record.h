@@ -19,6 +19,8 @@ struct AddressRecord {
   void SetDriverIndex(int32_t index);
   uint8_t StationByte() const { return bytes[8]; }
   void SetStationByte(uint8_t station) { bytes[8] = station; }
+
+  bool operator==(const AddressRecord&) const = default;
 };
 
 }  // namespace vesmer::settings

@@ -28,10 +28,12 @@ bool ReadAll(int fd, std::string& content) {
 TextFile ReadTextFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    return {errno == ENOENT ? TextFile::State::kMissing : TextFile::State::kUnreadable, {}};
+    const int error = errno;
+    if (error == ENOENT) return {TextFile::State::kMissing, {}};
+    return {TextFile::State::kUnreadable, {}, error};
   }
   TextFile file{TextFile::State::kRead, {}};
-  if (!ReadAll(fd, file.content)) file = {TextFile::State::kUnreadable, {}};
+  if (!ReadAll(fd, file.content)) file = {TextFile::State::kUnreadable, {}, errno};
   ::close(fd);
   return file;
 }

@@ -11,6 +11,7 @@ struct TextFile {
 
   State state = State::kMissing;
   std::string content;
+  int error = 0;  // kUnreadable: the system's error number (EISDIR for a folder, EACCES, ...)
 };
 
 TextFile ReadTextFile(const std::string& path);

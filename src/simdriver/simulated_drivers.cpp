@@ -6,18 +6,23 @@
 
 namespace vesmer::simdriver {
 
-SimulatedDrivers SetUpDrivers(const std::vector<settings::IniSection>& sections,
-                              platform::Clock& clock, SimulatorOptions simulator) {
+SimulatedDrivers SetUpDriversFrom(const drivers::DriversConfig& config, platform::Clock& clock,
+                              SimulatorOptions simulator) {
   if (!simulator.rack) simulator.rack = std::make_shared<sim::Rack>();
   auto transport =
       std::make_unique<SimulatorTransport>(std::move(simulator.rack), clock, simulator.delivery);
   SimulatorTransport* const added = transport.get();
-  drivers::DriverSetup setup = drivers::SetUpDrivers(sections, clock, std::move(transport));
+  drivers::DriverSetup setup = drivers::SetUpDriversFrom(config, clock, std::move(transport));
   return SimulatedDrivers{std::move(setup), added};
 }
 
+SimulatedDrivers SetUpDrivers(const std::vector<settings::IniSection>& sections,
+                              platform::Clock& clock, SimulatorOptions simulator) {
+  return SetUpDriversFrom(drivers::DriversConfig{sections, {}}, clock, std::move(simulator));
+}
+
 SimulatedDrivers SetUpConfiguredDrivers(platform::Clock& clock, SimulatorOptions simulator) {
-  return SetUpDrivers(settings::ReadIniSections(settings::DriversFilePath()), clock,
+  return SetUpDriversFrom(drivers::ReadDriversConfig(settings::DriversFilePath()), clock,
                       std::move(simulator));
 }
 

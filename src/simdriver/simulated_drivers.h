@@ -18,10 +18,12 @@ struct SimulatorOptions {
 
 // The configured drivers with the built-in simulator added last, as the programs start them.
 struct SimulatedDrivers : drivers::DriverSetup {
-  SimulatorTransport* simulator = nullptr;  // owned by the library
+  SimulatorTransport* simulator = nullptr;  // owned by the library, or parked
 };
 
 // The simulator's time runs on `clock`, which must outlive the library.
+SimulatedDrivers SetUpDriversFrom(const drivers::DriversConfig& config, platform::Clock& clock,
+                              SimulatorOptions simulator = {});
 SimulatedDrivers SetUpDrivers(const std::vector<settings::IniSection>& sections,
                               platform::Clock& clock, SimulatorOptions simulator = {});
 

@@ -321,6 +321,7 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   SetCalButtons();
 
   weightTimer_ = context.timers.Add(kWeightInterval, false, [this] { ShowWeightBetweenSteps(); });
+  DimWhenAddressChanges([this] { DisableCalButtons(); });
 }
 
 // The timer queue outlives the pages.

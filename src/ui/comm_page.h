@@ -64,6 +64,9 @@ class CommPage : public Page {
 
  private:
   void BuildLayout();
+  // Every field's exit goes through here: a change of where commands go makes the pages read
+  // the card afresh (address_change.h).
+  void ChangeAddress(const std::function<void()>& change);
   // Runs `enter` and `exit` as the operator enters and leaves `field`; Enter in it presses Save,
   // the page's default button.
   void Watch(QWidget* field, void (CommPage::*enter)(), void (CommPage::*exit)());

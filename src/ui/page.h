@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 #include "ui/page_context.h"
 
 namespace vesmer::ui {
@@ -17,6 +20,9 @@ class Page : public QWidget {
     // An opaque page ends a control's repaint here: otherwise the tab frame behind it is
     // painted again for every changed label, and its tall lines go to Qt's fill threads.
     setAutoFillBackground(true);
+  }
+  ~Page() override {
+    if (addressListener_ >= 0) state().addressListeners.Unlisten(addressListener_);
   }
 
   virtual void EnterPage() {}
@@ -47,8 +53,15 @@ class Page : public QWidget {
   module::RunState& state() { return context_.state; }
   PageContext& context() { return context_; }
 
+  // For a page that shows the card's values: `dim` runs when commands start to go elsewhere,
+  // and dims them until the page's next entry has read the card now addressed.
+  void DimWhenAddressChanges(std::function<void()> dim) {
+    addressListener_ = state().addressListeners.Listen(std::move(dim));
+  }
+
  private:
   PageContext& context_;
+  int addressListener_ = -1;
 };
 
 }  // namespace vesmer::ui

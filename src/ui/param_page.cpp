@@ -88,6 +88,7 @@ ParamPage::ParamPage(PageContext& context, QWidget* parent) : Page(context, pare
   setObjectName("ParamSheet");
   BuildLayout();
   WatchControls();
+  DimWhenAddressChanges([this] { SetControlsDimmed(*this, true); });
 }
 
 // Widgets are made in tab order.

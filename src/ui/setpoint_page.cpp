@@ -163,6 +163,8 @@ SetpointPage::SetpointPage(PageContext& context, QWidget* parent) : Page(context
   AddCauseLine(message_, state().card);
 
   for (size_t index = 0; index < panels_.size(); ++index) WatchPanel(index);
+  // Cancel stays: it reads the block again.
+  DimWhenAddressChanges([this] { SetControlsDimmed(*this, true, {cancelSetpoints_}); });
 }
 
 // Widgets are made in tab order.

@@ -766,8 +766,9 @@ class CalibratePageTest : public QObject {
 
   void saveOnARemoteRackLeavesTheReadForLater() {
     Rig rig;
-    rig.EnterWith(CalibratePage::kY4Method);
+    // The block is read through the remote area, where the steps then write it.
     rig.state().link.settings.RemoteUnit = 1;
+    rig.EnterWith(CalibratePage::kY4Method);
     rig.page.CalLowClick();
     QCOMPARE(rig.CalMessage(), QString("Y4 Cal successfully completed"));
     rig.traffic.Clear();

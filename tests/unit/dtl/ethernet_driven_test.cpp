@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -9,6 +12,7 @@
 #include "dtl/dtl_api.h"
 #include "dtl/ethernet_transport.h"
 #include "ethernet_exchange_frames.h"
+#include "platform/clock.h"
 
 // The ethernet driver once the caller's thread runs its I/O: the same guarantees as with its own
 // thread, on the path where the socket is read and written directly.
@@ -23,6 +27,22 @@ using testing::TnsOf;
 
 // Bounds that only a broken driver reaches.
 constexpr std::chrono::seconds kNeverInPractice{10};
+
+// Waits until thread `tid` of this process sleeps in the kernel (a join, a lock), or for a
+// bound only a broken driver reaches.
+bool WaitUntilBlocked(pid_t tid) {
+  const std::string stat = "/proc/self/task/" + std::to_string(tid) + "/stat";
+  const auto giveUp = std::chrono::steady_clock::now() + kNeverInPractice;
+  while (std::chrono::steady_clock::now() < giveUp) {
+    std::ifstream in(stat);
+    const std::string line((std::istreambuf_iterator<char>(in)), {});
+    // The state follows the command name, which is in parentheses and may hold any character.
+    const size_t name = line.rfind(')');
+    if (name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'S') return true;
+    std::this_thread::yield();
+  }
+  return false;
+}
 // The exchange that hands the I/O over to the caller; the processor answers it plainly.
 constexpr uint16_t kHandOverTns = 1;
 
@@ -30,9 +50,10 @@ class EthernetDrivenTest : public ::testing::Test {
  protected:
   // Opens a driver to `processor` and hands its I/O over with one exchange, so that what
   // follows runs on the caller's own path.
-  std::unique_ptr<EthernetTransport> OpenDriven(const FakeEnipProcessor& processor) {
+  std::unique_ptr<EthernetTransport> OpenDriven(const FakeEnipProcessor& processor,
+                                                platform::Clock& clock = platform::SystemClock()) {
     auto driver = std::make_unique<EthernetTransport>(
-        EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()});
+        EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()}, clock);
     EXPECT_TRUE(driver->TapWire([this](TraceDirection direction, std::span<const uint8_t> m) {
       std::lock_guard guard(mutex_);
       tapped_.emplace_back(direction, Bytes(m.begin(), m.end()));
@@ -182,10 +203,11 @@ TEST_F(EthernetDrivenTest, ConnectionLostWhileIdleIsMadeAgainByTheNextMessage) {
   FakeEnipProcessor processor([](const Bytes& request, uint32_t) {
     return std::vector<Bytes>{ReplyTo(request, {0x01, 0x00})};
   });
-  auto driver = OpenDriven(processor);
-  processor.HangUp();
+  platform::ManualClock clock;
+  auto driver = OpenDriven(processor, clock);
+  processor.HangUpAndWaitTillTheClientKnows();
   // Idle for longer than a burst of frames lasts between them.
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  clock.Advance(std::chrono::milliseconds(5));
   const TransportReply reply = Exchange(*driver, Packet(2));
   EXPECT_EQ(reply.failure, kCompletionOk);
   EXPECT_EQ(reply.packet, (Bytes{0x4F, 0, 2, 0, 0x01, 0x00}));
@@ -222,8 +244,10 @@ TEST_F(EthernetDrivenTest, AMessageTheDriversThreadLeftQueuedGoesOutOnceTheCalle
     ASSERT_TRUE(changed.wait_for(lock, kNeverInPractice, [&] { return delivering; }));
   }
   const auto delivered = Submit(driver, Packet(6));
+  const pid_t caller = gettid();
   std::thread release([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The thread finishes only once the caller is blocked taking the I/O over from it.
+    EXPECT_TRUE(WaitUntilBlocked(caller));
     std::lock_guard lock(mutex);
     released = true;
     changed.notify_all();

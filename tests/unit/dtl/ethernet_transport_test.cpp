@@ -143,15 +143,19 @@ TEST_F(EthernetTransportTest, MessageSupersededWhileAwaitedNeverGetsTheLaterRepl
 }
 
 TEST_F(EthernetTransportTest, UnansweredMessageTimesOutAndTheConnectionStays) {
-  int answered = 0;
-  FakeEnipProcessor processor([&answered](const Bytes& request, uint32_t) {
-    return answered++ == 0 ? std::vector<Bytes>{} : std::vector<Bytes>{ReplyTo(request)};
+  int requests = 0;
+  FakeEnipProcessor processor([&requests](const Bytes& request, uint32_t) {
+    return ++requests == 2 ? std::vector<Bytes>{} : std::vector<Bytes>{ReplyTo(request)};
   });
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
-  auto silent = Send(*driver, Packet(1), 20);
+  // The first message makes the connection, so the short bound of the next one is all spent
+  // waiting for its reply.
+  auto first = Send(*driver, Packet(1));
+  ASSERT_EQ(Await(first).failure, kCompletionOk);
+  auto silent = Send(*driver, Packet(2), 20);
   EXPECT_EQ(Await(silent).failure, kCompletionTimedOut);
-  auto next = Send(*driver, Packet(2));
+  auto next = Send(*driver, Packet(3));
   EXPECT_EQ(Await(next).failure, kCompletionOk);
   EXPECT_EQ(processor.connections(), 1);
 }

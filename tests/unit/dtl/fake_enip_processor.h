@@ -1,5 +1,9 @@
 #pragma once
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
@@ -75,6 +79,18 @@ class FakeEnipProcessor {
     });
     shut.get_future().wait();
   }
+  // HangUp, returning once the client's end has acknowledged the end of the stream, so that
+  // its next read finds it (or after a bound only a broken network meets).
+  void HangUpAndWaitTillTheClientKnows() {
+    HangUp();
+    std::unique_lock lock(mutex_);
+    // The acknowledgement comes from the client's kernel, which wakes nothing here: look again
+    // now and then.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!HangUpsAcknowledged() && std::chrono::steady_clock::now() < giveUp) {
+      arrived_.wait_for(lock, std::chrono::milliseconds(1));
+    }
+  }
 
  private:
   void Accept() {
@@ -108,6 +124,17 @@ class FakeEnipProcessor {
                 Read(socket);
               });
         });
+  }
+
+  // With mutex_ held. Our end leaves FIN-WAIT-1 once the other end has acknowledged our FIN.
+  bool HangUpsAcknowledged() {
+    for (asio::ip::tcp::socket* socket : closing_) {
+      tcp_info info{};
+      socklen_t size = sizeof info;
+      if (getsockopt(socket->native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0) continue;
+      if (info.tcpi_state == TCP_FIN_WAIT1) return false;
+    }
+    return true;
   }
 
   void Closed(asio::ip::tcp::socket& socket) {

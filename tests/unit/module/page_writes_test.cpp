@@ -77,5 +77,51 @@ TEST_F(PageWritesTest, NothingIsWrittenUnlessTheBlockWasReadWhole) {
   }
 }
 
+// A block read from one place goes nowhere else, whatever moved the address: the refusal
+// names both places and sends nothing; the flags are cleared so that the next entry reads.
+TEST_F(PageWritesTest, ABlockReadElsewhereIsRefusedNamingBothAddresses) {
+  struct Case {
+    const char* what;
+    void (*move)(settings::ConnectionSettings&);
+    const char* now;
+  };
+  const Case cases[] = {
+      {"slot", [](settings::ConnectionSettings& s) { s.Slot = 5; },
+       "simulator station 1 slot 5, module files"},
+      {"integer file", [](settings::ConnectionSettings& s) { s.USEN7 = 1; },
+       "simulator station 1 slot 3, integer file N7:0"},
+      {"remote before the integer file",
+       [](settings::ConnectionSettings& s) {
+         s.USEN7 = 1;
+         s.RemoteUnit = 1;
+         s.N7OFFSET = 40;
+       },
+       "simulator station 1 slot 3, remote through N7:40"},
+  };
+  for (const Case& c : cases) {
+    state.link.settings = {};
+    ASSERT_TRUE(ReadParameterBlock(state).ok()) << c.what;
+    state.versionRead = true;
+    state.block.motionTolerance += 1.0f;
+    c.move(state.link.settings);
+    dtl.traffic.clear();
+    const CardStatus refused = SaveParameterBlock(state);
+    EXPECT_EQ(refused.code(), kCauseBlockFromOtherAddress) << c.what;
+    EXPECT_EQ(refused.text(), std::string("parameter block read from simulator station 1 slot 3, "
+                                          "module files, commands now go to ") +
+                                  c.now + ": nothing written");
+    EXPECT_STREQ(SaveMessage(refused), "Communication Failure!");
+    EXPECT_TRUE(dtl.Commands().empty()) << c.what;
+    EXPECT_FALSE(state.parametersRead);
+    EXPECT_FALSE(state.versionRead);
+  }
+  // A dormant choice is no other address: with module files the integer file is not used.
+  state.link.settings = {};
+  ASSERT_TRUE(ReadParameterBlock(state).ok());
+  state.link.settings.N7FILENUM = 9;
+  state.block.motionTolerance += 1.0f;
+  EXPECT_TRUE(SaveParameterBlock(state).ok());
+}
+
 }  // namespace
 }  // namespace vesmer::module

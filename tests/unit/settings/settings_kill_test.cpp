@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <random>
-#include <thread>
-
 #include "settings/settings_file.h"
+#include "support/kill_at_system_call.h"
 #include "temp_folder.h"
 
 namespace vesmer::settings {
 namespace {
 
 constexpr int kKills = 100;
-// A save forces the file and its folder to the disk; a few of them fit in this.
-constexpr int kLongestRunMicroseconds = 20000;
+// The kills are spread over the system calls of this many saves; each forces the file and its
+// folder to the disk.
+constexpr int kSavesSpanned = 3;
 
 ConnectionSettings Numbered(int n) {
   ConnectionSettings settings;
@@ -38,24 +34,20 @@ TEST(SettingsKillTest, KillDuringASaveLeavesTheOldFileOrTheNewOne) {
   const std::string second = testing::ReadText(path);
   ASSERT_NE(first, second);
 
-  std::mt19937 random(4410);
-  std::uniform_int_distribution<int> pause(0, kLongestRunMicroseconds);
-  for (int round = 0; round < kKills; ++round) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      try {
-        SettingsFile saving(path);
-        for (int i = 0;; ++i) saving.WriteConnectionSettings(Numbered(1 + i % 2));
-      } catch (const WriteError&) {
-        ::_exit(1);
-      }
+  // Saves `count` times (0: until killed), alternating the two texts, as a child does.
+  const auto save = [&](int count) {
+    try {
+      SettingsFile saving(path);
+      for (int i = 0; count == 0 || i < count; ++i) saving.WriteConnectionSettings(Numbered(1 + i % 2));
+    } catch (const WriteError&) {
+      ::_exit(1);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+  };
+  const test_support::TracedEnd spanned = test_support::RunTraced([&] { save(kSavesSpanned); }, 0);
+  ASSERT_EQ(spanned.exitCode, 0) << "the saving program failed";
+  for (int round = 0; round < kKills; ++round) {
+    const int64_t killAt = 1 + round * spanned.systemCalls / kKills;
+    ASSERT_TRUE(test_support::RunTraced([&] { save(0); }, killAt).killed)
         << "round " << round << ": the saving program failed";
 
     const std::string text = testing::ReadText(path);

@@ -7,37 +7,42 @@
 namespace vesmer::simserver {
 namespace {
 
-// A scan period far longer than the test takes, so that "a period apart" and "at once" cannot
-// be mistaken for each other however slow the machine.
-constexpr std::chrono::seconds kLongScan{60};
+// The server on the test clock: "a period apart" and "at once" are told apart by the clock
+// alone, however slow the machine.
+constexpr std::chrono::seconds kScan{60};
 
 class ServiceSlots : public ::testing::Test {
  protected:
   ServiceSlots() {
     sim::RackConfig config;
-    config.scanPeriod = kLongScan;
+    config.scanPeriod = kScan;
     server = std::make_unique<Server>(io, std::make_shared<sim::Rack>(config),
-                                      asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+                                      asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
+                                      clock);
   }
 
+  platform::ManualClock clock;
   asio::io_context io;
   std::unique_ptr<Server> server;
 };
 
 TEST_F(ServiceSlots, MessagesFollowingEachOtherAreServedAScanPeriodApart) {
   const auto first = server->NextServiceSlot();
-  EXPECT_EQ(server->NextServiceSlot() - first, kLongScan);
+  EXPECT_EQ(server->NextServiceSlot() - first, kScan);
+  // Once the clock has passed the slots taken, the next message goes through at once.
+  clock.Advance(3 * kScan);
+  EXPECT_EQ(server->NextServiceSlot(), clock.Now());
 }
 
 TEST_F(ServiceSlots, ServedAtOnceEveryMessageGoesThroughAsItComes) {
   server->ServeAtOnce(true);
   const auto first = server->NextServiceSlot();
   const auto second = server->NextServiceSlot();
-  EXPECT_LT(second - first, kLongScan);
-  EXPECT_LE(second, std::chrono::steady_clock::now());
+  EXPECT_LT(second - first, kScan);
+  EXPECT_LE(second, clock.Now());
 
   server->ServeAtOnce(false);
-  EXPECT_EQ(server->NextServiceSlot() - second, kLongScan);
+  EXPECT_EQ(server->NextServiceSlot() - second, kScan);
 }
 
 }  // namespace
