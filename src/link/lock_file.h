@@ -9,8 +9,8 @@
 namespace vesmer::link {
 
 // Codes of the card lock's causes (layer kCard).
-inline constexpr int32_t kCauseLockUnusable = 20;
-inline constexpr int32_t kCauseMailboxInUse = 21;
+inline constexpr int32_t kCauseLockUnusable = 30;
+inline constexpr int32_t kCauseMailboxInUse = 31;
 
 // Who holds, or last held, a lock file: its program, its process and the token of the lock
 // within it, and whether it left the card's mailbox in doubt (a command may still stand in it,
