@@ -17,6 +17,7 @@
 
 #include "app/page_control.h"
 #include "app/unsaved_edits_guard.h"
+#include "module/backup_transfers.h"
 #include "module/block_transfers.h"
 #include "module/card_report.h"
 #include "module/messages.h"
@@ -28,6 +29,7 @@
 #include "ui/calibrate_page.h"
 #include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
+#include "vesmer_version.h"
 
 namespace vesmer::app {
 namespace {
@@ -56,15 +58,18 @@ FileMenu::Outcome Failed(const QString& message) { return {false, message}; }
 FileMenu::Outcome CommunicationFailure() { return Failed(module::kCommunicationFailure); }
 
 // A backup read before the card is asked anything: a bad file costs no traffic.
-std::optional<module::ParameterImage> ReadBackup(const QString& path, QString& error) {
+std::optional<module::ParsedBackup> ReadBackup(const QString& path, QString& error) {
   const settings::TextFile file = settings::ReadTextFile(path.toStdString());
   if (file.state != settings::TextFile::State::kRead) {
     error = "Cannot read " + path;
     return std::nullopt;
   }
-  const module::ParsedBackup parsed = module::ParseBackup(file.content);
-  if (!parsed.image) error = path + " is refused: " + QString::fromStdString(parsed.error);
-  return parsed.image;
+  module::ParsedBackup parsed = module::ParseBackup(file.content);
+  if (!parsed.image) {
+    error = path + " is refused: " + QString::fromStdString(parsed.error);
+    return std::nullopt;
+  }
+  return parsed;
 }
 
 bool CalibrationWaits(const PageControl& pages) {
@@ -104,6 +109,10 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
   connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
           &FileMenu::PrintClicked);
   menu->addSeparator();
+  connect(AddItem(menu, "DriversAction", "&Drivers..."), &QAction::triggered, this, [this] {
+    if (context_.openDriversDialog) context_.openDriversDialog(&window_);
+  });
+  menu->addSeparator();
   connect(AddItem(menu, "SavePageAction", "&Save page", QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, &FileMenu::SavePage);
   menu->addSeparator();
@@ -114,9 +123,14 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
 FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
-  if (!module::ReadParameterBlock(context_.state).ok()) return CommunicationFailure();
+  module::BackupOrigin origin;
+  if (!module::ReadCardBackup(context_.state, context_.timers.clock().WallNow(), kProgramVersion,
+                              origin)
+           .ok()) {
+    return CommunicationFailure();
+  }
   if (!settings::WriteFileAtomically(path.toStdString(),
-                                     module::BackupText(context_.state.image))) {
+                                     module::BackupText(context_.state.image, origin))) {
     return Failed("Cannot write " + path);
   }
   return {true, "Parameter image saved to " + path};
@@ -130,12 +144,13 @@ FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
   if (!module::ReadParameterBlock(context_.state).ok()) return CommunicationFailure();
-  differences = module::CompareWithBackup(context_.state.image, *backup);
+  differences = module::CompareWithBackup(context_.state.image, *backup->image);
   return {true, ""};
 }
 
 FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
-                                            const RestoreConfirmation& confirm) {
+                                            const RestoreConfirmation& confirm,
+                                            const OtherCardConfirmation& otherCard) {
   QString error;
   const auto backup = ReadBackup(path, error);
   if (!backup) return Failed(error);
@@ -149,13 +164,32 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
   module::RunState& state = context_.state;
-  if (!module::ReadParameterBlock(state).ok()) return CommunicationFailure();
-  const module::ParameterImage target = module::RestoredImage(state.image, *backup);
-  const auto differences = module::CompareWithBackup(state.image, target);
+  module::RestorePlan plan;
+  if (!module::PlanRestore(state, *backup, false, plan).ok()) return CommunicationFailure();
+  if (plan.otherCard) {
+    const QString other = path + " is a backup of card " +
+                          QString::number(backup->origin->serialNumber) +
+                          ", not of this card (" + QString::number(plan.cardSerial) + ").";
+    if (!otherCard) return Failed(other);
+    if (plan.changes.empty() && plan.keptCardOwn.empty()) {
+      return {true, "The card holds the values of " + path + " already."};
+    }
+    bool withCalibration = false;
+    const OtherCardRestore question{backup->origin->serialNumber, plan.cardSerial, plan.changes,
+                                    plan.keptCardOwn};
+    if (!otherCard(question, withCalibration)) return {};
+    if (withCalibration) {
+      plan.target = module::RestoredImage(state.image, *backup->image, true);
+      plan.changes = module::CompareWithBackup(state.image, plan.target);
+    }
+  } else {
+    if (plan.changes.empty()) return {true, "The card holds the values of " + path + " already."};
+    if (!confirm(plan.changes)) return {};
+  }
+  const auto& differences = plan.changes;
   if (differences.empty()) return {true, "The card holds the values of " + path + " already."};
-  if (!confirm(differences)) return {};
 
-  module::WireToMemory(target, state.block);
+  module::WireToMemory(plan.target, state.block);
   const module::CardStatus result = module::SaveParameterBlock(state);
   // What did not reach the card must not be shown as the card's.
   if (!result.ok()) module::DiscardBlockEdits(state);
@@ -249,11 +283,22 @@ void FileMenu::RestoreClicked() {
       QFileDialog::getOpenFileName(&window_, "Restore card from file", {}, kBackupFilter);
   if (path.isEmpty()) return;
   const QString name = QFileInfo(path).fileName();
-  Tell(RestoreFromFile(path, [&](const std::vector<module::FieldDifference>& differences) {
+  const auto confirm = [&](const std::vector<module::FieldDifference>& differences) {
     ui::DifferencesDialog dialog(differences, name, ui::DifferencesDialog::Purpose::kRestore,
                                  &window_);
     return dialog.exec() == QDialog::Accepted;
-  }));
+  };
+  const auto confirmOther = [&](const OtherCardRestore& other, bool& withCalibration) {
+    ui::DifferencesDialog dialog(other.differences, name,
+                                 ui::DifferencesDialog::OtherCard{other.fileSerial,
+                                                                  other.cardSerial,
+                                                                  other.calibration},
+                                 &window_);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    withCalibration = dialog.withCalibration();
+    return accepted;
+  };
+  Tell(RestoreFromFile(path, confirm, confirmOther));
 }
 
 void FileMenu::ExportClicked() {

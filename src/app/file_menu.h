@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "module/parameter_backup.h"
@@ -33,13 +35,25 @@ class FileMenu : public QObject {
   };
   // Shown the fields a restore would write; true to write them.
   using RestoreConfirmation = std::function<bool(const std::vector<module::FieldDifference>&)>;
+  // A backup of another card, in place of RestoreConfirmation: the fields it would write
+  // without the card's own calibration, and those of the calibration it would write too when
+  // asked. True to write; `withCalibration` takes whether to write the calibration as well.
+  struct OtherCardRestore {
+    int32_t fileSerial = 0;
+    int32_t cardSerial = 0;
+    const std::vector<module::FieldDifference>& differences;
+    const std::vector<std::string>& calibration;
+  };
+  using OtherCardConfirmation = std::function<bool(const OtherCardRestore&, bool& withCalibration)>;
 
   FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& pages,
            UnsavedEditsGuard& guard);
 
   Outcome BackUpCard(const QString& path);
   Outcome CompareWithFile(const QString& path, std::vector<module::FieldDifference>& differences);
-  Outcome RestoreFromFile(const QString& path, const RestoreConfirmation& confirm);
+  // A backup of another card is refused unless `otherCard` is given and says yes.
+  Outcome RestoreFromFile(const QString& path, const RestoreConfirmation& confirm,
+                          const OtherCardConfirmation& otherCard = {});
   // A PDF when the name ends in ".pdf", else HTML.
   Outcome ExportReport(const QString& path);
   // Clicks the Save button of the page shown, if it has one that is enabled.

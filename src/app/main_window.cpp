@@ -19,13 +19,18 @@
 #include "app/unsaved_edits_guard.h"
 #include "link/command_transaction.h"
 #include "module/startup.h"
+#include "settings/address_builder.h"
+#include "ui/comm_page.h"
 #include "ui/comm_progress_bar.h"
 #include "ui/comm_trace_window.h"
 #include "ui/deferred_page.h"
+#include "ui/drivers_dialog.h"
 #include "ui/intro_page.h"
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
+#include "ui/rejected_entry.h"
 #include "ui/wait_bar.h"
+#include "ui/window_placement.h"
 
 namespace vesmer::app {
 
@@ -65,6 +70,7 @@ TForm1::~TForm1() {
 
 void TForm1::BuildWindow() {
   setWindowTitle("Talvo Vesmer");
+  context_.openDriversDialog = [this](QWidget* owner) { OpenDriversDialog(owner); };
   auto* central = new QWidget(this);
   pageControl_ = new PageControl(central);
   pageControl_->setObjectName("PageControl");
@@ -100,7 +106,7 @@ void TForm1::BuildWindow() {
   reread->setShortcut(QKeySequence(Qt::Key_F5));
   connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
   AddHelpMenu(*this);
-  resize(900, 640);
+  ui::RestorePlacement(*this, services_.placementFile, "MainWindow", QSize(960, 720));
 }
 
 void TForm1::FormCreate(const module::LinkOpening& openLink) {
@@ -128,14 +134,31 @@ void TForm1::ShowDriverFailures() {
   intro_->DriverFailures()->setText(failures.join('\n'));
 }
 
-void TForm1::ApplyDrivers() {
-  module::ReopenLink(state_, [this] {
+std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
+  const auto tableNames = [this] {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < drivers_.library->DriverCount(); ++i) {
+      names.push_back(drivers_.library->driver(i).Name());
+    }
+    return names;
+  };
+  const std::vector<std::string> before = tableNames();
+  module::ReopenLink(state_, [&] {
     drivers::RebuildDrivers(drivers_, services_.readDrivers());
+    // Before the first contact, which must go to the driver chosen and no other.
+    settings::ConnectionSettings& settings = state_.link.settings;
+    if (!renames) return;
+    settings.DriverIndex =
+        module::ChosenDriverAfter(settings.DriverIndex, before, tableNames(), renames);
+    if (settings.DTSAFILEUSE == 0) {
+      settings::BuildAddressFromSettings(settings, state_.link.destination);
+    }
   });
   const std::string message = module::FirstContact(state_);
   if (intro_) intro_->Message()->setText(QString::fromStdString(message));
   ShowDriverFailures();
   if (linkStatus_) linkStatus_->Refresh();
+  return message;
 }
 
 void TForm1::FormDestroy() { state_.link.session.CloseLinkSession(); }
@@ -148,6 +171,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!unsavedEdits_->MayClose()) return event->ignore();
+  ui::SavePlacement(*this, services_.placementFile, "MainWindow");
   QMainWindow::closeEvent(event);
 }
 
@@ -159,15 +183,46 @@ void TForm1::PageControlChange(int index) {
   // The new page is drawn before its entry work reads the card.
   repaint();
   state_.link.transaction.ClearBusyFlag();
-  pages_.at(static_cast<size_t>(index)).page->EnterPage();
+  ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
+  // The page shows the card's values afresh: no frame of an entry refused before stays.
+  ui::ClearRejectedMarks(page);
+  page.EnterPage();
 }
 
 void TForm1::SysCalClick() {
   if (services_.openFactoryDialog) services_.openFactoryDialog(this, context_);
 }
 
+void TForm1::OpenDriversDialog(QWidget* owner) {
+  const auto apply = [this](const module::DriversFile& saved) {
+    const int32_t was = state_.link.settings.DriverIndex;
+    const std::string wasName =
+        was >= 0 && static_cast<size_t>(was) < drivers_.library->DriverCount()
+            ? drivers_.library->driver(static_cast<size_t>(was)).Name()
+            : std::string();
+    const std::string contact =
+        ApplyDrivers([&saved](const std::string& name) { return saved.NameNow(name); });
+    std::string told = contact;
+    const int32_t now = state_.link.settings.DriverIndex;
+    if (!wasName.empty() && now < 0) {
+      told += (told.empty() ? "" : " ") + wasName +
+              ", the driver chosen on Comm Setup, is gone: choose another there.";
+    } else if (!wasName.empty() && now != was) {
+      told += (told.empty() ? "" : " ") + wasName + " is now driver " + std::to_string(now) +
+              ": press Save on Comm Setup to keep that.";
+    }
+    return told;
+  };
+  ui::DriversDialog dialog(context_, services_.driversPath, apply, owner);
+  dialog.exec();
+  if (auto* comm = ui::PageAs<ui::CommPage>(pageControl_->currentWidget())) comm->DriverBoxEnter();
+}
+
 void TForm1::ShowCommTrace() {
-  if (!commTrace_) commTrace_ = new ui::CommTraceWindow(drivers_.library->trace(), this);
+  if (!commTrace_) {
+    commTrace_ =
+        new ui::CommTraceWindow(drivers_.library->trace(), services_.placementFile, this);
+  }
   commTrace_->show();
   commTrace_->raise();
   commTrace_->activateWindow();
@@ -177,7 +232,9 @@ void TForm1::RereadCurrentPage() {
   const int index = pageControl_->currentIndex();
   if (index < 0) return;
   ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
-  RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); });
+  if (RereadPage(page, [this] { return unsavedEdits_->MayReadBlock(); })) {
+    ui::ClearRejectedMarks(page);
+  }
 }
 
 void TForm1::Timer2Timer() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_window_services.h"
+#include "module/driver_choice.h"
 #include "module/run_state.h"
 #include "module/startup.h"
 #include "platform/timer_queue.h"
@@ -44,13 +45,18 @@ class TForm1 : public QMainWindow {
   void FormShow();
   // drivers.ini has changed: the driver table is built from it again and the link reopened
   // without a restart; the pages read the card afresh, and the introduction page tells the
-  // new first contact's outcome and the drivers that did not open.
-  void ApplyDrivers();
+  // new first contact's outcome and the drivers that did not open. Given `renames`, the driver
+  // chosen on Comm Setup stays chosen by its name wherever it now stands, and when it is gone
+  // none is; without, the choice stays at its index. Returns the first contact's message,
+  // empty when the card answered.
+  std::string ApplyDrivers(const module::DriverRenames& renames = {});
   void PageControlChanging(int leavingIndex);
   void PageControlChange(int index);
   void SysCalClick();
   // View > Communication trace: the one trace window, made at its first showing.
   void ShowCommTrace();
+  // The Drivers dialog over `owner`; the Comm Setup page's driver list is refilled after it.
+  void OpenDriversDialog(QWidget* owner);
   // F5: the page shown reads again what it shows from the card.
   void RereadCurrentPage();
   void Timer2Timer();

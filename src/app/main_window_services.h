@@ -16,6 +16,7 @@
 #include "settings/station_address_file.h"
 #include "ui/page_context.h"
 #include "ui/page_set.h"
+#include "ui/window_placement.h"
 
 namespace vesmer::app {
 
@@ -35,8 +36,11 @@ struct MainWindowServices {
     return drivers::ReadDriversConfig(settings::DriversFilePath());
   };
   std::string settingsPath = settings::SettingsFilePath();
+  std::string driversPath = settings::DriversFilePath();
   std::string stationAddressPath = settings::kStationAddressFile;
   PageFactory createPages = ui::CreatePages;
+  // Where the main window and the trace window are left, to open there next time.
+  QString placementFile = ui::UserPlacementFile();
   // A fresh system-calibration dialog for each click, over the values it keeps between
   // openings; a missing calibration log is reported in a message box instead.
   FactoryDialogOpener openFactoryDialog = [values = std::make_shared<factory::SysCalValues>()](

@@ -1,9 +1,11 @@
 #include "cli/commands.h"
+#include "module/backup_transfers.h"
 #include "module/block_transfers.h"
 #include "module/messages.h"
 #include "module/page_writes.h"
 #include "module/parameter_backup.h"
 #include "settings/atomic_file_write.h"
+#include "vesmer_version.h"
 
 namespace vesmer::cli {
 namespace {
@@ -27,11 +29,14 @@ JsonObject DifferenceJson(const FieldDifference& difference) {
 
 int RunBackup(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (const module::CardStatus read = module::ReadParameterBlock(run.state); !read.ok()) {
+  module::BackupOrigin origin;
+  if (const module::CardStatus read = module::ReadCardBackup(
+          run.state, run.timers.clock().WallNow(), kProgramVersion, origin);
+      !read.ok()) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
-  report.Fields().AddText("file", run.File());
-  if (!settings::WriteFileAtomically(run.File(), module::BackupText(run.state.image))) {
+  report.Fields().AddText("file", run.File()).AddInt("serialNumber", origin.serialNumber);
+  if (!settings::WriteFileAtomically(run.File(), module::BackupText(run.state.image, origin))) {
     return report.Fail(kExitUsage, "Cannot write " + run.File());
   }
   report.Line("Parameter image saved to " + run.File());
@@ -44,7 +49,7 @@ int RunCompare(CliRun& run) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   const std::vector<FieldDifference> differences =
-      module::CompareWithBackup(run.state.image, *run.backup);
+      module::CompareWithBackup(run.state.image, *run.backup->image);
   std::vector<JsonObject> list;
   for (const FieldDifference& difference : differences) {
     report.Line(difference.name + ": card " + WithUnit(difference.card, difference.unit) +
@@ -56,19 +61,38 @@ int RunCompare(CliRun& run) {
   return report.Finish(kExitOk);
 }
 
+namespace {
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+  return text;
+}
+
+}  // namespace
+
 int RunRestore(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
   // What is written rests on what was read: no other program's restore comes between them.
   const link::MailboxLock::Hold hold = state.card.HoldMailbox();
   if (!hold.ok()) return report.Fail(FailureExit(hold.status()), module::kCommunicationFailure);
-  if (const module::CardStatus read = module::ReadParameterBlock(state); !read.ok()) {
+  const module::ParsedBackup& backup = *run.backup;
+  module::RestorePlan plan;
+  if (const module::CardStatus read =
+          module::PlanRestore(state, backup, run.options.withCalibration, plan);
+      !read.ok()) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
-  const ParameterImage target = module::RestoredImage(state.image, *run.backup);
-  const std::vector<FieldDifference> changes = module::CompareWithBackup(state.image, target);
+  if (!backup.origin) report.Line(run.File() + " names no card: its card is not checked");
+  if (plan.otherCard && !run.options.otherCard) {
+    return report.Fail(kExitUsage, run.File() + " is a backup of card " +
+                                       std::to_string(backup.origin->serialNumber) +
+                                       ", not of this card (" + std::to_string(plan.cardSerial) +
+                                       "): restore it with --other-card");
+  }
   std::vector<JsonObject> list;
-  for (const FieldDifference& change : changes) {
+  for (const FieldDifference& change : plan.changes) {
     report.Line(change.name + ": " + WithUnit(change.card, change.unit) + " -> " +
                 WithUnit(change.file, change.unit));
     list.push_back(JsonObject()
@@ -77,11 +101,20 @@ int RunRestore(CliRun& run) {
                        .AddText("to", WithUnit(change.file, change.unit)));
   }
   report.Fields().AddArray("changes", list);
+  if (plan.otherCard) {
+    std::vector<JsonObject> kept;
+    for (const std::string& name : plan.keptCardOwn) kept.push_back(JsonObject().AddText("field", name));
+    report.Fields().AddBool("otherCard", true).AddArray("keptCalibration", kept);
+    if (!plan.keptCardOwn.empty()) {
+      report.Line("Left as the card holds them (its own calibration; --with-calibration "
+                  "restores them): " + Listed(plan.keptCardOwn));
+    }
+  }
   report.Fields().AddBool("dryRun", run.options.dryRun);
-  if (changes.empty()) report.Line("No changes");
+  if (plan.changes.empty()) report.Line("No changes");
   if (run.options.dryRun) return report.Finish(kExitOk);
 
-  module::WireToMemory(target, state.block);
+  module::WireToMemory(plan.target, state.block);
   if (const module::CardStatus saved = module::SaveParameterBlock(state); !saved.ok()) {
     return report.Fail(FailureExit(saved), module::SaveMessage(saved));
   }

@@ -61,6 +61,10 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   if (options.count && !options.watch) return "--count goes with weight --watch only";
   if (options.csv && options.json) return "--csv and --json do not go together";
   if (options.dryRun && entry->name != "restore") return "--dry-run goes with restore only";
+  if (options.otherCard && entry->name != "restore") return "--other-card goes with restore only";
+  if (options.withCalibration && !options.otherCard) {
+    return "--with-calibration goes with restore --other-card only";
+  }
   return "";
 }
 
@@ -71,15 +75,18 @@ int UsageError(CliEnvironment& env, const std::string& error) {
 
 // A backup to restore or compare is read before the card is contacted: a bad file writes
 // nothing and costs no traffic.
-std::optional<module::ParameterImage> ReadBackup(CliEnvironment& env, const std::string& path) {
+std::optional<module::ParsedBackup> ReadBackup(CliEnvironment& env, const std::string& path) {
   const settings::TextFile file = settings::ReadTextFile(path);
   if (file.state != settings::TextFile::State::kRead) {
     env.err << "vesmer-cli: cannot read " << path << "\n";
     return std::nullopt;
   }
   module::ParsedBackup parsed = module::ParseBackup(file.content);
-  if (!parsed.image) env.err << "vesmer-cli: " << path << " refused: " << parsed.error << "\n";
-  return parsed.image;
+  if (!parsed.image) {
+    env.err << "vesmer-cli: " << path << " refused: " << parsed.error << "\n";
+    return std::nullopt;
+  }
+  return parsed;
 }
 
 // The trace is wanted most when the command failed, so it is written whatever the outcome;
@@ -98,7 +105,7 @@ int WriteTrace(CliEnvironment& env, const std::string& path, int exitCode) {
 }
 
 int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironment& env) {
-  std::optional<module::ParameterImage> backup;
+  std::optional<module::ParsedBackup> backup;
   if (entry.name == "restore" || entry.name == "compare") {
     backup = ReadBackup(env, options.words[1]);
     if (!backup) return kExitUsage;

@@ -45,9 +45,14 @@ const char* const kUsageText =
     "  backup FILE        save the parameter image to FILE\n"
     "  compare FILE       list the fields in which the card differs from a backup\n"
     "                     (bytes 0-167, the part a restore writes); exit 0 either way\n"
-    "  restore FILE [--dry-run]\n"
-    "                     write bytes 0-167 of a backup to the card and save them there;\n"
-    "                     --dry-run lists the fields that would change and writes nothing\n"
+    "  restore FILE [--dry-run] [--other-card [--with-calibration]]\n"
+    "                     write bytes 0-167 of a backup to the card, save them there and\n"
+    "                     read them back; --dry-run lists the fields that would change and\n"
+    "                     writes nothing; a backup of another card (other serial number)\n"
+    "                     needs --other-card, and leaves the card's own calibration\n"
+    "                     (zeroCount, countWeight, spanWeight, calLowWeight, lastCalType,\n"
+    "                     senseVoltage, sensorZeroCount, calibration date and initials)\n"
+    "                     as it is unless --with-calibration is given\n"
     "  report FILE        write a commissioning report to FILE, one HTML file: card,\n"
     "                     connection, parameters, set points, calibration, Onboard\n"
     "                     Inspector results with their limits, Y4 serial numbers\n"
@@ -78,9 +83,12 @@ const char* const kUsageText =
     "  2                  usage or file error\n"
     "  3                  the card refused (its result code is shown)\n"
     "\n"
-    "backup files are text: the line \"vesmer-parameter-image 1\", the line \"image=\" with\n"
-    "the 180 bytes as 360 hexadecimal digits, then \"#\" comments and name=value lines of the\n"
-    "named fields for reading; restore takes the image line alone.\n";
+    "backup files are text: the line \"vesmer-parameter-image 2\", a header line (time,\n"
+    "program version, connection, the card's serial number and version, and a SHA-256\n"
+    "checksum that a damaged file fails), the line \"image=\" with the 180 bytes as 360\n"
+    "hexadecimal digits, then \"#\" comments and name=value lines of the named fields for\n"
+    "reading; restore takes the image line alone, and refuses values no page takes. Files\n"
+    "of the first format (\"vesmer-parameter-image 1\", no header) restore as well.\n";
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
@@ -123,6 +131,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!options.count) parsed.error = "--count takes a number of readings from 1";
     } else if (arg == "--dry-run") {
       options.dryRun = true;
+    } else if (arg == "--other-card") {
+      options.otherCard = true;
+    } else if (arg == "--with-calibration") {
+      options.withCalibration = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {

@@ -19,6 +19,8 @@ struct CliOptions {
   bool csv = false;                // the watch writes CSV rows
   std::optional<int32_t> count;    // the watch stops after this many readings
   bool dryRun = false;
+  bool otherCard = false;        // restore a backup of another card
+  bool withCalibration = false;  // ... its calibration fields too
   bool help = false;
   bool version = false;  // the program's, not the card's
   std::optional<int32_t> slot;

@@ -9,7 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/reporter.h"
 #include "dtl/library.h"
-#include "module/parameter_block.h"
+#include "module/parameter_backup.h"
 #include "module/run_state.h"
 #include "platform/timer_queue.h"
 
@@ -34,7 +34,7 @@ struct CliRun {
   // Tells --watch to stop.
   const std::function<bool()>& interrupted;
   // The image of the backup to restore or compare, read before the card was contacted.
-  std::optional<module::ParameterImage> backup;
+  std::optional<module::ParsedBackup> backup;
   // The library itself, for what only it knows: why a driver failed, the trace, the drivers.
   dtl::Library* library = nullptr;
 

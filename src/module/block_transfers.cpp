@@ -28,15 +28,18 @@ CardStatus ReadChunks(Card& card, ParameterImage& image) {
 
 // The image and the block change together or not at all: chunks of a read that broke off
 // would pair the card's newer bytes with older ones, and the next write would send the mix.
-CardStatus ReadParameterBlock(RunState& state) {
-  ParameterImage received{};
+CardStatus ReadParameterImage(RunState& state, ParameterImage& image) {
   // Another program's chunks or weight records never come between these.
   const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return hold.status();
+  if (CardStatus result = state.card.ReadHandshake(); !result.ok()) return result;
+  return ReadChunks(state.card, image);
+}
+
+CardStatus ReadParameterBlock(RunState& state) {
+  ParameterImage received{};
   const CardAddress from = AddressInUse(state.link);
-  CardStatus result = hold.status();
-  if (result.ok()) result = state.card.ReadHandshake();
-  if (result.ok()) result = ReadChunks(state.card, received);
-  if (!result.ok()) {
+  if (const CardStatus result = ReadParameterImage(state, received); !result.ok()) {
     state.parameterReadFailed = true;
     return result;
   }

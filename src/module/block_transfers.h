@@ -21,6 +21,9 @@ namespace vesmer::module {
 // (page_writes.h).
 CardStatus ReadParameterBlock(RunState& state);
 
+// The same reads into `image` alone, leaving the run state as it was.
+CardStatus ReadParameterImage(RunState& state, ParameterImage& image);
+
 // Sends the 32-byte chunks of bytes 0 to 179 - tail that differ from the image, bringing the
 // image in line chunk by chunk, all under one hold of the card's lock; stops at the first
 // failure. Nothing changed: no traffic, 0.

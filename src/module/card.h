@@ -107,6 +107,9 @@ class Card {
   using Listener = std::function<void(const CardStatus&)>;
   int Listen(Listener listener);
   void Unlisten(int id);
+  // A transfer's own verdict on what the card did, told to the listeners as a command's
+  // status is (the read-back that finds other values than written).
+  void Note(const CardStatus& status) { Noted(status); }
   // The status of the last command or handshake read; success before the first.
   const CardStatus& lastStatus() const { return lastStatus_; }
 

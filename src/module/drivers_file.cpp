@@ -171,7 +171,7 @@ std::optional<std::string> DriversFile::NameNow(const std::string& loaded) const
   for (const auto& [name, now] : names_) {
     if (name == loaded) return now;
   }
-  return std::nullopt;
+  return loaded;
 }
 
 void DriversFile::Save() {

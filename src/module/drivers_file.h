@@ -32,6 +32,8 @@ class DriversFile {
   bool Load();
 
   const std::string& path() const { return path_; }
+  // False when the file exists but could not be read at the last Load.
+  bool readable() const { return readable_; }
   // The sections as the edits leave them, in file order.
   const std::vector<settings::IniSection>& sections() const { return sections_; }
   std::optional<size_t> Find(std::string_view name) const;
@@ -52,8 +54,8 @@ class DriversFile {
   std::string Put(std::optional<size_t> editing, const DriverDraft& draft);
   void Remove(size_t index);
 
-  // The name now held by the section that was called `loaded` at the last Load; none when it
-  // was removed or did not exist.
+  // The name now held by the section that was called `loaded` at the last Load, none when it
+  // was removed; `loaded` itself when no section had that name (the built-in driver's).
   std::optional<std::string> NameNow(const std::string& loaded) const;
 
   // Writes the edits into the file as it is now (hand edits made meanwhile stay), atomically.

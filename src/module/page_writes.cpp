@@ -1,5 +1,8 @@
 #include "module/page_writes.h"
 
+#include <string>
+#include <vector>
+
 #include "module/address_change.h"
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
@@ -7,6 +10,21 @@
 
 namespace vesmer::module {
 namespace {
+
+CardStatus ReadBackWritten(RunState& state) {
+  ParameterImage written{};
+  MemoryToWire(state.block, written);
+  ParameterImage card{};
+  if (CardStatus r = ReadParameterImage(state, card); !r.ok()) return r;
+  state.image = card;
+  const std::vector<std::string> names = DifferingFieldNames(written, card, kFactoryPartOffset);
+  if (names.empty()) return {};
+  std::string text = "card holds other values than written:";
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : " ") + names[i];
+  const CardStatus mismatch{platform::Layer::kCard, kCauseOtherValues, text};
+  state.card.Note(mismatch);
+  return mismatch;
+}
 
 bool WriteRefused(const CardStatus& result) {
   return result == kBlockNotReadWhole || (result.layer() == platform::Layer::kCard &&
@@ -46,7 +64,8 @@ CardStatus SaveParameterBlock(RunState& state) {
   const link::MailboxLock::Hold hold = state.card.HoldMailbox();
   if (!hold.ok()) return hold.status();
   if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
-  return SaveWrittenParameters(state);
+  if (CardStatus r = SaveWrittenParameters(state); !r.ok()) return r;
+  return ReadBackWritten(state);
 }
 
 const char* SaveMessage(const CardStatus& result) {

@@ -32,8 +32,15 @@ CardStatus WritePageChanges(RunState& state);
 // The same over all 180 bytes, the factory part included: the factory dialog's save.
 CardStatus WriteFactoryChanges(RunState& state);
 
+// A save that went through, but the card read back holds other values than written in these
+// fields (the cause names them).
+inline constexpr int32_t kCauseOtherValues = 12;
+
 // WritePageChanges, then, when it went through, the save command (length 0) that makes the
-// card keep them, both under one hold of the card's lock.
+// card keep them; then the card's image is read back and compared, over the bytes the pages
+// write, with the block as written, all under one hold of the card's lock. The image takes what
+// the card holds; the block keeps what was to be written, so that the next save sends a
+// difference again.
 CardStatus SaveParameterBlock(RunState& state);
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of

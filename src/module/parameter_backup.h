@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,27 +11,54 @@
 namespace vesmer::module {
 
 // A parameter backup is a text file:
-//   line 1   "vesmer-parameter-image 1"
+//   line 1   "vesmer-parameter-image 2"
+//   line 2   the header: "header time=... program=... serial=... version=\"...\"
+//            connection=\"...\" sha256=..." (see BackupOrigin); the checksum covers every line
+//            of the file with the " sha256=..." part left out, each line ended by one newline
 //   then     "image=" and the 180 bytes of the image as 360 hexadecimal digits, in wire order
 //   then     "#" comment lines and name=value lines, one per named field (weights in pounds),
 //            written for people to read; restoring takes the image line alone.
-inline constexpr const char* kBackupHeader = "vesmer-parameter-image 1";
+// Files of the first format ("vesmer-parameter-image 1") have no header line and still
+// restore; they name no card.
+inline constexpr const char* kBackupHeader = "vesmer-parameter-image 2";
+inline constexpr const char* kFirstBackupHeader = "vesmer-parameter-image 1";
 
-std::string BackupText(const ParameterImage& image);
+// Where a backup came from: when, written by which program, over which connection, of which
+// card.
+struct BackupOrigin {
+  std::string time;     // ISO 8601, local time with its offset from UTC
+  std::string program;  // the version of the program that wrote it
+  std::string connection;
+  int32_t serialNumber = 0;
+  std::string cardVersion;  // "Version 2.4"
+
+  bool operator==(const BackupOrigin&) const = default;
+};
+
+std::string BackupText(const ParameterImage& image, const BackupOrigin& origin);
 
 struct ParsedBackup {
   std::optional<ParameterImage> image;
-  std::string error;  // why the text is not a backup, when image is empty
+  std::optional<BackupOrigin> origin;  // none for a file of the first format
+  std::string error;                   // why the text is not a backup, when image is empty
 };
 
+// Also refuses, naming them, the fields of the restored part whose values no page takes.
 ParsedBackup ParseBackup(const std::string& text);
 
 // A restore writes what the pages write: everything but the factory part.
 inline constexpr size_t kRestoredBytes = kFactoryPartOffset;
 
+// The fields that belong to one card and not to the scale it weighs: its calibration (zero
+// and per-sensor zero counts, count weight, the calibration weights, type, date and initials)
+// and the excitation sense voltage its factory measured. A restore from another card's file
+// leaves them as the card holds them unless asked to take them too.
+std::span<const std::string_view> CardOwnFields();
+
 // What the card is to hold after a restore: the backup's restored bytes, the card's own
-// factory part.
-ParameterImage RestoredImage(const ParameterImage& card, const ParameterImage& backup);
+// factory part and, unless `withCardOwnFields`, its own fields of CardOwnFields.
+ParameterImage RestoredImage(const ParameterImage& card, const ParameterImage& backup,
+                             bool withCardOwnFields = true);
 
 // A field of the restored bytes that differs between the card and a backup. Both values are
 // shown in the card's weight unit, so that they compare at a glance.

@@ -1,5 +1,6 @@
 #include "module/parameter_block.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace vesmer::module {
@@ -45,6 +46,20 @@ const std::vector<ParameterField>& ParameterFields() {
     return list;
   }();
   return fields;
+}
+
+std::vector<std::string> DifferingFieldNames(const ParameterImage& a, const ParameterImage& b,
+                                             size_t end) {
+  std::vector<std::string> names;
+  for (const ParameterField& field : ParameterFields()) {
+    if (field.offset + field.size > end) break;
+    const auto from = static_cast<std::ptrdiff_t>(field.offset);
+    const auto to = static_cast<std::ptrdiff_t>(field.offset + field.size);
+    if (!std::equal(a.begin() + from, a.begin() + to, b.begin() + from)) {
+      names.emplace_back(field.name);
+    }
+  }
+  return names;
 }
 
 void WireToMemory(const ParameterImage& image, ParameterBlock& block) {

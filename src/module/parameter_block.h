@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ inline constexpr uint16_t kForceLow = 0x0010;
 inline constexpr uint16_t kForceHigh = 0x0020;
 inline constexpr uint16_t kOnExcitationError = 0x0040;
 inline constexpr uint16_t kOnExcitationGood = 0x0080;
+inline constexpr uint16_t kModeMask =
+    kBelow | kForceLow | kForceHigh | kOnExcitationError | kOnExcitationGood;
+inline constexpr uint16_t kUnitMask = kRoc | kGross | kNet;
 }  // namespace setpoint_mode
 
 // The card's set-up image in native values, field for field in wire order. Fields the program
@@ -176,6 +180,10 @@ struct ParameterField {
 
 // Every field in wire order.
 const std::vector<ParameterField>& ParameterFields();
+
+// The names of the fields within the first `end` bytes in which the two images differ.
+std::vector<std::string> DifferingFieldNames(const ParameterImage& a, const ParameterImage& b,
+                                             size_t end);
 
 void WireToMemory(const ParameterImage& image, ParameterBlock& block);
 void MemoryToWire(const ParameterBlock& block, ParameterImage& image);

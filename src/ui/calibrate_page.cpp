@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "module/field_ranges.h"
 #include "module/block_transfers.h"
 #include "module/calibration_steps.h"
 #include "module/command_catalogue.h"
@@ -467,7 +468,7 @@ void CalibratePage::ShowCalValues() {
 void CalibratePage::WeightEditExit(QLineEdit* edit, float& field) {
   calMessageLabel_->clear();
   const std::optional<float> number = EditNumber(edit);
-  if (number && *number >= 0) {
+  if (number && module::TakesWeight(*number)) {
     field = module::KeepIfClose(field, *number / state().weightUnitFactor);
   } else {
     calMessageLabel_->setText(kOutOfRange);
@@ -581,6 +582,7 @@ void CalibratePage::CalSaveClick() {
   if (steps_.halfHard()) return;
   TForm9* dialog = context().calibrationDateDialog;
   if (dialog == nullptr || dialog->exec() != QDialog::Accepted) return;
+  ClearRejectedMarks(*this);
   DisableCalButtons();
   context().inspectorSensors = -1;
   SetCalMessage("Saving Calibration Values");

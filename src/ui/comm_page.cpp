@@ -63,6 +63,9 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   driverBox_->setObjectName("DriverBox");
   driverMessage_ = new QLabel("Select Driver", this);
   driverMessage_->setObjectName("DriverMessage");
+  drivers_ = new QPushButton("D&rivers...", this);
+  drivers_->setObjectName("DriversButton");
+  drivers_->setVisible(static_cast<bool>(context.openDriversDialog));
   useN7file_ =
       new QCheckBox("Use integer file (required by 5/02,  needs ladder logic support)", this);
   useN7file_->setObjectName("UseN7file");
@@ -98,6 +101,7 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   Watch(fileNum_, &CommPage::FileNumEnter, &CommPage::FileNumExit);
   connect(commSave_, &QPushButton::clicked, this, &CommPage::CommSaveClick);
   connect(findCard_, &QPushButton::clicked, this, &CommPage::FindCardClick);
+  connect(drivers_, &QPushButton::clicked, this, &CommPage::DriversClick);
 
   reportError_ = [this](const QString& text) {
     QMessageBox::critical(window(), QApplication::applicationName(), text);
@@ -122,7 +126,10 @@ void CommPage::BuildLayout() {
   address->addWidget(stationMessage_, 1, 0);
   address->addWidget(stationEdit_, 1, 1, Qt::AlignLeft);
   address->addWidget(driverMessage_, 2, 0);
-  address->addWidget(driverBox_, 2, 1, Qt::AlignLeft);
+  auto* driverRow = new QHBoxLayout;
+  driverRow->addWidget(driverBox_);
+  driverRow->addWidget(drivers_);
+  address->addLayout(driverRow, 2, 1, Qt::AlignLeft);
   address->addWidget(useDtsaFileBox_, 3, 0, 1, 2);
   address->setColumnMinimumWidth(0, 180);
   address->setColumnStretch(2, 1);
@@ -329,6 +336,12 @@ void CommPage::CommSaveClick() {
     }
   }
   commMessage_->repaint();
+}
+
+void CommPage::DriversClick() {
+  if (!context().openDriversDialog) return;
+  context().openDriversDialog(window());
+  DriverBoxEnter();
 }
 
 void CommPage::FindCardClick() {

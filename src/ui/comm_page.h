@@ -58,6 +58,8 @@ class CommPage : public Page {
   void CommSaveClick();
   // Looks for the card: the slot shown first, then slots 1 to 30; offers the slot it answers in.
   void FindCardClick();
+  // Opens the Drivers dialog, then shows the driver list afresh.
+  void DriversClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +88,7 @@ class CommPage : public Page {
   QPushButton* commSave_;
   QLabel* commMessage_;
   QPushButton* findCard_;
+  QPushButton* drivers_;
   QLabel* findMessage_;
 
   ControlExits exits_{*this};

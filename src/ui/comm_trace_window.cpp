@@ -19,6 +19,7 @@
 
 #include "dtl/trace_file.h"
 #include "ui/comm_trace_model.h"
+#include "ui/window_placement.h"
 
 namespace vesmer::ui {
 namespace {
@@ -31,9 +32,11 @@ constexpr int kColumnChars[CommTraceModel::kColumns] = {17, 5, 14, 5, 72, 15, 10
 
 }  // namespace
 
-CommTraceWindow::CommTraceWindow(const dtl::CommTrace& trace, QWidget* parent)
+CommTraceWindow::CommTraceWindow(const dtl::CommTrace& trace, QString placementFile,
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window),
       trace_(trace),
+      placementFile_(std::move(placementFile)),
       formatter_(trace),
       model_(new CommTraceModel(trace.capacity(), this)),
       filtered_(new QSortFilterProxyModel(this)),
@@ -81,7 +84,7 @@ CommTraceWindow::CommTraceWindow(const dtl::CommTrace& trace, QWidget* parent)
   layout->addWidget(table_, 1);
   layout->addWidget(count_);
   layout->addWidget(message_);
-  resize(1200, 560);
+  RestorePlacement(*this, placementFile_, "CommTraceWindow", QSize(1200, 560));
 
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filtered_->setFilterFixedString(text);
@@ -101,6 +104,11 @@ void CommTraceWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Refresh();
   timer_->start();
+}
+
+void CommTraceWindow::closeEvent(QCloseEvent* event) {
+  SavePlacement(*this, placementFile_, "CommTraceWindow");
+  QWidget::closeEvent(event);
 }
 
 void CommTraceWindow::hideEvent(QHideEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "dtl/comm_trace.h"
 #include "dtl/trace_text.h"
+#include "ui/window_placement.h"
 
 class QCheckBox;
 class QLabel;
@@ -29,7 +30,9 @@ class CommTraceWindow : public QWidget {
  public:
   static constexpr int kRefreshMs = 500;
 
-  explicit CommTraceWindow(const dtl::CommTrace& trace, QWidget* parent = nullptr);
+  // It opens where it was last closed, as kept in `placementFile`, and on the screen.
+  explicit CommTraceWindow(const dtl::CommTrace& trace,
+                           QString placementFile = UserPlacementFile(), QWidget* parent = nullptr);
 
   // Takes in what was recorded since the last refresh, unless paused.
   void Refresh();
@@ -46,12 +49,14 @@ class CommTraceWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void SaveClick();
   void ShowCount();
 
   const dtl::CommTrace& trace_;
+  QString placementFile_;
   dtl::TraceFormatter formatter_;
   uint64_t lastSequence_ = 0;
   uint64_t missed_ = 0;  // entries that left the trace before they were shown

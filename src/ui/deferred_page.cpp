@@ -1,5 +1,6 @@
 #include "ui/deferred_page.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vesmer::ui {
@@ -8,6 +9,12 @@ DeferredPage::DeferredPage(PageContext& context, Maker make, QWidget* parent)
     : Page(context, parent), make_(std::move(make)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  // A page taller or wider than the window scrolls: the window keeps to the screen.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(objectName() + "Scroll");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  layout->addWidget(scroll_);
 }
 
 Page& DeferredPage::Made() {
@@ -15,12 +22,13 @@ Page& DeferredPage::Made() {
   page_ = make_(context(), this);
   // Found under the tab's name, as a page made at once is.
   page_->setObjectName(objectName());
-  layout()->addWidget(page_);
+  scroll_->setWidget(page_);
   connect(page_, &Page::UnsavedEditsChanged, this, &Page::UnsavedEditsChanged);
   if (isVisible()) {
     // A child added to a shown widget stays hidden, and unplaced until the next layout pass.
     page_->show();
     layout()->activate();
+    scroll_->widget()->adjustSize();
   }
   return *page_;
 }

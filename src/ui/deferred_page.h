@@ -4,10 +4,12 @@
 
 #include "ui/page.h"
 
+class QScrollArea;
+
 namespace vesmer::ui {
 
 // A tab whose page is made the first time the tab is shown or entered: the pages the operator
-// has not opened yet cost the start-up nothing. Until then it has nothing to enter, leave, save or
+// has not opened yet cost the start-up nothing. The page scrolls when the tab is smaller. Until then it has nothing to enter, leave, save or
 // read again; afterwards it hands all of that to the page, which fills it.
 class DeferredPage : public Page {
   Q_OBJECT
@@ -36,6 +38,7 @@ class DeferredPage : public Page {
 
  private:
   Maker make_;
+  QScrollArea* scroll_;
   Page* page_ = nullptr;
 };
 

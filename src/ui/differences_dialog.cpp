@@ -1,5 +1,6 @@
 #include "ui/differences_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,12 +38,29 @@ QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences, 
 DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>& differences,
                                      const QString& fileName, Purpose purpose, QWidget* parent)
     : QDialog(parent) {
+  Build(differences, fileName, purpose, nullptr);
+}
+
+DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>& differences,
+                                     const QString& fileName, const OtherCard& otherCard,
+                                     QWidget* parent)
+    : QDialog(parent) {
+  Build(differences, fileName, Purpose::kRestore, &otherCard);
+}
+
+bool DifferencesDialog::withCalibration() const {
+  return withCalibration_ && withCalibration_->isChecked();
+}
+
+void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differences,
+                              const QString& fileName, Purpose purpose,
+                              const OtherCard* otherCard) {
   const bool restore = purpose == Purpose::kRestore;
   setObjectName(restore ? "RestoreConfirmation" : "CompareResult");
   setWindowTitle(restore ? "Restore card from file" : "Compare card with file");
   const int count = static_cast<int>(differences.size());
   QString text;
-  if (count == 0) {
+  if (count == 0 && !otherCard) {
     text = QString("The card holds the values of %1.").arg(fileName);
   } else if (restore) {
     text = QString(
@@ -53,13 +71,35 @@ DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>&
   } else {
     text = QString("%1 fields of the card differ from %2:").arg(count).arg(fileName);
   }
+  auto* layout = new QVBoxLayout(this);
+  if (otherCard) {
+    auto* warning = new QLabel(
+        QString("%1 is a backup of another card: serial number %2, this card is %3. Its "
+                "calibration stays as this card holds it unless you tick the box below.")
+            .arg(fileName)
+            .arg(otherCard->fileSerial)
+            .arg(otherCard->cardSerial),
+        this);
+    warning->setObjectName("OtherCardWarning");
+    warning->setWordWrap(true);
+    QFont bold = warning->font();
+    bold.setBold(true);
+    warning->setFont(bold);
+    layout->addWidget(warning);
+  }
   auto* label = new QLabel(text, this);
   label->setObjectName("DifferencesText");
   label->setWordWrap(true);
-
-  auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   if (count > 0) layout->addWidget(NewTable(differences, this), 1);
+  if (otherCard && !otherCard->calibration.empty()) {
+    QStringList names;
+    for (const std::string& name : otherCard->calibration) names << QString::fromStdString(name);
+    withCalibration_ =
+        new QCheckBox("Also restore the other card's calibration: " + names.join(", "), this);
+    withCalibration_->setObjectName("WithCalibration");
+    layout->addWidget(withCalibration_);
+  }
 
   auto* buttons = new QDialogButtonBox(this);
   if (restore) {
@@ -71,7 +111,7 @@ DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>&
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  resize(560, count > 0 ? 420 : 140);
+  resize(560, count > 0 ? 420 : 160);
 }
 
 }  // namespace vesmer::ui

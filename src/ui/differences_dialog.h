@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+class QCheckBox;
+
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "module/parameter_backup.h"
@@ -16,9 +20,28 @@ class DifferencesDialog : public QDialog {
 
  public:
   enum class Purpose { kCompare, kRestore };
+  // A restore of another card's backup: the two serial numbers, and the fields of the card's
+  // own calibration in which the file differs, which a check box lets the restore take too.
+  struct OtherCard {
+    int32_t fileSerial = 0;
+    int32_t cardSerial = 0;
+    std::vector<std::string> calibration;
+  };
 
   DifferencesDialog(const std::vector<module::FieldDifference>& differences,
                     const QString& fileName, Purpose purpose, QWidget* parent = nullptr);
+  DifferencesDialog(const std::vector<module::FieldDifference>& differences,
+                    const QString& fileName, const OtherCard& otherCard,
+                    QWidget* parent = nullptr);
+
+  // Whether the calibration check box of another card's restore is ticked.
+  bool withCalibration() const;
+
+ private:
+  void Build(const std::vector<module::FieldDifference>& differences, const QString& fileName,
+             Purpose purpose, const OtherCard* otherCard);
+
+  QCheckBox* withCalibration_ = nullptr;
 };
 
 }  // namespace vesmer::ui

@@ -1,5 +1,8 @@
 #include "ui/link_status_bar.h"
 
+#include <QPainter>
+#include <QStyle>
+
 namespace vesmer::ui {
 
 LinkStatusBar::LinkStatusBar(module::RunState& state, dtl::Library& library,
@@ -26,8 +29,28 @@ void LinkStatusBar::Refresh() {
   const QString line = QString::fromStdString(status_.Text());
   if (line == text()) return;
   setText(line);
+  setToolTip(line);
   // Commands run outside Qt's event loop: paint now, as the progress bar does.
   if (isVisible()) repaint();
+}
+
+QString LinkStatusBar::ShownText() const {
+  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+QSize LinkStatusBar::minimumSizeHint() const {
+  return {0, QLabel::minimumSizeHint().height()};
+}
+
+QSize LinkStatusBar::sizeHint() const { return {0, QLabel::sizeHint().height()}; }
+
+void LinkStatusBar::paintEvent(QPaintEvent* event) {
+  const QString shown = ShownText();
+  // A line that fits is the label's own, selectable as ever.
+  if (shown == text()) return QLabel::paintEvent(event);
+  QPainter painter(this);
+  style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shown,
+                        foregroundRole());
 }
 
 }  // namespace vesmer::ui

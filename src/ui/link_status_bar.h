@@ -21,6 +21,16 @@ class LinkStatusBar : public QLabel {
 
   const module::LinkStatus& status() const { return status_; }
   void Refresh();
+  // The line as it fits the bar: cut with an ellipsis where it is too long, the whole line
+  // then in the tooltip.
+  QString ShownText() const;
+
+  // The bar takes the width the window gives it; a long cause never widens the window.
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   module::RunState& state_;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "module/run_state.h"
 #include "platform/timer_queue.h"
 #include "settings/settings_file.h"
+
+class QWidget;
 
 namespace vesmer::ui {
 
@@ -19,6 +23,8 @@ struct PageContext {
   // The Onboard Inspector's number of sensors; below 0 until chosen, so that its next entry
   // takes `sensorCount`. A calibration save sets it back.
   int inspectorSensors = -1;
+  // Opens the Drivers dialog over `owner`, modally; none where the window offers no dialog.
+  std::function<void(QWidget* owner)> openDriversDialog = {};
 };
 
 }  // namespace vesmer::ui

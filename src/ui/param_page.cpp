@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "module/field_ranges.h"
 #include "module/block_transfers.h"
 #include "module/messages.h"
 #include "module/number_format.h"
@@ -35,13 +36,9 @@ constexpr const char* kReadingVersion = "Reading            ";
 constexpr const char* kOutOfRange = "Out of Range!";
 constexpr const char* kNonNegativeHint = "should be non-negative";
 
-constexpr int kMinAverages = 1;
-constexpr int kMaxAverages = 255;
-constexpr int kMinRocTimeBase = 1;
-constexpr int kMaxRocTimeBase = 1800;
-
 const char* const kFilterItems[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz", "0.50 Hertz",
                                     "0.25 Hertz"};
+static_assert(std::size(kFilterItems) == module::kFilterChoices);
 
 // Room for the weight format, "%10.3f lbs", in a font whose digits and blanks line up.
 QLineEdit* NewWeightEdit(const char* name, QWidget* parent) {
@@ -113,10 +110,12 @@ void ParamPage::BuildLayout() {
   steadixBox_->setCurrentIndex(-1);
 
   numAverageEdit_ = NewCountEdit("numAverageEdit", "limit is 1-255", this);
-  numAveUpDown_ = new UpDownControl(*numAverageEdit_, kMinAverages, kMaxAverages, this);
+  numAveUpDown_ =
+      new UpDownControl(*numAverageEdit_, module::kMinAverages, module::kMaxAverages, this);
   numAveUpDown_->setObjectName("NumAveUpDown");
   rocBaseEdit_ = NewCountEdit("ROCbaseEdit", "limit is 1-1800", this);
-  rocTimeBaseUpDown_ = new UpDownControl(*rocBaseEdit_, kMinRocTimeBase, kMaxRocTimeBase, this);
+  rocTimeBaseUpDown_ = new UpDownControl(*rocBaseEdit_, module::kMinRocTimeBase,
+                                         module::kMaxRocTimeBase, this);
   rocTimeBaseUpDown_->setObjectName("RocTimeBaseUpDown");
 
   zeroTolEdit_ = NewWeightEdit("zeroTolEdit", this);
@@ -282,7 +281,7 @@ void ParamPage::ShowParams() {
 void ParamPage::WeightEditExit(QLineEdit* edit, float& field) {
   paramMessage_->clear();
   const std::optional<float> typed = settings::ParseLeadingFloat(edit->text().toStdString());
-  if (typed && *typed >= 0) {
+  if (typed && module::TakesWeight(*typed)) {
     field = module::KeepIfClose(field, *typed / state().weightUnitFactor);
   } else {
     paramMessage_->setText(kOutOfRange);
@@ -368,6 +367,8 @@ bool ParamPage::ROCbaseEditKeyPress(const QKeyEvent& event) {
 }
 
 void ParamPage::ParamsSaveClick() {
+  // The edits are taken again below; one still refused is marked again.
+  ClearRejectedMarks(*this);
   SetMessage(kSavingParameters);
   numAverageEditExit();
   ROCbaseEditExit();

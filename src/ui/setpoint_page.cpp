@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "module/field_ranges.h"
 #include "module/block_transfers.h"
 #include "module/messages.h"
 #include "module/number_format.h"
@@ -36,9 +37,8 @@ namespace bits = module::setpoint_mode;
 constexpr const char* kNoChangesToCancel = "No changes to cancel";
 constexpr const char* kParametersRead = "Parameters read";
 
-constexpr uint16_t kModeMask = bits::kBelow | bits::kForceLow | bits::kForceHigh |
-                               bits::kOnExcitationError | bits::kOnExcitationGood;
-constexpr uint16_t kUnitMask = bits::kRoc | bits::kGross | bits::kNet;
+constexpr uint16_t kModeMask = bits::kModeMask;
+constexpr uint16_t kUnitMask = bits::kUnitMask;
 // Modes that switch the output whatever the weight: the value units do not apply.
 constexpr uint16_t kUnitlessModes =
     bits::kForceLow | bits::kForceHigh | bits::kOnExcitationError | bits::kOnExcitationGood;
@@ -280,7 +280,7 @@ void SetpointPage::EntryExit(size_t index, Entry entry) {
                  : entry == Entry::kPreact ? setpoint.preact
                                            : setpoint.deadband;
   const std::optional<float> typed = settings::ParseLeadingFloat(edit->text().toStdString());
-  if (typed && (entry == Entry::kValue || *typed >= 0)) {
+  if (typed && (entry == Entry::kValue ? module::TakesNumber(*typed) : module::TakesWeight(*typed))) {
     field = module::KeepIfClose(field, *typed / state().weightUnitFactor);
   } else {
     MarkRejected(*edit);
@@ -344,6 +344,7 @@ void SetpointPage::ValueUnits1Exit() { UnitsExit(0); }
 void SetpointPage::ValueUnits2Exit() { UnitsExit(1); }
 
 void SetpointPage::SaveSetpointsClick() {
+  ClearRejectedMarks(*this);
   SetMessage(kSavingParameters);
   SetMessage(module::SaveMessage(module::SaveParameterBlock(state())));
   unsaved_->Refresh();

@@ -32,9 +32,6 @@ WaitBar::WaitBar(link::WaitWatch& watch, QWidget* parent)
   layout->addWidget(text_, 1);
   layout->addWidget(cancel_);
   connect(cancel_, &QPushButton::clicked, this, &WaitBar::CancelClick);
-  QSizePolicy policy = sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  setSizePolicy(policy);
   hide();
   watch_.AttachDisplay(this);
 }

@@ -14,8 +14,7 @@ class WaitEvents;
 // The bar across the foot of the main window that says what the program waits for once a
 // command has waited a second ("Waiting for the card: command 105, 4 s of 30"), with Cancel;
 // Esc does the same. What waits, how long and the request to stop are the WaitWatch's; the
-// bar shows them and keeps the window drawn meanwhile. It keeps its place while hidden, so
-// showing it needs no new layout.
+// bar shows them and keeps the window drawn meanwhile, its own showing included.
 class WaitBar : public QFrame, public link::WaitDisplay {
   Q_OBJECT
 

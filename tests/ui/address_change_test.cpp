@@ -303,7 +303,8 @@ class AddressChangeTest : public QObject {
       }
     }
     if (r.reaches) {
-      QCOMPARE(rig.Reads(*r.reaches), 6);  // read afresh before it was shown
+      // Read afresh before it was shown, and read back after the save.
+      QCOMPARE(rig.Reads(*r.reaches), 12);
       QCOMPARE(rig.ParamMessage(), QString("Parameters Saved    "));
       QVERIFY(rig.Edit("zeroTolEdit", *rig.params)->isEnabled());
     } else {

@@ -592,8 +592,12 @@ class ParamPageTest : public QObject {
     rig.page.ParamsSaveClick();
 
     QCOMPARE(rig.log.Writes(), (QStringList{"104 0,32", "104 32,32", "104 64,32"}));
-    QCOMPARE(rig.log.taken().back().code, uint16_t{4});
-    QCOMPARE(rig.log.taken().back().length, uint16_t{0});
+    // The save command, then the whole block read back.
+    const auto& taken = rig.log.taken();
+    QVERIFY(taken.size() >= 7);
+    QCOMPARE(taken[taken.size() - 7].code, uint16_t{4});
+    QCOMPARE(taken[taken.size() - 7].length, uint16_t{0});
+    for (size_t i = taken.size() - 6; i < taken.size(); ++i) QCOMPARE(taken[i].code, uint16_t{105});
     for (const auto& taken : rig.log.taken()) {
       QCOMPARE(taken.message, QString("Saving Parameters   "));
     }
@@ -707,6 +711,30 @@ class ParamPageTest : public QObject {
     QCOMPARE(rig.Edit("Version")->text(), QString(save ? "Version 2.4" : ""));
     QVERIFY(!rig.state().versionRead || save);
     QCOMPARE(CardBlock(rig.fixture, true).tareWeight, 0.0f);
+  }
+
+  // The card answered every command but holds another value than written: the read-back after
+  // the save finds it, and the save fails saying which.
+  void saveThatTheCardDoesNotKeepFails() {
+    Rig rig;
+    rig.EnterQuietly();
+    Rig::Enter(rig.Edit("MotionTolEdit"), "2.5");
+    rig.Card([](sim::Card& card) {
+      card.SetHandler(104, [](sim::CardState& state, const sim::CardCommand& command) {
+        std::copy_n(command.data.begin(), command.length,
+                    state.image.bytes().begin() + command.start);
+        state.image.SetFloat(sim::image::kMotionTolerance, 2.0f);
+        return sim::CardAnswer{};
+      });
+    });
+
+    rig.page.ParamsSaveClick();
+
+    QCOMPARE(rig.Message(), QString("Save Failed!        "));
+    QCOMPARE(rig.page.findChild<QLabel*>("ParamMessageCause")->text(),
+             QString("card: card holds other values than written: motionTolerance"));
+    QCOMPARE(rig.block().motionTolerance, 2.5f);
+    QVERIFY(module::ParameterBlockDiffers(rig.state()));
   }
 };
 

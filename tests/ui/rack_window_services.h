@@ -24,6 +24,7 @@ class RackWindowServices {
       return setup;
     };
     services.settingsPath = dir.filePath("Talvo.ini").toStdString();
+    services.placementFile = dir.filePath("windows.ini");
     services.stationAddressPath = dir.filePath("dtsa.txt").toStdString();
     return services;
   }

@@ -479,8 +479,12 @@ class SetpointPageTest : public QObject {
     rig.page.SaveSetpointsClick();
 
     QCOMPARE(rig.log.Writes(), (QStringList{"104 32,32", "104 64,32"}));
-    QCOMPARE(rig.log.taken().back().code, uint16_t{4});
-    QCOMPARE(rig.log.taken().back().length, uint16_t{0});
+    // The save command, then the whole block read back.
+    const auto& taken = rig.log.taken();
+    QVERIFY(taken.size() >= 7);
+    QCOMPARE(taken[taken.size() - 7].code, uint16_t{4});
+    QCOMPARE(taken[taken.size() - 7].length, uint16_t{0});
+    for (size_t i = taken.size() - 6; i < taken.size(); ++i) QCOMPARE(taken[i].code, uint16_t{105});
     QCOMPARE(rig.Message(), QString("Parameters Saved    "));
     const module::ParameterBlock saved = CardBlock(rig.fixture, true);
     QCOMPARE(saved.setpoint[0].preact, 1.5f);

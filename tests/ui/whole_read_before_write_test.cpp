@@ -86,15 +86,17 @@ QString CalibrationStep(UiFixture& fixture, CardCommandLog& log, Writer writer) 
 // Returns the output; `exitCode` gets the exit code.
 QString CliRestore(UiFixture& fixture, int& exitCode) {
   module::ParameterImage backup{};
+  module::BackupOrigin origin;
   fixture.rack().WithCard([&](sim::Card& card) {
     const auto bytes = card.image().bytes();
     std::copy(bytes.begin(), bytes.end(), backup.begin());
+    origin.serialNumber = card.factory().serialNumber;
   });
   backup[sim::image::kNumAverages] = 9;
   const QString path = QString::fromStdString(fixture.ConfigPath("card.backup"));
   QFile file(path);
   file.open(QIODevice::WriteOnly);
-  file.write(QByteArray::fromStdString(module::BackupText(backup)));
+  file.write(QByteArray::fromStdString(module::BackupText(backup, origin)));
   file.close();
 
   simdriver::SimulatedDrivers drivers = simdriver::SetUpDrivers(

@@ -5,6 +5,7 @@
 #include "sim/parameter_image.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "support/card_traffic.h"
 #include "ui/cal_date_dialog.h"
 #include "ui/calibrate_page.h"
+#include "ui/differences_dialog.h"
 
 using namespace vesmer;
 using app::FileMenu;
@@ -409,6 +411,68 @@ class WorkbenchTest : public QObject {
     // The page shown shows the card's new value, not the one it showed before.
     QCOMPARE(bench.window->findChild<QLineEdit*>("tareweightedit")->text(),
              QString("     0.000 lbs"));
+  }
+
+  // Another card's backup: refused without the question; the question shows the fields
+  // without the calibration and offers it; the answer decides whether it is written.
+  void restoreOfAnotherCardsBackupAsksAndKeepsTheCalibrationUnlessTicked() {
+    Bench bench;
+    bench.SwitchTo(kParam);
+    const QString file = bench.File("other.backup");
+    QVERIFY(bench.menu().BackUpCard(file).done);
+    bench.Card([](sim::Card& c) {
+      c.factory().serialNumber = 44100999;
+      c.image().SetI32(sim::image::kZeroCount, 61234);
+      c.image().SetFloat(sim::image::kTareWeight, 55.0f);
+    });
+    const auto never = [](const auto&) { return true; };
+
+    const FileMenu::Outcome refused = bench.menu().RestoreFromFile(file, never);
+    QVERIFY(!refused.done);
+    QCOMPARE(refused.message,
+             file + " is a backup of card 44100123, not of this card (44100999).");
+    QCOMPARE(bench.CardFloat(sim::image::kTareWeight), 55.0f);
+
+    for (const bool withCalibration : {false, true}) {
+      bench.Card([](sim::Card& c) { c.image().SetFloat(sim::image::kTareWeight, 55.0f); });
+      std::vector<std::string> shown, offered;
+      int32_t fileSerial = 0, cardSerial = 0;
+      const FileMenu::Outcome outcome = bench.menu().RestoreFromFile(
+          file, [](const auto&) { return false; },
+          [&](const FileMenu::OtherCardRestore& other, bool& calibration) {
+            for (const auto& d : other.differences) shown.push_back(d.name);
+            offered = other.calibration;
+            fileSerial = other.fileSerial;
+            cardSerial = other.cardSerial;
+            calibration = withCalibration;
+            return true;
+          });
+      QVERIFY2(outcome.done, qPrintable(outcome.message));
+      QCOMPARE(fileSerial, 44100123);
+      QCOMPARE(cardSerial, 44100999);
+      QCOMPARE(shown, std::vector<std::string>{"tareWeight"});
+      QCOMPARE(offered, std::vector<std::string>{"zeroCount"});
+      QCOMPARE(bench.SavedFloat(sim::image::kTareWeight), 0.0f);
+      const int32_t zero = bench.Card([](sim::Card& c) { return c.savedImage().I32(sim::image::kZeroCount); });
+      QCOMPARE(zero == 61234, !withCalibration);
+    }
+  }
+
+  // The question of another card's restore: its warning, and the check box it answers with.
+  void otherCardConfirmationOffersTheCalibration() {
+    ui::DifferencesDialog dialog({{"tareWeight", "55.000", "0.000", "lbs"}}, "other.backup",
+                                 ui::DifferencesDialog::OtherCard{44100123, 44100999,
+                                                                  {"zeroCount", "countWeight"}});
+    auto* warning = dialog.findChild<QLabel*>("OtherCardWarning");
+    QVERIFY(warning);
+    QVERIFY(warning->text().contains("serial number 44100123, this card is 44100999"));
+    auto* box = dialog.findChild<QCheckBox*>("WithCalibration");
+    QVERIFY(box);
+    QVERIFY(!box->isChecked());
+    QVERIFY(box->text().endsWith("zeroCount, countWeight"));
+    QVERIFY(!dialog.withCalibration());
+    box->setChecked(true);
+    QVERIFY(dialog.withCalibration());
   }
 
   void restoreThatFailsLeavesNoValueShownAsTheCards() {

@@ -26,7 +26,8 @@ TEST_F(CliBackupTest, RestoreBringsBackTheBackedUpSettingsButNotTheFactoryPart) 
   EXPECT_EQ(out.str(), "Parameter image saved to " + file + "\n");
   const sim::ParameterImage original = CardImage();
   const std::string text = ReadText(file);
-  EXPECT_TRUE(text.starts_with("vesmer-parameter-image 1\nimage=0b00e9a2"));
+  EXPECT_TRUE(text.starts_with("vesmer-parameter-image 2\nheader time=")) << text;
+  EXPECT_NE(text.find("\nimage=0b00e9a2"), std::string::npos);
   EXPECT_NE(text.find("\ntareWeight=0 lbs\n"), std::string::npos);
   EXPECT_NE(text.find("\nparam0C=0x12345678\n"), std::string::npos);
 
@@ -125,7 +126,7 @@ TEST_F(CliBackupTest, MalformedOrForeignFilesAreRefusedBeforeAnyTraffic) {
        "line 3: a second image line"},
       {"stray line", "vesmer-parameter-image 1\nimage=" + hex + "\nhello\n",
        "line 3: neither name=value nor a comment"},
-      {"newer format", "vesmer-parameter-image 2\nimage=" + hex + "\n", "not a parameter backup"},
+      {"newer format", "vesmer-parameter-image 3\nimage=" + hex + "\n", "not a parameter backup"},
   };
   const std::string file = folder.File("bad.backup");
   for (const Case& c : cases) {
@@ -142,15 +143,143 @@ TEST_F(CliBackupTest, MalformedOrForeignFilesAreRefusedBeforeAnyTraffic) {
   EXPECT_EQ(err.str(), "vesmer-cli: cannot read " + folder.File("missing.backup") + "\n");
 }
 
-TEST(BackupFile, TextRoundTripsEveryByte) {
+TEST_F(CliBackupTest, AnotherCardsBackupNeedsOtherCardAndKeepsTheCalibration) {
+  const std::string file = folder.File("other.backup");
+  ASSERT_EQ(Run({"backup", file}), 0);
+  const sim::ParameterImage backedUp = CardImage();
+  // Another card in the slot: its own serial number, calibration and settings.
+  WithCard([](sim::Card& card) {
+    card.factory().serialNumber = 44100999;
+    card.image().SetI32(sim::image::kZeroCount, 61234);
+    card.image().SetFloat(sim::image::kCountWeight, 0.03f);
+    card.image().SetI16(sim::image::kCalDay, 2);
+    card.image().SetFloat(sim::image::kTareWeight, 55.0f);
+  });
+  const sim::ParameterImage other = CardImage();
+
+  const uint64_t before = drivers.simulator->MessagesSubmitted();
+  EXPECT_EQ(Run({"restore", file}), 2);
+  EXPECT_EQ(Lines().back(), file + " is a backup of card 44100123, not of this card (44100999): "
+                                   "restore it with --other-card");
+  EXPECT_EQ(CardImage(), other);
+  EXPECT_GT(drivers.simulator->MessagesSubmitted(), before);  // it asked the card's serial
+
+  ASSERT_EQ(Run({"restore", file, "--other-card"}), 0);
+  EXPECT_EQ(Lines(), (Strings{"tareWeight: 55.000 lbs -> 0.000 lbs",
+                              "Left as the card holds them (its own calibration; "
+                              "--with-calibration restores them): zeroCount, countWeight, calDay",
+                              "Parameters Saved    "}));
+  sim::ParameterImage card = CardImage();
+  EXPECT_EQ(card.Float(sim::image::kTareWeight), 0.0f);
+  EXPECT_EQ(card.I32(sim::image::kZeroCount), 61234);
+  EXPECT_EQ(card.Float(sim::image::kCountWeight), 0.03f);
+  EXPECT_EQ(card.I16(sim::image::kCalDay), 2);
+
+  ASSERT_EQ(Run({"restore", file, "--other-card", "--with-calibration"}), 0);
+  card = CardImage();
+  EXPECT_TRUE(std::equal(card.bytes().begin(), card.bytes().begin() + module::kFactoryPartOffset,
+                         backedUp.bytes().begin()));
+
+  EXPECT_EQ(Run({"restore", file, "--with-calibration"}), 2);
+  EXPECT_NE(err.str().find("--with-calibration goes with restore --other-card only"),
+            std::string::npos);
+}
+
+// Refused before the card is asked anything: a file whose checksum fails, or whose values no
+// page takes. A file of the first format restores, saying it names no card.
+TEST_F(CliBackupTest, DamagedOrOutOfRangeFilesAreRefusedAndOldFilesRestore) {
+  const std::string file = folder.File("card.backup");
+  ASSERT_EQ(Run({"backup", file}), 0);
+  const std::string text = ReadText(file);
+  const size_t tare = text.find("\ntareWeight=");
+  ASSERT_NE(tare, std::string::npos);
+
+  std::string damaged = text;
+  damaged.insert(tare + 12, "1");
+  std::string hexLine = text.substr(text.find("image="), 6 + 360);
+  // numAverages (offset 36) 0xFFFF, as a first-format file: no checksum to fail first.
+  std::string outOfRange = hexLine;
+  outOfRange.replace(6 + 72, 4, "ffff");
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"damaged", damaged, "damaged: its content does not match its checksum"},
+      {"out of range", "vesmer-parameter-image 1\n" + outOfRange + "\n",
+       "values no page takes: numAverages 65535 (1 to 255)"},
+  };
+  const std::string bad = folder.File("bad.backup");
+  for (const Case& c : cases) {
+    WriteText(bad, c.text);
+    const uint64_t before = drivers.simulator->MessagesSubmitted();
+    EXPECT_EQ(Run({"restore", bad}), 2) << c.what;
+    EXPECT_EQ(err.str(), "vesmer-cli: " + bad + " refused: " + c.reason + "\n") << c.what;
+    EXPECT_EQ(drivers.simulator->MessagesSubmitted(), before) << c.what;
+  }
+
+  WithCard([](sim::Card& card) { card.image().SetFloat(sim::image::kTareWeight, 55.0f); });
+  WriteText(bad, "vesmer-parameter-image 1\n" + hexLine + "\n");
+  ASSERT_EQ(Run({"restore", bad}), 0);
+  EXPECT_EQ(Lines(), (Strings{bad + " names no card: its card is not checked",
+                              "tareWeight: 55.000 lbs -> 0.000 lbs", "Parameters Saved    "}));
+  EXPECT_EQ(CardImage().Float(sim::image::kTareWeight), 0.0f);
+}
+
+// The card took the restore but holds another value: the restore fails and says where.
+TEST_F(CliBackupTest, RestoreReadBackThatFindsOtherValuesFails) {
+  const std::string file = folder.File("card.backup");
+  ASSERT_EQ(Run({"backup", file}), 0);
+  WithCard([](sim::Card& card) {
+    card.image().SetFloat(sim::image::kTareWeight, 55.0f);
+    // Takes the chunk but keeps its own tare weight.
+    card.SetHandler(104, [](sim::CardState& state, const sim::CardCommand& command) {
+      const float tare = state.image.Float(sim::image::kTareWeight);
+      std::copy_n(command.data.begin(), command.length,
+                  state.image.bytes().begin() + command.start);
+      state.image.SetFloat(sim::image::kTareWeight, tare);
+      return sim::CardAnswer{};
+    });
+  });
+  EXPECT_EQ(Run({"restore", file}), 1);
+  EXPECT_EQ(Lines().back(), "Save Failed!        ");
+  EXPECT_EQ(err.str(),
+            "vesmer-cli: cause: card: card holds other values than written: tareWeight\n");
+}
+
+// Every byte but those of the fields a restore checks, which take values a page would take.
+module::ParameterImage ImageOfEveryByte() {
   module::ParameterImage image{};
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 37 + 11);
-  const module::ParsedBackup parsed = module::ParseBackup(module::BackupText(image));
+  module::ParameterBlock block;
+  module::WireToMemory(image, block);
+  block.tareWeight = block.spanWeight = block.calLowWeight = block.capacity = 1.5f;
+  block.countWeight = block.baseResistance = block.sensitivity = block.senseVoltage = 2.5f;
+  block.zeroTolerance = block.autoZeroTolerance = block.motionTolerance = 0.5f;
+  block.filterSetting = 4;
+  block.numAverages = 200;
+  block.rocTimeBase = 1800;
+  block.zeroTrackEnabled = block.tareEnabled = block.zeroEnabled = 1;
+  for (auto& setpoint : block.setpoint) setpoint = {0xAB24, -7.0f, 1.0f, 2.0f};
+  block.calYear = 2026;
+  block.calMonth = 12;
+  block.calDay = 31;
+  module::MemoryToWire(block, image);
+  return image;
+}
+
+const module::BackupOrigin kOrigin{"2026-12-31T23:59:58.000+01:00", "1.1.0",
+                                   "driver 0 (\"sim\"), slot 3", 44100123, "Version 2.4"};
+
+TEST(BackupFile, TextRoundTripsEveryByte) {
+  const module::ParameterImage image = ImageOfEveryByte();
+  const module::ParsedBackup parsed = module::ParseBackup(module::BackupText(image, kOrigin));
   ASSERT_TRUE(parsed.image) << parsed.error;
   EXPECT_EQ(*parsed.image, image);
   // Windows line ends are taken as well.
   std::string crlf;
-  for (const char c : module::BackupText(image)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const char c : module::BackupText(image, kOrigin)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(module::ParseBackup(crlf).image, image);
 }
 

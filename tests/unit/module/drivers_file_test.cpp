@@ -166,6 +166,7 @@ TEST_F(DriversFileTest, AddRemoveAndAChangeOfKind) {
             "source=0\n");
   EXPECT_EQ(file.NameNow("Mixer"), std::nullopt);
   EXPECT_EQ(file.NameNow("plant"), "plant");
+  EXPECT_EQ(file.NameNow("simulator"), "simulator");
   // What the program will make of the file.
   const auto sections = settings::ReadIniSections(path_);
   ASSERT_EQ(sections.size(), 3u);

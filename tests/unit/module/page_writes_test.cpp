@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "module/block_transfers.h"
+#include "module/messages.h"
 #include "rack_fixture.h"
+#include "sim/card_commands.h"
 
 namespace vesmer::module {
 namespace {
@@ -25,7 +29,8 @@ TEST_F(PageWritesTest, SaveWritesChangesThenCommandFour) {
   dtl.traffic.clear();
   state.block.motionTolerance = 2.5f;
   EXPECT_TRUE(SaveParameterBlock(state).ok());
-  EXPECT_EQ(dtl.Commands(), (Strings{"C104 64,32", "C4 160,0"}));
+  EXPECT_EQ(dtl.Commands(), (Strings{"C104 64,32", "C4 160,0", "C105 0,32", "C105 32,32",
+                                     "C105 64,32", "C105 96,32", "C105 128,32", "C105 160,20"}));
   EXPECT_EQ(CardFloat(sim::image::kMotionTolerance, true), 2.5f);
 }
 
@@ -121,6 +126,75 @@ TEST_F(PageWritesTest, ABlockReadElsewhereIsRefusedNamingBothAddresses) {
   state.link.settings.N7FILENUM = 9;
   state.block.motionTolerance += 1.0f;
   EXPECT_TRUE(SaveParameterBlock(state).ok());
+}
+
+}  // namespace
+}  // namespace vesmer::module
+
+namespace vesmer::module {
+namespace {
+
+// The card took the save but holds other values than were written: a card that bounds a
+// value, or another program writing between the write and the read-back. The save fails naming
+// the fields; the image follows the card and the block keeps what was to be written, so the next
+// save sends it again.
+TEST_F(PageWritesTest, ReadBackThatFindsOtherValuesFailsTheSave) {
+  struct Case {
+    const char* what;
+    uint16_t code;  // the command whose handler alters the card's image
+    std::function<void(sim::CardState&)> alter;
+    std::string cause;
+    Strings resent;  // by the next save
+  };
+  const Case cases[] = {
+      {"the card bounds the motion tolerance", 104,
+       [](sim::CardState& s) {
+         if (s.image.Float(sim::image::kMotionTolerance) > 2.0f) {
+           s.image.SetFloat(sim::image::kMotionTolerance, 2.0f);
+         }
+       },
+       "card: card holds other values than written: motionTolerance",
+       {"C104 64,32"}},
+      {"another program writes before the save", 4,
+       [](sim::CardState& s) {
+         s.image.SetFloat(sim::image::kTareWeight, 9.0f);
+         s.image.SetU16(sim::image::kNumAverages, 7);
+       },
+       "card: card holds other values than written: tareWeight, numAverages",
+       {"C104 0,32", "C104 32,32"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ReadParameterBlock(state).ok());
+    WithCard([&c](sim::Card& card) {
+      card.SetHandler(c.code, [&c, builtIn = sim::BuiltInCommands().at(c.code)](
+                                  sim::CardState& s, const sim::CardCommand& command) {
+        sim::CardAnswer answer = builtIn(s, command);
+        c.alter(s);
+        return answer;
+      });
+    });
+    state.block.motionTolerance = 2.5f;
+    const CardStatus saved = SaveParameterBlock(state);
+    WithCard([&c](sim::Card& card) { card.RestoreHandler(c.code); });
+
+    EXPECT_EQ(saved.Text(), c.cause);
+    EXPECT_EQ(state.card.lastStatus(), saved);
+    EXPECT_EQ(SaveMessage(saved), std::string(kSaveFailed));
+    const sim::ParameterImage card = WithCard([](sim::Card& k) { return k.image(); });
+    EXPECT_TRUE(std::equal(state.image.begin(), state.image.end(), card.bytes().begin()));
+    EXPECT_EQ(state.block.motionTolerance, 2.5f);
+    EXPECT_TRUE(ParameterBlockDiffers(state));
+
+    // The card takes it now: the next save sends the difference and goes through.
+    dtl.traffic.clear();
+    EXPECT_TRUE(SaveParameterBlock(state).ok());
+    const Strings commands = dtl.Commands();
+    EXPECT_EQ(Strings(commands.begin(), commands.begin() + static_cast<long>(c.resent.size())),
+              c.resent);
+    EXPECT_EQ(CardFloat(sim::image::kMotionTolerance, true), 2.5f);
+    EXPECT_FALSE(ParameterBlockDiffers(state));
+  }
 }
 
 }  // namespace

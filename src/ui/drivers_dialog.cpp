@@ -1,0 +1,548 @@
+#include "ui/drivers_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "dtl/enip_codec.h"
+#include "dtl/serial_line.h"
+#include "drivers/driver_setup.h"
+#include "settings/config_location.h"
+#include "settings/write_error.h"
+#include "ui/browse_dialog.h"
+
+namespace vesmer::ui {
+namespace {
+
+using module::DriverDraft;
+using module::DriverKind;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString KindName(DriverKind kind) { return kind == DriverKind::kEthernet ? "EtherNet/IP" : "DF1"; }
+
+QString FieldText(const QWidget* input) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(input)) return edit->text();
+  return static_cast<const QComboBox*>(input)->currentText();
+}
+
+void SetFieldText(QWidget* input, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+    edit->setText(text);
+    return;
+  }
+  auto* box = static_cast<QComboBox*>(input);
+  // A value of the file that is none of the choices is shown as it is, and its fault with it.
+  const int at = box->findText(text, Qt::MatchFixedString);
+  if (at >= 0) {
+    box->setCurrentIndex(at);
+  } else if (box->isEditable()) {
+    box->setEditText(text);
+  } else {
+    box->addItem(text);
+    box->setCurrentIndex(box->count() - 1);
+  }
+}
+
+// What the list shows of a section: its name, its kind and where it leads, or its fault.
+QString ListText(const settings::IniSection& section) {
+  const QString name = Text(section.name);
+  if (const std::string problem = drivers::SectionProblem(section); !problem.empty()) {
+    return name + "  -  " + Text(problem);
+  }
+  const DriverDraft draft = module::DraftOf(section);
+  if (draft.kind == DriverKind::kEthernet) {
+    return name + "  -  EtherNet/IP " + Text(draft.Value("host")) + ":" + Text(draft.Value("port"));
+  }
+  return name + "  -  DF1 " + Text(draft.Value("device"));
+}
+
+void MarkAsProblem(QLabel* label) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+  label->setPalette(palette);
+}
+
+settings::IniSection SectionOf(const DriverDraft& draft) {
+  settings::IniSection section{draft.name, {{drivers::kDriverTypeKey, std::string(TypeWord(draft.kind))}}};
+  for (const auto& [key, value] : draft.values) section.keys.emplace_back(key, value);
+  return section;
+}
+
+QString FramesText(const settings::ConnectionSettings& s) {
+  if (s.RemoteUnit != 0) return "remote frames";
+  if (s.USEN7 != 0) return QString("integer-file frames at N%1:%2").arg(s.N7FILENUM).arg(s.N7OFFSET);
+  return "module-file frames";
+}
+
+}  // namespace
+
+DriversDialog::DriversDialog(PageContext& context, const std::string& path, Applier applier,
+                             QWidget* parent)
+    : QDialog(parent), context_(context), file_(path), apply_(std::move(applier)) {
+  setObjectName("DriversDialog");
+  setWindowTitle("Drivers");
+  listSerial_ = [] { return dtl::ListSerialDevices(); };
+  check_ = [this](const settings::IniSection& section, const module::CheckListener& listener) {
+    return module::CheckDriverSection(section, context_.state.link.settings,
+                                      context_.timers.clock(), listener);
+  };
+  askUnapplied_ = [this] {
+    const auto answer = QMessageBox::question(
+        this, windowTitle(), "The drivers were changed. Apply the changes?",
+        QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Apply);
+    return answer == QMessageBox::Apply     ? Unapplied::kApply
+           : answer == QMessageBox::Discard ? Unapplied::kDiscard
+                                            : Unapplied::kCancel;
+  };
+  runBrowse_ = [](BrowseDialog& dialog) { dialog.exec(); };
+
+  BuildLayout();
+  SetSerialLister(listSerial_);
+  FillList();
+  if (!file_.sections().empty()) {
+    list_->setCurrentRow(0);
+  } else {
+    ShowForm(false);
+  }
+  if (!file_.readable()) {
+    Tell(Text(file_.path() + " cannot be read; nothing can be saved to it."));
+  }
+}
+
+void DriversDialog::BuildLayout() {
+  list_ = new QListWidget(this);
+  list_->setObjectName("DriverList");
+  list_->setMinimumWidth(260);
+  addEthernet_ = new QPushButton("Add &EtherNet/IP", this);
+  addEthernet_->setObjectName("AddEthernet");
+  addDf1_ = new QPushButton("Add &DF1", this);
+  addDf1_->setObjectName("AddDf1");
+  remove_ = new QPushButton("&Remove", this);
+  remove_->setObjectName("RemoveDriver");
+
+  form_ = new QGroupBox(this);
+  formTitle_ = new QLabel(form_);
+  formTitle_->setObjectName("DriverFormTitle");
+  QFont bold = formTitle_->font();
+  bold.setBold(true);
+  formTitle_->setFont(bold);
+  name_ = new QLineEdit(form_);
+  name_->setObjectName("DriverName");
+  nameProblem_ = new QLabel(form_);
+  nameProblem_->setObjectName("DriverNameProblem");
+  MarkAsProblem(nameProblem_);
+  kinds_ = new QStackedWidget(form_);
+  kinds_->addWidget(BuildEthernetForm());
+  kinds_->addWidget(BuildDf1Form());
+  test_ = new QPushButton("&Test", form_);
+  test_->setObjectName("TestDriver");
+  testLines_ = new QListWidget(form_);
+  testLines_->setObjectName("TestLines");
+  testLines_->setMinimumHeight(120);
+  testLines_->setWordWrap(true);
+
+  auto* nameRow = new QFormLayout;
+  nameRow->addRow("&Name", name_);
+  nameRow->addRow("", nameProblem_);
+  auto* testRow = new QHBoxLayout;
+  testRow->addWidget(test_);
+  testRow->addStretch(1);
+  auto* formLayout = new QVBoxLayout(form_);
+  formLayout->addWidget(formTitle_);
+  formLayout->addLayout(nameRow);
+  formLayout->addWidget(kinds_);
+  formLayout->addLayout(testRow);
+  formLayout->addWidget(testLines_, 1);
+
+  auto* listButtons = new QHBoxLayout;
+  listButtons->addWidget(addEthernet_);
+  listButtons->addWidget(addDf1_);
+  listButtons->addWidget(remove_);
+  auto* left = new QVBoxLayout;
+  auto* fileLabel = new QLabel(Text(file_.path()), this);
+  fileLabel->setObjectName("DriversFilePath");
+  left->addWidget(fileLabel);
+  left->addWidget(list_, 1);
+  left->addLayout(listButtons);
+
+  auto* panes = new QHBoxLayout;
+  panes->addLayout(left);
+  panes->addWidget(form_, 1);
+
+  message_ = new QLabel(this);
+  message_->setObjectName("DriversMessage");
+  message_->setWordWrap(true);
+  auto* buttons = new QDialogButtonBox(this);
+  applyButton_ = buttons->addButton("&Apply", QDialogButtonBox::ApplyRole);
+  applyButton_->setObjectName("ApplyDrivers");
+  close_ = buttons->addButton(QDialogButtonBox::Close);
+  close_->setObjectName("CloseDrivers");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(panes, 1);
+  layout->addWidget(message_);
+  layout->addWidget(buttons);
+  resize(820, 520);
+
+  connect(list_, &QListWidget::currentRowChanged, this, [this] { SelectionChanged(); });
+  connect(addEthernet_, &QPushButton::clicked, this, &DriversDialog::AddEthernetClick);
+  connect(addDf1_, &QPushButton::clicked, this, &DriversDialog::AddDf1Click);
+  connect(remove_, &QPushButton::clicked, this, &DriversDialog::RemoveClick);
+  connect(test_, &QPushButton::clicked, this, &DriversDialog::TestClick);
+  connect(browse_, &QPushButton::clicked, this, &DriversDialog::BrowseClick);
+  connect(applyButton_, &QPushButton::clicked, this, &DriversDialog::ApplyClick);
+  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(name_, &QLineEdit::textChanged, this, &DriversDialog::CheckForm);
+}
+
+QLabel* DriversDialog::AddField(const std::string& key, QWidget* input) {
+  auto* problem = new QLabel(input->parentWidget());
+  problem->setObjectName(Text("Problem_" + key));
+  MarkAsProblem(problem);
+  building_->push_back({key, input, problem});
+  if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+    connect(edit, &QLineEdit::textChanged, this, &DriversDialog::CheckForm);
+  } else {
+    connect(static_cast<QComboBox*>(input), &QComboBox::currentTextChanged, this,
+            &DriversDialog::CheckForm);
+  }
+  return problem;
+}
+
+QWidget* DriversDialog::BuildEthernetForm() {
+  auto* page = new QWidget;
+  building_ = &ethernetFields_;
+  host_ = new QLineEdit(page);
+  host_->setObjectName("HostEdit");
+  host_->setPlaceholderText("address or host name of the processor");
+  browse_ = new QPushButton("&Browse...", page);
+  browse_->setObjectName("BrowseButton");
+  port_ = new QLineEdit(page);
+  port_->setObjectName("PortEdit");
+  port_->setMaximumWidth(100);
+  QLabel* host = AddField("host", host_);
+  QLabel* port = AddField("port", port_);
+  auto* hostRow = new QHBoxLayout;
+  hostRow->addWidget(host_, 1);
+  hostRow->addWidget(browse_);
+  auto* layout = new QFormLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addRow("&Host", hostRow);
+  layout->addRow("", host);
+  layout->addRow("&Port", port_);
+  layout->addRow("", port);
+  return page;
+}
+
+QWidget* DriversDialog::BuildDf1Form() {
+  auto* page = new QWidget;
+  building_ = &df1Fields_;
+  device_ = new QComboBox(page);
+  device_->setObjectName("DeviceBox");
+  device_->setEditable(true);
+  device_->setInsertPolicy(QComboBox::NoInsert);
+  device_->setMinimumContentsLength(28);
+  deviceNode_ = new QLabel(page);
+  deviceNode_->setObjectName("DeviceNode");
+  baud_ = new QComboBox(page);
+  baud_->setObjectName("BaudBox");
+  baud_->setEditable(true);
+  for (int rate : dtl::SupportedBauds()) baud_->addItem(QString::number(rate));
+  parity_ = new QComboBox(page);
+  parity_->setObjectName("ParityBox");
+  parity_->addItems({"none", "even", "odd"});
+  checksum_ = new QComboBox(page);
+  checksum_->setObjectName("ChecksumBox");
+  checksum_->addItems({"crc", "bcc"});
+  source_ = new QLineEdit(page);
+  source_->setObjectName("SourceEdit");
+  source_->setMaximumWidth(100);
+  QLabel* device = AddField("device", device_);
+  QLabel* baud = AddField("baud", baud_);
+  QLabel* parity = AddField("parity", parity_);
+  QLabel* checksum = AddField("checksum", checksum_);
+  QLabel* source = AddField("source", source_);
+  connect(device_, &QComboBox::currentTextChanged, this, &DriversDialog::UpdateDeviceNode);
+  auto* layout = new QFormLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addRow("Serial &device", device_);
+  layout->addRow("", deviceNode_);
+  layout->addRow("", device);
+  layout->addRow("&Baud", baud_);
+  layout->addRow("", baud);
+  layout->addRow("Pa&rity", parity_);
+  layout->addRow("", parity);
+  layout->addRow("&Checksum", checksum_);
+  layout->addRow("", checksum);
+  layout->addRow("&Source node", source_);
+  layout->addRow("", source);
+  return page;
+}
+
+void DriversDialog::SetSerialLister(SerialLister lister) {
+  listSerial_ = std::move(lister);
+  devices_ = listSerial_();
+  const QString shown = device_->currentText();
+  const bool wasFilling = std::exchange(filling_, true);
+  device_->clear();
+  for (const dtl::SerialDevice& device : devices_) {
+    device_->addItem(Text(device.path), Text(device.node));
+  }
+  device_->setEditText(shown);
+  filling_ = wasFilling;
+  UpdateDeviceNode();
+}
+
+void DriversDialog::UpdateDeviceNode() {
+  const QString path = device_->currentText().trimmed();
+  for (const dtl::SerialDevice& device : devices_) {
+    if (Text(device.path) == path && device.path != device.node) {
+      deviceNode_->setText("the adapter now at " + Text(device.node));
+      return;
+    }
+  }
+  deviceNode_->setText(devices_.empty() ? "no serial device found on this computer" : "");
+}
+
+void DriversDialog::FillList() {
+  const bool wasFilling = std::exchange(filling_, true);
+  list_->clear();
+  for (const settings::IniSection& section : file_.sections()) list_->addItem(ListText(section));
+  if (editing_) list_->setCurrentRow(static_cast<int>(*editing_));
+  filling_ = wasFilling;
+  remove_->setEnabled(editing_.has_value());
+}
+
+void DriversDialog::SelectionChanged() {
+  if (filling_) return;
+  const int row = list_->currentRow();
+  if (row < 0 || (editing_ && static_cast<size_t>(row) == *editing_)) return;
+  // The form's changes go into the file in memory first; faulty ones keep the form where it is.
+  // Putting them leaves every section at its place, so the row chosen stays the same.
+  if (shown_ && !CommitForm()) {
+    const bool wasFilling = std::exchange(filling_, true);
+    list_->setCurrentRow(editing_ ? static_cast<int>(*editing_) : -1);
+    filling_ = wasFilling;
+    return;
+  }
+  const size_t index = static_cast<size_t>(row);
+  if (index >= file_.sections().size()) return;
+  ShowDraft(module::DraftOf(file_.sections()[index]), index);
+  const bool wasFilling = std::exchange(filling_, true);
+  list_->setCurrentRow(row);
+  filling_ = wasFilling;
+}
+
+void DriversDialog::AddDriver(DriverKind kind) {
+  if (shown_ && !CommitForm()) return;
+  const QString base = kind == DriverKind::kEthernet ? "ethernet" : "df1";
+  std::string name;
+  for (int n = 1; name.empty() || file_.Find(name); ++n) {
+    name = (base + " " + QString::number(n)).toStdString();
+  }
+  DriverDraft draft = module::NewDraft(kind, name);
+  if (kind == DriverKind::kDf1 && !devices_.empty()) draft.Set("device", devices_.front().path);
+  ShowDraft(draft, std::nullopt);
+  // A new driver counts as changed until it is put: nothing of the file stands behind its form.
+  shown_ = module::DriverDraft{};
+  FillList();
+  list_->clearSelection();
+  (kind == DriverKind::kEthernet ? static_cast<QWidget*>(host_) : device_)->setFocus();
+  CheckForm();
+}
+
+void DriversDialog::ShowDraft(const DriverDraft& draft, std::optional<size_t> editing) {
+  const bool wasFilling = std::exchange(filling_, true);
+  editing_ = editing;
+  kind_ = draft.kind;
+  shown_ = draft;
+  name_->setText(Text(draft.name));
+  kinds_->setCurrentIndex(draft.kind == DriverKind::kEthernet ? 0 : 1);
+  for (Field& field : draft.kind == DriverKind::kEthernet ? ethernetFields_ : df1Fields_) {
+    SetFieldText(field.input, Text(draft.Value(field.key)));
+  }
+  formTitle_->setText(editing ? KindName(draft.kind) + " driver"
+                              : "New " + KindName(draft.kind) + " driver");
+  testLines_->clear();
+  filling_ = wasFilling;
+  ShowForm(true);
+  UpdateDeviceNode();
+  CheckForm();
+  remove_->setEnabled(true);
+}
+
+void DriversDialog::ShowForm(bool shown) {
+  form_->setEnabled(shown);
+  if (!shown) {
+    formTitle_->setText("No driver chosen: add one, or choose one from the list");
+    shown_.reset();
+    editing_.reset();
+    remove_->setEnabled(false);
+  }
+  CheckForm();
+}
+
+DriverDraft DriversDialog::FormDraft() const {
+  DriverDraft draft{name_->text().toStdString(), kind_, {}};
+  for (const Field& field : kind_ == DriverKind::kEthernet ? ethernetFields_ : df1Fields_) {
+    draft.Set(field.key, FieldText(field.input).toStdString());
+  }
+  return draft;
+}
+
+bool DriversDialog::FormChanged() const { return shown_ && FormDraft() != *shown_; }
+
+void DriversDialog::CheckForm() {
+  if (filling_) return;
+  std::vector<module::DraftProblem> problems;
+  if (shown_) problems = file_.Problems(FormDraft(), editing_);
+  const auto problemOf = [&](const std::string& key) {
+    for (const module::DraftProblem& p : problems) {
+      if (p.key == key) return Text(p.text);
+    }
+    return QString();
+  };
+  nameProblem_->setText(problemOf(module::DriversFile::kNameKey));
+  for (std::vector<Field>* fields : {&ethernetFields_, &df1Fields_}) {
+    for (Field& field : *fields) field.problem->setText(problemOf(field.key));
+  }
+  applyButton_->setEnabled(problems.empty() && (FormChanged() || file_.Modified()));
+}
+
+bool DriversDialog::CommitForm() {
+  if (!FormChanged()) return true;
+  const DriverDraft draft = FormDraft();
+  const std::string refused = file_.Put(editing_, draft);
+  if (!refused.empty()) {
+    Tell(Text("Not taken: " + refused));
+    CheckForm();
+    return false;
+  }
+  editing_ = file_.Find(draft.name);
+  shown_ = editing_ ? module::DraftOf(file_.sections()[*editing_]) : draft;
+  FillList();
+  CheckForm();
+  return true;
+}
+
+void DriversDialog::RemoveClick() {
+  if (editing_) {
+    const std::string name = file_.sections()[*editing_].name;
+    file_.Remove(*editing_);
+    Tell(Text(name + " removed; Apply takes it out of drivers.ini."));
+  } else {
+    Tell("The new driver is dropped.");
+  }
+  editing_.reset();
+  shown_.reset();
+  FillList();
+  if (!file_.sections().empty()) {
+    list_->setCurrentRow(0);
+  } else {
+    ShowForm(false);
+  }
+}
+
+void DriversDialog::TestClick() {
+  if (!shown_) return;
+  const DriverDraft draft = FormDraft();
+  const settings::ConnectionSettings& s = context_.state.link.settings;
+  testLines_->clear();
+  testLines_->addItem(QString("Testing %1 with station %2, slot %3, %4 (as on Comm Setup)")
+                          .arg(Text(draft.name))
+                          .arg(s.Station)
+                          .arg(s.Slot)
+                          .arg(FramesText(s)));
+  testLines_->repaint();
+  const module::DriverChecks checks =
+      check_(SectionOf(draft), [this](const module::CheckLine& line, const module::DriverChecks&) {
+        auto* item = new QListWidgetItem((line.ok ? "ok      " : "FAIL   ") + Text(line.text));
+        item->setForeground(line.ok ? QColor(0x00, 0x70, 0x00) : QColor(0xB0, 0x00, 0x00));
+        testLines_->addItem(item);
+        testLines_->scrollToItem(item);
+        testLines_->repaint();
+      });
+  testLines_->addItem(checks.cardAnswered ? "The card answers through this driver."
+                                          : "The card was not reached through this driver.");
+}
+
+void DriversDialog::BrowseClick() {
+  const std::string& typedPort = FormDraft().Value("port");
+  const uint16_t port = module::FieldError(DriverKind::kEthernet, "port", typedPort).empty()
+                            ? static_cast<uint16_t>(std::stoi(typedPort))
+                            : dtl::enip::kDefaultPort;
+  BrowseDialog dialog(host_->text().trimmed(), port, this);
+  runBrowse_(dialog);
+  if (dialog.result() == QDialog::Accepted && !dialog.ChosenAddress().isEmpty()) {
+    host_->setText(dialog.ChosenAddress());
+  }
+}
+
+bool DriversDialog::ApplyClick() {
+  if (!CommitForm()) return false;
+  try {
+    file_.Save();
+  } catch (const settings::WriteError& error) {
+    Tell(error.what());
+    QMessageBox::critical(this, QApplication::applicationName(), error.what());
+    return false;
+  }
+  QString told = Text("Saved to " + file_.path() + ".");
+  if (apply_) {
+    const std::string note = apply_(file_);
+    told += " The drivers are set up again and the link reopened.";
+    if (!note.empty()) told += " " + Text(note);
+  } else {
+    told += " Vesmer sets its drivers up from it when it next starts.";
+  }
+  // Reading back what was saved starts the next round of renames afresh.
+  const std::optional<std::string> name =
+      editing_ ? std::optional<std::string>(file_.sections()[*editing_].name) : std::nullopt;
+  file_.Load();
+  editing_ = name ? file_.Find(*name) : std::nullopt;
+  FillList();
+  if (editing_) {
+    ShowDraft(module::DraftOf(file_.sections()[*editing_]), editing_);
+  }
+  Tell(told);
+  CheckForm();
+  return true;
+}
+
+void DriversDialog::done(int result) {
+  if (file_.Modified() || FormChanged()) {
+    switch (askUnapplied_()) {
+      case Unapplied::kApply:
+        if (!ApplyClick()) return;
+        break;
+      case Unapplied::kDiscard:
+        break;
+      case Unapplied::kCancel:
+        return;
+    }
+  }
+  QDialog::done(result);
+}
+
+void DriversDialog::Tell(const QString& text) {
+  message_->setText(text);
+  message_->repaint();
+}
+
+void ShowDriversDialog(QWidget* owner, PageContext& context, DriversDialog::Applier applier) {
+  DriversDialog dialog(context, settings::DriversFilePath(), std::move(applier), owner);
+  dialog.exec();
+}
+
+}  // namespace vesmer::ui
