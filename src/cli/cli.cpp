@@ -24,7 +24,7 @@ struct CommandEntry {
   bool needsCard = true;  // drivers only lists what the library offers
 };
 
-constexpr std::array<CommandEntry, 14> kCommands{{
+constexpr std::array<CommandEntry, 15> kCommands{{
     {"drivers", RunDrivers, false, false},
     {"version", RunVersion},
     {"weight", RunWeight},
@@ -39,6 +39,8 @@ constexpr std::array<CommandEntry, 14> kCommands{{
     {"report", RunReport, true},
     {"log-init", RunLogInit, false, false},
     {"probe", RunProbe, false, false},
+    // The slot of the settings need not hold a card.
+    {"rack", RunRack, false, false},
 }};
 
 const CommandEntry* FindCommand(std::string_view name) {

@@ -19,5 +19,6 @@ int RunRestore(CliRun& run);
 int RunReport(CliRun& run);
 int RunLogInit(CliRun& run);
 int RunProbe(CliRun& run);
+int RunRack(CliRun& run);
 
 }  // namespace vesmer::cli

@@ -113,6 +113,7 @@ CardStatus CalibrationSteps::SaveCalibration() {
                    .length = static_cast<uint16_t>(kCalDateSize),
                    .rule = AnswerRule::ResultOnly()};
   std::copy_n(work.begin() + kCalDateOffset, kCalDateSize, date.data.begin());
+  std::copy_n(work.begin() + kCalDateOffset, kCalDateSize, writtenDate_.begin());
   CardStatus written = state_.card.Run(date).status;
   if (!written.ok()) return written;
   return SaveWrittenParameters(state_);
@@ -125,7 +126,10 @@ std::optional<CardStatus> CalibrationSteps::ReadAfterSave() {
     return std::nullopt;
   }
   const Running running(running_);
-  return ReadParameterBlock(state_);
+  if (CardStatus read = ReadParameterBlock(state_); !read.ok()) return read;
+  ParameterImage written = state_.image;
+  std::ranges::copy(writtenDate_, written.begin() + kCalDateOffset);
+  return CompareWritten(state_, written, state_.image, kCalDateOffset + kCalDateSize);
 }
 
 CardStatus CalibrationSteps::Restore() {

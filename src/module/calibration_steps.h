@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -56,7 +57,8 @@ class CalibrationSteps {
   // failure the calibration stays pending.
   CardStatus SaveCalibration();
   // After SaveCalibration went through: the calibration is no longer pending and the block is
-  // read again; none when a remote rack's block is left for the next page entry to read.
+  // read again, and a date record other than the one written fails it (page_writes.h,
+  // kCauseOtherValues); none when a remote rack's block is left for the next page entry to read.
   std::optional<CardStatus> ReadAfterSave();
 
   // Has the card take its old calibration values back.
@@ -86,6 +88,8 @@ class CalibrationSteps {
   class Running;
 
   RunState& state_;
+  // The date record SaveCalibration sent, to compare with what the card holds after it.
+  std::array<uint8_t, kCalDateSize> writtenDate_{};
   bool running_ = false;
   bool pending_ = false;
   bool halfHard_ = false;

@@ -7,20 +7,17 @@
 namespace vesmer::module {
 
 SlotProbe ProbeSlot(RunState& state, int slot) {
-  const settings::ConnectionSettings configured = state.link.settings;
-  state.link.settings.Slot = slot;
-  state.link.settings.USEN7 = 0;
-  state.link.settings.RemoteUnit = 0;
-  SlotProbe probe;
-  probe.responseBlock = state.card.ReadHandshake();
-  if (probe.responseBlock.ok()) {
-    const CardAnswer answer =
-        state.card.Run({.code = command::kReadVersion}, kSlotProbeBoundSeconds);
-    probe.version = answer.status;
-    if (answer.Answered()) probe.versionWord = answer.Word16(0);
-  }
-  state.link.settings = configured;
-  return probe;
+  return OverModuleFiles(state, slot, [&] {
+    SlotProbe probe;
+    probe.responseBlock = state.card.ReadHandshake();
+    if (probe.responseBlock.ok()) {
+      const CardAnswer answer =
+          state.card.Run({.code = command::kReadVersion}, kSlotProbeBoundSeconds);
+      probe.version = answer.status;
+      if (answer.Answered()) probe.versionWord = answer.Word16(0);
+    }
+    return probe;
+  });
 }
 
 std::optional<int> FindCardSlot(RunState& state, std::optional<int> skip,

@@ -25,6 +25,22 @@ struct SlotProbe {
   bool CardAnswered() const { return responseBlock.ok() && version.ok(); }
 };
 
+// Runs `fn` with the commands going to the module in `slot` over module-file frames, whatever
+// the settings choose; the connection settings are put back afterwards.
+template <typename Fn>
+auto OverModuleFiles(RunState& state, int slot, Fn&& fn) {
+  const settings::ConnectionSettings configured = state.link.settings;
+  state.link.settings.Slot = slot;
+  state.link.settings.USEN7 = 0;
+  state.link.settings.RemoteUnit = 0;
+  struct PutBack {
+    RunState& state;
+    const settings::ConnectionSettings& configured;
+    ~PutBack() { state.link.settings = configured; }
+  } putBack{state, configured};
+  return fn();
+}
+
 // Reads the response block of the module in `slot` and sends it the version command, over
 // module-file frames whatever the settings choose. The connection settings are left as they
 // were; the run's version and read flags are not touched.

@@ -5,6 +5,7 @@
 
 #include "dtl/dtl_api.h"
 #include "drivers/driver_setup.h"
+#include "drivers/drivers_config.h"
 #include "settings/atomic_file_write.h"
 #include "settings/ini_edit.h"
 #include "settings/text_file.h"
@@ -76,6 +77,10 @@ bool DriversFile::Load() {
   names_.clear();
   for (const settings::IniSection& section : sections_) names_.emplace_back(section.name, section.name);
   return readable_;
+}
+
+std::string DriversFile::Problem() const {
+  return drivers::ParseDriversConfig(text_).problem;
 }
 
 std::optional<size_t> DriversFile::Find(std::string_view name) const {

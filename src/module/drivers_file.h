@@ -40,6 +40,9 @@ class DriversFile {
   // The file's text as the edits leave it.
   const std::string& text() const { return text_; }
   bool Modified() const { return !edits_.empty(); }
+  // Why the program would use none of the file as the edits leave it (two sections of one
+  // name, one with no name, more than the table holds, a NUL byte); empty when it would.
+  std::string Problem() const;
 
   // Why `name` cannot name the section at `editing`, or a new one; empty when it can.
   std::string NameError(std::string_view name, std::optional<size_t> editing) const;

@@ -17,13 +17,7 @@ CardStatus ReadBackWritten(RunState& state) {
   ParameterImage card{};
   if (CardStatus r = ReadParameterImage(state, card); !r.ok()) return r;
   state.image = card;
-  const std::vector<std::string> names = DifferingFieldNames(written, card, kFactoryPartOffset);
-  if (names.empty()) return {};
-  std::string text = "card holds other values than written:";
-  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : " ") + names[i];
-  const CardStatus mismatch{platform::Layer::kCard, kCauseOtherValues, text};
-  state.card.Note(mismatch);
-  return mismatch;
+  return CompareWritten(state, written, card, kFactoryPartOffset);
 }
 
 bool WriteRefused(const CardStatus& result) {
@@ -48,6 +42,17 @@ CardStatus WriteIfReadWhole(RunState& state, int tail) {
 }
 
 }  // namespace
+
+CardStatus CompareWritten(RunState& state, const ParameterImage& written,
+                          const ParameterImage& held, size_t end) {
+  const std::vector<std::string> names = DifferingFieldNames(written, held, end);
+  if (names.empty()) return {};
+  std::string text = "card holds other values than written:";
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : " ") + names[i];
+  const CardStatus mismatch{platform::Layer::kCard, kCauseOtherValues, text};
+  state.card.Note(mismatch);
+  return mismatch;
+}
 
 bool BlockReadWhole(const RunState& state) {
   return state.parametersRead && !state.parameterReadFailed;

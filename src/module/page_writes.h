@@ -36,6 +36,11 @@ CardStatus WriteFactoryChanges(RunState& state);
 // fields (the cause names them).
 inline constexpr int32_t kCauseOtherValues = 12;
 
+// Success when `written` and the card's `held` image agree within the first `end` bytes;
+// otherwise the kCauseOtherValues failure naming the fields, told to the card's listeners.
+CardStatus CompareWritten(RunState& state, const ParameterImage& written,
+                          const ParameterImage& held, size_t end);
+
 // WritePageChanges, then, when it went through, the save command (length 0) that makes the
 // card keep them; then the card's image is read back and compared, over the bytes the pages
 // write, with the block as written, all under one hold of the card's lock. The image takes what

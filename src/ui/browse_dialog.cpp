@@ -35,12 +35,13 @@ BrowseDialog::BrowseDialog(const QString& host, uint16_t port, QWidget* parent)
   search_ = new QPushButton("&Search", this);
   search_->setObjectName("BrowseSearch");
   search_->setDefault(true);
+  search_->setAutoDefault(true);
   answers_ = new QTreeWidget(this);
   answers_->setObjectName("BrowseList");
   answers_->setHeaderLabels({"Address", "Product", "Revision"});
   answers_->setRootIsDecorated(false);
   answers_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-  message_ = new QLabel(this);
+  message_ = new QLabel(QString("The processors are asked on UDP port %1.").arg(port), this);
   message_->setObjectName("BrowseMessage");
   message_->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);

@@ -128,6 +128,7 @@ void CommPage::BuildLayout() {
   address->addWidget(driverMessage_, 2, 0);
   auto* driverRow = new QHBoxLayout;
   driverRow->addWidget(driverBox_);
+  driverRow->addSpacing(8);
   driverRow->addWidget(drivers_);
   address->addLayout(driverRow, 2, 1, Qt::AlignLeft);
   address->addWidget(useDtsaFileBox_, 3, 0, 1, 2);

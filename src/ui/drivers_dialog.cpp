@@ -130,6 +130,7 @@ void DriversDialog::BuildLayout() {
   addDf1_->setObjectName("AddDf1");
   remove_ = new QPushButton("&Remove", this);
   remove_->setObjectName("RemoveDriver");
+  for (QPushButton* button : {addEthernet_, addDf1_, remove_}) button->setAutoDefault(false);
 
   form_ = new QGroupBox(this);
   formTitle_ = new QLabel(form_);
@@ -143,10 +144,12 @@ void DriversDialog::BuildLayout() {
   nameProblem_->setObjectName("DriverNameProblem");
   MarkAsProblem(nameProblem_);
   kinds_ = new QStackedWidget(form_);
+  kinds_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   kinds_->addWidget(BuildEthernetForm());
   kinds_->addWidget(BuildDf1Form());
   test_ = new QPushButton("&Test", form_);
   test_->setObjectName("TestDriver");
+  test_->setAutoDefault(false);
   testLines_ = new QListWidget(form_);
   testLines_->setObjectName("TestLines");
   testLines_->setMinimumHeight(120);
@@ -155,6 +158,19 @@ void DriversDialog::BuildLayout() {
   auto* nameRow = new QFormLayout;
   nameRow->addRow("&Name", name_);
   nameRow->addRow("", nameProblem_);
+  // The name's form and the kinds' forms line up as one.
+  int labelWidth = 0;
+  std::vector<QWidget*> labels;
+  for (QFormLayout* form : {nameRow, static_cast<QFormLayout*>(kinds_->widget(0)->layout()),
+                            static_cast<QFormLayout*>(kinds_->widget(1)->layout())}) {
+    for (int row = 0; row < form->rowCount(); ++row) {
+      if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
+        labels.push_back(item->widget());
+        labelWidth = std::max(labelWidth, item->widget()->sizeHint().width());
+      }
+    }
+  }
+  for (QWidget* label : labels) label->setMinimumWidth(labelWidth);
   auto* testRow = new QHBoxLayout;
   testRow->addWidget(test_);
   testRow->addStretch(1);
@@ -174,6 +190,11 @@ void DriversDialog::BuildLayout() {
   fileLabel->setObjectName("DriversFilePath");
   left->addWidget(fileLabel);
   left->addWidget(list_, 1);
+  fileProblem_ = new QLabel(this);
+  fileProblem_->setObjectName("DriversFileProblem");
+  fileProblem_->setWordWrap(true);
+  MarkAsProblem(fileProblem_);
+  left->addWidget(fileProblem_);
   left->addLayout(listButtons);
 
   auto* panes = new QHBoxLayout;
@@ -238,7 +259,9 @@ QWidget* DriversDialog::BuildEthernetForm() {
   hostRow->addWidget(browse_);
   auto* layout = new QFormLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addRow("&Host", hostRow);
+  auto* hostLabel = new QLabel("&Host", page);
+  hostLabel->setBuddy(host_);
+  layout->addRow(hostLabel, hostRow);
   layout->addRow("", host);
   layout->addRow("&Port", port_);
   layout->addRow("", port);
@@ -309,19 +332,23 @@ void DriversDialog::UpdateDeviceNode() {
   for (const dtl::SerialDevice& device : devices_) {
     if (Text(device.path) == path && device.path != device.node) {
       deviceNode_->setText("the adapter now at " + Text(device.node));
+      deviceNode_->setVisible(true);
       return;
     }
   }
   deviceNode_->setText(devices_.empty() ? "no serial device found on this computer" : "");
+  deviceNode_->setVisible(!deviceNode_->text().isEmpty());
 }
 
 void DriversDialog::FillList() {
   const bool wasFilling = std::exchange(filling_, true);
   list_->clear();
   for (const settings::IniSection& section : file_.sections()) list_->addItem(ListText(section));
+  fileProblem_->setText(Text(file_.Problem()));
+  fileProblem_->setVisible(!fileProblem_->text().isEmpty());
   if (editing_) list_->setCurrentRow(static_cast<int>(*editing_));
   filling_ = wasFilling;
-  remove_->setEnabled(editing_.has_value());
+  remove_->setEnabled(shown_.has_value());
 }
 
 void DriversDialog::SelectionChanged() {
@@ -413,9 +440,14 @@ void DriversDialog::CheckForm() {
     }
     return QString();
   };
-  nameProblem_->setText(problemOf(module::DriversFile::kNameKey));
+  // A label without a fault takes no room, so the fields stay together.
+  const auto show = [](QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+  };
+  show(nameProblem_, problemOf(module::DriversFile::kNameKey));
   for (std::vector<Field>* fields : {&ethernetFields_, &df1Fields_}) {
-    for (Field& field : *fields) field.problem->setText(problemOf(field.key));
+    for (Field& field : *fields) show(field.problem, problemOf(field.key));
   }
   applyButton_->setEnabled(problems.empty() && (FormChanged() || file_.Modified()));
 }

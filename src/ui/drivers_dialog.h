@@ -110,6 +110,7 @@ class DriversDialog : public QDialog {
   bool filling_ = false;
 
   QListWidget* list_;
+  QLabel* fileProblem_;
   QPushButton* addEthernet_;
   QPushButton* addDf1_;
   QPushButton* remove_;

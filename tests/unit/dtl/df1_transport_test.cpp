@@ -260,7 +260,9 @@ class Df1ScriptedLineTest : public Df1LineTest {
       }
     }
   }
+  // The driver's reader settles what it reads, these bytes too.
   void Write(const Bytes& bytes) {
+    clock.WorkTaken(bytes.size());
     ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
   void WriteReply(uint8_t destination, uint8_t source, uint16_t tns, const Bytes& data) {

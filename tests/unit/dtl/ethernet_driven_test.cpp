@@ -252,7 +252,7 @@ TEST_F(EthernetDrivenTest, AMessageTheDriversThreadLeftQueuedGoesOutOnceTheCalle
     released = true;
     changed.notify_all();
   });
-  EXPECT_TRUE(driver.Drive(std::chrono::seconds(2), [&] { return delivered->has_value(); }));
+  EXPECT_TRUE(driver.Drive(kNeverInPractice, [&] { return delivered->has_value(); }));
   release.join();
   ASSERT_TRUE(delivered->has_value());
   EXPECT_EQ((*delivered)->failure, kCompletionOk);

@@ -282,6 +282,8 @@ TEST_F(EthernetTransportTest, DrivenByTheCallerTheLateReplyOfASupersededMessageI
   ASSERT_EQ(driver->Open(), kDtlOk);
   std::thread::id deliveredOn;
   auto superseded = Send(*driver, Packet(10));
+  // The driver's thread makes the connection and sends the message; then the caller takes over.
+  ASSERT_EQ(processor.WaitForRequests(2).size(), 2u);
   EXPECT_TRUE(driver->Drive(std::chrono::milliseconds(20), [] { return false; }));
   EXPECT_EQ(superseded.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
 
@@ -308,6 +310,8 @@ TEST_F(EthernetTransportTest, DrivenByTheCallerCloseStillUnregistersAndFailsWhat
   auto driver = DriverFor(processor);
   ASSERT_EQ(driver->Open(), kDtlOk);
   auto awaited = Send(*driver, Packet(1));
+  // The driver's thread makes the session and sends the message; then the caller takes over.
+  ASSERT_EQ(processor.WaitForRequests(2).size(), 2u);
   EXPECT_TRUE(driver->Drive(std::chrono::milliseconds(20), [] { return false; }));
   driver->Close();
   EXPECT_EQ(Await(awaited).failure, kCompletionConnectionLost);

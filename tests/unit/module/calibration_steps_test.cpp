@@ -261,3 +261,29 @@ TEST_F(CalibrationStepsTest, RestoreBringsTheOldCalibrationBack) {
 
 }  // namespace
 }  // namespace vesmer::module
+
+namespace vesmer::module {
+namespace {
+
+// The card saved but keeps another date than the one written: the read after the save says so.
+TEST_F(CalibrationStepsTest, ReadAfterSaveThatFindsAnotherDateFails) {
+  steps.Y4();
+  state.block.calDay = 14;
+  WithCard([](sim::Card& card) {
+    card.SetHandler(104, [builtIn = sim::BuiltInCommands().at(104)](
+                             sim::CardState& s, const sim::CardCommand& command) {
+      sim::CardAnswer answer = builtIn(s, command);
+      s.image.SetI16(sim::image::kCalDay, 15);
+      return answer;
+    });
+  });
+  ASSERT_TRUE(steps.SaveCalibration().ok());
+  const std::optional<CardStatus> read = steps.ReadAfterSave();
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->Text(), "card: card holds other values than written: calDay");
+  EXPECT_EQ(state.card.lastStatus(), *read);
+  EXPECT_EQ(state.block.calDay, 15);  // the page shows what the card holds
+}
+
+}  // namespace
+}  // namespace vesmer::module

@@ -225,5 +225,15 @@ TEST_F(DriversFileTest, ANewFileIsCreatedAndTheTableLimitHolds) {
   EXPECT_EQ(settings::ReadIniSections(path_).size(), 15u);
 }
 
+// The program uses none of a file with two sections of one name: the dialog must say so.
+TEST_F(DriversFileTest, AFileTheProgramWouldRefuseIsNamedAsSuch) {
+  WriteText(path_, "[plant]\ntype=ethernet\nhost=10.0.0.7\n[PLANT]\nport=2222\n");
+  DriversFile file(path_);
+  EXPECT_NE(file.Problem(), "");
+  WriteText(path_, kFile);
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.Problem(), "");
+}
+
 }  // namespace
 }  // namespace vesmer::module
