@@ -1,6 +1,7 @@
-// Reading the station-address file: any content is read, and only lines that are there
-// change the record.
+// Reading the station-address file: any content is read or refused with a reason that names
+// the file, a refused file changes nothing, and only lines that are there change the record.
 #include <cstdlib>
+#include <string>
 
 #include "scratch_file.h"
 #include "settings/station_address_file.h"
@@ -19,7 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   vesmer::settings::AddressRecord record;
   record.bytes.fill(0xA5);
-  Require(vesmer::settings::ReadStationAddressFile(file.path(), record));
+  const auto before = record.bytes;
+  std::string problem;
+  if (!vesmer::settings::ReadStationAddressFile(file.path(), record, &problem)) {
+    Require(problem.rfind(file.path(), 0) == 0);
+    Require(record.bytes == before);
+    return 0;
+  }
   if (size == 0) {
     for (const uint8_t byte : record.bytes) Require(byte == 0xA5);
   }

@@ -2,6 +2,7 @@
 // reads back exactly while the factory section keeps its values.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "scratch_file.h"
 #include "settings/ini_sections.h"
@@ -57,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;  // text the ini reader cannot take in is refused, and left as it is
   }
   ConnectionSettings after;
-  settings.LoadSettings(after);
+  // Every value written reads back as a number: only the ranges can be said of them.
+  for (const std::string& problem : settings.LoadSettings(after)) {
+    Require(problem.find(" is outside ") != std::string::npos);
+  }
   Require(after == saved);
   for (size_t i = 0; i < std::size(kFactoryValues); ++i) {
     Require(settings.ReadSysCalValue(kFactoryValues[i]) == factory[i]);

@@ -110,7 +110,13 @@ void TForm1::BuildWindow() {
 }
 
 void TForm1::FormCreate(const module::LinkOpening& openLink) {
-  module::StartUp(state_, settingsFile_, services_.stationAddressPath, {}, openLink);
+  const std::vector<std::string> problems =
+      module::StartUp(state_, settingsFile_, services_.stationAddressPath, {}, openLink);
+  if (intro_) {
+    QStringList lines;
+    for (const std::string& problem : problems) lines << QString::fromStdString(problem);
+    intro_->SettingsProblems()->setText(lines.join('\n'));
+  }
   // Made once the link is open: it reads the link's state from the start.
   linkStatus_ = new ui::LinkStatusBar(state_, *drivers_.library, *services_.clock, statusBar());
   linkStatus_->setObjectName("LinkStatus");

@@ -118,8 +118,13 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   module::RunState state(env.dtl, timers);
   state.link.progress.AttachDisplay(&waitNotice);
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
-  module::StartUp(state, settingsFile, env.dtsaPath,
-                  [&options](settings::ConnectionSettings& s) { ApplyOverrides(options, s); });
+  const std::vector<std::string> problems = module::StartUp(
+      state, settingsFile, env.dtsaPath,
+      [&options](settings::ConnectionSettings& s) { ApplyOverrides(options, s); });
+  // Said before anything reaches the card; the probe lists them among its checks.
+  if (entry.needsCard) {
+    for (const std::string& problem : problems) env.err << "vesmer-cli: " << problem << "\n";
+  }
   // The reasons of the drivers that did not open go with the listing of the drivers, and with
   // every command that cannot reach the card through its chosen driver.
   const link::LinkSession& session = state.link.session;
@@ -130,7 +135,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
     }
   }
 
-  CliRun run{options, state, timers, env.out, env.err, env.interrupted, backup, &env.dtl};
+  CliRun run{options, state, timers, env.out, env.err, env.interrupted, backup, &env.dtl, problems};
   int exitCode = kExitOk;
   const std::string contact = entry.needsCard ? module::FirstContact(state) : "";
   if (!contact.empty()) {

@@ -37,6 +37,8 @@ struct CliRun {
   std::optional<module::ParsedBackup> backup;
   // The library itself, for what only it knows: why a driver failed, the trace, the drivers.
   dtl::Library* library = nullptr;
+  // What start-up found wrong in the settings and station-address files.
+  std::vector<std::string> startupProblems;
 
   const std::string& Command() const { return options.words.front(); }
   // The FILE argument of backup, compare, restore and report.

@@ -50,8 +50,10 @@ int RunProbe(CliRun& run) {
 
   const std::string path = settings::SettingsFilePath();
   if (settings::ReadTextFile(path).state == settings::TextFile::State::kRead) {
-    list.Check("settings", true,
+    const bool sound = run.startupProblems.empty();
+    list.Check("settings", sound,
                "settings read from " + path + " (" + SettingsSummary(state.link.settings) + ")");
+    for (const std::string& problem : run.startupProblems) list.Check("settings", false, problem);
   } else {
     list.Check("settings", false,
                "settings: " + path + " could not be read; the defaults are used (" +

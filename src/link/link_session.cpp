@@ -89,6 +89,9 @@ platform::Status LinkSession::ExchangeFrame(const uint8_t* frame, uint32_t lengt
   if (!completionEvent_) {
     return {platform::Layer::kLink, kCauseNotOpen, "link session not open"};
   }
+  if (!destination_.refusal.empty()) {
+    return {platform::Layer::kSettings, kCauseAddressRefused, destination_.refusal};
+  }
   if (exchangeOpen_) {
     return {platform::Layer::kLink, kCauseExchangeOpen,
             "another frame is still waiting for its reply"};

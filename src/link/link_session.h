@@ -37,6 +37,8 @@ class LinkSession {
   // Codes of the link's own causes.
   static constexpr int32_t kCauseNotOpen = 1;
   static constexpr int32_t kCauseNoCompletion = 2;
+  // Code of a destination record that carries a refusal.
+  static constexpr int32_t kCauseAddressRefused = 1;
   // A frame asked to go out while another one's wait is open, from a timer handler run
   // inside that wait: refused, since both would wait on the one completion.
   static constexpr int32_t kCauseExchangeOpen = 3;
@@ -47,7 +49,7 @@ class LinkSession {
   bool ExchangeOpen() const { return exchangeOpen_; }
 
   // Success when the message completed successfully within the wait; otherwise the cause, from
-  // the layer that saw it.
+  // the layer that saw it. A destination record that carries a refusal sends nothing.
   platform::Status ExchangeFrame(const uint8_t* frame, uint32_t length, uint8_t* reply,
                                  uint32_t capacity);
   // True when the completion came within the ten waits.

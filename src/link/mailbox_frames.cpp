@@ -1,6 +1,7 @@
 #include "link/mailbox_frames.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "link/pause.h"
 #include "link/pccc_frame.h"
+#include "settings/setting_ranges.h"
 
 namespace vesmer::link {
 namespace {
@@ -32,6 +34,25 @@ MailboxFrames::Variant MailboxFrames::Selected() const {
   return Variant::kModuleFile;
 }
 
+platform::Status MailboxFrames::SettingsRefusal() const {
+  struct Used {
+    const settings::SettingRange& range;
+    int32_t value;
+  };
+  const std::array<Used, 3> used{{{settings::kSlotRange, settings_.Slot},
+                                  {settings::kN7FileNumRange, settings_.N7FILENUM},
+                                  {settings::kN7OffsetRange, settings_.N7OFFSET}}};
+  // Module-file frames carry the slot alone.
+  const std::size_t count = Selected() == Variant::kModuleFile ? 1 : used.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (used[i].range.Accepts(used[i].value)) continue;
+    return {platform::Layer::kSettings, used[i].value,
+            settings::OutOfRangeText(used[i].range, std::to_string(used[i].value)) +
+                "; no frame is sent until it is corrected"};
+  }
+  return {};
+}
+
 platform::Status MailboxFrames::Exchange(const std::vector<uint8_t>& frame, uint8_t* reply,
                                          uint32_t capacity) {
   return session_.ExchangeFrame(frame.data(), static_cast<uint32_t>(frame.size()), reply,
@@ -39,6 +60,7 @@ platform::Status MailboxFrames::Exchange(const std::vector<uint8_t>& frame, uint
 }
 
 platform::Status MailboxFrames::ReadResponseBlock() {
+  if (platform::Status refused = SettingsRefusal(); !refused.ok()) return refused;
   progress_.Advance();
   switch (Selected()) {
     case Variant::kModuleFile:
@@ -64,6 +86,7 @@ platform::Status MailboxFrames::ReadResponseBlock() {
 }
 
 platform::Status MailboxFrames::WriteCommandBlock() {
+  if (platform::Status refused = SettingsRefusal(); !refused.ok()) return refused;
   switch (Selected()) {
     case Variant::kModuleFile: {
       progress_.Advance();

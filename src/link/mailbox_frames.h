@@ -32,6 +32,9 @@ class MailboxFrames {
         timers_(timers) {}
 
   // Success, or why the move failed: the frame's cause, or the remote side's poll budget spent.
+  // Nothing is sent while a setting the chosen variant puts in its frames lies outside what
+  // Comm Setup accepts (the slot; file and starting word of the integer-file and remote
+  // variants): its low byte would address another place.
   platform::Status ReadResponseBlock();
   platform::Status WriteCommandBlock();
   // The remote side did not confirm a request within the poll budget (the code is the request's
@@ -45,6 +48,8 @@ class MailboxFrames {
  private:
   enum class Variant { kModuleFile, kIntegerFile, kRemote };
   Variant Selected() const;
+  // Why the settings must not reach a frame, or success.
+  platform::Status SettingsRefusal() const;
 
   uint8_t Slot() const { return static_cast<uint8_t>(settings_.Slot & 0xFF); }
   unsigned FileNumber() const { return static_cast<unsigned>(settings_.N7FILENUM & 0xFF); }

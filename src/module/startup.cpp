@@ -5,22 +5,26 @@
 
 namespace vesmer::module {
 
-void StartUp(RunState& state, const settings::SettingsFile& settingsFile,
-             const std::string& dtsaPath, const SettingsAdjustment& adjust,
-             const LinkOpening& openLink) {
+std::vector<std::string> StartUp(RunState& state, const settings::SettingsFile& settingsFile,
+                                 const std::string& dtsaPath, const SettingsAdjustment& adjust,
+                                 const LinkOpening& openLink) {
   state.parametersRead = false;
   state.weightUnitFactor = kPoundFactor;
-  settings::ReadStationAddressFile(dtsaPath, state.link.destination);
-  settingsFile.LoadSettings(state.link.settings);
+  std::string stationFileProblem;
+  settings::ReadStationAddressFile(dtsaPath, state.link.destination, &stationFileProblem);
+  std::vector<std::string> problems = settingsFile.LoadSettings(state.link.settings);
   if (adjust) adjust(state.link.settings);
   if (state.link.settings.DTSAFILEUSE == 0) {
     settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
+  } else if (!stationFileProblem.empty()) {
+    problems.push_back(stationFileProblem);
   }
   if (openLink) {
     openLink();
   } else {
     state.link.session.OpenLinkSession();
   }
+  return problems;
 }
 
 void ReopenLink(RunState& state, const std::function<void()>& rebuildDrivers) {

@@ -5,6 +5,7 @@ namespace vesmer::platform {
 const char* LayerName(Layer layer) {
   switch (layer) {
     case Layer::kNone: return "none";
+    case Layer::kSettings: return "settings";
     case Layer::kConnection: return "connection";
     case Layer::kEncapsulation: return "encapsulation";
     case Layer::kCip: return "cip";

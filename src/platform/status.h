@@ -8,6 +8,7 @@ namespace vesmer::platform {
 // The layer that saw a failure, from the wire up to the card.
 enum class Layer : uint8_t {
   kNone,           // no failure
+  kSettings,       // a setting that would address another place than the one written
   kConnection,     // TCP connection to the processor (host and port)
   kEncapsulation,  // EtherNet/IP session or encapsulation status
   kCip,            // CIP general status of an Execute PCCC reply

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace vesmer::settings {
 
@@ -11,6 +12,9 @@ struct AddressRecord {
   static constexpr int32_t kDriverAndStation = 100;
 
   std::array<uint8_t, 64> bytes{};
+  // Why no message may carry the record, or empty: it was built from a setting that would
+  // address another place than the one written.
+  std::string refusal;
 
   int32_t Type() const;
   void SetType(int32_t type);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/connection_settings.h"
 #include "settings/syscal_values.h"
@@ -22,8 +23,11 @@ class SettingsFile {
 
   const std::string& Path() const { return path_; }
 
-  // The eight CommSettings keys, each with the default held by ConnectionSettings{}.
-  void LoadSettings(ConnectionSettings& settings) const;
+  // The eight CommSettings keys, each with the default held by ConnectionSettings{}. Returns
+  // what the operator must hear of the file, each naming the file, the key and the value: a
+  // value that yields the default because it is no number or does not fit 32 bits, and a
+  // value outside the range Comm Setup accepts, which is kept (the link then refuses it).
+  std::vector<std::string> LoadSettings(ConnectionSettings& settings) const;
 
   // True when Syscalpassword equals the factory access value.
   bool FactoryGateOpen() const;

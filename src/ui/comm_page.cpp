@@ -19,6 +19,7 @@
 #include "module/card_finder.h"
 #include "settings/address_builder.h"
 #include "settings/number_text.h"
+#include "settings/setting_ranges.h"
 #include "settings/station_address_file.h"
 
 namespace vesmer::ui {
@@ -33,18 +34,12 @@ const char* const kSettingsNotSaved = "Settings Not Saved";
 
 const char* const kNoCardFound = "No card found in slots 1 to 30";
 
-constexpr long kFirstSlot = 1, kLastSlot = 254;
-constexpr long kFirstStation = 0, kLastStation = 77;
-constexpr long kFirstWord = 0, kLastWord = 234;
-constexpr long kFirstFile = 7, kLastFile = 255, kReservedFile = 8;
-
 QString DecimalText(int32_t value) { return QString::fromStdString(std::to_string(value)); }
 
-// The edit's leading number when it lies in first..last. No leading number counts as out of
-// range.
-std::optional<int32_t> FieldValue(const QLineEdit* edit, long first, long last) {
+// The edit's leading number when `range` accepts it. No leading number counts as out of range.
+std::optional<int32_t> FieldValue(const QLineEdit* edit, const settings::SettingRange& range) {
   const std::optional<long> value = settings::ParseLeadingInt(edit->text().toStdString());
-  if (!value || *value < first || *value > last) return std::nullopt;
+  if (!value || !range.Accepts(*value)) return std::nullopt;
   return static_cast<int32_t>(*value);
 }
 
@@ -212,7 +207,7 @@ void CommPage::SlotEditEnter() {
 
 void CommPage::SlotEditExit() {
   ChangeAddress([&] {
-    if (const auto slot = FieldValue(slotEdit_, kFirstSlot, kLastSlot)) {
+    if (const auto slot = FieldValue(slotEdit_, settings::kSlotRange)) {
       state().link.settings.Slot = *slot;
     } else {
       slotMessage_->setText(kOutOfRange);
@@ -229,7 +224,7 @@ void CommPage::StationEditEnter() {
 void CommPage::StationEditExit() {
   ChangeAddress([&] {
     // The digits of the octal station are kept as typed: no conversion.
-    if (const auto station = FieldValue(stationEdit_, kFirstStation, kLastStation)) {
+    if (const auto station = FieldValue(stationEdit_, settings::kStationRange)) {
       state().link.settings.Station = *station;
     } else {
       stationMessage_->setText(kOutOfRange);
@@ -263,15 +258,21 @@ void CommPage::UseDTSAFileBoxExit() {
   ChangeAddress([&] {
     settings::ConnectionSettings& settings = state().link.settings;
     bool unreadable = false;
+    // What the file held that was refused or read as 0, naming the line and the byte.
+    std::string problem;
     if (useDtsaFileBox_->isChecked()) {
       unreadable = !settings::ReadStationAddressFile(settings::kStationAddressFile,
-                                                     state().link.destination);
+                                                     state().link.destination, &problem);
       settings.DTSAFILEUSE = 1;
     } else {
       settings.DTSAFILEUSE = 0;
       settings::BuildAddressFromSettings(settings, state().link.destination);
     }
-    fileMsg_->setText(unreadable ? kCannotReadStationFile : "");
+    if (!problem.empty()) {
+      fileMsg_->setText(QString::fromStdString(problem));
+    } else {
+      fileMsg_->setText(unreadable ? kCannotReadStationFile : "");
+    }
   });
 }
 
@@ -293,7 +294,7 @@ void CommPage::N7StartEnter() { n7Start_->setText(DecimalText(state().link.setti
 
 void CommPage::N7StartExit() {
   ChangeAddress([&] {
-    if (const auto word = FieldValue(n7Start_, kFirstWord, kLastWord)) {
+    if (const auto word = FieldValue(n7Start_, settings::kN7OffsetRange)) {
       state().link.settings.N7OFFSET = *word;
     } else {
       fileMsg_->setText(kOutOfRange);
@@ -305,9 +306,7 @@ void CommPage::FileNumEnter() { fileNum_->setText(DecimalText(state().link.setti
 
 void CommPage::FileNumExit() {
   ChangeAddress([&] {
-    // File 8 is the card's own command file, never an integer file.
-    const auto file = FieldValue(fileNum_, kFirstFile, kLastFile);
-    if (file && *file != kReservedFile) {
+    if (const auto file = FieldValue(fileNum_, settings::kN7FileNumRange)) {
       state().link.settings.N7FILENUM = *file;
     } else {
       fileMsg_->setText(kOutOfRange);

@@ -40,6 +40,13 @@ IntroPage::IntroPage(PageContext& context, QWidget* parent) : Page(context, pare
   driverFailures_->setWordWrap(true);
   driverFailures_->setTextFormat(Qt::PlainText);
 
+  settingsProblems_ = new QLabel(this);
+  settingsProblems_->setObjectName("SettingsProblems");
+  ShowInWarningColour(*settingsProblems_);
+  settingsProblems_->setWordWrap(true);
+  settingsProblems_->setTextFormat(Qt::PlainText);
+  settingsProblems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
   auto* version = new QLabel("Version 2.4", this);
   version->setObjectName("VersionLabel");
 
@@ -59,6 +66,7 @@ IntroPage::IntroPage(PageContext& context, QWidget* parent) : Page(context, pare
   side->addSpacing(8);
   side->addWidget(message_);
   side->addWidget(driverFailures_);
+  side->addWidget(settingsProblems_);
   side->addStretch(1);
   side->addWidget(sysCal_, 0, Qt::AlignHCenter);
 

@@ -252,6 +252,67 @@ class CommPageTest : public QObject {
     QVERIFY(rig.Edit("StationEdit")->isEnabled());
   }
 
+  // A refused station-address file names its line and byte, and the record keeps what it held,
+  // as with a file that cannot be read; a line with no number is said, and the file is used.
+  void stationAddressFileProblemsAreShown() {
+    Rig rig;
+    auto& record = rig.fixture.state->link.destination;
+    const auto before = record.bytes;
+    rig.WriteStationFile("100\n0\n0\n0\n0\n300\n");
+    rig.Check("UseDTSAFileBox")->setChecked(true);
+    rig.page.UseDTSAFileBoxExit();
+    QCOMPARE(rig.Label("FileMsg"),
+             QString("dtsa.txt line 6 (byte 8): 300 is not a byte, -128 to 255; the file is not "
+                     "used"));
+    QCOMPARE(rig.settings().DTSAFILEUSE, 1);
+    QVERIFY(record.bytes == before);
+
+    rig.WriteStationFile("100\n0\n0\n0\n0\n\n");
+    rig.page.UseDTSAFileBoxExit();
+    QCOMPARE(rig.Label("FileMsg"), QString("dtsa.txt line 6 (byte 8) holds no number; read as 0"));
+    QCOMPARE(record.Type(), 100);
+  }
+
+  // Settings read from a file with values out of range send no frame; correcting them on the
+  // page and saving lets the frames go again, without a restart. The station reaches the link
+  // through the address, which the Save builds again.
+  void correctingOutOfRangeSettingsAndSavingLetsFramesGoAgain() {
+    Rig rig;
+    rig.fixture.WriteSettingsFile(
+        "[CommSettings]\nSlot=259\nStation=300\nUSEN7=1\nN7FILENUM=300\n");
+    module::RunState& state = *rig.fixture.state;
+    rig.fixture.settingsFile->LoadSettings(rig.settings());
+    rig.page.CommSheetEnter();
+    QCOMPARE(rig.Edit("SlotEdit")->text(), QString("259"));
+    const uint64_t sent = state.link.session.MessagesSent();
+    QVERIFY(!state.card.ReadHandshake().ok());
+    QCOMPARE(QString::fromStdString(state.card.lastStatus().Text()),
+             QString("settings: Slot=259 is outside 1 to 254; no frame is sent until it is "
+                     "corrected"));
+
+    rig.Edit("SlotEdit")->setText("3");
+    rig.page.SlotEditExit();
+    rig.Edit("FileNum")->setText("7");
+    rig.page.FileNumExit();
+    rig.Edit("StationEdit")->setText("5");
+    rig.page.StationEditExit();
+    QVERIFY(!state.card.ReadHandshake().ok());
+    QCOMPARE(QString::fromStdString(state.card.lastStatus().Text()),
+             QString("settings: Station=300 is outside 0 to 77; no frame is sent until it is "
+                     "corrected and saved"));
+    QCOMPARE(state.link.session.MessagesSent(), sent);
+
+    rig.page.CommSaveClick();
+    QCOMPARE(rig.Label("CommMessage"), QString("Settings Saved"));
+    QVERIFY(state.card.ReadHandshake().ok());
+    QVERIFY(state.link.session.MessagesSent() > sent);
+    settings::ConnectionSettings saved;
+    QVERIFY(rig.fixture.settingsFile->LoadSettings(saved).empty());
+    QCOMPARE(saved.Slot, 3);
+    QCOMPARE(saved.Station, 5);
+    QCOMPARE(saved.N7FILENUM, 7);
+  }
+
   void rangeMessageOfTheIntegerFileStaysUntilTheFileBoxIsEntered() {
     Rig rig;
     rig.Edit("FileNum")->setText("8");

@@ -352,6 +352,46 @@ class MainWindowTest : public QObject {
     QVERIFY(window.findChild<QLabel*>("LinkStatus")->text().contains("working"));
   }
 
+  // What start-up finds wrong in the settings file stands on the introduction page, naming the
+  // file, the key and the value; a value out of range sends no frame, and the first contact
+  // shows the designed failure text with the refusal as its cause.
+  void settingsFileProblemsStandOnTheIntroductionPage_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("problems");  // lines after the path and ": "
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("out of range")
+        << QByteArray("[CommSettings]\nN7OFFSET=70000\nUSEN7=1\nSlot=abc\n")
+        << "Slot=abc is not a number; the default 3 is used\n"
+           "N7OFFSET=70000 is outside 0 to 234"
+        << "Communication Failure!"
+        << "settings: N7OFFSET=70000 is outside 0 to 234; no frame is sent until it is "
+           "corrected";
+    QTest::newRow("no number") << QByteArray("[CommSettings]\nSlot=three\n")
+                               << "Slot=three is not a number; the default 3 is used" << ""
+                               << "";
+    QTest::newRow("sound") << QByteArray("[CommSettings]\nSlot=3\n") << "" << "" << "";
+  }
+  void settingsFileProblemsStandOnTheIntroductionPage() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, problems);
+    QFETCH(QString, message);
+    QFETCH(QString, cause);
+    Services services;
+    services.WriteSettings(file);
+    TForm1 window(services.Make());
+    window.show();
+    const QString path = services.dir.filePath("Talvo.ini");
+    QStringList expected;
+    for (const QString& line : problems.split('\n', Qt::SkipEmptyParts)) {
+      expected << path + ": " + line;
+    }
+    QCOMPARE(window.findChild<QLabel*>("SettingsProblems")->text(), expected.join('\n'));
+    QCOMPARE(window.findChild<QLabel*>("Message")->text(), message);
+    QCOMPARE(window.findChild<QLabel*>("MessageCause")->text(), cause);
+    QCOMPARE(window.state().link.session.MessagesSent() == 0, !cause.isEmpty());
+  }
+
   void startUpReadsTheSettingsAndTheStationFile() {
     Services services;
     services.WriteSettings("[CommSettings]\nStation=0x11\nSlot=7\nUSEN7=1\n");

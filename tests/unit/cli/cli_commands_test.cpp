@@ -61,6 +61,30 @@ TEST_F(CliCommandsTest, CommunicationFailureNamesItsCauseOnStandardError) {
   EXPECT_EQ(err.str(), "");
 }
 
+// What start-up finds wrong in the settings file goes to standard error, naming the file, the
+// key and the value; a value out of range sends no frame, a value that is no number gives the
+// default and the card is reached.
+TEST_F(CliCommandsTest, SettingsFileProblemsGoToStandardErrorFirst) {
+  const std::string path = folder.File("Talvo.ini");
+  WriteText(path, "[CommSettings]\nSlot=259\n");
+  const uint64_t traced = drivers.library->trace().LastSequence();
+  EXPECT_EQ(Run({"version"}), 1);
+  EXPECT_EQ(out.str(), "Communication Failure!\n");
+  EXPECT_EQ(err.str(), "vesmer-cli: " + path +
+                           ": Slot=259 is outside 1 to 254\n"
+                           "vesmer-cli: cause: settings: Slot=259 is outside 1 to 254; no frame "
+                           "is sent until it is corrected\n");
+  EXPECT_EQ(drivers.library->trace().LastSequence(), traced);
+  // The slot given for the run is one in range: the card is reached, the file still named.
+  EXPECT_EQ(Run({"--slot", "3", "version"}), 0);
+  EXPECT_EQ(err.str(), "vesmer-cli: " + path + ": Slot=259 is outside 1 to 254\n");
+
+  WriteText(path, "[CommSettings]\nSlot=abc\n");
+  EXPECT_EQ(Run({"version"}), 0);
+  EXPECT_EQ(out.str(), "Version 2.4\n");
+  EXPECT_EQ(err.str(), "vesmer-cli: " + path + ": Slot=abc is not a number; the default 3 is used\n");
+}
+
 TEST_F(CliCommandsTest, WeightInTheCardsUnit) {
   WithCard([](sim::Card& card) {
     card.image().SetU16(sim::image::kWeightUnits, 1);

@@ -40,6 +40,31 @@ TEST_F(CliProbeTest, TheCardAnsweringInItsSlotEndsTheRunWell) {
   EXPECT_EQ(out.str().find("FAIL"), std::string::npos) << out.str();
 }
 
+// The settings check fails with each problem of the file; a slot out of range reaches no
+// card, so the search finds it and says which slot to set.
+TEST_F(CliProbeTest, SettingsFileProblemsFailTheSettingsCheck) {
+  const std::string path = folder.File("Talvo.ini");
+  WriteSettings("Slot=259\nStation=abc\n");
+  EXPECT_EQ(Run({"probe"}), kExitCommunicationFailure);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_GE(lines.size(), 6u) << out.str();
+  EXPECT_EQ(lines[0], "FAIL  settings read from " + path +
+                          " (driver 0, station 1, slot 259, module-file frames)");
+  EXPECT_EQ(lines[1], "FAIL  " + path + ": Station=abc is not a number; the default 1 is used");
+  EXPECT_EQ(lines[2], "FAIL  " + path + ": Slot=259 is outside 1 to 254");
+  EXPECT_EQ(lines[4], "FAIL  response block in slot 259: settings: Slot=259 is outside 1 to "
+                      "254; no frame is sent until it is corrected");
+  EXPECT_EQ(lines[5], "ok    card found in slot 5");
+  EXPECT_EQ(err.str(), "");
+
+  WriteSettings("Slot=5\nUSEN7=abc\n");
+  EXPECT_EQ(Run({"--json", "probe"}), kExitOk) << out.str();
+  EXPECT_NE(out.str().find("{\"check\":\"settings\",\"ok\":false,\"text\":\"" + path +
+                           ": USEN7=abc is not a number; the default 0 is used\"}"),
+            std::string::npos)
+      << out.str();
+}
+
 TEST_F(CliProbeTest, MissingSettingsAndASilentCardAreNamed) {
   WithCard([](sim::Card& card) { card.faults().silent = true; });
   EXPECT_EQ(Run({"--json", "probe"}), kExitCommunicationFailure);

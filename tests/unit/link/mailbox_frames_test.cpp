@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "fake_dtl.h"
+#include "settings/address_builder.h"
 #include "remote_side.h"
 
 namespace vesmer::link {
@@ -75,6 +76,81 @@ TEST_F(MailboxFramesTest, FrameBytesOfTheDirectVariants) {
               Bytes(mailbox.command.bytes.begin(), mailbox.command.bytes.end()))
         << c.name;
   }
+}
+
+// A setting whose low byte the frames would use in place of what was written never reaches a
+// frame: the move fails with the setting named and nothing is sent. A setting the chosen
+// variant does not use stops nothing.
+TEST_F(MailboxFramesTest, SettingOutsideWhatCommSetupAcceptsSendsNothing) {
+  struct Case {
+    const char* name;
+    int usen7, remote, slot, file, offset;
+    const char* refusal;  // empty: the frames go
+  } const cases[] = {
+      {"module file, slot 259", 0, 0, 259, 7, 0, "Slot=259 is outside 1 to 254"},
+      {"module file, slot 0", 0, 0, 0, 7, 0, "Slot=0 is outside 1 to 254"},
+      {"module file, slot 255", 0, 0, 255, 7, 0, "Slot=255 is outside 1 to 254"},
+      {"module file, slot 1", 0, 0, 1, 7, 0, ""},
+      {"module file, slot 254", 0, 0, 254, 7, 0, ""},
+      {"module file, file 300 unused", 0, 0, 3, 300, 70000, ""},
+      {"integer file, file 300", 1, 0, 3, 300, 0, "N7FILENUM=300 is outside 7 to 255 except 8"},
+      {"integer file, file 8", 1, 0, 3, 8, 0, "N7FILENUM=8 is outside 7 to 255 except 8"},
+      {"integer file, file 6", 1, 0, 3, 6, 0, "N7FILENUM=6 is outside 7 to 255 except 8"},
+      {"integer file, word 70000", 1, 0, 3, 7, 70000, "N7OFFSET=70000 is outside 0 to 234"},
+      {"integer file, word -1", 1, 0, 3, 7, -1, "N7OFFSET=-1 is outside 0 to 234"},
+      {"integer file, word 235", 1, 0, 3, 7, 235, "N7OFFSET=235 is outside 0 to 234"},
+      {"integer file, slot 259", 1, 0, 259, 7, 0, "Slot=259 is outside 1 to 254"},
+      {"integer file, edges", 1, 0, 254, 255, 234, ""},
+      {"remote, file 300", 0, 1, 3, 300, 0, "N7FILENUM=300 is outside 7 to 255 except 8"},
+      {"remote, word 70000", 0, 1, 3, 7, 70000, "N7OFFSET=70000 is outside 0 to 234"},
+      {"remote, slot 259", 0, 1, 259, 7, 0, "Slot=259 is outside 1 to 254"},
+  };
+  for (const Case& c : cases) {
+    settings.USEN7 = c.usen7;
+    settings.RemoteUnit = c.remote;
+    settings.Slot = c.slot;
+    settings.N7FILENUM = c.file;
+    settings.N7OFFSET = c.offset;
+    dtl.frames.clear();
+    // The remote side confirms nothing: a remote move that is not refused fails on its budget,
+    // after frames went out.
+    dtl.responder = [](const Bytes&) { return FakeDtl::Data(Bytes(42)); };
+    const platform::Status read = frames.ReadResponseBlock();
+    const platform::Status write = frames.WriteCommandBlock();
+    if (*c.refusal == '\0') {
+      EXPECT_FALSE(dtl.frames.empty()) << c.name;
+      EXPECT_NE(read.layer(), platform::Layer::kSettings) << c.name;
+      EXPECT_NE(write.layer(), platform::Layer::kSettings) << c.name;
+      continue;
+    }
+    EXPECT_TRUE(dtl.frames.empty()) << c.name;
+    const std::string cause =
+        std::string("settings: ") + c.refusal + "; no frame is sent until it is corrected";
+    EXPECT_EQ(read.Text(), cause) << c.name;
+    EXPECT_EQ(write.Text(), cause) << c.name;
+  }
+}
+
+// The station reaches the frames through the address record, which Comm Setup builds again on
+// entry, on Save and with the station-address box: until then a record built from a station
+// out of range is refused, even after the setting itself was corrected.
+TEST_F(MailboxFramesTest, AddressBuiltFromAStationOutOfRangeSendsNothingUntilBuiltAgain) {
+  settings.Station = 300;
+  settings::BuildAddressFromSettings(settings, destination);
+  dtl.responder = [](const Bytes&) { return FakeDtl::Data(Bytes(42)); };
+  const std::string cause =
+      "settings: Station=300 is outside 0 to 77; no frame is sent until it is corrected and "
+      "saved";
+  EXPECT_EQ(frames.ReadResponseBlock().Text(), cause);
+  settings.Station = 5;
+  EXPECT_EQ(frames.WriteCommandBlock().Text(), cause);
+  EXPECT_TRUE(dtl.frames.empty());
+  EXPECT_EQ(session.MessagesSent(), 0u);
+
+  settings::BuildAddressFromSettings(settings, destination);
+  EXPECT_TRUE(frames.ReadResponseBlock().ok());
+  EXPECT_EQ(dtl.frames.size(), 1u);
+  EXPECT_EQ(dtl.lastDestination[8], 5);
 }
 
 TEST_F(MailboxFramesTest, ReadReplyLandsInTheResponseBlockAndAdvancesProgress) {

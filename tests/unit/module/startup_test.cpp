@@ -80,5 +80,57 @@ TEST_F(StartUpTest, UnansweredReadIsACommunicationFailure) {
   EXPECT_EQ(FirstContact(state), "Communication Failure!");
 }
 
+// A setting out of Comm Setup's range is said and keeps every frame from going out; a value
+// that is no number gives the default, is said, and the card is reached.
+TEST_F(StartUpTest, SettingsFileProblemsAreSaidAndAnOutOfRangeValueSendsNothing) {
+  const struct {
+    std::string settings;
+    std::string problem;  // after the path and ": "
+    std::string cause;    // of the first contact; empty: the card answered
+  } cases[] = {
+      {"Slot=259\n", "Slot=259 is outside 1 to 254",
+       "settings: Slot=259 is outside 1 to 254; no frame is sent until it is corrected"},
+      {"USEN7=1\nN7FILENUM=300\n", "N7FILENUM=300 is outside 7 to 255 except 8",
+       "settings: N7FILENUM=300 is outside 7 to 255 except 8; no frame is sent until it is "
+       "corrected"},
+      {"USEN7=1\nN7OFFSET=70000\n", "N7OFFSET=70000 is outside 0 to 234",
+       "settings: N7OFFSET=70000 is outside 0 to 234; no frame is sent until it is corrected"},
+      {"Station=300\n", "Station=300 is outside 0 to 77",
+       "settings: Station=300 is outside 0 to 77; no frame is sent until it is corrected and "
+       "saved"},
+      {"Slot=abc\n", "Slot=abc is not a number; the default 3 is used", ""},
+  };
+  for (const auto& c : cases) {
+    WriteText(folder.File("Talvo.ini"), "[CommSettings]\n" + c.settings);
+    const settings::SettingsFile file(folder.File("Talvo.ini"));
+    EXPECT_EQ(StartUp(state, file, folder.File("dtsa.txt")),
+              std::vector<std::string>{folder.File("Talvo.ini") + ": " + c.problem})
+        << c.settings;
+    const uint64_t sentBefore = state.link.session.MessagesSent();
+    EXPECT_EQ(FirstContact(state), c.cause.empty() ? "" : "Communication Failure!") << c.settings;
+    EXPECT_EQ(state.card.lastStatus().Text(), c.cause) << c.settings;
+    EXPECT_EQ(state.link.session.MessagesSent() == sentBefore, !c.cause.empty()) << c.settings;
+    state.link.session.CloseLinkSession();
+  }
+}
+
+TEST_F(StartUpTest, StationFileProblemsAreSaidOnlyWhenTheAddressComesFromIt) {
+  WriteText(folder.File("dtsa.txt"), "100\n0\n0\n0\n0\n261\n");
+  const std::string refused = folder.File("dtsa.txt") +
+                              " line 6 (byte 8): 261 is not a byte, -128 to 255; the file is not "
+                              "used";
+  WriteText(folder.File("Talvo.ini"), "[CommSettings]\nDTSAFILEUSE=1\n");
+  const settings::SettingsFile file(folder.File("Talvo.ini"));
+  EXPECT_EQ(StartUp(state, file, folder.File("dtsa.txt")), std::vector<std::string>{refused});
+  // Nothing of the file was taken: the record stays empty and the library refuses it.
+  EXPECT_EQ(state.link.destination.Type(), 0);
+  EXPECT_EQ(FirstContact(state), "Communication Failure!");
+  state.link.session.CloseLinkSession();
+
+  WriteText(folder.File("Talvo.ini"), "[CommSettings]\nDTSAFILEUSE=0\n");
+  EXPECT_EQ(StartUp(state, file, folder.File("dtsa.txt")), std::vector<std::string>{});
+  EXPECT_EQ(FirstContact(state), "");
+}
+
 }  // namespace
 }  // namespace vesmer::module

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vesmer::settings {
 namespace {
 
@@ -29,6 +31,31 @@ TEST(BuildAddressFromSettingsTest, NoDriverSelectedIsMinusOne) {
   EXPECT_EQ(record.DriverIndex(), -1);
   EXPECT_EQ(record.bytes[4], 0xFF);
   EXPECT_EQ(record.bytes[7], 0xFF);
+}
+
+// The station byte of a station outside what Comm Setup accepts names another station: the
+// record refuses to be sent until it is built again from one in range.
+TEST(BuildAddressFromSettingsTest, StationOutsideItsRangeRefusesTheRecord) {
+  const struct {
+    int32_t station;
+    std::string refusal;
+  } cases[] = {
+      {0, ""},
+      {77, ""},
+      {-1, "Station=-1 is outside 0 to 77; no frame is sent until it is corrected and saved"},
+      {78, "Station=78 is outside 0 to 77; no frame is sent until it is corrected and saved"},
+      {300, "Station=300 is outside 0 to 77; no frame is sent until it is corrected and saved"},
+  };
+  for (const auto& c : cases) {
+    AddressRecord record;
+    ConnectionSettings settings;
+    settings.Station = c.station;
+    BuildAddressFromSettings(settings, record);
+    EXPECT_EQ(record.refusal, c.refusal) << c.station;
+    settings.Station = 5;
+    BuildAddressFromSettings(settings, record);
+    EXPECT_EQ(record.refusal, "") << c.station;
+  }
 }
 
 }  // namespace

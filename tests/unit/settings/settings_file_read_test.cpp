@@ -107,6 +107,115 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"Slot=5\nSlot=6\n", 5}, SlotCase{"Slot\n", 3},
                       SlotCase{"; Slot=9\n", 3}));
 
+// One key's line, the value the connection settings then hold, and what the operator is told.
+struct ProblemCase {
+  std::string line;
+  int32_t ConnectionSettings::*field;
+  int32_t value;
+  std::string problem;  // after the path and ": "; empty when there is nothing to say
+  friend void PrintTo(const ProblemCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.line);
+  }
+};
+
+class SettingsProblemTest : public SettingsFileReadTest,
+                            public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(SettingsProblemTest, OutOfRangeIsKeptNoNumberGivesTheDefaultAndBothAreSaid) {
+  const ProblemCase& c = GetParam();
+  WriteFile("[CommSettings]\n" + c.line + "\n");
+  ConnectionSettings settings;
+  const std::vector<std::string> problems = file_.LoadSettings(settings);
+  EXPECT_EQ(settings.*c.field, c.value);
+  if (c.problem.empty()) {
+    EXPECT_TRUE(problems.empty()) << problems.front();
+  } else {
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], path_ + ": " + c.problem);
+  }
+}
+
+using CS = ConnectionSettings;
+
+INSTANTIATE_TEST_SUITE_P(
+    Slot, SettingsProblemTest,
+    ::testing::Values(
+        ProblemCase{"Slot=1", &CS::Slot, 1, ""}, ProblemCase{"Slot=254", &CS::Slot, 254, ""},
+        ProblemCase{"Slot=0x0A", &CS::Slot, 10, ""},
+        ProblemCase{"Slot=0", &CS::Slot, 0, "Slot=0 is outside 1 to 254"},
+        ProblemCase{"Slot=255", &CS::Slot, 255, "Slot=255 is outside 1 to 254"},
+        ProblemCase{"Slot=259", &CS::Slot, 259, "Slot=259 is outside 1 to 254"},
+        ProblemCase{"Slot=0x103", &CS::Slot, 259, "Slot=0x103 is outside 1 to 254"},
+        ProblemCase{"Slot=-5", &CS::Slot, -5, "Slot=-5 is outside 1 to 254"},
+        ProblemCase{"Slot=abc", &CS::Slot, 3, "Slot=abc is not a number; the default 3 is used"},
+        ProblemCase{"Slot=12abc", &CS::Slot, 3,
+                    "Slot=12abc is not a number; the default 3 is used"},
+        ProblemCase{"Slot=", &CS::Slot, 3, "Slot= is not a number; the default 3 is used"},
+        ProblemCase{"Slot=2147483648", &CS::Slot, 3,
+                    "Slot=2147483648 does not fit 32 bits; the default 3 is used"},
+        ProblemCase{"Slot=" + std::string(50, 'x'), &CS::Slot, 3,
+                    "Slot=" + std::string(40, 'x') +
+                        "... is not a number; the default 3 is used"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Station, SettingsProblemTest,
+    ::testing::Values(ProblemCase{"Station=0", &CS::Station, 0, ""},
+                      ProblemCase{"Station=77", &CS::Station, 77, ""},
+                      ProblemCase{"Station=-1", &CS::Station, -1, "Station=-1 is outside 0 to 77"},
+                      ProblemCase{"Station=78", &CS::Station, 78, "Station=78 is outside 0 to 77"},
+                      ProblemCase{"Station=300", &CS::Station, 300,
+                                  "Station=300 is outside 0 to 77"},
+                      ProblemCase{"Station=17o", &CS::Station, 1,
+                                  "Station=17o is not a number; the default 1 is used"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    IntegerFile, SettingsProblemTest,
+    ::testing::Values(
+        ProblemCase{"N7OFFSET=0", &CS::N7OFFSET, 0, ""},
+        ProblemCase{"N7OFFSET=234", &CS::N7OFFSET, 234, ""},
+        ProblemCase{"N7OFFSET=-1", &CS::N7OFFSET, -1, "N7OFFSET=-1 is outside 0 to 234"},
+        ProblemCase{"N7OFFSET=235", &CS::N7OFFSET, 235, "N7OFFSET=235 is outside 0 to 234"},
+        ProblemCase{"N7OFFSET=70000", &CS::N7OFFSET, 70000,
+                    "N7OFFSET=70000 is outside 0 to 234"},
+        ProblemCase{"N7OFFSET=ten", &CS::N7OFFSET, 0,
+                    "N7OFFSET=ten is not a number; the default 0 is used"},
+        ProblemCase{"N7FILENUM=7", &CS::N7FILENUM, 7, ""},
+        ProblemCase{"N7FILENUM=9", &CS::N7FILENUM, 9, ""},
+        ProblemCase{"N7FILENUM=255", &CS::N7FILENUM, 255, ""},
+        ProblemCase{"N7FILENUM=6", &CS::N7FILENUM, 6, "N7FILENUM=6 is outside 7 to 255 except 8"},
+        ProblemCase{"N7FILENUM=8", &CS::N7FILENUM, 8, "N7FILENUM=8 is outside 7 to 255 except 8"},
+        ProblemCase{"N7FILENUM=256", &CS::N7FILENUM, 256,
+                    "N7FILENUM=256 is outside 7 to 255 except 8"},
+        ProblemCase{"N7FILENUM=300", &CS::N7FILENUM, 300,
+                    "N7FILENUM=300 is outside 7 to 255 except 8"},
+        ProblemCase{"N7FILENUM=N7", &CS::N7FILENUM, 7,
+                    "N7FILENUM=N7 is not a number; the default 7 is used"}));
+
+// Driver and the three choices have no typed range: a value the reader takes is used as the
+// design says (any non-zero choice counts as 1), and only one it cannot take is said.
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SettingsProblemTest,
+    ::testing::Values(
+        ProblemCase{"DriverIndex=-1", &CS::DriverIndex, -1, ""},
+        ProblemCase{"DriverIndex=12", &CS::DriverIndex, 12, ""},
+        ProblemCase{"DriverIndex=one", &CS::DriverIndex, 0,
+                    "DriverIndex=one is not a number; the default 0 is used"},
+        ProblemCase{"USEN7=2", &CS::USEN7, 2, ""},
+        ProblemCase{"USEN7=yes", &CS::USEN7, 0, "USEN7=yes is not a number; the default 0 is used"},
+        ProblemCase{"RemoteUnit=true", &CS::RemoteUnit, 0,
+                    "RemoteUnit=true is not a number; the default 0 is used"},
+        ProblemCase{"DTSAFILEUSE=on", &CS::DTSAFILEUSE, 0,
+                    "DTSAFILEUSE=on is not a number; the default 0 is used"}));
+
+TEST_F(SettingsFileReadTest, EveryProblemOfTheFileIsSaidInKeyOrder) {
+  WriteFile("[CommSettings]\nSlot=abc\nN7FILENUM=300\nStation=5\n[SysCalSettings]\nV0=x\n");
+  ConnectionSettings settings;
+  EXPECT_EQ(file_.LoadSettings(settings),
+            (std::vector<std::string>{
+                path_ + ": Slot=abc is not a number; the default 3 is used",
+                path_ + ": N7FILENUM=300 is outside 7 to 255 except 8"}));
+}
+
 TEST_F(SettingsFileReadTest, UnreadableFileReadsAsDefaults) {
   std::filesystem::create_directory(path_);
   ConnectionSettings settings = Unusual();

@@ -112,10 +112,60 @@ TEST_P(StationAddressByteTest, KeepsTheLowEightBits) {
 
 INSTANTIATE_TEST_SUITE_P(Table, StationAddressByteTest,
                          ::testing::Values(ByteCase{"-1", 0xFF}, ByteCase{"255", 0xFF},
-                                           ByteCase{"256", 0x00}, ByteCase{"511", 0xFF},
-                                           ByteCase{"-256", 0x00}, ByteCase{"12 station", 12},
-                                           ByteCase{"  +3", 3}, ByteCase{"", 0},
-                                           ByteCase{"abc", 0}, ByteCase{"0x1F", 0}));
+                                           ByteCase{"-128", 0x80}, ByteCase{"0", 0x00},
+                                           ByteCase{"12 station", 12}, ByteCase{"  +3", 3},
+                                           ByteCase{"", 0}, ByteCase{"abc", 0},
+                                           ByteCase{"0x1F", 0}));
+
+// A value outside a byte would, wrapped, address another place: the whole file is refused and
+// the record keeps what it held.
+class StationAddressRefusalTest : public StationAddressFileTest,
+                                  public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(StationAddressRefusalTest, ValueOutsideAByteRefusesTheFile) {
+  WriteText(path_, "100\n1\n2\n3\n4\n" + GetParam() + "\n6\n");
+  AddressRecord record = previous_;
+  std::string problem;
+  EXPECT_FALSE(ReadStationAddressFile(path_, record, &problem));
+  EXPECT_EQ(record.bytes, previous_.bytes);
+  std::string number = GetParam().substr(0, GetParam().find(' '));
+  EXPECT_EQ(problem, path_ + " line 6 (byte 8): " + number +
+                         " is not a byte, -128 to 255; the file is not used");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StationAddressRefusalTest,
+                         ::testing::Values("256", "511", "-256", "-129", "300 station",
+                                           "99999999999999999999999"));
+
+TEST_F(StationAddressFileTest, WhatIsSaidOfTheFile) {
+  const struct {
+    std::string text;
+    std::string problem;  // after the path
+  } cases[] = {
+      {"100\n0\n0\n0\n0\n5\n", ""},
+      {"", ""},
+      {"100\n0\n\n0\n", " line 3 (byte 5) holds no number; read as 0"},
+      {"100\nx\n\n0\n-\n", " line 2 (byte 4) holds no number; read as 0, as are 2 more lines"},
+      {"type\n5\n", " line 1 (address type) holds no number; read as 0"},
+  };
+  for (const auto& c : cases) {
+    WriteText(path_, c.text);
+    AddressRecord record = previous_;
+    std::string problem = "before";
+    EXPECT_TRUE(ReadStationAddressFile(path_, record, &problem)) << c.text;
+    EXPECT_EQ(problem, c.problem.empty() ? "" : path_ + c.problem) << c.text;
+  }
+  std::string problem = "before";
+  AddressRecord record = previous_;
+  WriteText(path_, "99999999999999999999\n5\n");
+  EXPECT_FALSE(ReadStationAddressFile(path_, record, &problem));
+  EXPECT_EQ(problem, path_ + " line 1 (address type): 99999999999999999999 does not fit 32 "
+                             "bits; the file is not used");
+  EXPECT_EQ(record.bytes, previous_.bytes);
+  std::filesystem::remove(path_);
+  EXPECT_FALSE(ReadStationAddressFile(path_, record, &problem));
+  EXPECT_EQ(problem, "");
+}
 
 TEST_F(StationAddressFileTest, LongLineCountsAsOneLine) {
   const AddressRecord record = Read("100\n7" + std::string(200, 'x') + "\n8\n");
