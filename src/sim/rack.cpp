@@ -14,7 +14,8 @@ namespace {
 LadderConfig LadderConfigOf(const RackConfig& config) {
   return LadderConfig{static_cast<uint32_t>(config.ladderFile),
                       static_cast<uint32_t>(config.ladderWord), config.cardSlot,
-                      config.ladderServesMailbox, config.ladderServesRemote};
+                      config.ladderServesMailbox, config.ladderServesRemote,
+                      config.remoteLadderDelay};
 }
 
 bool InRack(int slot) { return slot >= Processor::kFirstIoSlot && slot <= Processor::kLastSlot; }
@@ -85,7 +86,7 @@ std::vector<uint8_t> Rack::Serve(std::span<const uint8_t> packet) {
 std::vector<uint8_t> Rack::ServeBetweenScans(std::span<const uint8_t> packet) {
   std::lock_guard guard(mutex_);
   std::vector<uint8_t> reply = ServePccc(*processor_, packet);
-  ladder_.Scan(*processor_);
+  ladder_.Scan(*processor_, lastScan_);
   for (const Slotted& c : cards_) c.card->LookAtMailbox();
   return reply;
 }
@@ -115,6 +116,12 @@ void Rack::RunScans(int count) {
   for (int i = 0; i < count; ++i) RunScan();
 }
 
+void Rack::SetRemoteLadderDelay(std::chrono::microseconds delay) {
+  std::lock_guard guard(mutex_);
+  config_.remoteLadderDelay = delay;
+  ladder_.SetRemoteDelay(delay);
+}
+
 void Rack::SetBeforeScan(std::function<void(int slot, Card&)> before) {
   std::lock_guard guard(mutex_);
   beforeScan_ = std::move(before);
@@ -124,7 +131,7 @@ void Rack::RunScan() {
   if (beforeScan_) {
     for (const Slotted& c : cards_) beforeScan_(c.slot, *c.card);
   }
-  ladder_.Scan(*processor_);
+  ladder_.Scan(*processor_, lastScan_);
   for (const Slotted& c : cards_) c.card->Scan(config_.scanPeriod);
 }
 

@@ -121,6 +121,13 @@ std::string Late(Server& server, const Words& words) {
   return "";
 }
 
+std::string LadderDelay(Server& server, const Words& words) {
+  const std::optional<int> ms = Count(words[1]);
+  if (!ms) return NotACount(words[1]);
+  server.rack().SetRemoteLadderDelay(std::chrono::milliseconds(*ms));
+  return "";
+}
+
 std::string AtOnce(Server& server, const Words& words) {
   const std::optional<bool> on = Switch(words, 1);
   if (!on) return kNotASwitch;
@@ -147,7 +154,7 @@ std::string CorruptNext(Server& server, const Words& words) {
   return "";
 }
 
-constexpr std::array<Setting, 20> kSettings{{
+constexpr std::array<Setting, 21> kSettings{{
     {"weight", "LB", 1, 1, true, "load on the scale, in pounds", nullptr, &Weight},
     {"noise", "LB", 1, 1, true, "random load of up to +/- LB at each conversion", nullptr,
      &Noise},
@@ -163,6 +170,8 @@ constexpr std::array<Setting, 20> kSettings{{
     {"refuse-sessions", "[on|off]", 0, 1, true, "answer RegisterSession with an error",
      &RefuseSessions},
     {"reply-delay", "MS", 1, 1, true, "hold every PCCC reply back MS", &ReplyDelay},
+    {"ladder-delay", "MS", 1, 1, true,
+     "the remote ladder carries out each remote request MS after it is written", &LadderDelay},
     {"late", "MS", 1, 1, false, "hold the next PCCC reply back MS more", &Late},
     {"at-once", "[on|off]", 0, 1, true,
      "serve each PCCC message as it comes, not one per scan period (the card's answer delay "
