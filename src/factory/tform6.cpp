@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -183,7 +184,13 @@ void TForm6::BuildControls() {
   setTabOrder(CalibrateBtn_, Read_);
   setTabOrder(Read_, Save_);
   setTabOrder(Save_, DBGrid1_);
-  resize(960, 640);
+  // No larger than the screen it opens on, less the room of a window manager's frame: at a
+  // large scale 960 by 640 is more than a whole screen.
+  QSize size(960, 640);
+  if (const QScreen* shownOn = screen()) {
+    size = size.boundedTo(shownOn->availableGeometry().size() - QSize(16, 40));
+  }
+  resize(size);
 }
 
 void TForm6::showEvent(QShowEvent* event) {

@@ -74,15 +74,17 @@ platform::Status MailboxFrames::ReadResponseBlock() {
       break;
   }
 
-  int budget = kRemotePollBudget;
-  if (platform::Status r = RemoteFetch(0, 0, budget); !r.ok()) return r;
+  // Each piece is a request of its own to the remote rack, so each gets the whole budget, as
+  // each piece of a write does: a remote side that takes a few hundred milliseconds per request
+  // is heard on every piece.
+  if (platform::Status r = RemoteFetch(0, 0); !r.ok()) return r;
   // The card has not answered yet: the rest of the block cannot be new either.
   if (mailbox_.command.HandshakeWord() == mailbox_.response.HandshakeWord()) return {};
   const uint16_t length = mailbox_.response.ResponseLength();
   if (length <= 4) return {};
-  if (platform::Status r = RemoteFetch(7, kPieceBytes, budget); !r.ok()) return r;
+  if (platform::Status r = RemoteFetch(7, kPieceBytes); !r.ok()) return r;
   if (length <= 11) return {};
-  return RemoteFetch(14, 2 * kPieceBytes, budget);
+  return RemoteFetch(14, 2 * kPieceBytes);
 }
 
 platform::Status MailboxFrames::WriteCommandBlock() {
@@ -121,8 +123,7 @@ platform::Status MailboxFrames::WriteCommandBlock() {
         !r.ok()) {
       return r;
     }
-    int budget = kRemotePollBudget;
-    if (platform::Status r = RemoteAwait(control, budget); !r.ok()) return r;
+    if (platform::Status r = RemoteAwait(control); !r.ok()) return r;
   }
   return {};
 }
@@ -139,7 +140,8 @@ platform::Status MailboxFrames::RemoteRequest(uint16_t controlWord, const uint8_
   return Exchange(frame, nullptr, 0);
 }
 
-platform::Status MailboxFrames::RemoteAwait(uint16_t controlWord, int& budget) {
+platform::Status MailboxFrames::RemoteAwait(uint16_t controlWord) {
+  int budget = kRemotePollBudget;
   const std::vector<uint8_t> poll =
       TypedFrame(kTypedRead, kRemoteAreaSize, FileNumber(), kIntegerFileType, 0, FirstWord());
   std::optional<platform::Clock::TimePoint> lastPoll;
@@ -163,11 +165,10 @@ platform::Status MailboxFrames::RemoteAwait(uint16_t controlWord, int& budget) {
   }
 }
 
-platform::Status MailboxFrames::RemoteFetch(uint16_t firstWord, int responseOffset,
-                                            int& budget) {
+platform::Status MailboxFrames::RemoteFetch(uint16_t firstWord, int responseOffset) {
   const auto control = static_cast<uint16_t>(kRemoteReadRequest + firstWord);
   if (platform::Status r = RemoteRequest(control, nullptr); !r.ok()) return r;
-  if (platform::Status r = RemoteAwait(control, budget); !r.ok()) return r;
+  if (platform::Status r = RemoteAwait(control); !r.ok()) return r;
   std::memcpy(mailbox_.response.bytes.data() + responseOffset, mailbox_.remote.bytes.data() + 20,
               kPieceBytes);
   return {};

@@ -17,10 +17,11 @@ namespace vesmer::link {
 // exchange area.
 class MailboxFrames {
  public:
+  // Polls of one remote request, each piece of a read or a write its own.
   static constexpr int kRemotePollBudget = 10;
   // The first poll of a remote request goes at once, each later one this long after the one
-  // before: the ten polls of a budget span 252 ms, so a remote side that takes tens of
-  // milliseconds to carry out a request is heard, on however fast a link.
+  // before: the ten polls of a budget span 252 ms, so a remote side that takes up to a few
+  // hundred milliseconds to carry out a request is heard, on however fast a link.
   static constexpr std::chrono::milliseconds kRemotePollGap{28};
 
   MailboxFrames(LinkSession& session, const settings::ConnectionSettings& settings,
@@ -59,9 +60,10 @@ class MailboxFrames {
                             uint32_t capacity);
   // Sends a remote request: a read request without piece bytes, a write request with them.
   platform::Status RemoteRequest(uint16_t controlWord, const uint8_t* pieceBytes);
-  // Polls the exchange area until the remote side confirms `controlWord` or `budget` is spent.
-  platform::Status RemoteAwait(uint16_t controlWord, int& budget);
-  platform::Status RemoteFetch(uint16_t firstWord, int responseOffset, int& budget);
+  // Polls the exchange area until the remote side confirms `controlWord` or the request's
+  // budget is spent.
+  platform::Status RemoteAwait(uint16_t controlWord);
+  platform::Status RemoteFetch(uint16_t firstWord, int responseOffset);
 
   LinkSession& session_;
   const settings::ConnectionSettings& settings_;

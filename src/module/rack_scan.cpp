@@ -16,9 +16,7 @@ bool ProcessorAnswered(const CardStatus& status) {
   return status.layer() == platform::Layer::kPccc || status.layer() == platform::Layer::kCard;
 }
 
-}  // namespace
-
-RackScan ScanRack(RunState& state, const std::function<void(int slot)>& trying) {
+RackScan ScanSlots(RunState& state, const std::function<void(int slot)>& trying) {
   RackScan scan;
   for (int slot = kFirstSearchedSlot; slot <= kLastSearchedSlot; ++slot) {
     if (trying) trying(slot);
@@ -46,6 +44,16 @@ RackScan ScanRack(RunState& state, const std::function<void(int slot)>& trying) 
     });
     scan.cards.push_back(card);
   }
+  return scan;
+}
+
+}  // namespace
+
+RackScan ScanRack(RunState& state, const std::function<void(int slot)>& trying) {
+  RackScan scan = ScanSlots(state, trying);
+  // The response block holds another card's handshake word now, and the listeners heard of
+  // slots that are empty: one read where commands go puts both right.
+  state.card.ReadHandshake();
   return scan;
 }
 

@@ -31,7 +31,9 @@ struct RackScan {
 // frames whatever the settings choose (card_finder.h): a response-block read, which an empty
 // slot answers with the processor's refusal, then the version command; a card that answers is
 // asked its serial number and weight. The connection settings are left as they were; the read
-// flags are not touched. `trying`, when given, hears of each slot before it is tried.
+// flags are not touched. Last, the response block is read where commands go, so that the next
+// command carries that card's handshake word. `trying`, when given, hears of each slot before
+// it is tried.
 RackScan ScanRack(RunState& state, const std::function<void(int slot)>& trying = {});
 
 // "slot  3   Version 2.4   serial 44100123   gross    120.000 lbs", "-" for what failed.

@@ -31,7 +31,7 @@ bool Ladder::FitsIn(const Processor& processor) const {
   return config_.word + needed <= Processor::kFileWords;
 }
 
-void Ladder::Scan(Processor& processor) const {
+void Ladder::Scan(Processor& processor, std::chrono::nanoseconds now) {
   std::span<uint16_t> file = processor.IntegerFile(config_.file);
   if (file.empty() || config_.word >= file.size()) return;
   std::span<uint16_t> area = file.subspan(config_.word);
@@ -39,7 +39,18 @@ void Ladder::Scan(Processor& processor) const {
   const uint16_t slotWord = area[0];
   if (slotWord >> 8 != kRemoteUse || !config_.serveRemote || area.size() < kRemoteWords) return;
   ModuleMailbox* module = processor.ModuleAt(slotWord & 0xFF);
-  if (module != nullptr) ServeRemote(area, *module);
+  if (module != nullptr && RemoteDue(area, now)) ServeRemote(area, *module);
+}
+
+bool Ladder::RemoteDue(std::span<const uint16_t> area, std::chrono::nanoseconds now) {
+  if (config_.remoteDelay.count() <= 0) return true;
+  const uint16_t control = area[kRemoteControl];
+  if (!standing_ || standing_->slotWord != area[0] || standing_->control != control) {
+    standing_ = Standing{area[0], control, now};
+  }
+  if (now - standing_->since < config_.remoteDelay) return false;
+  standing_.reset();
+  return true;
 }
 
 void Ladder::ServeMailbox(std::span<uint16_t> area, Processor& processor) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "sim/processor.h"
 
@@ -14,6 +16,9 @@ struct LadderConfig {
   int slot = 3;              // the card's slot
   bool serveMailbox = true;  // integer-file mailbox: slot word with 1 in its high byte
   bool serveRemote = true;   // remote exchange area: slot word with 0 in its high byte
+  // How long a remote request stands before it is carried out: the time the link to a remote
+  // rack takes to move it there and back.
+  std::chrono::nanoseconds remoteDelay{0};
 };
 
 // The ladder logic of the processor, run once per scan. Its area starts at word 0, the slot
@@ -25,7 +30,9 @@ struct LadderConfig {
 //   0: remote exchange area (17 words). Word 1 is the control word: 0xC000 + w copies response
 //      words w..w+6 to words 10..16, 0xC700 + w copies words 2..8 to command words w..w+6
 //      (w = 0, 7, 14). The request is carried out once: word 9 echoes the control word and
-//      word 0 is cleared. Any other control word is left standing, unanswered.
+//      word 0 is cleared. Any other control word is left standing, unanswered. With a remote
+//      delay, a request is carried out by the first scan at least that long after the scan
+//      that first saw it; a new request written over it starts the wait again.
 class Ladder {
  public:
   static constexpr size_t kMailboxWords = 43;
@@ -35,15 +42,28 @@ class Ladder {
 
   // Whether the served areas lie inside a configured integer file of `processor`.
   bool FitsIn(const Processor& processor) const;
-  void Scan(Processor& processor) const;
+  // One scan at `now`, the processor's time.
+  void Scan(Processor& processor, std::chrono::nanoseconds now);
+  void SetRemoteDelay(std::chrono::nanoseconds delay) { config_.remoteDelay = delay; }
 
   const LadderConfig& config() const { return config_; }
 
  private:
+  // The remote request waiting out the delay: its slot and control words, and when it was
+  // first seen.
+  struct Standing {
+    uint16_t slotWord;
+    uint16_t control;
+    std::chrono::nanoseconds since;
+  };
+
   void ServeMailbox(std::span<uint16_t> area, Processor& processor) const;
+  // True when the request in `area` has stood for the remote delay.
+  bool RemoteDue(std::span<const uint16_t> area, std::chrono::nanoseconds now);
   void ServeRemote(std::span<uint16_t> area, ModuleMailbox& module) const;
 
   LadderConfig config_;
+  std::optional<Standing> standing_;
 };
 
 }  // namespace vesmer::sim

@@ -14,7 +14,8 @@ namespace {
 LadderConfig LadderConfigOf(const RackConfig& config) {
   return LadderConfig{static_cast<uint32_t>(config.ladderFile),
                       static_cast<uint32_t>(config.ladderWord), config.cardSlot,
-                      config.ladderServesMailbox, config.ladderServesRemote};
+                      config.ladderServesMailbox, config.ladderServesRemote,
+                      config.remoteLadderDelay};
 }
 
 bool InRack(int slot) { return slot >= Processor::kFirstIoSlot && slot <= Processor::kLastSlot; }
@@ -58,7 +59,8 @@ std::vector<int> Rack::CardSlots() const {
 
 bool Rack::HoldsCard(int slot) const {
   std::lock_guard guard(mutex_);
-  return std::any_of(cards_.begin(), cards_.end(), [&](const Slotted& c) { return c.slot == slot; });
+  return std::any_of(cards_.begin(), cards_.end(),
+                     [&](const Slotted& c) { return c.slot == slot; });
 }
 
 Card& Rack::CardIn(int slot) {
@@ -85,7 +87,7 @@ std::vector<uint8_t> Rack::Serve(std::span<const uint8_t> packet) {
 std::vector<uint8_t> Rack::ServeBetweenScans(std::span<const uint8_t> packet) {
   std::lock_guard guard(mutex_);
   std::vector<uint8_t> reply = ServePccc(*processor_, packet);
-  ladder_.Scan(*processor_);
+  ladder_.Scan(*processor_, lastScan_);
   for (const Slotted& c : cards_) c.card->LookAtMailbox();
   return reply;
 }
@@ -115,6 +117,12 @@ void Rack::RunScans(int count) {
   for (int i = 0; i < count; ++i) RunScan();
 }
 
+void Rack::SetRemoteLadderDelay(std::chrono::microseconds delay) {
+  std::lock_guard guard(mutex_);
+  config_.remoteLadderDelay = delay;
+  ladder_.SetRemoteDelay(delay);
+}
+
 void Rack::SetBeforeScan(std::function<void(int slot, Card&)> before) {
   std::lock_guard guard(mutex_);
   beforeScan_ = std::move(before);
@@ -124,7 +132,7 @@ void Rack::RunScan() {
   if (beforeScan_) {
     for (const Slotted& c : cards_) beforeScan_(c.slot, *c.card);
   }
-  ladder_.Scan(*processor_);
+  ladder_.Scan(*processor_, lastScan_);
   for (const Slotted& c : cards_) c.card->Scan(config_.scanPeriod);
 }
 

@@ -23,6 +23,8 @@ struct RackConfig {
   Processor::FileSet integerFiles = Processor::DefaultIntegerFiles();
   bool ladderServesMailbox = true;  // slot word with 1 in its high byte
   bool ladderServesRemote = true;   // slot word with 0 in its high byte
+  // How long the ladder takes to carry out each remote request (a remote rack's link).
+  std::chrono::microseconds remoteLadderDelay{0};
   // Further QM-4410 cards, each in a slot of its own, with its own parameter image, serial
   // number, load and faults: module-file and remote frames reach them by their slot.
   std::vector<int> moreCardSlots = {};
@@ -62,6 +64,8 @@ class Rack {
 
   // Runs `count` scans at once, whatever the time.
   void RunScans(int count);
+
+  void SetRemoteLadderDelay(std::chrono::microseconds delay);
 
   // Runs `before` under the rack's lock, with each card and its slot, before every scan: for a
   // load that moves by itself, which then costs nothing while no one talks to the rack.

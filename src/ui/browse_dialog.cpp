@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/wait_events.h"
+
 namespace vesmer::ui {
 namespace {
 
@@ -101,8 +103,11 @@ void BrowseDialog::SearchClick() {
     return;
   }
   message_->setText(QString("Asking %1 ...").arg(target));
-  message_->repaint();
+  // Drawn before the wait; input given during it is dropped, never acted on after it.
+  WaitEvents waits(*answers_, {});
+  waits.Pump();
   const dtl::BrowseResult result = browse_(target.toStdString(), port_, broadcast);
+  waits.Pump();
   for (const dtl::AnsweringDevice& device : result.devices) {
     const auto revision = QString("%1.%2")
                               .arg(device.identity.revisionMajor)

@@ -7,7 +7,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,6 +20,7 @@
 
 #include "module/address_change.h"
 #include "module/card_finder.h"
+#include "module/rack_scan.h"
 #include "settings/address_builder.h"
 #include "settings/number_text.h"
 #include "settings/setting_ranges.h"
@@ -83,6 +87,16 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   findCard_->setObjectName("FindCard");
   findMessage_ = new QLabel(this);
   findMessage_->setObjectName("FindMessage");
+  rack_ = new QPushButton("Rac&k", this);
+  rack_->setObjectName("RackScan");
+  rack_->setToolTip("List every card of the processor addressed, slots 1 to 30");
+  rackMessage_ = new QLabel(this);
+  rackMessage_->setObjectName("RackMessage");
+  rackList_ = new QListWidget(this);
+  rackList_->setObjectName("RackList");
+  useRackSlot_ = new QPushButton("&Use slot", this);
+  useRackSlot_->setObjectName("UseRackSlot");
+  useRackSlot_->setEnabled(false);
 
   BuildLayout();
 
@@ -97,6 +111,11 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   connect(commSave_, &QPushButton::clicked, this, &CommPage::CommSaveClick);
   connect(findCard_, &QPushButton::clicked, this, &CommPage::FindCardClick);
   connect(drivers_, &QPushButton::clicked, this, &CommPage::DriversClick);
+  connect(rack_, &QPushButton::clicked, this, &CommPage::RackClick);
+  connect(useRackSlot_, &QPushButton::clicked, this, &CommPage::UseRackSlotClick);
+  connect(rackList_, &QListWidget::itemActivated, this, &CommPage::UseRackSlotClick);
+  connect(rackList_, &QListWidget::currentRowChanged, this,
+          [this](int row) { useRackSlot_->setEnabled(row >= 0); });
 
   reportError_ = [this](const QString& text) {
     QMessageBox::critical(window(), QApplication::applicationName(), text);
@@ -153,6 +172,20 @@ void CommPage::BuildLayout() {
   find->addSpacing(12);
   find->addWidget(findMessage_, 1);
 
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  rackList_->setFont(fixed);
+  const QFontMetrics metrics(fixed);
+  rackList_->setFixedHeight(metrics.lineSpacing() * 6 + 2 * rackList_->frameWidth() + 4);
+  rackList_->setMinimumWidth(metrics.horizontalAdvance(QString(66, 'x')));
+  auto* rackRow = new QHBoxLayout;
+  rackRow->addWidget(rack_);
+  rackRow->addSpacing(12);
+  rackRow->addWidget(rackMessage_, 1);
+  auto* rackListRow = new QHBoxLayout;
+  rackListRow->addWidget(rackList_);
+  rackListRow->addWidget(useRackSlot_, 0, Qt::AlignTop);
+  rackListRow->addStretch(1);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(address);
   layout->addSpacing(12);
@@ -165,6 +198,9 @@ void CommPage::BuildLayout() {
   layout->addLayout(save);
   layout->addSpacing(8);
   layout->addLayout(find);
+  layout->addSpacing(8);
+  layout->addLayout(rackRow);
+  layout->addLayout(rackListRow);
   layout->addStretch(1);
 }
 
@@ -372,6 +408,46 @@ void CommPage::FindCardClick() {
     slotEdit_->setText(DecimalText(*found));
     SlotEditExit();
   }
+}
+
+void CommPage::RackClick() {
+  // The scan goes to the station and driver shown, as a Save would take them.
+  SlotEditExit();
+  StationEditExit();
+  DriverBoxExit();
+  UseDTSAFileBoxExit();
+  const auto show = [this](const QString& text) {
+    rackMessage_->setText(text);
+    rackMessage_->repaint();
+  };
+  rackList_->clear();
+  rackList_->repaint();
+  const module::RackScan scan =
+      module::ScanRack(state(), [&](int slot) { show(QString("Trying slot %1").arg(slot)); });
+  if (!scan.failure.ok()) {
+    show(QString("Communication Failure! ") + QString::fromStdString(scan.failure.Text()));
+    return;
+  }
+  for (const module::RackCard& card : scan.cards) {
+    auto* item = new QListWidgetItem(QString::fromStdString(module::RackCardText(card)), rackList_);
+    item->setData(Qt::UserRole, card.slot);
+    if (card.slot == state().link.settings.Slot) rackList_->setCurrentItem(item);
+  }
+  if (scan.cards.empty()) {
+    show(kNoCardFound);
+  } else {
+    show(QString(scan.cards.size() == 1 ? "1 card" : "%1 cards").arg(scan.cards.size()) +
+         " in slots 1 to 30; choose one and Use slot");
+  }
+}
+
+void CommPage::UseRackSlotClick() {
+  const QListWidgetItem* item = rackList_->currentItem();
+  if (item == nullptr) return;
+  const int slot = item->data(Qt::UserRole).toInt();
+  slotEdit_->setText(DecimalText(slot));
+  SlotEditExit();
+  rackMessage_->setText(QString("Slot %1 in use; Save keeps it").arg(slot));
 }
 
 }  // namespace vesmer::ui

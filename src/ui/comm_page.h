@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace vesmer::ui {
@@ -60,6 +61,11 @@ class CommPage : public Page {
   void FindCardClick();
   // Opens the Drivers dialog, then shows the driver list afresh.
   void DriversClick();
+  // Lists every card of the processor addressed, slots 1 to 30: slot, version, serial number,
+  // gross weight.
+  void RackClick();
+  // Takes the slot of the card chosen in the list, as leaving the Slot edit would.
+  void UseRackSlotClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +96,10 @@ class CommPage : public Page {
   QPushButton* findCard_;
   QPushButton* drivers_;
   QLabel* findMessage_;
+  QPushButton* rack_;
+  QLabel* rackMessage_;
+  QListWidget* rackList_;
+  QPushButton* useRackSlot_;
 
   ControlExits exits_{*this};
   ErrorReporter reportError_;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -95,10 +96,16 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   if (otherCard && !otherCard->calibration.empty()) {
     QStringList names;
     for (const std::string& name : otherCard->calibration) names << QString::fromStdString(name);
-    withCalibration_ =
-        new QCheckBox("Also restore the other card's calibration: " + names.join(", "), this);
+    withCalibration_ = new QCheckBox("Also restore the other card's calibration:", this);
     withCalibration_->setObjectName("WithCalibration");
     layout->addWidget(withCalibration_);
+    // The list wraps: all of a calibration is wider than the dialog.
+    auto* fields = new QLabel(names.join(", "), this);
+    fields->setObjectName("CalibrationFields");
+    fields->setWordWrap(true);
+    fields->setIndent(withCalibration_->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                      withCalibration_->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+    layout->addWidget(fields);
   }
 
   auto* buttons = new QDialogButtonBox(this);

@@ -20,6 +20,7 @@
 #include "settings/config_location.h"
 #include "settings/write_error.h"
 #include "ui/browse_dialog.h"
+#include "ui/wait_events.h"
 
 namespace vesmer::ui {
 namespace {
@@ -496,15 +497,19 @@ void DriversDialog::TestClick() {
                           .arg(s.Station)
                           .arg(s.Slot)
                           .arg(FramesText(s)));
-  testLines_->repaint();
-  const module::DriverChecks checks =
-      check_(SectionOf(draft), [this](const module::CheckLine& line, const module::DriverChecks&) {
+  // The window is drawn while the checks wait; input given meanwhile is dropped, never acted
+  // on after them.
+  WaitEvents waits(*testLines_, {});
+  waits.Pump();
+  const module::DriverChecks checks = check_(
+      SectionOf(draft), [this, &waits](const module::CheckLine& line, const module::DriverChecks&) {
         auto* item = new QListWidgetItem((line.ok ? "ok      " : "FAIL   ") + Text(line.text));
         item->setForeground(line.ok ? QColor(0x00, 0x70, 0x00) : QColor(0xB0, 0x00, 0x00));
         testLines_->addItem(item);
         testLines_->scrollToItem(item);
-        testLines_->repaint();
+        waits.Pump();
       });
+  waits.Pump();
   testLines_->addItem(checks.cardAnswered ? "The card answers through this driver."
                                           : "The card was not reached through this driver.");
 }

@@ -85,5 +85,23 @@ TEST(DriverChecklist, EachFailureNamesItsCause) {
   EXPECT_EQ(typo.lines[0].text, "driver line: baud=19201 is not a standard rate");
 }
 
+// A DF1 driver is checked the same way, with no session or identity lines: the line is the way.
+TEST(DriverChecklist, ADf1SectionReachesTheCardOnItsLine) {
+  SimServerProcess server({"--df1"});
+  ASSERT_TRUE(server.running()) << server.greeting();
+  ASSERT_FALSE(server.df1Path().empty());
+  settings::ConnectionSettings settings;
+  settings.Station = 1;
+  const module::DriverChecks checks = module::CheckDriverSection(
+      {"line", {{"type", "df1"}, {"device", server.df1Path()}, {"baud", "19200"}}}, settings,
+      platform::SystemClock());
+  const std::vector<std::string> texts = Texts(checks);
+  ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+  EXPECT_EQ(texts[0], "ok driver: driver 0 \"line\" opens");
+  EXPECT_EQ(texts[1], "ok response block: response block in slot 3 read");
+  EXPECT_EQ(texts[2].rfind("ok version: card answered in slot 3: Version ", 0), 0u) << texts[2];
+  EXPECT_TRUE(checks.cardAnswered);
+}
+
 }  // namespace
 }  // namespace vesmer::integration

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
 #include <functional>
 #include <map>
 
+#include "module/block_transfers.h"
 #include "settings/connection_settings.h"
 #include "sim/card.h"
 #include "ui/comm_page.h"
@@ -394,6 +396,40 @@ class CommPageTest : public QObject {
     QCOMPARE(rig.Label("CommMessage"), QString(""));
     QCOMPARE(rig.settings().Slot, 12);
     QCOMPARE(rig.Edit("SlotEdit")->text(), QString("12"));
+  }
+
+  // The list shows every card; looking costs the reads nothing, choosing one is leaving the
+  // Slot edit with its slot.
+  void rackListsTheCardsAndTakesTheOneChosen() {
+    Rig rig(sim::RackConfig{.cardSlot = 3, .moreCardSlots = {5}});
+    QVERIFY(module::ReadParameterBlock(*rig.fixture.state).ok());
+    rig.fixture.state->versionRead = true;
+    auto* list = rig.page.findChild<QListWidget*>("RackList");
+    auto* use = rig.page.findChild<QPushButton*>("UseRackSlot");
+    QVERIFY(!use->isEnabled());
+
+    rig.page.findChild<QPushButton*>("RackScan")->click();
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->item(0)->text().startsWith("slot  3   Version 2.4   serial 44100123   gross "));
+    QVERIFY(list->item(1)->text().startsWith("slot  5   Version 2.4   serial 44100125   gross "));
+    QCOMPARE(list->currentRow(), 0);  // the slot in use
+    QCOMPARE(rig.Label("RackMessage"), QString("2 cards in slots 1 to 30; choose one and Use slot"));
+    QVERIFY(rig.fixture.state->parametersRead);
+    QCOMPARE(rig.settings().Slot, 3);
+
+    list->setCurrentRow(1);
+    use->click();
+    QCOMPARE(rig.settings().Slot, 5);
+    QCOMPARE(rig.Edit("SlotEdit")->text(), QString("5"));
+    QVERIFY(!rig.fixture.state->parametersRead);
+    QVERIFY(!rig.fixture.state->versionRead);
+    QCOMPARE(rig.Label("RackMessage"), QString("Slot 5 in use; Save keeps it"));
+    QVERIFY(!rig.SettingsFileExists());
+
+    rig.fixture.simulator().SetFaults({.refuseSends = true});
+    rig.page.RackClick();
+    QCOMPARE(list->count(), 0);
+    QVERIFY(rig.Label("RackMessage").startsWith("Communication Failure! "));
   }
 
   void findCardOffersTheSlotTheCardAnswersIn() {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,6 +183,31 @@ class DriversDialogTest : public QObject {
              qPrintable(lines.join('\n')));
     QVERIFY2(lines.value(2).contains("cannot connect to 127.0.0.1:1"), qPrintable(lines.join('\n')));
     QCOMPARE(lines.last(), QString("The card was not reached through this driver."));
+  }
+
+  // A click on Apply while the checks wait is dropped: the operator saw nothing to click.
+  void inputDuringATestIsNotActedOnAfterIt() {
+    Rig rig;
+    rig.Type("HostEdit", "192.0.2.9");
+    QPushButton* apply = rig.Button("ApplyDrivers");
+    QVERIFY(apply->isEnabled());
+    rig.dialog->show();
+    rig.dialog->SetChecker([&](const settings::IniSection&, const module::CheckListener& listener) {
+      const QPointF centre = QRectF(apply->rect()).center();
+      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(apply, new QMouseEvent(type, centre, apply->mapToGlobal(centre),
+                                                           Qt::LeftButton, Qt::LeftButton,
+                                                           Qt::NoModifier));
+      }
+      module::DriverChecks checks;
+      checks.lines.push_back({"driver", true, "driver 0 \"plant\" opens"});
+      listener(checks.lines.back(), checks);
+      return checks;
+    });
+    rig.Button("TestDriver")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.FileText(), QString(kHandWritten));
+    QVERIFY(rig.dialog->file().sections()[0].keys[1].second == "192.0.2.1");
   }
 
   void aDf1DriverOnTheSerialDevicesPresent() {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <sys/file.h>
@@ -211,6 +212,15 @@ class SysCalDialogTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // However small the screen, the dialog opens no larger than it.
+  void theDialogFitsTheScreen() {
+    Bench bench;
+    bench.Open();
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(bench.dialog->width() + 16 <= room.width());
+    QVERIFY(bench.dialog->height() + 40 <= room.height());
+  }
+
   void controlsCarryTheirNamesAndTexts() {
     Bench bench;
     bench.Open();

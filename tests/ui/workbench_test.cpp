@@ -469,7 +469,8 @@ class WorkbenchTest : public QObject {
     auto* box = dialog.findChild<QCheckBox*>("WithCalibration");
     QVERIFY(box);
     QVERIFY(!box->isChecked());
-    QVERIFY(box->text().endsWith("zeroCount, countWeight"));
+    QCOMPARE(dialog.findChild<QLabel*>("CalibrationFields")->text(),
+             QString("zeroCount, countWeight"));
     QVERIFY(!dialog.withCalibration());
     box->setChecked(true);
     QVERIFY(dialog.withCalibration());

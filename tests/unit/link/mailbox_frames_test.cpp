@@ -240,20 +240,27 @@ TEST_F(RemoteFramesTest, ReadStopsAfterTheFirstPieceWhileTheHandshakeIsOld) {
   EXPECT_EQ(dtl.frames.size(), 2u);  // one request and one poll
 }
 
-TEST_F(RemoteFramesTest, ReadBudgetOfTenPollsServesTheWholeCall) {
+// Each piece is a request of its own to the remote rack: a read gives each its own ten polls,
+// as a write does, and the response block keeps its old bytes where no piece was confirmed.
+TEST_F(RemoteFramesTest, ReadGivesEachPieceAFreshBudget) {
   card.SetWord(4, 32);
   mailbox.command.SetHandshakeWord(0x4444);
+  remote.pollsBeforeDone = 9;  // ten polls per piece fit its own budget
+  EXPECT_TRUE(frames.ReadResponseBlock().ok());
+  EXPECT_EQ(remote.polls, 30);
+  EXPECT_EQ(Bytes(mailbox.response.bytes.begin(), mailbox.response.bytes.end()),
+            Bytes(card.bytes.begin(), card.bytes.end()));
+
   mailbox.response.bytes.fill(0xAB);
-  remote.pollsBeforeDone = 5;  // 6 polls per piece: the second piece spends the budget
+  remote.pollsBeforeDone = 10;
+  remote.polls = 0;
   const platform::Status spent = frames.ReadResponseBlock();
   EXPECT_TRUE(MailboxFrames::BudgetSpent(spent));
-  // The request of the second piece is the one left unconfirmed.
-  EXPECT_EQ(spent.code(), 0xC007);
+  EXPECT_EQ(spent.code(), 0xC000);
   EXPECT_EQ(spent.Text(),
-            "remote: remote ladder did not confirm request C007 within 10 polls of N7:20");
+            "remote: remote ladder did not confirm request C000 within 10 polls of N7:20");
   EXPECT_EQ(remote.polls, 10);
-  EXPECT_EQ(mailbox.response.Word(0), card.Word(0));
-  for (int i = 14; i < 42; ++i) EXPECT_EQ(mailbox.response.bytes[i], 0xAB) << i;
+  for (int i = 0; i < 42; ++i) EXPECT_EQ(mailbox.response.bytes[i], 0xAB) << i;
 }
 
 TEST_F(RemoteFramesTest, WriteGivesEachPieceAFreshBudget) {
@@ -289,6 +296,24 @@ TEST_F(RemoteFramesTest, RemoteSideTakingFiftyMillisecondsServesEveryPiece) {
   mailbox.command.SetCommandCode(104);
   mailbox.command.SetLengthArgument(32);
   EXPECT_TRUE(frames.WriteCommandBlock().ok());
+}
+
+// A remote rack whose link takes up to 200 ms per request: every piece of a three-piece read
+// and of a three-piece write is heard within its budget.
+TEST_F(RemoteFramesTest, RemoteSideTakingUpToTwoHundredMillisecondsServesEveryPiece) {
+  for (const int ms : {150, 200}) {
+    remote.takes = std::chrono::milliseconds(ms);
+    card.SetWord(4, 32);
+    mailbox.command.SetHandshakeWord(0x4444);
+    mailbox.response.bytes.fill(0);
+    EXPECT_TRUE(frames.ReadResponseBlock().ok()) << ms;
+    EXPECT_EQ(Bytes(mailbox.response.bytes.begin(), mailbox.response.bytes.end()),
+              Bytes(card.bytes.begin(), card.bytes.end()))
+        << ms;
+    mailbox.command.SetCommandCode(104);
+    mailbox.command.SetLengthArgument(32);
+    EXPECT_TRUE(frames.WriteCommandBlock().ok()) << ms;
+  }
 }
 
 TEST_F(RemoteFramesTest, FailedRequestOrPollEndsWithMinusOne) {

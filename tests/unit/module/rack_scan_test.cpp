@@ -81,7 +81,8 @@ TEST_F(RackScanTest, AnEmptySlotCostsOneMessage) {
   ASSERT_EQ(scanOne.cards.size(), 1u);
   ASSERT_EQ(scanTwo.cards.size(), 2u);
   const uint64_t perCard = messagesTwo - messagesOne + 1;
-  EXPECT_EQ(messagesOne - perCard, 29u);
+  // 29 empty slots, and the closing read where commands go.
+  EXPECT_EQ(messagesOne - perCard, 29u + 1u);
 }
 
 // A module that takes no command is no card; a card that answers its version but not its
@@ -100,6 +101,19 @@ TEST_F(RackScanTest, ListsOnlyWhatAnswersAsTheCard) {
   EXPECT_FALSE(scan.cards[0].serialNumber);
   EXPECT_TRUE(scan.cards[0].weight);
   EXPECT_EQ(RackCardText(scan.cards[0]).substr(0, 41), "slot  3   Version 2.4   serial -   gross ");
+}
+
+// The empty slots' refusals are no news of the card addressed: what the status line shows
+// after the scan is how that card answers.
+TEST_F(RackScanTest, TheLastWordIsTheAddressedCards) {
+  Rig rig({3, 5});
+  rig.state.link.settings.USEN7 = 0;
+  rig.state.link.settings.Slot = 3;
+  ASSERT_EQ(ScanRack(rig.state).cards.size(), 2u);
+  EXPECT_TRUE(rig.state.card.lastStatus().ok()) << rig.state.card.lastStatus().Text();
+  rig.state.link.settings.Slot = 7;
+  ScanRack(rig.state);
+  EXPECT_EQ(rig.state.card.lastStatus().layer(), platform::Layer::kPccc);
 }
 
 // No processor behind the driver: the scan stops at the first slot with the cause, instead of
