@@ -8,6 +8,7 @@
 #include "ethernet_link.h"
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
+#include "module/rack_scan.h"
 #include "process_usage.h"
 #include "support/sim_server_process.h"
 
@@ -28,6 +29,12 @@ constexpr double kSilentMessagesGoal = 60;
 constexpr int kSlowCardMs = 20;
 constexpr double kSlowCardFramesGoal = 8;
 constexpr double kSlowCardLatencyGoalMs = 25;
+// A rack scan of slots 1 to 30 with cards in two of them: one refused response-block read per
+// empty slot; per card a response-block read and three transactions (version, serial number,
+// weight); last, one read where commands go.
+constexpr int kRackCards = 2;
+constexpr int kRackScanFrames =
+    (30 - kRackCards) + kRackCards * (1 + 3 * kTransactionFrames) + 1;
 
 double MicrosecondsEach(int count, const std::function<void()>& once) {
   const auto start = Clock::now();
@@ -208,6 +215,42 @@ std::vector<Figure> SlowCardFigures(const LinkRuns& runs) {
   };
 }
 
+// vesmer-cli rack and the Comm Setup page's Rack list against a rack with cards in slots 3
+// and 5, served as fast as the messages come.
+std::vector<Figure> RackScanFigures(const LinkRuns& runs) {
+  SimServerProcess sim({"--at-once", "--card", "3", "--answer-delay", "0", "--card", "5",
+                        "--answer-delay", "0"});
+  Require(sim.port() != 0, "vesmer-sim did not start");
+  BarePcccClient bare;
+  Require(bare.Connect("127.0.0.1", sim.port()), "the bare client could not register a session");
+  EthernetLink link(sim.port());
+  Require(link.Open() == 0, "the link could not make first contact");
+
+  std::vector<double> scanUs, scanFrames, scanRatio;
+  for (int run = 0; run < runs.runs; ++run) {
+    const double roundTrip = MicrosecondsEach(runs.roundTrips, [&] {
+      Require(bare.ReadN7Word(), "a bare round trip failed");
+    });
+    const uint64_t before = link.frames();
+    const double scan = MicrosecondsEach(1, [&] {
+      Require(module::ScanRack(link.state()).cards.size() == kRackCards,
+              "the scan did not list both cards");
+    });
+    scanUs.push_back(scan);
+    scanFrames.push_back(double(link.frames() - before));
+    scanRatio.push_back(scan / (kRackScanFrames * roundTrip));
+  }
+  const std::string limit = std::to_string(kRackScanFrames) + " bare round trips";
+  return {
+      {"rack scan, slots 1-30, cards in 3 and 5", Median(scanUs) / 1000, "ms", limit,
+       Median(scanRatio), "", {}, "vesmer-cli rack; vesmer-sim serves each message as it comes"},
+      {"frames per rack scan", Median(scanFrames), "", std::to_string(kRackScanFrames),
+       Median(scanFrames) / kRackScanFrames, "exactly " + std::to_string(kRackScanFrames),
+       Median(scanFrames) == kRackScanFrames,
+       "1 per empty slot; per card 1 read + version, serial, weight (2 each); 1 closing read"},
+  };
+}
+
 }  // namespace
 
 std::vector<Figure> MeasureLink(const LinkRuns& runs) {
@@ -217,6 +260,8 @@ std::vector<Figure> MeasureLink(const LinkRuns& runs) {
   figures.push_back(SilentCardMessagesFigure(runs));
   const std::vector<Figure> slow = SlowCardFigures(runs);
   figures.insert(figures.end(), slow.begin(), slow.end());
+  const std::vector<Figure> rack = RackScanFigures(runs);
+  figures.insert(figures.end(), rack.begin(), rack.end());
   return figures;
 }
 

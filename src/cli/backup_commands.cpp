@@ -74,6 +74,9 @@ std::string Listed(const std::vector<std::string>& names) {
 int RunRestore(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
+  // What is written rests on what was read: no other program's restore comes between them.
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return report.Fail(FailureExit(hold.status()), module::kCommunicationFailure);
   const module::ParsedBackup& backup = *run.backup;
   module::RestorePlan plan;
   if (const module::CardStatus read =

@@ -87,7 +87,13 @@ CardAnswer Card::Run(const CardCommand& command, int boundSeconds) {
   return answer;
 }
 
-CardStatus Card::ReadHandshake() { return Noted(link_.frames.ReadResponseBlock()); }
+CardStatus Card::ReadHandshake() { return Noted(link_.transaction.ReadHandshake()); }
+
+link::MailboxLock::Hold Card::HoldMailbox(int boundSeconds) {
+  link::MailboxLock::Hold hold = link_.lock.Take(std::chrono::seconds(boundSeconds));
+  if (!hold.ok()) Noted(hold.status());
+  return hold;
+}
 
 int Card::Listen(Listener listener) {
   listeners_.emplace_back(nextListener_, std::move(listener));

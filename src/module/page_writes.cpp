@@ -65,6 +65,9 @@ CardStatus WriteFactoryChanges(RunState& state) {
 }
 
 CardStatus SaveParameterBlock(RunState& state) {
+  // Another program's chunks never come between these chunks and the save that keeps them.
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return hold.status();
   if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
   if (CardStatus r = SaveWrittenParameters(state); !r.ok()) return r;
   return ReadBackWritten(state);

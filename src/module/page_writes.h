@@ -43,8 +43,9 @@ CardStatus CompareWritten(RunState& state, const ParameterImage& written,
 
 // WritePageChanges, then, when it went through, the save command (length 0) that makes the
 // card keep them; then the card's image is read back and compared, over the bytes the pages
-// write, with the block as written. The image takes what the card holds; the block keeps what
-// was to be written, so that the next save sends a difference again.
+// write, with the block as written, all under one hold of the card's lock. The image takes what
+// the card holds; the block keeps what was to be written, so that the next save sends a
+// difference again.
 CardStatus SaveParameterBlock(RunState& state);
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of

@@ -80,6 +80,7 @@ void ManualClock::WorkTaken(size_t units) {
 
 void ManualClock::WorkDone(size_t units) {
   std::lock_guard guard(mutex_);
+  // Bytes from a writer that took nothing on must not wrap the account round.
   owed_ -= std::min(units, owed_);
   if (owed_ == 0) {
     for (std::condition_variable* cv : waiting_) cv->notify_all();

@@ -3,7 +3,10 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <optional>
 
 #include "sim/card.h"
@@ -100,6 +103,41 @@ std::string CardFault(sim::Card& card, const sim::RackConfig&, const Words& word
   return "";
 }
 
+std::optional<int> WholeIn(const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "CODE VALUE" sets the fault for command CODE, "CODE off" takes it away.
+template <typename T>
+std::string CommandFault(std::map<uint16_t, T>& faults, const Words& words, int low, int high) {
+  const std::optional<int> code = WholeIn(words[1], 0, 65535);
+  if (!code) return "\"" + words[1] + "\" is not a command code (0 to 65535)";
+  if (words[2] == "off") {
+    faults.erase(static_cast<uint16_t>(*code));
+    return "";
+  }
+  const std::optional<int> value = WholeIn(words[2], low, high);
+  if (!value) {
+    return "\"" + words[2] + "\" is not off or a number from " + std::to_string(low) + " to " +
+           std::to_string(high);
+  }
+  faults[static_cast<uint16_t>(*code)] = static_cast<T>(*value);
+  return "";
+}
+
+std::string AnswerResult(sim::Card& card, const sim::RackConfig&, const Words& words) {
+  return CommandFault(card.faults().forcedResults, words, INT16_MIN, INT16_MAX);
+}
+
+std::string AnswerLength(sim::Card& card, const sim::RackConfig&, const Words& words) {
+  return CommandFault(card.faults().forcedLengths, words, 0, UINT16_MAX);
+}
+
 std::string RefuseSessions(Server& server, const Words& words) {
   const std::optional<bool> on = Switch(words, 1);
   if (!on) return kNotASwitch;
@@ -154,7 +192,7 @@ std::string CorruptNext(Server& server, const Words& words) {
   return "";
 }
 
-constexpr std::array<Setting, 21> kSettings{{
+constexpr std::array<Setting, 23> kSettings{{
     {"weight", "LB", 1, 1, true, "load on the scale, in pounds", nullptr, &Weight},
     {"noise", "LB", 1, 1, true, "random load of up to +/- LB at each conversion", nullptr,
      &Noise},
@@ -167,6 +205,12 @@ constexpr std::array<Setting, 21> kSettings{{
     {"fault", "NAME [on|off]", 1, 2, true,
      "card fault: conversion-error, converter-failure or excitation-error", nullptr,
      &CardFault},
+    {"answer-result", "CODE RESULT|off", 2, 2, true,
+     "the card answers command CODE with result code RESULT and no data, carrying nothing out",
+     nullptr, &AnswerResult},
+    {"answer-length", "CODE LENGTH|off", 2, 2, true,
+     "the card answers command CODE with response length LENGTH, its data cut to it", nullptr,
+     &AnswerLength},
     {"refuse-sessions", "[on|off]", 0, 1, true, "answer RegisterSession with an error",
      &RefuseSessions},
     {"reply-delay", "MS", 1, 1, true, "hold every PCCC reply back MS", &ReplyDelay},

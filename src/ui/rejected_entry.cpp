@@ -62,6 +62,10 @@ void MarkRejected(QLineEdit& edit) {
 
 bool IsMarkedRejected(const QLineEdit& edit) { return edit.property(kRejectedProperty).toBool(); }
 
+void ClearRejected(QLineEdit& edit) {
+  if (IsMarkedRejected(edit)) SetMark(edit, false);
+}
+
 void ClearRejectedMarks(QWidget& scope) {
   for (QLineEdit* edit : scope.findChildren<QLineEdit*>()) {
     if (IsMarkedRejected(*edit)) SetMark(*edit, false);

@@ -13,5 +13,7 @@ bool IsMarkedRejected(const QLineEdit& edit);
 // Clears the marks of every edit in `scope`: the page shows the card's values again (entry,
 // F5) or has saved.
 void ClearRejectedMarks(QWidget& scope);
+// Clears the mark of `edit` alone: it holds a value taken again.
+void ClearRejected(QLineEdit& edit);
 
 }  // namespace vesmer::ui

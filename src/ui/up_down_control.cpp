@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/rejected_entry.h"
+
 namespace vesmer::ui {
 
 namespace {
@@ -69,6 +71,8 @@ bool UpDownControl::TakeEditText() {
 void UpDownControl::Step(int steps) {
   TakeEditText();
   SetPosition(position_ + steps);
+  // The edit holds a value the arrow chose: no refused entry stands in it any more.
+  ClearRejected(edit_);
 }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {

@@ -112,5 +112,35 @@ TEST_F(CliWorkbench, TheReportShowsALoadedScaleFailingReturnToZero) {
   EXPECT_FALSE(std::filesystem::exists(File("silent.html")));
 }
 
+// The real programs: vesmer-sim's card refuses, or answers with another length, and
+// vesmer-cli reports it as the failure it is, naming the command; nothing is written.
+TEST_F(CliWorkbench, RefusedOrShortAnswersFailBackupAndRestore) {
+  ASSERT_EQ(Cli("backup card.backup").exitCode, 0);
+  struct Case {
+    const char* setting;
+    const char* off;
+    const char* command;
+    int exitCode;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"answer-result 105 -1", "answer-result 105 off", "backup refused.backup", 3,
+       "vesmer-cli: cause: card: command 105 at offset 0 refused: result -1"},
+      {"answer-length 105 2", "answer-length 105 off", "backup short.backup", 1,
+       "vesmer-cli: cause: card: command 105 at offset 0: response length 2, needs 32"},
+      {"answer-result 4 -1", "answer-result 4 off", "restore card.backup", 3,
+       "vesmer-cli: cause: card: command 4 refused: result -1"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(server.Command(c.setting), "ok") << c.setting;
+    const Output out = Cli(c.command);
+    EXPECT_EQ(out.exitCode, c.exitCode) << c.setting << "\n" << out.text;
+    EXPECT_NE(out.text.find(c.cause), std::string::npos) << out.text;
+    ASSERT_EQ(server.Command(c.off), "ok");
+  }
+  EXPECT_FALSE(std::filesystem::exists(File("refused.backup")));
+  EXPECT_FALSE(std::filesystem::exists(File("short.backup")));
+}
+
 }  // namespace
 }  // namespace vesmer::integration

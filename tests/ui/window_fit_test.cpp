@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -182,6 +183,21 @@ class WindowFitTest : public QObject {
     } else {
       Bench::Pages(*window)->currentWidget()->findChild<QPushButton*>("ParamsSave")->click();
     }
+    QVERIFY(!ui::IsMarkedRejected(*edit));
+  }
+
+  // An arrow of a spin control puts a value taken in its edit: the refusal's frame goes.
+  void anArrowStepClearsTheRefusal() {
+    Bench bench;
+    auto window = bench.Open();
+    Bench::Show(*window, "ParamSheet");
+    QWidget* page = Bench::Pages(*window)->currentWidget();
+    auto* edit = page->findChild<QLineEdit*>("numAverageEdit");
+    edit->setFocus();
+    edit->setText("abc");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(ui::IsMarkedRejected(*edit));
+    page->findChild<QWidget*>("NumAveUpDown")->findChildren<QToolButton*>().front()->click();
     QVERIFY(!ui::IsMarkedRejected(*edit));
   }
 };

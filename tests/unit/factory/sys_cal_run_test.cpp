@@ -263,3 +263,26 @@ TEST_F(SysCalRunTest, LogThatRefusesTheRecordIsReported) {
 
 }  // namespace
 }  // namespace vesmer::factory
+
+namespace vesmer::factory {
+namespace {
+
+// The card refuses the serial-number read or the save: no serial number of 0 is shown as the
+// card's, and no save is reported or logged.
+TEST_F(SysCalRunTest, RefusedSerialReadOrSaveIsAFailure) {
+  WithCard([](sim::Card& card) { card.faults().forcedResults[147] = -1; });
+  run.Show();
+  EXPECT_EQ(display.shown.error, "Communication Failure!");
+  EXPECT_EQ(display.shown.texts.serialNumber, "");
+
+  WithCard([](sim::Card& card) { card.faults() = {}; });
+  run.Show();
+  ASSERT_EQ(display.shown.error, "");
+  WithCard([](sim::Card& card) { card.faults().forcedResults[4] = -1; });
+  run.Save();
+  EXPECT_EQ(display.shown.error, "Communication Failure!");
+  EXPECT_TRUE(display.logged.empty());
+}
+
+}  // namespace
+}  // namespace vesmer::factory

@@ -95,3 +95,36 @@ TEST(SimCardsOption, CardsAndTheirSettingsFollowTheOrderGiven) {
 
 }  // namespace
 }  // namespace vesmer::simserver
+
+namespace vesmer::simserver {
+namespace {
+
+// The knobs that make a card refuse a command, or answer it with another length.
+TEST_F(CardSettings, AnswerResultAndLengthScriptACardsAnswers) {
+  EXPECT_EQ(ApplySetting(server, {"card", "5", "answer-result", "105", "-1"}), "");
+  EXPECT_EQ(ApplySetting(server, {"answer-length", "107", "22"}), "");
+  rack->WithCardIn(5, [](sim::Card& card) {
+    EXPECT_EQ(card.faults().forcedResults.at(105), -1);
+    EXPECT_TRUE(card.faults().forcedLengths.empty());
+  });
+  rack->WithCardIn(3, [](sim::Card& card) {
+    EXPECT_EQ(card.faults().forcedLengths.at(107), 22);
+    EXPECT_TRUE(card.faults().forcedResults.empty());
+  });
+  EXPECT_EQ(ApplySetting(server, {"card", "5", "answer-result", "105", "off"}), "");
+  rack->WithCardIn(5, [](sim::Card& card) { EXPECT_TRUE(card.faults().forcedResults.empty()); });
+
+  struct Case {
+    std::vector<std::string> words;
+    std::string error;
+  } cases[] = {
+      {{"answer-result", "x", "1"}, "\"x\" is not a command code (0 to 65535)"},
+      {{"answer-result", "4", "40000"}, "\"40000\" is not off or a number from -32768 to 32767"},
+      {{"answer-length", "105", "-1"}, "\"-1\" is not off or a number from 0 to 65535"},
+      {{"answer-length", "105"}, "usage: answer-length CODE LENGTH|off"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ApplySetting(server, c.words), c.error);
+}
+
+}  // namespace
+}  // namespace vesmer::simserver
