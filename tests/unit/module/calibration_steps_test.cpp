@@ -228,6 +228,26 @@ TEST_F(CalibrationStepsTest, SaveThatFailsKeepsTheCalibrationPending) {
   EXPECT_TRUE(steps.pending());
 }
 
+// A calibration belongs to the card calibrated: once commands go elsewhere, neither its date
+// nor its cancel goes out, and it stays pending until they go back there.
+TEST_F(CalibrationStepsTest, SaveAndCancelGoNowhereButToTheCardCalibrated) {
+  steps.Y4();
+  state.link.settings.Slot = 5;
+  dtl.traffic.clear();
+  const CardStatus saved = steps.SaveCalibration();
+  EXPECT_EQ(saved.code(), kCauseBlockFromOtherAddress);
+  EXPECT_EQ(saved.text(),
+            "calibration made at simulator station 1 slot 3, module files, commands now go to "
+            "simulator station 1 slot 5, module files: nothing written");
+  EXPECT_EQ(steps.Restore(), saved);
+  EXPECT_EQ(dtl.traffic, Strings{});
+  EXPECT_TRUE(steps.pending());
+
+  state.link.settings.Slot = 3;
+  EXPECT_TRUE(steps.SaveCalibration().ok());
+  EXPECT_EQ(dtl.Commands(), (Strings{"C104 156,8", "C4 156,0"}));
+}
+
 TEST_F(CalibrationStepsTest, SaveOnARemoteRackLeavesTheReadToTheNextEntry) {
   steps.Y4();
   ASSERT_TRUE(steps.SaveCalibration().ok());
