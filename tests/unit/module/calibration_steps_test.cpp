@@ -285,6 +285,19 @@ TEST_F(CalibrationStepsTest, RestoreBringsTheOldCalibrationBack) {
 namespace vesmer::module {
 namespace {
 
+// The card refuses the date record or the save: the save failed, the calibration still waits.
+TEST_F(CalibrationStepsTest, RefusedDateRecordOrSaveKeepsTheCalibrationPending) {
+  for (const uint16_t code : {uint16_t{104}, uint16_t{4}}) {
+    steps.Y4();
+    WithCard([code](sim::Card& card) { card.faults().forcedResults[code] = -1; });
+    const CardStatus saved = steps.SaveCalibration();
+    WithCard([](sim::Card& card) { card.faults() = {}; });
+    EXPECT_EQ(saved.Text(), code == 104 ? "card: command 104 at offset 156 refused: result -1"
+                                        : "card: command 4 refused: result -1");
+    EXPECT_TRUE(steps.pending()) << code;
+  }
+}
+
 // The card saved but keeps another date than the one written: the read after the save says so.
 TEST_F(CalibrationStepsTest, ReadAfterSaveThatFindsAnotherDateFails) {
   steps.Y4();
