@@ -30,8 +30,8 @@ JsonObject DifferenceJson(const FieldDifference& difference) {
 int RunBackup(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::BackupOrigin origin;
-  if (const module::CardStatus read = module::ReadCardBackup(
-          run.state, run.timers.clock().WallNow(), kProgramVersion, origin);
+  if (const module::CardStatus read =
+          module::ReadCardBackup(run.state, run.timers.clock().WallNow(), kProgramVersion, origin);
       !read.ok()) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
@@ -74,6 +74,9 @@ std::string Listed(const std::vector<std::string>& names) {
 int RunRestore(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
+  // What is written rests on what was read: no other program's restore comes between them.
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return report.Fail(FailureExit(hold.status()), module::kCommunicationFailure);
   const module::ParsedBackup& backup = *run.backup;
   module::RestorePlan plan;
   if (const module::CardStatus read =
@@ -100,11 +103,14 @@ int RunRestore(CliRun& run) {
   report.Fields().AddArray("changes", list);
   if (plan.otherCard) {
     std::vector<JsonObject> kept;
-    for (const std::string& name : plan.keptCardOwn) kept.push_back(JsonObject().AddText("field", name));
+    for (const std::string& name : plan.keptCardOwn)
+      kept.push_back(JsonObject().AddText("field", name));
     report.Fields().AddBool("otherCard", true).AddArray("keptCalibration", kept);
     if (!plan.keptCardOwn.empty()) {
-      report.Line("Left as the card holds them (its own calibration; --with-calibration "
-                  "restores them): " + Listed(plan.keptCardOwn));
+      report.Line(
+          "Left as the card holds them (its own calibration; --with-calibration "
+          "restores them): " +
+          Listed(plan.keptCardOwn));
     }
   }
   report.Fields().AddBool("dryRun", run.options.dryRun);

@@ -11,8 +11,10 @@ SlotProbe ProbeSlot(RunState& state, int slot) {
     SlotProbe probe;
     probe.responseBlock = state.card.ReadHandshake();
     if (probe.responseBlock.ok()) {
-      const CardAnswer answer =
-          state.card.Run({.code = command::kReadVersion}, kSlotProbeBoundSeconds);
+      // A refused version is no version: "Version 0.0" would pass for the card's.
+      const CardAnswer answer = state.card.Run(
+          {.code = command::kReadVersion, .rule = AnswerRule::AtLeast(kVersionBytes)},
+          kSlotProbeBoundSeconds);
       probe.version = answer.status;
       if (answer.Answered()) probe.versionWord = answer.Word16(0);
     }

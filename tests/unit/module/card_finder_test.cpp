@@ -59,5 +59,15 @@ TEST_F(CardFinderTest, AModuleThatTakesNoCommandIsNotTheCard) {
   EXPECT_EQ(FindCardSlot(state, 3), std::nullopt);
 }
 
+// A module that refuses the version command shows no version of the refused answer's zeros.
+TEST_F(CardFinderTest, ARefusedVersionIsNoVersion) {
+  WithCard([](sim::Card& card) { card.faults().forcedResults[149] = -32768; });
+  const SlotProbe refused = ProbeSlot(state, 5);
+  EXPECT_TRUE(refused.responseBlock.ok());
+  EXPECT_EQ(refused.version.Text(), "card: command 149 refused: result -32768");
+  EXPECT_EQ(refused.versionWord, 0);
+  EXPECT_FALSE(refused.CardAnswered());
+}
+
 }  // namespace
 }  // namespace vesmer::module
