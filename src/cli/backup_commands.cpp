@@ -29,8 +29,8 @@ Json DifferenceJson(const FieldDifference& difference) {
 int RunBackup(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::BackupOrigin origin;
-  if (const module::CardStatus read = module::ReadCardBackup(
-          run.state, run.timers.clock().WallNow(), kProgramVersion, origin);
+  if (const module::CardStatus read =
+          module::ReadCardBackup(run.state, run.timers.clock().WallNow(), kProgramVersion, origin);
       !read.ok()) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
@@ -74,6 +74,9 @@ std::string Listed(const std::vector<std::string>& names) {
 int RunRestore(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
+  // What is written rests on what was read: no other program's restore comes between them.
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return report.Fail(FailureExit(hold.status()), module::kCommunicationFailure);
   const module::ParsedBackup& backup = *run.backup;
   module::RestorePlan plan;
   if (const module::CardStatus read =
@@ -103,8 +106,10 @@ int RunRestore(CliRun& run) {
     report.Fields()["otherCard"] = true;
     report.Fields()["keptCalibration"] = kept;
     if (!plan.keptCardOwn.empty()) {
-      report.Line("Left as the card holds them (its own calibration; --with-calibration "
-                  "restores them): " + Listed(plan.keptCardOwn));
+      report.Line(
+          "Left as the card holds them (its own calibration; --with-calibration "
+          "restores them): " +
+          Listed(plan.keptCardOwn));
     }
   }
   report.Fields()["dryRun"] = run.options.dryRun;

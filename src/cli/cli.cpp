@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/wait_notice.h"
 #include "dtl/trace_file.h"
 #include "drivers/driver_setup.h"
 #include "module/parameter_backup.h"
@@ -113,7 +114,9 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   }
 
   platform::TimerQueue timers(env.clock);
+  WaitNotice waitNotice(env.err);
   module::RunState state(env.dtl, timers);
+  state.link.progress.AttachDisplay(&waitNotice);
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
   const std::vector<std::string> problems = module::StartUp(
       state, settingsFile, env.dtsaPath,
@@ -141,6 +144,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
     exitCode = entry.run(run);
   }
   state.link.session.CloseLinkSession();
+  state.link.progress.AttachDisplay(nullptr);
   return exitCode;
 }
 

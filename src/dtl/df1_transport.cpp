@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "dtl/dtl_api.h"
 
@@ -27,6 +29,14 @@ Df1Transport::Df1Transport(Df1Settings settings, platform::Clock& clock)
 Df1Transport::~Df1Transport() { Close(); }
 
 Df1Transport::Time Df1Transport::Now() const { return clock_.Now().time_since_epoch(); }
+
+std::string Df1Transport::StationKey(uint8_t station) const {
+  std::error_code error;
+  const std::filesystem::path device = std::filesystem::weakly_canonical(settings_.device, error);
+  const std::optional<uint8_t> node = OctalStationToNode(station);
+  return "df1 " + (error ? settings_.device : device.string()) + " node " +
+         (node ? std::to_string(*node) : "station " + std::to_string(station));
+}
 
 int Df1Transport::Open() {
   std::lock_guard guard(mutex_);

@@ -38,6 +38,8 @@ class Df1Transport final : public Transport {
 
   std::string Name() const override { return settings_.name; }
   std::string Address() const override { return settings_.device; }
+  // The line's device, by its real path, and the station's node on it.
+  std::string StationKey(uint8_t station) const override;
   int Open() override;
   void Close() override;
   bool StationPicksNode() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "platform/status.h"
 
@@ -82,6 +83,11 @@ class DtlApi {
   // words of the layer that saw it; success when it went through. A library that cannot tell
   // more than its completion status says so by returning success.
   virtual platform::Status FailureCause(void* /*context*/) { return {}; }
+
+  // Where messages to `destination` lead, in words every program of this computer would use
+  // for the same station ("ethernet 10.0.0.5:44818"). Empty when no other program can reach
+  // that station (a rack inside this program) or the record names no driver.
+  virtual std::string StationKey(const uint8_t* /*destination*/) { return {}; }
 };
 
 }  // namespace vesmer::dtl

@@ -60,6 +60,10 @@ int EthernetTransport::Open() {
 
 std::string EthernetTransport::Address() const { return Endpoint(settings_.host, settings_.port); }
 
+std::string EthernetTransport::StationKey(uint8_t /*station*/) const {
+  return "ethernet " + Address();
+}
+
 std::optional<NetworkPeer> EthernetTransport::NetworkAddress() const {
   return NetworkPeer{settings_.host, settings_.port};
 }

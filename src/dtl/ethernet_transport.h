@@ -34,6 +34,8 @@ class EthernetTransport final : public Transport {
 
   std::string Name() const override { return settings_.name; }
   std::string Address() const override;
+  // The host leads to the one processor, whatever the station.
+  std::string StationKey(uint8_t station) const override;
   int Open() override;
   std::optional<NetworkPeer> NetworkAddress() const override;
   void Close() override;

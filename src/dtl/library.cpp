@@ -142,6 +142,13 @@ void Library::CloseAll() {
   }
 }
 
+std::string Library::StationKey(const uint8_t* destination) {
+  if (!destination || ReadLe32(destination) != kAddressDriverAndStation) return {};
+  const int32_t index = ReadLe32(destination + 4);
+  if (index < 0 || static_cast<size_t>(index) >= transports_.size()) return {};
+  return transports_[static_cast<size_t>(index)]->StationKey(destination[8]);
+}
+
 int Library::SendPccc(const uint8_t* destination, uint8_t command, const uint8_t* frame,
                       uint32_t frameLength, uint8_t* reply, uint32_t* replyLength, int timeoutMs,
                       CompletionCallback callback, void* context) {

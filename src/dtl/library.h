@@ -44,6 +44,7 @@ class Library final : public DtlApi {
   void Abandon(void* context) override;
   bool Drive(void* context, std::chrono::milliseconds slice) override;
   platform::Status FailureCause(void* context) override;
+  std::string StationKey(const uint8_t* destination) override;
 
   // Swaps the driver table with `transports`, which then holds the drivers of the old table,
   // closed. Only while the library is stopped: a started one refuses (kDtlAlreadyStarted) and

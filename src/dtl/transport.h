@@ -44,6 +44,9 @@ class Transport {
   virtual std::string Name() const = 0;
   // Where the driver leads, for the operator: host:port, a serial device; empty when nowhere.
   virtual std::string Address() const { return {}; }
+  // Where a message to `station` leads, the same text in every program of this computer that
+  // reaches that station; empty when only this program can reach it.
+  virtual std::string StationKey(uint8_t /*station*/) const { return {}; }
   // 0 when the driver's settings let it take messages, otherwise a DtlError code. Opening
   // reaches for nothing: the connection or the device is made by the first message, and made
   // again by a later one after it was lost or could not be made.

@@ -248,8 +248,10 @@ void SysCalRun::Save() {
   TakeFloat(screen_.texts.currentOffset, block.currentOffset);
 
   SysCalValues& values = context_.values;
-  // The only write of the factory part of the block: all 180 bytes.
-  bool saved = module::WriteFactoryChanges(state()).ok();
+  // The only write of the factory part of the block: all 180 bytes, with its saves under one
+  // hold of the card's lock.
+  std::optional<link::MailboxLock::Hold> hold(state().card.HoldMailbox());
+  bool saved = hold->ok() && module::WriteFactoryChanges(state()).ok();
   if (saved) {
     Run(command::kFactorySave);
     saved = module::SaveWrittenParameters(state()).ok();
@@ -278,6 +280,7 @@ void SysCalRun::Save() {
                          .PutInt32(4, values.adcOffset))
                 .Answered();
   }
+  hold.reset();
 
   std::string logRefusal;
   if (saved) {

@@ -60,12 +60,23 @@ platform::Status CommandTransaction::RunWhenFree(int boundSeconds) {
 
   busy_ = true;
   progress_.ResetAndShow();
-  platform::Status r =
-      mailboxInDoubt_ ? SettleMailbox(ticks_.After(TickClock::kTicksPerSecond * boundSeconds))
-                      : platform::Status();
+  const MailboxLock::Hold hold = lock_.Take(std::chrono::seconds(boundSeconds));
+  platform::Status r = hold.status();
+  if (r.ok()) HearLockNews();
+  const int32_t settleDeadline = ticks_.After(TickClock::kTicksPerSecond * boundSeconds);
+  if (r.ok() && !mailboxInDoubt_ && handshakeStale_) {
+    r = frames_.ReadResponseBlock();
+    // Without a handshake word read the mailbox is in doubt.
+    if (MailboxFrames::BudgetSpent(r)) {
+      mailboxInDoubt_ = true;
+      r = {};
+    }
+  }
+  if (r.ok() && mailboxInDoubt_) r = SettleMailbox(settleDeadline);
   const uint64_t sentBefore = frames_.MessagesSent();
   if (r.ok()) {
     mailboxInDoubt_ = false;
+    handshakeStale_ = false;
     mailbox_.command.SetHandshakeWord(mailbox_.response.HandshakeWord());
     r = frames_.WriteCommandBlock();
   }
@@ -93,9 +104,36 @@ platform::Status CommandTransaction::RunWhenFree(int boundSeconds) {
   }
 
   if (!r.ok() && frames_.MessagesSent() != sentBefore) mailboxInDoubt_ = true;
+  lock_.NoteMailboxInDoubt(mailboxInDoubt_);
   progress_.Hide();
   busy_ = false;
   return r;
+}
+
+platform::Status CommandTransaction::ReadHandshake() {
+  const MailboxLock::Hold hold = lock_.Take(std::chrono::seconds(kStandardBound));
+  if (!hold.ok()) return hold.status();
+  HearLockNews();
+  const platform::Status r = frames_.ReadResponseBlock();
+  if (r.ok()) handshakeStale_ = false;
+  lock_.NoteMailboxInDoubt(mailboxInDoubt_);
+  return r;
+}
+
+// Another program's commands leave its answers in the mailbox: the handshake word this one
+// read last may be that of an answer long replaced, and a command sent with it would take the
+// answer standing there for its own.
+void CommandTransaction::HearLockNews() {
+  switch (lock_.TakeNews()) {
+    case MailboxLock::News::kNone:
+      break;
+    case MailboxLock::News::kOtherProgramUsedIt:
+      handshakeStale_ = true;
+      break;
+    case MailboxLock::News::kLeftInDoubt:
+      mailboxInDoubt_ = true;
+      break;
+  }
 }
 
 platform::Status CommandTransaction::NoAnswer(int boundSeconds) const {

@@ -4,6 +4,7 @@
 
 #include "link/mailbox.h"
 #include "link/mailbox_frames.h"
+#include "link/mailbox_lock.h"
 #include "link/progress.h"
 #include "link/wait_watch.h"
 #include "platform/status.h"
@@ -37,7 +38,8 @@ class TickClock {
 
 // Runs one card command through the mailbox: write the command block with the card's last
 // handshake word, then read the response block until the handshake word changes or the bound
-// passes on the tick clock. Only one transaction runs at a time (busy flag).
+// passes on the tick clock. Only one transaction runs at a time (busy flag), and none while
+// another program of this computer has commands in flight to the same card (the card's lock).
 class CommandTransaction {
  public:
   static constexpr int kStandardBound = 30;
@@ -46,23 +48,28 @@ class CommandTransaction {
   static constexpr int32_t kBusyWaitTicks = 20;
 
   CommandTransaction(MailboxFrames& frames, Mailbox& mailbox, platform::TimerQueue& timers,
-                     TickClock& ticks, Progress& progress, WaitWatch& wait)
+                     TickClock& ticks, Progress& progress, WaitWatch& wait, MailboxLock& lock)
       : frames_(frames),
         mailbox_(mailbox),
         timers_(timers),
         ticks_(ticks),
         progress_(progress),
-        wait_(wait) {}
+        wait_(wait),
+        lock_(lock) {}
 
   // Codes of the transaction's own causes (layer kCard).
   static constexpr int32_t kCauseNoAnswer = 1;
   static constexpr int32_t kCauseBusy = 2;
 
   // Success: the card answered (its result code is in the response block). Otherwise why not:
-  // another transaction kept the flag, a frame failed, the remote side could not take the
-  // command block, the card did not answer within the bound, or the operator cancelled the
-  // wait (WaitWatch::Cancelled, at the first frame boundary after the request).
+  // another transaction kept the flag, another program kept the card's lock for the bound, a
+  // frame failed, the remote side could not take the command block, the card did not answer
+  // within the bound, or the operator cancelled the wait (WaitWatch::Cancelled, at the first
+  // frame boundary after the request).
   platform::Status RunCommand(int boundSeconds = kStandardBound);
+  // One read of the response block outside a transaction, under the card's lock, so that the
+  // card's latest handshake word is known before the next command.
+  platform::Status ReadHandshake();
   // Returns once the tick clock has passed its value at the call plus n.
   void WaitTicks(int32_t n);
 
@@ -79,6 +86,8 @@ class CommandTransaction {
   platform::Status SettleMailbox(int32_t deadline);
   platform::Status NoAnswer(int boundSeconds) const;
   platform::Status RunWhenFree(int boundSeconds);
+  // What the card's lock tells of other programs' use of the mailbox since this one last held it.
+  void HearLockNews();
 
   MailboxFrames& frames_;
   Mailbox& mailbox_;
@@ -86,9 +95,13 @@ class CommandTransaction {
   TickClock& ticks_;
   Progress& progress_;
   WaitWatch& wait_;
+  MailboxLock& lock_;
   bool busy_ = false;
-  // Set when a transaction failed after a message of its command left the computer.
+  // Set when a transaction failed after a message of its command left the computer, or when
+  // another program left the mailbox so.
   bool mailboxInDoubt_ = false;
+  // Another program's commands have moved the card's handshake word on since the last read.
+  bool handshakeStale_ = false;
 };
 
 }  // namespace vesmer::link

@@ -5,6 +5,7 @@
 #include "link/link_session.h"
 #include "link/mailbox.h"
 #include "link/mailbox_frames.h"
+#include "link/mailbox_lock.h"
 #include "link/progress.h"
 #include "link/wait_watch.h"
 #include "platform/timer_queue.h"
@@ -14,8 +15,8 @@
 namespace vesmer::link {
 
 // The link's run-wide state and its three layers, wired together: connection settings and
-// destination record, the mailbox blocks, tick clock, progress, the
-// watch over the waits, session, frames, transaction.
+// destination record, the mailbox blocks, tick clock, progress, the watch over the waits,
+// session, frames, the card's lock, transaction.
 // Timer1 on `timers`, enabled from the start, advances the tick clock and does nothing else;
 // `timers` must outlive the stack.
 struct LinkStack {
@@ -24,7 +25,8 @@ struct LinkStack {
         wait(timers.clock()),
         session(dtl, timers, destination),
         frames(session, settings, mailbox, progress, timers),
-        transaction(frames, mailbox, timers, ticks, progress, wait),
+        lock(dtl, settings, destination, timers, progress, wait),
+        transaction(frames, mailbox, timers, ticks, progress, wait, lock),
         timers(timers),
         timer1(timers.Add(TickClock::kInterval, true, [this] { Timer1Timer(); })) {
     session.SetWaitWatch(&wait);
@@ -48,6 +50,7 @@ struct LinkStack {
   WaitWatch wait;
   LinkSession session;
   MailboxFrames frames;
+  MailboxLock lock;
   CommandTransaction transaction;
   platform::TimerQueue& timers;
   const platform::TimerQueue::TimerId timer1;

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace vesmer::link {
+namespace {
+
+// The wait looks at the lock far more often than a marker needs to move.
+constexpr std::chrono::milliseconds kWaitRepaint{100};
+
+}  // namespace
 
 void Progress::ResetAndShow() {
   value_ = 0;
@@ -34,6 +40,28 @@ void Progress::Paint() {
 void Progress::Hide() {
   running_ = false;
   if (!visible_) return;
+  visible_ = false;
+  if (display_) display_->HideProgress();
+}
+
+void Progress::Waiting(const std::string& forWhom) {
+  const platform::Clock::TimePoint now = clock_.Now();
+  if (waitSteps_ > 0 && forWhom == waitingFor_ && now - waitShown_ < kWaitRepaint) return;
+  ++waitSteps_;
+  waitingFor_ = forWhom;
+  waitShown_ = now;
+  visible_ = true;
+  if (display_) display_->ShowWaiting(forWhom, waitSteps_);
+}
+
+void Progress::WaitOver() {
+  if (waitSteps_ == 0) return;
+  waitSteps_ = 0;
+  waitingFor_.clear();
+  if (running_) {
+    Paint();
+    return;
+  }
   visible_ = false;
   if (display_) display_->HideProgress();
 }

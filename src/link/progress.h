@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "platform/clock.h"
 
@@ -16,6 +17,9 @@ class ProgressDisplay {
   // so that the display can move a busy marker.
   virtual void ShowBusy(int step) = 0;
   virtual void HideProgress() = 0;
+  // Another program holds the card: `forWhom` says which ("waiting for vesmer-cli, pid 4242");
+  // `step` counts the calls of this wait, so that the display can move a busy marker.
+  virtual void ShowWaiting(const std::string& forWhom, int step) = 0;
 };
 
 // The progress of one transaction: reset at its start, advanced by 2 per frame move up to
@@ -35,6 +39,9 @@ class Progress {
   void ResetAndShow();
   void Advance();
   void Hide();
+  // The wait for another program's lock, shown at once, inside a transaction or before one.
+  void Waiting(const std::string& forWhom);
+  void WaitOver();
   int value() const { return value_; }
   // Frame moves since the bar filled.
   int busySteps() const { return busySteps_; }
@@ -50,6 +57,9 @@ class Progress {
   int busySteps_ = 0;
   bool running_ = false;  // between ResetAndShow and Hide
   bool visible_ = false;  // the display has been told of this transaction
+  int waitSteps_ = 0;     // times the wait going on was shown
+  std::string waitingFor_;
+  platform::Clock::TimePoint waitShown_{};
 };
 
 }  // namespace vesmer::link

@@ -29,6 +29,9 @@ CardStatus ReadChunks(Card& card, ParameterImage& image) {
 // The image and the block change together or not at all: chunks of a read that broke off
 // would pair the card's newer bytes with older ones, and the next write would send the mix.
 CardStatus ReadParameterImage(RunState& state, ParameterImage& image) {
+  // Another program's chunks or weight records never come between these.
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return hold.status();
   if (CardStatus result = state.card.ReadHandshake(); !result.ok()) return result;
   return ReadChunks(state.card, image);
 }
@@ -50,6 +53,8 @@ CardStatus ReadParameterBlock(RunState& state) {
 }
 
 CardStatus WriteParameterBlock(RunState& state, int tail) {
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return hold.status();
   ParameterImage work{};
   MemoryToWire(state.block, work);
   const size_t end =
@@ -82,9 +87,10 @@ bool ParameterBlockDiffers(const RunState& state) {
 }
 
 CardStatus ReadWeightRecord(RunState& state) {
-  const CardAnswer answer = state.card.Run(
-      {.code = command::kReadWeight, .rule = AnswerRule::Exactly(static_cast<uint16_t>(kWeightRecordSize))},
-      kWeightBound);
+  const CardAnswer answer =
+      state.card.Run({.code = command::kReadWeight,
+                      .rule = AnswerRule::Exactly(static_cast<uint16_t>(kWeightRecordSize))},
+                     kWeightBound);
   if (!answer.Answered()) return answer.status;
   state.weight = DecodeWeightRecord(answer.data);
   return {};

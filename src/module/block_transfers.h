@@ -14,7 +14,8 @@ namespace vesmer::module {
 // another length than the transfer needs (card.h, AnswerRule). No refused answer counts as
 // data.
 
-// Reads the whole image in six chunks after one response-block read. Only a complete read
+// Reads the whole image in six chunks after one response-block read, all under one hold of the
+// card's lock, so that no other program's commands come between them. Only a complete read
 // replaces the image and the block and sets the parameters-read flag and the weight unit
 // factor; a failed one leaves them as they were and marks the block unfit to write back
 // (page_writes.h).
@@ -24,7 +25,8 @@ CardStatus ReadParameterBlock(RunState& state);
 CardStatus ReadParameterImage(RunState& state, ParameterImage& image);
 
 // Sends the 32-byte chunks of bytes 0 to 179 - tail that differ from the image, bringing the
-// image in line chunk by chunk; stops at the first failure. Nothing changed: no traffic, 0.
+// image in line chunk by chunk, all under one hold of the card's lock; stops at the first
+// failure. Nothing changed: no traffic, 0.
 // Unguarded: the pages, the factory dialog and the command-line tool write through
 // page_writes.h.
 CardStatus WriteParameterBlock(RunState& state, int tail);

@@ -54,8 +54,8 @@ CardStatus Judged(const CardCommand& command, const CardAnswer& answer) {
   }
   const AnswerRule& rule = *command.rule;
   if (!LengthAllowed(rule, answer.length)) {
-    const char* needs = rule.length == AnswerRule::Length::kAtLeast ? ", needs at least "
-                                                                    : ", needs ";
+    const char* needs =
+        rule.length == AnswerRule::Length::kAtLeast ? ", needs at least " : ", needs ";
     return {platform::Layer::kCard, kCauseWrongLength,
             what + ": response length " + std::to_string(answer.length) + needs +
                 std::to_string(rule.bytes)};
@@ -87,7 +87,13 @@ CardAnswer Card::Run(const CardCommand& command, int boundSeconds) {
   return answer;
 }
 
-CardStatus Card::ReadHandshake() { return Noted(link_.frames.ReadResponseBlock()); }
+CardStatus Card::ReadHandshake() { return Noted(link_.transaction.ReadHandshake()); }
+
+link::MailboxLock::Hold Card::HoldMailbox(int boundSeconds) {
+  link::MailboxLock::Hold hold = link_.lock.Take(std::chrono::seconds(boundSeconds));
+  if (!hold.ok()) Noted(hold.status());
+  return hold;
+}
 
 int Card::Listen(Listener listener) {
   listeners_.emplace_back(nextListener_, std::move(listener));

@@ -93,6 +93,11 @@ class Card {
   // handshake word is known before the next command.
   CardStatus ReadHandshake();
 
+  // Keeps other programs of this computer away from the card through several commands (a
+  // block read, a block write with its save) while the hold lives. Waits up to `boundSeconds`
+  // for another program to let go; a hold that failed says why, and the listeners hear it.
+  link::MailboxLock::Hold HoldMailbox(int boundSeconds = kStandardBound);
+
   // A block transfer that passes over an unchanged chunk leaves that chunk's start behind,
   // as if it had been sent (see lastStart_).
   void PassOverStart(uint16_t start) { lastStart_ = start; }

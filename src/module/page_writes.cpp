@@ -32,9 +32,8 @@ CardStatus WriteIfReadWhole(RunState& state, int tail) {
   }
   // One card's values never go to another: what commands reach now may be another card.
   if (const CardAddress now = AddressInUse(state.link); now != state.blockAddress) {
-    const CardStatus refused{platform::Layer::kCard, kCauseBlockFromOtherAddress,
-                             "parameter block read from " + AddressText(state.blockAddress) +
-                                 ", commands now go to " + AddressText(now) + ": nothing written"};
+    const CardStatus refused =
+        ElsewhereRefusal("parameter block read from", state.blockAddress, now);
     AddressChanged(state);
     return refused;
   }
@@ -54,6 +53,13 @@ CardStatus CompareWritten(RunState& state, const ParameterImage& written,
   return mismatch;
 }
 
+CardStatus ElsewhereRefusal(const std::string& what, const CardAddress& from,
+                            const CardAddress& now) {
+  return {platform::Layer::kCard, kCauseBlockFromOtherAddress,
+          what + " " + AddressText(from) + ", commands now go to " + AddressText(now) +
+              ": nothing written"};
+}
+
 bool BlockReadWhole(const RunState& state) {
   return state.parametersRead && !state.parameterReadFailed;
 }
@@ -65,6 +71,9 @@ CardStatus WriteFactoryChanges(RunState& state) {
 }
 
 CardStatus SaveParameterBlock(RunState& state) {
+  // Another program's chunks never come between these chunks and the save that keeps them.
+  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  if (!hold.ok()) return hold.status();
   if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
   if (CardStatus r = SaveWrittenParameters(state); !r.ok()) return r;
   return ReadBackWritten(state);

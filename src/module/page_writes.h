@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "module/card.h"
 #include "module/run_state.h"
 
@@ -19,6 +21,11 @@ inline const CardStatus kBlockNotReadWhole{
 // What a write of a block read from another address returns; nothing was sent. Its text names
 // both addresses.
 inline constexpr int32_t kCauseBlockFromOtherAddress = 20;
+
+// The refusal of what came from, or was done at, `from` (`what`: "parameter block read from",
+// "calibration made at") while commands now go to `now`.
+CardStatus ElsewhereRefusal(const std::string& what, const CardAddress& from,
+                            const CardAddress& now);
 
 // The block was read whole, and no read of it has failed since.
 bool BlockReadWhole(const RunState& state);
@@ -43,8 +50,9 @@ CardStatus CompareWritten(RunState& state, const ParameterImage& written,
 
 // WritePageChanges, then, when it went through, the save command (length 0) that makes the
 // card keep them; then the card's image is read back and compared, over the bytes the pages
-// write, with the block as written. The image takes what the card holds; the block keeps what
-// was to be written, so that the next save sends a difference again.
+// write, with the block as written, all under one hold of the card's lock. The image takes what
+// the card holds; the block keeps what was to be written, so that the next save sends a
+// difference again.
 CardStatus SaveParameterBlock(RunState& state);
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of

@@ -23,6 +23,7 @@ CommProgressBar::CommProgressBar(QWidget* parent) : QProgressBar(parent) {
 
 void CommProgressBar::ShowProgress(int percent) {
   busy_ = false;
+  waitingText_.clear();
   setTextVisible(true);
   setValue(percent);
   show();
@@ -33,6 +34,7 @@ void CommProgressBar::ShowProgress(int percent) {
 // a transaction waits; so the marker moves with the frame moves instead.
 void CommProgressBar::ShowBusy(int step) {
   busy_ = true;
+  waitingText_.clear();
   busyStep_ = step;
   setValue(maximum());
   setTextVisible(false);
@@ -42,7 +44,18 @@ void CommProgressBar::ShowBusy(int step) {
 
 void CommProgressBar::HideProgress() {
   busy_ = false;
+  waitingText_.clear();
   hide();
+}
+
+void CommProgressBar::ShowWaiting(const std::string& forWhom, int step) {
+  busy_ = true;
+  busyStep_ = step;
+  waitingText_ = QString::fromStdString(forWhom);
+  setValue(maximum());
+  setTextVisible(false);
+  show();
+  repaint();
 }
 
 double CommProgressBar::BusyMarkerPosition(int step) {
@@ -70,6 +83,9 @@ void CommProgressBar::paintEvent(QPaintEvent* event) {
   option.maximum = 1;
   option.progress = 1;
   painter.drawControl(QStyle::CE_ProgressBarContents, option);
+  if (!waitingText_.isEmpty()) {
+    painter.drawText(contents, Qt::AlignCenter, waitingText_);
+  }
 }
 
 }  // namespace vesmer::ui

@@ -18,6 +18,10 @@ class CommProgressBar : public QProgressBar, public link::ProgressDisplay {
   void ShowProgress(int percent) override;
   void ShowBusy(int step) override;
   void HideProgress() override;
+  // The busy marker with the text over it.
+  void ShowWaiting(const std::string& forWhom, int step) override;
+  // What the bar says while another program holds the card; empty otherwise.
+  const QString& waitingText() const { return waitingText_; }
 
   // Whether a waiting transaction is shown by a moving marker instead of a percentage.
   bool busy() const { return busy_; }
@@ -31,6 +35,7 @@ class CommProgressBar : public QProgressBar, public link::ProgressDisplay {
  private:
   bool busy_ = false;
   int busyStep_ = 0;
+  QString waitingText_;
 };
 
 }  // namespace vesmer::ui

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "dtl/dtl_api.h"
 
@@ -35,6 +36,9 @@ class ForwardingDtl : public dtl::DtlApi {
     return inner_.Drive(context, slice);
   }
   platform::Status FailureCause(void* context) override { return inner_.FailureCause(context); }
+  std::string StationKey(const uint8_t* destination) override {
+    return inner_.StationKey(destination);
+  }
 
  private:
   dtl::DtlApi& inner_;

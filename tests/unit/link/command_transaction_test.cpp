@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -69,6 +73,11 @@ class RecordingDisplay : public ProgressDisplay {
     visible = true;
   }
   void HideProgress() override { visible = false; }
+  void ShowWaiting(const std::string& forWhom, int) override {
+    waiting.push_back(forWhom);
+    visible = true;
+  }
+  std::vector<std::string> waiting;
 };
 
 class CommandTransactionTest : public ::testing::Test {
@@ -527,6 +536,94 @@ TEST_F(FailedCommandTest, SendRefusedByTheLibraryPutsNothingInDoubt) {
   dtl.frames.clear();
   EXPECT_TRUE(Run(105).ok());
   EXPECT_EQ(dtl.frames.size(), 2u);
+}
+
+// Two programs of this computer at one card, each with its own link and its own view of the
+// mailbox, their lock files in one folder.
+class TwoProgramsTest : public FailedCommandTest {
+ protected:
+  void SetUp() override {
+    FailedCommandTest::SetUp();
+    char pattern[] = "/tmp/vesmer-two-programs-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    for (FakeDtl* d : {&dtl, &otherDtl}) d->stationKey = "ethernet 10.0.0.5:44818";
+    link.lock.SetFolder(folder);
+    other.lock.SetFolder(folder);
+    other.session.OpenLinkSession();
+    UseForBoth(handshakeCard);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  void UseForBoth(MailboxCard& card) {
+    Use(card);
+    otherDtl.responder = [&card](const Bytes& frame) { return card.Serve(frame); };
+  }
+  platform::Status OtherRuns(uint16_t code, int bound = 3) {
+    if (platform::Status r = other.transaction.ReadHandshake(); !r.ok()) return r;
+    other.mailbox.command.SetCommandCode(code);
+    return other.transaction.RunCommand(bound);
+  }
+
+  std::string folder;
+  FakeDtl otherDtl;
+  LinkStack other{otherDtl, timers};
+};
+
+TEST_F(TwoProgramsTest, AnotherProgramHoldingTheCardFailsTheCommandUnsentSayingForWhom) {
+  const MailboxLock::Hold held = other.lock.Take(std::chrono::seconds(60));
+  ASSERT_TRUE(held.ok()) << held.status().Text();
+  const platform::Status r = Run(105, 3);
+  EXPECT_EQ(r.code(), kCauseMailboxInUse);
+  const std::string waiting = std::string("waiting for ") + program_invocation_short_name +
+                              ", pid " + std::to_string(getpid());
+  EXPECT_EQ(r.text(), waiting + ": the card still in use after 3 s");
+  EXPECT_TRUE(dtl.frames.empty());
+  ASSERT_FALSE(display.waiting.empty());
+  EXPECT_EQ(display.waiting.front(), waiting);
+  EXPECT_FALSE(display.visible);
+  EXPECT_FALSE(transaction.Busy());
+}
+
+// The other program's answers stand in the mailbox after it lets go; its failed command may
+// stand there still, for the card to answer later.
+TEST_F(TwoProgramsTest, AnotherProgramsAnswerNeverPassesForThisOnes) {
+  EagerCard unconfirmed;
+  struct Case {
+    const char* what;
+    MailboxCard& card;
+    std::function<void()> fail;
+  };
+  const Case cases[] = {
+      {"its command went through", handshakeCard, [] {}},
+      {"its write went out but never completed", unconfirmed,
+       [&] { unconfirmed.nextWrite = FakeDtl::Answer::kNever; }},
+  };
+  for (const Case& c : cases) {
+    UseForBoth(c.card);
+    ASSERT_TRUE(transaction.ReadHandshake().ok()) << c.what;
+    ASSERT_TRUE(Run(107).ok()) << c.what;
+    c.fail();
+    OtherRuns(104);
+    dtl.frames.clear();
+    ASSERT_TRUE(Run(105).ok()) << c.what;
+    EXPECT_EQ(mailbox.response.ResultCode(), 105) << c.what;
+    EXPECT_EQ(c.card.taken.back(), 105) << c.what;
+    std::vector<uint16_t> written;
+    for (const Bytes& frame : dtl.frames) {
+      if (frame[0] == 0xAA) written.push_back(static_cast<uint16_t>(frame[8] | frame[9] << 8));
+    }
+    EXPECT_EQ(written, std::vector<uint16_t>{105}) << c.what;
+  }
+}
+
+// Alone at the card, a program sends what it sent before the lock: no frame more.
+TEST_F(TwoProgramsTest, AloneAtTheCardNoFrameMore) {
+  ASSERT_TRUE(transaction.ReadHandshake().ok());
+  dtl.frames.clear();
+  EXPECT_TRUE(Run(107).ok());
+  EXPECT_TRUE(Run(107).ok());
+  EXPECT_EQ(dtl.frames.size(), 4u);
 }
 
 TEST_F(CommandTransactionTest, WaitTicksReturnsAfterNToNPlusOneTicks) {

@@ -94,6 +94,7 @@ class FakeDtl : public dtl::DtlApi {
     return true;
   }
   platform::Status FailureCause(void*) override { return told; }
+  std::string StationKey(const uint8_t*) override { return stationKey; }
 
   std::vector<uint8_t> lastDestination;
   uint8_t lastCommand = 0;
@@ -102,6 +103,7 @@ class FakeDtl : public dtl::DtlApi {
   bool completeWhenDriven = false;
   int driven = 0;
   platform::Status told;  // what the library tells of a failure; success: it tells nothing
+  std::string stationKey;  // empty: a station no other program reaches
 };
 
 }  // namespace vesmer::link::testing

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "link/progress.h"
+
+namespace vesmer::cli {
+
+// What the tool shows of a transaction's progress: only a wait for another program that holds
+// the card, once for each holder, on standard error ("vesmer-cli: waiting for vesmer, pid 4242").
+class WaitNotice final : public link::ProgressDisplay {
+ public:
+  explicit WaitNotice(std::ostream& err) : err_(err) {}
+
+  void ShowProgress(int) override {}
+  void ShowBusy(int) override {}
+  void HideProgress() override { told_.clear(); }
+  void ShowWaiting(const std::string& forWhom, int step) override;
+
+ private:
+  std::ostream& err_;
+  std::string told_;
+};
+
+}  // namespace vesmer::cli
