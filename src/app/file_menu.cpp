@@ -148,8 +148,7 @@ FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
   return {true, ""};
 }
 
-FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
-                                            const RestoreConfirmation& confirm,
+FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreConfirmation& confirm,
                                             const OtherCardConfirmation& otherCard) {
   QString error;
   const auto backup = ReadBackup(path, error);
@@ -168,8 +167,8 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path,
   if (!module::PlanRestore(state, *backup, false, plan).ok()) return CommunicationFailure();
   if (plan.otherCard) {
     const QString other = path + " is a backup of card " +
-                          QString::number(backup->origin->serialNumber) +
-                          ", not of this card (" + QString::number(plan.cardSerial) + ").";
+                          QString::number(backup->origin->serialNumber) + ", not of this card (" +
+                          QString::number(plan.cardSerial) + ").";
     if (!otherCard) return Failed(other);
     if (plan.changes.empty() && plan.keptCardOwn.empty()) {
       return {true, "The card holds the values of " + path + " already."};
@@ -289,11 +288,10 @@ void FileMenu::RestoreClicked() {
     return dialog.exec() == QDialog::Accepted;
   };
   const auto confirmOther = [&](const OtherCardRestore& other, bool& withCalibration) {
-    ui::DifferencesDialog dialog(other.differences, name,
-                                 ui::DifferencesDialog::OtherCard{other.fileSerial,
-                                                                  other.cardSerial,
-                                                                  other.calibration},
-                                 &window_);
+    ui::DifferencesDialog dialog(
+        other.differences, name,
+        ui::DifferencesDialog::OtherCard{other.fileSerial, other.cardSerial, other.calibration},
+        &window_);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     withCalibration = dialog.withCalibration();
     return accepted;

@@ -30,8 +30,8 @@ JsonObject DifferenceJson(const FieldDifference& difference) {
 int RunBackup(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::BackupOrigin origin;
-  if (const module::CardStatus read = module::ReadCardBackup(
-          run.state, run.timers.clock().WallNow(), kProgramVersion, origin);
+  if (const module::CardStatus read =
+          module::ReadCardBackup(run.state, run.timers.clock().WallNow(), kProgramVersion, origin);
       !read.ok()) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
@@ -103,11 +103,14 @@ int RunRestore(CliRun& run) {
   report.Fields().AddArray("changes", list);
   if (plan.otherCard) {
     std::vector<JsonObject> kept;
-    for (const std::string& name : plan.keptCardOwn) kept.push_back(JsonObject().AddText("field", name));
+    for (const std::string& name : plan.keptCardOwn)
+      kept.push_back(JsonObject().AddText("field", name));
     report.Fields().AddBool("otherCard", true).AddArray("keptCalibration", kept);
     if (!plan.keptCardOwn.empty()) {
-      report.Line("Left as the card holds them (its own calibration; --with-calibration "
-                  "restores them): " + Listed(plan.keptCardOwn));
+      report.Line(
+          "Left as the card holds them (its own calibration; --with-calibration "
+          "restores them): " +
+          Listed(plan.keptCardOwn));
     }
   }
   report.Fields().AddBool("dryRun", run.options.dryRun);

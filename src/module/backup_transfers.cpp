@@ -13,8 +13,7 @@ CardStatus ReadCardBackup(RunState& state, platform::Clock::WallTime when,
   state.versionRead = true;
   const CardAnswer serial = ReadSerialNumber(state);
   if (!serial.Answered()) return serial.status;
-  origin = {IsoLocalTime(when), program, ConnectionText(state), serial.Int32(0),
-            state.versionText};
+  origin = {IsoLocalTime(when), program, ConnectionText(state), serial.Int32(0), state.versionText};
   return {};
 }
 

@@ -87,9 +87,10 @@ bool ParameterBlockDiffers(const RunState& state) {
 }
 
 CardStatus ReadWeightRecord(RunState& state) {
-  const CardAnswer answer = state.card.Run(
-      {.code = command::kReadWeight, .rule = AnswerRule::Exactly(static_cast<uint16_t>(kWeightRecordSize))},
-      kWeightBound);
+  const CardAnswer answer =
+      state.card.Run({.code = command::kReadWeight,
+                      .rule = AnswerRule::Exactly(static_cast<uint16_t>(kWeightRecordSize))},
+                     kWeightBound);
   if (!answer.Answered()) return answer.status;
   state.weight = DecodeWeightRecord(answer.data);
   return {};

@@ -77,6 +77,7 @@ StepOutcome CalibrationSteps::Step(CalibrationStep step) {
   if (CardStatus written = WritePageChanges(state_); !written.ok()) return {step, written};
   // A hard step is pending from here on, even when its command then fails to reach the card.
   if (IsHard(step)) pending_ = true;
+  calibratedAt_ = AddressInUse(state_.link);
   const CardAnswer answer = state_.card.Run({.code = CommandOf(step)});
   // A span step that did not go through leaves the low step's zero under the old slope; any
   // step the card then carries out replaces that half calibration.
@@ -105,6 +106,7 @@ StepOutcome CalibrationSteps::Step(CalibrationStep step) {
 // Only the date and initials just entered go out, none of the values held from the card: the
 // write needs no whole read behind it.
 CardStatus CalibrationSteps::SaveCalibration() {
+  if (std::optional<CardStatus> elsewhere = Elsewhere()) return *elsewhere;
   const Running running(running_);
   ParameterImage work{};
   MemoryToWire(state_.block, work);
@@ -133,6 +135,7 @@ std::optional<CardStatus> CalibrationSteps::ReadAfterSave() {
 }
 
 CardStatus CalibrationSteps::Restore() {
+  if (std::optional<CardStatus> elsewhere = Elsewhere()) return *elsewhere;
   const Running running(running_);
   return state_.card.Run({.code = command::kRestoreCalibration}).status;
 }
@@ -141,6 +144,14 @@ CardStatus CalibrationSteps::ReadAfterRestore() {
   Forget();
   const Running running(running_);
   return ReadParameterBlock(state_);
+}
+
+// The save stamps the calibration's date into the card, the restore takes a card's old
+// calibration back: either belongs to the card that was calibrated, and to no other.
+std::optional<CardStatus> CalibrationSteps::Elsewhere() const {
+  const CardAddress now = AddressInUse(state_.link);
+  if (!pending_ || now == calibratedAt_) return std::nullopt;
+  return ElsewhereRefusal("calibration made at", calibratedAt_, now);
 }
 
 }  // namespace vesmer::module

@@ -54,7 +54,8 @@ class CalibrationSteps {
   StepOutcome Soft(float typedCapacity, float typedSensitivity);
 
   // The date record (the block's calYear to calInitials) and then the save command. On
-  // failure the calibration stays pending.
+  // failure the calibration stays pending; refused, with nothing sent, when commands go to
+  // another address than the one calibrated (Restore too).
   CardStatus SaveCalibration();
   // After SaveCalibration went through: the calibration is no longer pending and the block is
   // read again, and a date record other than the one written fails it (page_writes.h,
@@ -84,6 +85,8 @@ class CalibrationSteps {
 
  private:
   StepOutcome Step(CalibrationStep step);
+  // The refusal of a save or restore while commands go elsewhere than calibratedAt_.
+  std::optional<CardStatus> Elsewhere() const;
   // Marks the card as taken by this object for the life of the returned guard.
   class Running;
 
@@ -93,6 +96,8 @@ class CalibrationSteps {
   bool running_ = false;
   bool pending_ = false;
   bool halfHard_ = false;
+  // Where the last step's command went.
+  CardAddress calibratedAt_;
 };
 
 }  // namespace vesmer::module

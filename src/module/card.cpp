@@ -54,8 +54,8 @@ CardStatus Judged(const CardCommand& command, const CardAnswer& answer) {
   }
   const AnswerRule& rule = *command.rule;
   if (!LengthAllowed(rule, answer.length)) {
-    const char* needs = rule.length == AnswerRule::Length::kAtLeast ? ", needs at least "
-                                                                    : ", needs ";
+    const char* needs =
+        rule.length == AnswerRule::Length::kAtLeast ? ", needs at least " : ", needs ";
     return {platform::Layer::kCard, kCauseWrongLength,
             what + ": response length " + std::to_string(answer.length) + needs +
                 std::to_string(rule.bytes)};

@@ -32,9 +32,8 @@ CardStatus WriteIfReadWhole(RunState& state, int tail) {
   }
   // One card's values never go to another: what commands reach now may be another card.
   if (const CardAddress now = AddressInUse(state.link); now != state.blockAddress) {
-    const CardStatus refused{platform::Layer::kCard, kCauseBlockFromOtherAddress,
-                             "parameter block read from " + AddressText(state.blockAddress) +
-                                 ", commands now go to " + AddressText(now) + ": nothing written"};
+    const CardStatus refused =
+        ElsewhereRefusal("parameter block read from", state.blockAddress, now);
     AddressChanged(state);
     return refused;
   }
@@ -52,6 +51,13 @@ CardStatus CompareWritten(RunState& state, const ParameterImage& written,
   const CardStatus mismatch{platform::Layer::kCard, kCauseOtherValues, text};
   state.card.Note(mismatch);
   return mismatch;
+}
+
+CardStatus ElsewhereRefusal(const std::string& what, const CardAddress& from,
+                            const CardAddress& now) {
+  return {platform::Layer::kCard, kCauseBlockFromOtherAddress,
+          what + " " + AddressText(from) + ", commands now go to " + AddressText(now) +
+              ": nothing written"};
 }
 
 bool BlockReadWhole(const RunState& state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "module/card.h"
 #include "module/run_state.h"
 
@@ -19,6 +21,11 @@ inline const CardStatus kBlockNotReadWhole{
 // What a write of a block read from another address returns; nothing was sent. Its text names
 // both addresses.
 inline constexpr int32_t kCauseBlockFromOtherAddress = 20;
+
+// The refusal of what came from, or was done at, `from` (`what`: "parameter block read from",
+// "calibration made at") while commands now go to `now`.
+CardStatus ElsewhereRefusal(const std::string& what, const CardAddress& from,
+                            const CardAddress& now);
 
 // The block was read whole, and no read of it has failed since.
 bool BlockReadWhole(const RunState& state);

@@ -174,7 +174,8 @@ std::string BackupText(const ParameterImage& image, const BackupOrigin& origin) 
     imageLine += kHexDigits[byte & 0xF];
   }
   lines.push_back(imageLine);
-  lines.push_back("# The named fields of the image above, for reading; restore uses the image line.");
+  lines.push_back(
+      "# The named fields of the image above, for reading; restore uses the image line.");
   ParameterBlock block;
   WireToMemory(image, block);
   const std::vector<std::string> fieldLines = Lines(FieldLines(block));
@@ -211,7 +212,9 @@ ParsedBackup ParseBackup(const std::string& text) {
       }
       continue;
     }
-    if (line.find('=') == std::string::npos) return Refused(where + "neither name=value nor a comment");
+    if (line.find('=') == std::string::npos) {
+      return Refused(where + "neither name=value nor a comment");
+    }
   }
   if (!image) return Refused("no image line");
   ParameterBlock block;

@@ -59,7 +59,8 @@ std::vector<int> Rack::CardSlots() const {
 
 bool Rack::HoldsCard(int slot) const {
   std::lock_guard guard(mutex_);
-  return std::any_of(cards_.begin(), cards_.end(), [&](const Slotted& c) { return c.slot == slot; });
+  return std::any_of(cards_.begin(), cards_.end(),
+                     [&](const Slotted& c) { return c.slot == slot; });
 }
 
 Card& Rack::CardIn(int slot) {

@@ -19,10 +19,10 @@
 #include <optional>
 #include <string>
 
-#include "module/field_ranges.h"
 #include "module/block_transfers.h"
 #include "module/calibration_steps.h"
 #include "module/command_catalogue.h"
+#include "module/field_ranges.h"
 #include "module/messages.h"
 #include "module/number_format.h"
 #include "module/weight_record.h"

@@ -16,8 +16,8 @@
 
 #include <optional>
 
-#include "module/field_ranges.h"
 #include "module/block_transfers.h"
+#include "module/field_ranges.h"
 #include "module/messages.h"
 #include "module/number_format.h"
 #include "module/page_writes.h"

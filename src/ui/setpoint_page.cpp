@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "module/field_ranges.h"
 #include "module/block_transfers.h"
+#include "module/field_ranges.h"
 #include "module/messages.h"
 #include "module/number_format.h"
 #include "module/page_writes.h"
@@ -280,7 +280,8 @@ void SetpointPage::EntryExit(size_t index, Entry entry) {
                  : entry == Entry::kPreact ? setpoint.preact
                                            : setpoint.deadband;
   const std::optional<float> typed = settings::ParseLeadingFloat(edit->text().toStdString());
-  if (typed && (entry == Entry::kValue ? module::TakesNumber(*typed) : module::TakesWeight(*typed))) {
+  if (typed &&
+      (entry == Entry::kValue ? module::TakesNumber(*typed) : module::TakesWeight(*typed))) {
     field = module::KeepIfClose(field, *typed / state().weightUnitFactor);
   } else {
     MarkRejected(*edit);

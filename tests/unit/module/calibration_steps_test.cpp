@@ -228,6 +228,26 @@ TEST_F(CalibrationStepsTest, SaveThatFailsKeepsTheCalibrationPending) {
   EXPECT_TRUE(steps.pending());
 }
 
+// A calibration belongs to the card calibrated: once commands go elsewhere, neither its date
+// nor its cancel goes out, and it stays pending until they go back there.
+TEST_F(CalibrationStepsTest, SaveAndCancelGoNowhereButToTheCardCalibrated) {
+  steps.Y4();
+  state.link.settings.Slot = 5;
+  dtl.traffic.clear();
+  const CardStatus saved = steps.SaveCalibration();
+  EXPECT_EQ(saved.code(), kCauseBlockFromOtherAddress);
+  EXPECT_EQ(saved.text(),
+            "calibration made at simulator station 1 slot 3, module files, commands now go to "
+            "simulator station 1 slot 5, module files: nothing written");
+  EXPECT_EQ(steps.Restore(), saved);
+  EXPECT_EQ(dtl.traffic, Strings{});
+  EXPECT_TRUE(steps.pending());
+
+  state.link.settings.Slot = 3;
+  EXPECT_TRUE(steps.SaveCalibration().ok());
+  EXPECT_EQ(dtl.Commands(), (Strings{"C104 156,8", "C4 156,0"}));
+}
+
 TEST_F(CalibrationStepsTest, SaveOnARemoteRackLeavesTheReadToTheNextEntry) {
   steps.Y4();
   ASSERT_TRUE(steps.SaveCalibration().ok());
@@ -264,6 +284,19 @@ TEST_F(CalibrationStepsTest, RestoreBringsTheOldCalibrationBack) {
 
 namespace vesmer::module {
 namespace {
+
+// The card refuses the date record or the save: the save failed, the calibration still waits.
+TEST_F(CalibrationStepsTest, RefusedDateRecordOrSaveKeepsTheCalibrationPending) {
+  for (const uint16_t code : {uint16_t{104}, uint16_t{4}}) {
+    steps.Y4();
+    WithCard([code](sim::Card& card) { card.faults().forcedResults[code] = -1; });
+    const CardStatus saved = steps.SaveCalibration();
+    WithCard([](sim::Card& card) { card.faults() = {}; });
+    EXPECT_EQ(saved.Text(), code == 104 ? "card: command 104 at offset 156 refused: result -1"
+                                        : "card: command 4 refused: result -1");
+    EXPECT_TRUE(steps.pending()) << code;
+  }
+}
 
 // The card saved but keeps another date than the one written: the read after the save says so.
 TEST_F(CalibrationStepsTest, ReadAfterSaveThatFindsAnotherDateFails) {

@@ -12,8 +12,8 @@ namespace vesmer::module {
 namespace {
 
 const BackupOrigin kOrigin{"2027-01-01T03:04:05.000+00:00", "1.1.0",
-                           "driver 0 (simulator), station 1, slot 3, module files M0/M1",
-                           44100123, "Version 2.4"};
+                           "driver 0 (simulator), station 1, slot 3, module files M0/M1", 44100123,
+                           "Version 2.4"};
 
 // A block a page could have written, with a calibration.
 ParameterBlock GoodBlock() {
@@ -75,10 +75,13 @@ TEST(ParameterBackupTest, HeaderNamesTheCardAndTheChecksumCoversTheWholeFile) {
   };
   const Case cases[] = {
       {"an image byte", [](std::string t) { return Replaced(t, "image=0000", "image=0001"); }},
-      {"the serial number", [](std::string t) { return Replaced(t, "serial=44100123", "serial=44100124"); }},
-      {"a line for reading", [](std::string t) { return Replaced(t, "\ntareWeight=", "\ntareWeight=1"); }},
+      {"the serial number",
+       [](std::string t) { return Replaced(t, "serial=44100123", "serial=44100124"); }},
+      {"a line for reading",
+       [](std::string t) { return Replaced(t, "\ntareWeight=", "\ntareWeight=1"); }},
       {"a line added", [](std::string t) { return t + "# more\n"; }},
-      {"a line dropped", [](std::string t) { return t.substr(0, t.rfind('\n', t.size() - 2) + 1); }},
+      {"a line dropped",
+       [](std::string t) { return t.substr(0, t.rfind('\n', t.size() - 2) + 1); }},
   };
   for (const Case& c : cases) {
     const ParsedBackup damaged = ParseBackup(c.damage(text));
@@ -119,8 +122,8 @@ TEST(ParameterBackupTest, FirstFormatStillRestores) {
     hex += kDigits[byte >> 4];
     hex += kDigits[byte & 0xF];
   }
-  const ParsedBackup parsed =
-      ParseBackup("vesmer-parameter-image 1\r\nimage=" + hex + "\r\n# read me\r\ntareWeight=12.5 lbs\r\n");
+  const ParsedBackup parsed = ParseBackup("vesmer-parameter-image 1\r\nimage=" + hex +
+                                          "\r\n# read me\r\ntareWeight=12.5 lbs\r\n");
   ASSERT_TRUE(parsed.image) << parsed.error;
   EXPECT_EQ(*parsed.image, image);
   EXPECT_FALSE(parsed.origin);

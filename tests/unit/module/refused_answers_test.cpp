@@ -44,15 +44,18 @@ TEST_F(RefusedAnswersTest, RefusalOrWrongLengthFailsTheTransferWithItsCause) {
   struct Case {
     Transfer transfer;
     uint16_t code;
-    std::optional<int16_t> result;    // answered, with no data
-    std::optional<uint16_t> length;   // the response length answered with the data
+    std::optional<int16_t> result;   // answered, with no data
+    std::optional<uint16_t> length;  // the response length answered with the data
     std::string cause;
   };
   const Case cases[] = {
       {Transfer::kRead, 105, -1, {}, "card: command 105 at offset 0 refused: result -1"},
       {Transfer::kRead, 105, {}, 2, "card: command 105 at offset 0: response length 2, needs 32"},
       {Transfer::kRead, 105, {}, 0, "card: command 105 at offset 0: response length 0, needs 32"},
-      {Transfer::kRead, 105, {}, 200,
+      {Transfer::kRead,
+       105,
+       {},
+       200,
        "card: command 105 at offset 0: response length 200, needs 32"},
       {Transfer::kWrite, 104, -1, {}, "card: command 104 at offset 64 refused: result -1"},
       {Transfer::kSave, 4, -1, {}, "card: command 4 refused: result -1"},
@@ -61,8 +64,7 @@ TEST_F(RefusedAnswersTest, RefusalOrWrongLengthFailsTheTransferWithItsCause) {
       {Transfer::kWeight, 107, {}, 22, "card: command 107: response length 22, needs 24"},
       {Transfer::kWeight, 107, {}, 32, "card: command 107: response length 32, needs 24"},
       {Transfer::kVersion, 149, -32768, {}, "card: command 149 refused: result -32768"},
-      {Transfer::kVersion, 149, {}, 1,
-       "card: command 149: response length 1, needs at least 2"},
+      {Transfer::kVersion, 149, {}, 1, "card: command 149: response length 1, needs at least 2"},
       {Transfer::kSerial, 147, -1, {}, "card: command 147 refused: result -1"},
       {Transfer::kSerial, 147, {}, 3, "card: command 147: response length 3, needs at least 4"},
   };
@@ -133,7 +135,8 @@ TEST_F(RefusedAnswersTest, AnswersWithinTheRulesStillCount) {
     EXPECT_EQ(state.versionText, "Version 2.4");
     const CardAnswer serial = ReadSerialNumber(state);
     EXPECT_TRUE(serial.Answered()) << c.code;
-    EXPECT_EQ(serial.Int32(0), WithCard([](sim::Card& card) { return card.factory().serialNumber; }));
+    EXPECT_EQ(serial.Int32(0),
+              WithCard([](sim::Card& card) { return card.factory().serialNumber; }));
     WithCard([](sim::Card& card) { card.faults() = {}; });
   }
 }
