@@ -8,11 +8,15 @@ namespace vesmer::cli {
 int RunLogInit(CliRun& run) {
   Reporter report = run.MakeReporter();
   const std::string path = factory::LogTablePath();
-  if (const std::string error = factory::LogFile::Create(path); !error.empty()) {
+  const factory::LockNotice waiting = [&run](const std::string& text) {
+    if (!text.empty()) run.err << "vesmer-cli: " << text << "; waiting\n";
+  };
+  if (const std::string error = factory::LogFile::Create(path, run.timers.clock(), waiting);
+      !error.empty()) {
     return report.Fail(kExitUsage, error);
   }
   report.Line("created " + path);
-  report.Fields().AddText("path", path);
+  report.Fields()["path"] = path;
   return report.Finish(kExitOk);
 }
 

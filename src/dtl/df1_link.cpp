@@ -79,6 +79,10 @@ void Df1Link::Receive(std::span<const uint8_t> bytes, Time now, Output& out) {
         lastResponse_ = kDf1Nak;
         break;
       case Df1Event::Kind::kBadChecksum:
+        ++stats_.badChecksums;
+        ++stats_.badFrames;
+        Refuse(out);
+        break;
       case Df1Event::Kind::kBadFrame:
       case Df1Event::Kind::kTooLong:
         ++stats_.badFrames;

@@ -15,8 +15,10 @@ namespace vesmer::dtl {
 // 1 + nakRetries transmissions and enqRetries enquiries, each followed by one ackTimeout, so a
 // silent line fails a frame after (1 + enqRetries) acknowledgement timeouts.
 struct Df1LinkLimits {
-  // Waited for DLE ACK or DLE NAK after a frame or an enquiry has left the line.
-  std::chrono::nanoseconds ackTimeout = std::chrono::milliseconds(250);
+  // Waited for DLE ACK or DLE NAK after a frame or an enquiry has left the line. Four of them
+  // (the frame and three enquiries) end within the link's one-second wait for a completion,
+  // so a silent line is reported as such rather than as a message that never completed.
+  std::chrono::nanoseconds ackTimeout = std::chrono::milliseconds(200);
   int nakRetries = 3;  // resends after a NAK
   int enqRetries = 3;  // enquiries after an acknowledgement timeout
   // Time one byte takes on the line; the acknowledgement timer starts when the frame has left.
@@ -42,6 +44,7 @@ struct Df1LinkStats {
   uint64_t framesReceived = 0;  // good and new
   uint64_t duplicatesDropped = 0;
   uint64_t badFrames = 0;  // bad checksum, cut off, malformed, too long or too short
+  uint64_t badChecksums = 0;  // of the bad frames: whole, but their checksum does not match
   uint64_t garbageBytes = 0;
 };
 

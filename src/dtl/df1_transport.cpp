@@ -18,6 +18,7 @@ constexpr int32_t kCauseNakAfterResends = 2;
 constexpr int32_t kCauseLineLost = 3;
 constexpr int32_t kCauseNoReply = 4;
 constexpr int32_t kCauseNotOctal = 5;
+constexpr int32_t kCauseBadReplies = 6;
 
 }  // namespace
 
@@ -117,8 +118,8 @@ int Df1Transport::Submit(uint8_t station, std::vector<uint8_t> packet, int timeo
     Finish(kCompletionTimedOut, done);  // superseded
     const Time now = Now();
     const auto tns = static_cast<uint16_t>(packet[2] | packet[3] << 8);
-    outstanding_ =
-        Outstanding{*node, tns, now + std::chrono::milliseconds(timeoutMs), std::move(deliver)};
+    outstanding_ = Outstanding{*node, tns, now + std::chrono::milliseconds(timeoutMs),
+                               std::move(deliver), link_.stats().badChecksums};
     Df1Link::Output out;
     link_.Send(BuildDf1Application(*node, settings_.source, packet), now, out);
     Apply(out, done);
@@ -209,13 +210,22 @@ void Df1Transport::Apply(Df1Link::Output& out, Completions& done) {
            {platform::Layer::kDf1, kCauseNakAfterResends,
             "NAK after " + std::to_string(settings_.limits.nakRetries) + " resends on " +
                 settings_.device});
-  } else if (out.sendResult == Df1SendResult::kNoAcknowledgement) {
+  } else if (out.sendResult == Df1SendResult::kNoAcknowledgement && outstanding_) {
     Finish(kCompletionTimedOut, done,
            {platform::Layer::kDf1, kCauseNoAcknowledgement,
-            "no acknowledgement after " + std::to_string(settings_.limits.enqRetries) +
-                " enquiries on " + settings_.device});
+            "no answer from node " + std::to_string(outstanding_->node) + " after " +
+                std::to_string(settings_.limits.enqRetries) + " enquiries"});
   }
   for (const std::vector<uint8_t>& application : out.received) Match(application, done);
+  // The station sends a reply again after each NAK, as often as we would: once every one of
+  // those has failed its checksum, no good one is coming.
+  if (outstanding_ && link_.stats().badChecksums - outstanding_->badChecksumsBefore >
+                          static_cast<uint64_t>(settings_.limits.nakRetries)) {
+    Finish(kCompletionMalformedReply, done,
+           {platform::Layer::kDf1, kCauseBadReplies,
+            "every reply from node " + std::to_string(outstanding_->node) + " failed its " +
+                (settings_.checksum == Df1Checksum::kCrc ? "CRC" : "BCC")});
+  }
 }
 
 void Df1Transport::Match(const std::vector<uint8_t>& application, Completions& done) {

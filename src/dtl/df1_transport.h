@@ -28,6 +28,8 @@ namespace vesmer::dtl {
 //
 // A message fails with
 //   kCompletionTimedOut       no acknowledgement after the enquiries, or no reply in time;
+//   kCompletionMalformedReply every reply failed its checksum, as many times as the station
+//                             sends one again after a NAK;
 //   kCompletionConnectionLost the station refused the frame with NAK every time, the device
 //                             could not be opened, the line went away, the station is no
 //                             octal number, or the driver was closed.
@@ -59,6 +61,7 @@ class Df1Transport final : public Transport {
     uint16_t tns;
     Time replyDeadline;
     DeliverReply deliver;
+    uint64_t badChecksumsBefore;  // the link's count when the message was sent
   };
 
   Time Now() const;

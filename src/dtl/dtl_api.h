@@ -43,8 +43,14 @@ inline constexpr int32_t kCompletionConnectionLost = 0x20002;
 inline constexpr int32_t kCompletionMalformedReply = 0x20003;
 inline constexpr int32_t kCompletionWrongReplyLength = 0x20004;
 
+// A well-formed CIP error reply to Execute PCCC: the base plus the CIP general status.
+inline constexpr int32_t kCompletionCipErrorBase = 0x30000;
+
 inline constexpr bool IsPcccError(int32_t status) {
   return status >= kCompletionPcccErrorBase && status < kCompletionPcccErrorBase + 0x10000;
+}
+inline constexpr bool IsCipError(int32_t status) {
+  return status >= kCompletionCipErrorBase && status < kCompletionCipErrorBase + 0x100;
 }
 
 using CompletionCallback = void (*)(void* context, int32_t status);

@@ -133,6 +133,13 @@ void EthernetSession::ReadReplies(uint64_t generation) {
 
 void EthernetSession::HandleReply(std::span<const uint8_t> frame) {
   const enip::PcccReply reply = enip::DecodeExecutePcccReply(frame, session_, requestor_);
+  if (reply.fault == enip::ReplyFault::kCipError) {
+    // Well formed, so it is told by its status; it names no transaction, so the connection
+    // ends as for any reply that does not fit the request.
+    Broken(kCompletionCipErrorBase | static_cast<int32_t>(reply.refusal & 0xFF),
+           ReplyCause(reply.fault, reply.refusal));
+    return;
+  }
   if (reply.fault != enip::ReplyFault::kNone) {
     Broken(kCompletionMalformedReply, ReplyCause(reply.fault, reply.refusal));
     return;

@@ -91,6 +91,9 @@ platform::Status CompletionCause(int32_t status) {
   if (IsPcccError(status)) {
     return PcccCause(static_cast<uint8_t>(status & 0xFF), static_cast<uint8_t>(status >> 8));
   }
+  if (IsCipError(status)) {
+    return {platform::Layer::kCip, status & 0xFF, "CIP general status 0x" + Hex2(status & 0xFF)};
+  }
   switch (status) {
     case kCompletionOk: return {};
     case kCompletionTimedOut:

@@ -75,6 +75,7 @@ std::string PcccStatusText(const trace::PcccView& view) {
 
 // What the library's completion statuses mean, for the failures the trace notes.
 std::string CompletionText(int32_t status) {
+  if (IsCipError(status)) return Printf("reply refused: CIP general status %02X", status & 0xFF);
   switch (status) {
     case kCompletionTimedOut: return "no reply: timed out";
     case kCompletionConnectionLost: return "no reply: connection lost";

@@ -39,6 +39,8 @@ class TraceFormatter {
       : TraceFormatter(trace.driverNames(), trace.start(), trace.WallTimeOf(trace.start())) {}
 
   TraceLine Format(const TraceEntry& entry);
+  // The names of a driver table built anew, for the entries formatted from now on.
+  void SetDriverNames(std::vector<std::string> names) { driverNames_ = std::move(names); }
 
  private:
   struct Request {

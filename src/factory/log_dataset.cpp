@@ -4,8 +4,9 @@
 
 namespace vesmer::factory {
 
-std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error) {
-  std::unique_ptr<LogFile> file = LogFile::Open(path, error);
+std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error,
+                                    platform::Clock& clock, LockNotice notice) {
+  std::unique_ptr<LogFile> file = LogFile::Open(path, error, clock, std::move(notice));
   if (!file) return nullptr;
   auto dataset = std::make_unique<LogDataset>(std::move(file));
   error = dataset->Load();

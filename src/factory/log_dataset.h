@@ -21,6 +21,8 @@ class LogDataset {
   explicit LogDataset(std::unique_ptr<LogFile> file) : file_(std::move(file)) {}
 
   const std::string& path() const { return file_->path(); }
+  // Who hears that an operation waits for the lock another program holds on the table.
+  void SetLockNotice(LockNotice notice) { file_->SetLockNotice(std::move(notice)); }
   // Where the table keeps the log's fields and how wide it makes them.
   const LogLayout& layout() const { return file_->layout(); }
   // Records shown; while inserting, the new one is the last row.
@@ -73,7 +75,10 @@ class LogDataset {
 };
 
 // Opens the log at `path` and reads it: nullptr with the reason when the table is missing,
-// unreadable or not the log. The program never creates it here.
-std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error);
+// unreadable, not the log, or kept locked by another program. The program never creates it
+// here. Locks are waited for on `clock`, and `notice` hears of the waits of the opening.
+std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error,
+                                    platform::Clock& clock = platform::SystemClock(),
+                                    LockNotice notice = {});
 
 }  // namespace vesmer::factory

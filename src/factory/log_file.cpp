@@ -30,24 +30,74 @@ std::string SystemError(const std::string& path, const char* what) {
   return path + ": " + what + ": " + std::strerror(errno);
 }
 
+std::string InUse(const std::string& path) {
+  return std::filesystem::path(path).filename().string() + " is in use by another program";
+}
+
+// What shows that a program is changing the table: its size and the time of its last change.
+struct Stamp {
+  off_t size = 0;
+  timespec changed{};
+  bool operator==(const Stamp& other) const {
+    return size == other.size && changed.tv_sec == other.changed.tv_sec &&
+           changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+Stamp StampOf(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return {};
+  return {info.st_size, info.st_mtim};
+}
+
 // flock rather than fcntl locks: shapelib closes its own descriptors of the same file, which
-// would silently drop an fcntl lock.
+// would silently drop an fcntl lock. Never blocks: a lock held elsewhere is tried again on the
+// clock, and given up once the holder has changed nothing of the table for kLockPatience.
+// A holder that keeps writing is another program appending, not one that keeps the table.
 class FileLock {
  public:
-  FileLock(int fd, int operation) : fd_(fd) {
-    while ((failed_ = ::flock(fd_, operation) != 0) && errno == EINTR) {
+  FileLock(int fd, int operation, const std::string& path, platform::Clock& clock,
+           const LockNotice& notice)
+      : fd_(fd) {
+    bool told = false;
+    Stamp seen = StampOf(fd);
+    platform::Clock::TimePoint giveUp = clock.Now() + LogFile::kLockPatience;
+    for (;;) {
+      if (::flock(fd_, operation | LOCK_NB) == 0) {
+        held_ = true;
+        break;
+      }
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) {
+        error_ = SystemError(path, "lock");
+        break;
+      }
+      if (!told && notice) notice(InUse(path));
+      told = true;
+      if (const Stamp now = StampOf(fd); !(now == seen)) {
+        seen = now;
+        giveUp = clock.Now() + LogFile::kLockPatience;
+      }
+      if (clock.Now() >= giveUp) {
+        error_ = InUse(path);
+        break;
+      }
+      clock.SleepFor(LogFile::kLockRetry);
     }
+    if (told && notice) notice("");
   }
   ~FileLock() {
-    if (!failed_) ::flock(fd_, LOCK_UN);
+    if (held_) ::flock(fd_, LOCK_UN);
   }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
-  bool failed() const { return failed_; }
+  bool failed() const { return !held_; }
+  const std::string& error() const { return error_; }
 
  private:
   int fd_;
-  bool failed_ = true;
+  bool held_ = false;
+  std::string error_;
 };
 
 // shapelib formats numbers with printf, which follows the process locale (Qt sets the
@@ -155,12 +205,22 @@ std::string CheckHeader(const std::string& path, int fd) {
     return error;
   }
   const uint64_t needed = headerLength + static_cast<uint64_t>(records) * recordLength;
-  if (records > 0x7FFFFFFFu || static_cast<uint64_t>(info.st_size) < needed) {
-    const uint64_t held = static_cast<uint64_t>(info.st_size) < headerLength
-                              ? 0
-                              : (static_cast<uint64_t>(info.st_size) - headerLength) / recordLength;
-    return path + " is damaged: its header counts " + std::to_string(records) +
-           " records but the file holds " + std::to_string(held);
+  const uint64_t held = static_cast<uint64_t>(info.st_size) < headerLength
+                            ? 0
+                            : (static_cast<uint64_t>(info.st_size) - headerLength) / recordLength;
+  const std::string damaged = path + " is damaged: its header counts " + std::to_string(records) +
+                              " records but the file holds " + std::to_string(held);
+  if (records > 0x7FFFFFFFu || static_cast<uint64_t>(info.st_size) < needed) return damaged;
+  // Whole records past the count: the next append would overwrite the first and hide the rest.
+  // One append cut short before it counted its record leaves one, which it never marked live
+  // or deleted; the next append takes its place.
+  if (held > records) {
+    unsigned char flag = 0;
+    while ((got = ::pread(fd, &flag, 1, static_cast<off_t>(needed))) < 0 && errno == EINTR) {
+    }
+    if (got < 0) return SystemError(path, "read");
+    const bool dbaseRecord = flag == ' ' || flag == '*';
+    if (held > records + 1 || dbaseRecord) return damaged;
   }
   return {};
 }
@@ -335,21 +395,19 @@ std::string WriteFailure(const std::string& path, int record, int field, DBFHand
          (failure.empty() ? std::string() : ": " + failure);
 }
 
-std::string LockFailure(const std::string& path) { return SystemError(path, "lock"); }
-
 }  // namespace
 
 std::unique_ptr<LogFile> LogFile::Open(const std::string& path, std::string& error,
-                                       const platform::Clock& clock) {
+                                       platform::Clock& clock, LockNotice notice) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = "Cannot open the calibration log " + path + ": " + std::strerror(errno);
     return nullptr;
   }
-  std::unique_ptr<LogFile> file(new LogFile(path, fd, clock));
-  const FileLock lock(fd, LOCK_SH);
+  std::unique_ptr<LogFile> file(new LogFile(path, fd, clock, std::move(notice)));
+  const FileLock lock(fd, LOCK_SH, path, clock, file->notice_);
   if (lock.failed()) {
-    error = LockFailure(path);
+    error = lock.error();
     return nullptr;
   }
   Table table;
@@ -358,12 +416,16 @@ std::unique_ptr<LogFile> LogFile::Open(const std::string& path, std::string& err
   return file;
 }
 
-std::string LogFile::Create(const std::string& path, const platform::Clock& clock) {
+std::string LogFile::Create(const std::string& path, platform::Clock& clock,
+                            const LockNotice& notice) {
   if (std::filesystem::path(path).extension() != ".dbf") return path + ": not a .dbf file name";
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
   if (fd < 0) {
-    if (errno == EEXIST) return path + " already exists; it was left as it is";
-    return "Cannot create " + path + ": " + std::strerror(errno);
+    if (errno != EEXIST) return "Cannot create " + path + ": " + std::strerror(errno);
+    const std::string existing = path + " already exists; it was left as it is";
+    std::string unusable;
+    if (!LogFile::Open(path, unusable, clock, notice)) return existing + ": " + unusable;
+    return existing;
   }
   ::close(fd);
   const auto discard = [&path](std::string error) {
@@ -395,15 +457,15 @@ std::string LogFile::Create(const std::string& path, const platform::Clock& cloc
   ::close(dirFd);
 
   std::string error;
-  if (!LogFile::Open(path, error, clock)) return discard(error);
+  if (!LogFile::Open(path, error, clock, notice)) return discard(error);
   return {};
 }
 
 LogFile::~LogFile() { ::close(lockFd_); }
 
 std::string LogFile::ReadAll(std::vector<StoredRecord>& records) {
-  const FileLock lock(lockFd_, LOCK_SH);
-  if (lock.failed()) return LockFailure(path_);
+  const FileLock lock(lockFd_, LOCK_SH, path_, clock_, notice_);
+  if (lock.failed()) return lock.error();
   Table table;
   if (std::string error = OpenChecked(path_, lockFd_, false, table, layout_); !error.empty()) {
     return error;
@@ -434,8 +496,8 @@ std::string LogFile::ReadAll(std::vector<StoredRecord>& records) {
 }
 
 std::string LogFile::Append(const FieldChanges& values, int& index) {
-  const FileLock lock(lockFd_, LOCK_EX);
-  if (lock.failed()) return LockFailure(path_);
+  const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
+  if (lock.failed()) return lock.error();
   Table table;
   // Opened under the lock: the record count is the one another program may just have raised,
   // and the fields are the ones the values must fit now.
@@ -467,8 +529,8 @@ std::string LogFile::Append(const FieldChanges& values, int& index) {
 }
 
 std::string LogFile::Update(int index, const FieldChanges& changes) {
-  const FileLock lock(lockFd_, LOCK_EX);
-  if (lock.failed()) return LockFailure(path_);
+  const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
+  if (lock.failed()) return lock.error();
   Table table;
   if (std::string error = OpenChecked(path_, lockFd_, true, table, layout_); !error.empty()) {
     return error;
@@ -489,8 +551,8 @@ std::string LogFile::Update(int index, const FieldChanges& changes) {
 }
 
 std::string LogFile::SetDeleted(int index, bool deleted) {
-  const FileLock lock(lockFd_, LOCK_EX);
-  if (lock.failed()) return LockFailure(path_);
+  const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
+  if (lock.failed()) return lock.error();
   Table table;
   if (std::string error = OpenChecked(path_, lockFd_, true, table, layout_); !error.empty()) {
     return error;

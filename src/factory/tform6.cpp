@@ -75,6 +75,17 @@ TForm6::TForm6(SysCalContext context, std::unique_ptr<LogDataset> log, MessageRe
   BuildControls();
   run_ = std::make_unique<SysCalRun>(context, static_cast<SysCalDisplay&>(*this), WidgetScreen());
   view_ = new LogView(*log_, DBGrid1_, DBNavigator1_, messages_, this);
+  // The wait for a table another program keeps locked shows on the error line, which gets
+  // its text back when the wait ends.
+  log_->SetLockNotice([this](const std::string& text) {
+    if (!text.empty()) {
+      errorBeforeLockWait_ = Text(syserrormsg_);
+      SetText(syserrormsg_, text);
+    } else {
+      SetText(syserrormsg_, errorBeforeLockWait_);
+    }
+    syserrormsg_->repaint();
+  });
   connect(CalibrateBtn_, &QPushButton::clicked, this, &TForm6::CalibrateBtnClick);
   connect(Read_, &QPushButton::clicked, this, &TForm6::ReadClick);
   connect(Save_, &QPushButton::clicked, this, &TForm6::SaveClick);

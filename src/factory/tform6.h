@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "factory/log_dataset.h"
 #include "factory/sys_cal_run.h"
@@ -60,6 +61,7 @@ class TForm6 : public QDialog, private SysCalDisplay {
   MessageReporter& messages_;
   std::unique_ptr<SysCalRun> run_;
   bool shown_ = false;
+  std::string errorBeforeLockWait_;
 
   QLabel* syscalprompt_ = nullptr;
   QLabel* syserrormsg_ = nullptr;

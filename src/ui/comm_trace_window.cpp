@@ -127,6 +127,8 @@ void CommTraceWindow::Refresh() {
   lastSequence_ = entries.back().sequence;
   std::vector<dtl::TraceLine> lines;
   lines.reserve(entries.size());
+  // The driver table may have been built anew since the last rows.
+  formatter_.SetDriverNames(trace_.driverNames());
   for (const dtl::TraceEntry& entry : entries) lines.push_back(formatter_.Format(entry));
 
   // Follow the newest rows only while the view is at the bottom: one scrolled up to read

@@ -46,6 +46,45 @@ INSTANTIATE_TEST_SUITE_P(RecoveredByLinkControl, Df1LineFaults,
                            return name;
                          });
 
+// A fault that link control cannot get over ends the message within the link's wait, in the
+// line's own words; the line serves the next one once the fault is gone.
+struct UnrecoveredFault {
+  const char* name;
+  const char* on;
+  const char* off;
+  const char* cause;
+};
+
+class Df1LineFailures : public ::testing::TestWithParam<UnrecoveredFault> {};
+
+TEST_P(Df1LineFailures, SayWhatHappened) {
+  LinkBench bench{Backend::kDf1};
+  ASSERT_EQ(bench.Open(Variant::kModuleFile), 0);
+  ASSERT_EQ(module::FirstContact(bench.state()), "");
+  ASSERT_EQ(bench.server().Command(GetParam().on), "ok");
+  EXPECT_FALSE(module::ReadWeightRecord(bench.state()).ok());
+  EXPECT_EQ(bench.state().card.lastStatus().Text(), GetParam().cause);
+  ASSERT_EQ(bench.server().Command(GetParam().off), "ok");
+  EXPECT_TRUE(module::ReadWeightRecord(bench.state()).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotRecovered, Df1LineFailures,
+    ::testing::Values(UnrecoveredFault{"SilentLine", "line-silent on", "line-silent off",
+                                       "df1: no answer from node 15 after 3 enquiries"},
+                      UnrecoveredFault{"EveryReplyCorrupt", "line-bad-checksum 100",
+                                       "line-bad-checksum 0",
+                                       "df1: every reply from node 15 failed its CRC"}),
+    [](const ::testing::TestParamInfo<UnrecoveredFault>& info) { return info.param.name; });
+
+TEST(Df1Station, WithADigitEightOrNineIsNoNodeAndSaysSo) {
+  LinkBench bench{Backend::kDf1};
+  ASSERT_EQ(bench.Open(Variant::kModuleFile), 0);
+  bench.state().link.destination.SetStationByte(18);
+  EXPECT_EQ(module::FirstContact(bench.state()), "Communication Failure!");
+  EXPECT_EQ(bench.state().card.lastStatus().Text(), "df1: station 18 is not an octal number");
+}
+
 TEST(Df1LineSettings, NeedTheRackServedOnALine) {
   SimServerProcess server;
   ASSERT_TRUE(server.running());

@@ -63,6 +63,20 @@ class CommTraceWindowTest : public QObject {
     QVERIFY(window.Count()->text().startsWith("4 entries."));
   }
 
+  // The driver table rebuilt while the window is open: the new rows name the new drivers.
+  void rowsAfterADriverTableRebuildNameItsDrivers() {
+    platform::ManualClock clock;
+    dtl::CommTrace trace(clock, {"simulator"});
+    Exchange(trace, 1);
+    ui::CommTraceWindow window(trace);
+    trace.SetDriverNames({"plant", "simulator"});
+    Exchange(trace, 2);
+    window.Refresh();
+    QCOMPARE(Rows(window), 4);
+    QCOMPARE(Cell(window, 0, 2), QString("simulator"));
+    QCOMPARE(Cell(window, 2, 2), QString("plant"));
+  }
+
   void anEncapsulationMessageShowsItsPcccBytesAndHoldsTheRestInItsTooltip() {
     platform::ManualClock clock;
     dtl::CommTrace trace(clock, {"plc"});

@@ -3,18 +3,24 @@
 #include "sim/wire.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QScreen>
 #include <QtTest>
 
+#include <sys/file.h>
+
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -32,6 +38,7 @@
 #include "settings/number_text.h"
 #include "sim/parameter_image.h"
 #include "support/card_traffic.h"
+#include "support/lock_holder.h"
 #include "support/sys_cal_bench.h"
 #include "ui/setpoint_page.h"
 
@@ -179,6 +186,27 @@ class Bench {
 };
 
 }  // namespace
+
+// The texts `text` gives while `widget` is painted: what the operator saw during a wait in
+// which nothing else is drawn.
+class PaintedTexts : public QObject {
+ public:
+  PaintedTexts(QWidget& widget, std::function<QString()> text) : text_(std::move(text)) {
+    widget.installEventFilter(this);
+  }
+  QStringList texts;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) texts << text_();
+    return false;
+  }
+
+ private:
+  std::function<QString()> text_;
+};
+
+const QString kInUse = "4410.dbf is in use by another program";
 
 class SysCalDialogTest : public QObject {
   Q_OBJECT
@@ -644,6 +672,79 @@ class SysCalDialogTest : public QObject {
              QStringList({"Cannot open the calibration log " + empty.path() +
                           "/4410.dbf: No such file or directory"}));
     QVERIFY(owner.findChildren<factory::TForm6*>().isEmpty());
+  }
+
+  // A table holding more records than its header counts: the next append would overwrite one
+  // of them, so the dialog does not open on it.
+  void tableHoldingRecordsPastItsCountKeepsTheDialogClosed() {
+    Bench bench;
+    {
+      std::string error;
+      auto log = factory::OpenLog(factory::LogTablePath(), error);
+      QCOMPARE(factory::AppendLogRecord(*log, factory::CalibrationEntry{}), std::string());
+    }
+    QFile file(QString::fromStdString(factory::LogTablePath()));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int headerLength = static_cast<uint8_t>(bytes[8]) | static_cast<uint8_t>(bytes[9]) << 8;
+    const int recordLength =
+        static_cast<uint8_t>(bytes[10]) | static_cast<uint8_t>(bytes[11]) << 8;
+    bytes.chop(1);  // the end-of-file mark
+    const QByteArray record = bytes.mid(headerLength, recordLength);
+    bytes += record + record + QByteArray(1, '\x1A');
+    file.resize(0);
+    file.write(bytes);
+    file.close();
+
+    QWidget owner;
+    QVERIFY(!factory::CreateSysCalDialog(&owner, bench.context, bench.messages));
+    QCOMPARE(bench.messages.messages,
+             QStringList({QString::fromStdString(factory::LogTablePath()) +
+                          " is damaged: its header counts 1 records but the file holds 3"}));
+  }
+
+  // Another program keeps the table locked: the dialog's Save says so on the error line while
+  // it waits a few seconds, then refuses with that message and logs nothing; the error line
+  // then shows what it showed before.
+  void tableKeptLockedMakesSaveWaitAndRefuse() {
+    Bench bench;
+    bench.Open();
+    bench.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get()));
+    PaintedTexts seen(*bench.Label("syserrormsg"), [&] { return bench.Error(); });
+    test_support::LockHolder other(factory::LogTablePath(), LOCK_EX);
+    QVERIFY(other.holding());
+    const auto start = bench.fixture.clock.Now();
+    bench.dialog->SaveClick();
+    QVERIFY(bench.fixture.clock.Now() - start >= factory::LogFile::kLockPatience);
+    QVERIFY2(seen.texts.contains(kInUse), qPrintable(seen.texts.join('|')));
+    QCOMPARE(bench.messages.messages, QStringList({kInUse}));
+    QCOMPARE(bench.Error(), QString());
+    QVERIFY(bench.ButtonsEnabled());
+    other.Release();
+    QCOMPARE(bench.Records().size(), size_t{0});
+
+    // Let go: the next Save logs its record without a wait.
+    bench.dialog->SaveClick();
+    QCOMPARE(bench.Records().size(), size_t{1});
+    QCOMPARE(bench.messages.messages, QStringList({kInUse}));
+  }
+
+  // Locked while the dialog is being opened: the window that opens it says so in its status
+  // bar, and the dialog stays closed with that message.
+  void tableKeptLockedAtOpeningIsSaidByTheOwner() {
+    Bench bench;
+    QMainWindow owner;
+    owner.statusBar()->show();
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    PaintedTexts seen(*owner.statusBar(), [&] { return owner.statusBar()->currentMessage(); });
+    test_support::LockHolder other(factory::LogTablePath(), LOCK_EX);
+    QVERIFY(other.holding());
+    QVERIFY(!factory::CreateSysCalDialog(&owner, bench.context, bench.messages));
+    QVERIFY2(seen.texts.contains(kInUse), qPrintable(seen.texts.join('|')));
+    QCOMPARE(owner.statusBar()->currentMessage(), QString());
+    QCOMPARE(bench.messages.messages, QStringList({kInUse}));
   }
 
   void dialogBelongsToItsOwnerAndClosesItsLog() {

@@ -128,7 +128,7 @@ TEST_F(Df1LineTest, FailuresOfTheLineNameTheirCause) {
   };
   const std::string line = " on " + driver->Address();
   const Case cases[] = {
-      {{.silent = true}, "df1: no acknowledgement after 3 enquiries" + line},
+      {{.silent = true}, "df1: no answer from node 1 after 3 enquiries"},
       {{.nakFrames = 100}, "df1: NAK after 3 resends" + line},
   };
   for (const Case& c : cases) {
@@ -145,15 +145,32 @@ TEST_F(Df1LineTest, FailuresOfTheLineNameTheirCause) {
   EXPECT_TRUE(library->FailureCause(&done).ok());
 }
 
-TEST_F(Df1LineTest, ReplyNeverArrivingIntactFailsAtTheReplyBound) {
-  ServeRack();
-  port->SetFaults({.corruptReplies = 100});
-  EXPECT_EQ(Exchange(kWriteN7), kCompletionTimedOut);
-  // The port gives its reply up after its own resends.
-  EXPECT_EQ(driver->LinkStats().naksSent, 4u);
+// The station sends its reply again after each NAK; once every one has failed its checksum
+// the message fails, saying so, long before the reply bound.
+TEST_F(Df1LineTest, ReplyNeverArrivingIntactFailsOnceEveryResendFailedItsChecksum) {
+  struct Case {
+    Df1Checksum checksum;
+    const char* name;
+  };
+  for (const Case c : {Case{Df1Checksum::kCrc, "CRC"}, Case{Df1Checksum::kBcc, "BCC"}}) {
+    ServeRack({.checksum = c.checksum});
+    port->SetFaults({.corruptReplies = 100});
+    const platform::Clock::TimePoint start = clock.Now();
+    Completion done;
+    ASSERT_EQ(Send(kWriteN7, nullptr, 0, done), kDtlOk);
+    ASSERT_TRUE(done.Wait());
+    EXPECT_EQ(done.status, kCompletionMalformedReply);
+    EXPECT_EQ(library->FailureCause(&done).Text(),
+              std::string("df1: every reply from node 1 failed its ") + c.name);
+    EXPECT_LT(clock.Now() - start, std::chrono::milliseconds(kMessageTimeoutMs));
+    // The port gives its reply up after its own resends.
+    EXPECT_EQ(driver->LinkStats().naksSent, 4u);
 
-  port->SetFaults({});
-  EXPECT_EQ(Exchange(kWriteN7), kCompletionOk);
+    port->SetFaults({});
+    EXPECT_EQ(Exchange(kWriteN7), kCompletionOk);
+    library.reset();
+    port->Stop();
+  }
 }
 
 // The device is named by a link, as /dev/serial/by-id names an adapter: the line goes away,

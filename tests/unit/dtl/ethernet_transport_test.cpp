@@ -164,6 +164,7 @@ struct BadReply {
   const char* name;
   Bytes (*reply)(const Bytes& request);
   platform::Layer cause = platform::Layer::kEncapsulation;
+  int32_t failure = kCompletionMalformedReply;
 };
 
 const BadReply kBadReplies[] = {
@@ -185,7 +186,7 @@ const BadReply kBadReplies[] = {
        frame[enip::kHeaderSize + 18] = enip::cip_status::kServiceNotSupported;
        return frame;
      },
-     platform::Layer::kCip},
+     platform::Layer::kCip, kCompletionCipErrorBase | enip::cip_status::kServiceNotSupported},
     // Announces far more than it sends: refused at once, not waited for.
     {"OversizedLength",
      [](const Bytes& request) {
@@ -214,7 +215,7 @@ TEST_P(EthernetTransportBadReply, FailsTheMessageAndTheNextOneConnectsAgain) {
   ASSERT_EQ(driver->Open(), kDtlOk);
   auto bad = Send(*driver, Packet(1));
   const TransportReply failed = Await(bad);
-  EXPECT_EQ(failed.failure, kCompletionMalformedReply);
+  EXPECT_EQ(failed.failure, GetParam().failure);
   EXPECT_EQ(failed.cause.layer(), GetParam().cause) << failed.cause.Text();
   auto next = Send(*driver, Packet(2));
   EXPECT_EQ(Await(next).failure, kCompletionOk);

@@ -143,6 +143,9 @@ TEST(TraceFormatter, NotesSayWhatBecameOfAMessage) {
        "no reply: connection lost (CMD 0F FNC A2 typed read)", "failed", "20.0 ms"},
       {Event(TraceKind::kFailed, 5, kCompletionWrongReplyLength, microseconds(20000)),
        "reply refused: wrong length (CMD 0F FNC A2 typed read)", "failed", "20.0 ms"},
+      // A well-formed CIP error reply says what it is, never "malformed".
+      {Event(TraceKind::kFailed, 5, kCompletionCipErrorBase | 0x08, microseconds(20000)),
+       "reply refused: CIP general status 08 (CMD 0F FNC A2 typed read)", "failed", "20.0 ms"},
       {Event(TraceKind::kAbandoned, 5, 0, microseconds(1100000)),
        "no reply in time: stopped waiting (CMD 0F FNC A2 typed read)", "given up", "1100.0 ms"},
       {Event(TraceKind::kDropped, 5, 0), "late reply dropped: nobody waits for it", "dropped", ""},

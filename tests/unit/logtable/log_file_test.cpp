@@ -14,26 +14,18 @@
 namespace vesmer::factory {
 namespace {
 
+using testing::AppendUncounted;
 using testing::LogTableTest;
 using testing::TempDir;
 
 constexpr size_t kHeaderLength = 32 + 32 * 11 + 1;
 constexpr size_t kRecordLength = 183;
 
+// Built whole rather than filled in place: g++ 12 at -O2 moved its read of whether an element
+// held a value above the zeroing of the array, so the date at times came out empty.
 FieldChanges SampleValues() {
-  FieldChanges values;
-  values[0] = 44100123.0;
-  values[1] = LogDate{2008, 6, 16};
-  values[2] = std::string("Opera");
-  values[3] = 8401337.0;
-  values[4] = 507912.0;
-  values[5] = 0.0045012345;
-  values[6] = 0.0512345678;
-  values[7] = true;
-  values[8] = false;
-  values[9] = true;
-  values[10] = false;
-  return values;
+  return {{44100123.0, LogDate{2008, 6, 16}, std::string("Opera"), 8401337.0, 507912.0,
+           0.0045012345, 0.0512345678, true, false, true, false}};
 }
 
 uint32_t HeaderRecordCount(const std::vector<unsigned char>& bytes) {
@@ -268,6 +260,16 @@ const Damage kDamages[] = {
      " is damaged: its header counts 1 records but the file holds 0"},
     {"CountBeyondTheFile", [](auto& b) { b[4] = 3; },
      " is damaged: its header counts 3 records but the file holds 1"},
+    // An append would overwrite the second record and hide the third.
+    {"TwoRecordsPastTheCount", [](auto& b) { AppendUncounted(b, 2, ' '); },
+     " is damaged: its header counts 1 records but the file holds 3"},
+    {"DeletedRecordPastTheCount", [](auto& b) { AppendUncounted(b, 1, '*'); },
+     " is damaged: its header counts 1 records but the file holds 2"},
+    {"LiveRecordPastTheCount", [](auto& b) { AppendUncounted(b, 1, ' '); },
+     " is damaged: its header counts 1 records but the file holds 2"},
+    // More than one append cut short can leave.
+    {"TwoLeftoversPastTheCount", [](auto& b) { AppendUncounted(b, 2, 0x1A); },
+     " is damaged: its header counts 1 records but the file holds 3"},
 };
 
 class DamagedTable : public ::testing::TestWithParam<Damage> {};
@@ -316,6 +318,36 @@ TEST_F(LogFileWrite, TableDamagedWhileOpenIsNotWritten) {
   EXPECT_EQ(file->Append(SampleValues(), index),
             table.path + " is not the calibration log: dBase version byte 0x30, expected 0x03");
   EXPECT_EQ(table.Bytes(), bytes);
+}
+
+// The table was sound when the dialog opened it; another program then wrote two records past
+// the count: the append is refused and nothing of the file changes.
+TEST_F(LogFileWrite, RecordsPastTheCountAreNeverOverwritten) {
+  int index = -1;
+  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  auto bytes = table.Bytes();
+  AppendUncounted(bytes, 2, ' ');
+  table.WriteBytes(bytes);
+  EXPECT_EQ(file->Append(SampleValues(), index),
+            table.path + " is damaged: its header counts 1 records but the file holds 3");
+  EXPECT_EQ(file->Update(0, SampleValues()),
+            table.path + " is damaged: its header counts 1 records but the file holds 3");
+  EXPECT_EQ(table.Bytes(), bytes);
+}
+
+// What an append cut short before its record was counted leaves: one record marked as
+// unfinished, which the next append takes over.
+TEST_F(LogFileWrite, UnfinishedRecordPastTheCountIsTakenOver) {
+  int index = -1;
+  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  auto bytes = table.Bytes();
+  AppendUncounted(bytes, 1, 0x1A);
+  table.WriteBytes(bytes);
+  EXPECT_EQ(table.Records().size(), 1u);
+  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(HeaderRecordCount(table.Bytes()), 2u);
+  EXPECT_EQ(table.Bytes().size(), kHeaderLength + 2 * kRecordLength + 1);
 }
 
 TEST_F(LogFileWrite, LeftoverOfAnInterruptedAppendIsOverwritten) {

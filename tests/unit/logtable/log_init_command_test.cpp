@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/file.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -10,6 +14,7 @@
 #include "platform/clock.h"
 #include "settings/config_location.h"
 #include "simdriver/simulated_drivers.h"
+#include "support/lock_holder.h"
 
 namespace vesmer::factory {
 namespace {
@@ -24,6 +29,14 @@ class LogInitCommand : public ::testing::Test {
   ~LogInitCommand() override {
     ::unsetenv(settings::kConfigDirVariable);
     ::unsetenv(kLogDirVariable);
+  }
+  std::vector<unsigned char> ReadBytes() const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void WriteBytes(const std::vector<unsigned char>& bytes) const {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   int Run(std::vector<std::string> args) {
     out.str("");
@@ -60,6 +73,34 @@ TEST_F(LogInitCommand, LeavesAnExistingTableAlone) {
             "{\"command\":\"log-init\",\"ok\":false,\"message\":\"" + path +
                 " already exists; it was left as it is\"}\n");
   EXPECT_EQ(std::filesystem::file_size(path), size);
+}
+
+// An existing table is left alone, and when the dialog could not use it the reason is said.
+TEST_F(LogInitCommand, SaysWhyAnExistingTableCannotServe) {
+  ASSERT_EQ(Run({"log-init"}), 0);
+  std::string error;
+  ASSERT_EQ(AppendLogRecord(*OpenLog(path, error), testing::SampleEntry()), "");
+  std::vector<unsigned char> bytes = ReadBytes();
+  testing::AppendUncounted(bytes, 2, ' ');
+  WriteBytes(bytes);
+  EXPECT_EQ(Run({"log-init"}), 2);
+  EXPECT_EQ(out.str(), path + " already exists; it was left as it is: " + path +
+                           " is damaged: its header counts 1 records but the file holds 3\n");
+  EXPECT_EQ(ReadBytes(), bytes);
+}
+
+// Another program keeps the table locked: log-init says that it waits, then gives up on the
+// clock with the reason.
+TEST_F(LogInitCommand, WaitsForATableKeptLockedThenGivesUp) {
+  ASSERT_EQ(Run({"log-init"}), 0);
+  test_support::LockHolder other(path, LOCK_EX);
+  ASSERT_TRUE(other.holding());
+  const auto start = clock.Now();
+  EXPECT_EQ(Run({"log-init"}), 2);
+  EXPECT_EQ(out.str(), path + " already exists; it was left as it is: 4410.dbf is in use by "
+                              "another program\n");
+  EXPECT_EQ(err.str(), "vesmer-cli: 4410.dbf is in use by another program; waiting\n");
+  EXPECT_GE(clock.Now() - start, LogFile::kLockPatience);
 }
 
 TEST_F(LogInitCommand, ReportsAMissingFolder) {

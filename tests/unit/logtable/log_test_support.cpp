@@ -40,6 +40,19 @@ std::unique_ptr<LogDataset> LogTableTest::Open() const {
 
 std::vector<StoredRecord> LogTableTest::Records() const { return ReadRecords(path); }
 
+void AppendUncounted(std::vector<unsigned char>& bytes, int copies, unsigned char flag) {
+  constexpr size_t kHeaderLength = 32 + 32 * kLogFieldCount + 1;
+  const size_t recordLength = bytes[10] | bytes[11] << 8;
+  bytes.pop_back();
+  const std::vector<unsigned char> record(
+      bytes.begin() + kHeaderLength, bytes.begin() + static_cast<long>(kHeaderLength + recordLength));
+  for (int i = 0; i < copies; ++i) {
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    bytes[bytes.size() - recordLength] = flag;
+  }
+  bytes.push_back(0x1A);
+}
+
 std::vector<StoredRecord> ReadRecords(const std::string& path) {
   std::string error;
   const std::unique_ptr<LogFile> file = LogFile::Open(path, error);

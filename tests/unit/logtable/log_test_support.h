@@ -40,6 +40,11 @@ class LogTableTest {
   const std::string path = dir.File("4410.dbf");
 };
 
+// The bytes of a table that counts one record, with that record `copies` more times past the
+// count, each with the deletion flag `flag`, and the end-of-file mark after them: what a
+// program that appends without counting leaves.
+void AppendUncounted(std::vector<unsigned char>& bytes, int copies, unsigned char flag);
+
 // Every record of the table at `path`, deleted ones included.
 std::vector<StoredRecord> ReadRecords(const std::string& path);
 
