@@ -19,7 +19,6 @@
 #include "factory/log_navigator.h"
 #include "factory/log_view.h"
 #include "factory/message_reporter.h"
-#include "ui/field_help.h"
 
 namespace vesmer::factory {
 namespace {
@@ -74,7 +73,6 @@ TForm6::TForm6(SysCalContext context, std::unique_ptr<LogDataset> log, MessageRe
   setObjectName("Form6");
   setWindowTitle("System Calibration");
   BuildControls();
-  ui::ApplyFieldHelp(*this, "Form6");
   run_ = std::make_unique<SysCalRun>(context, static_cast<SysCalDisplay&>(*this), WidgetScreen());
   view_ = new LogView(*log_, DBGrid1_, DBNavigator1_, messages_, this);
   // The wait for a table another program keeps locked shows on the error line, which gets

@@ -120,7 +120,9 @@ class FieldHelpTest : public QObject {
     const std::unique_ptr<factory::TForm6> dialog =
         factory::CreateSysCalDialog(nullptr, context, messages);
     QVERIFY(dialog);
-    const QStringList missing = WithoutHelp(*dialog) + ui::ApplyFieldHelp(*dialog, "Form6");
+    // Given as the SysCal button opens it.
+    const QStringList unknown = ui::ApplyFieldHelp(*dialog, "Form6");
+    const QStringList missing = unknown + WithoutHelp(*dialog);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
   }
 };
