@@ -27,6 +27,9 @@ struct CliOptions {
   std::optional<int32_t> driverIndex;
   std::optional<FrameVariant> frames;
   std::optional<std::string> traceFile;
+  std::optional<double> hours;    // the watch of a recording ends after this long
+  std::optional<int32_t> maxMb;   // the recording folder's cap
+  bool summary = false;           // the summary of an existing recording
 };
 
 struct ParsedOptions {
