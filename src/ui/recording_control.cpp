@@ -9,9 +9,7 @@
 namespace vesmer::ui {
 namespace {
 
-QString SizeText(uint64_t bytes) {
-  return QString::number(static_cast<double>(bytes) / 1e6, 'f', 1) + " MB";
-}
+QString SizeText(uint64_t bytes) { return QString::fromStdString(module::SizeText(bytes)); }
 
 }  // namespace
 

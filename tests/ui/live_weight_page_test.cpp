@@ -401,7 +401,10 @@ class LiveWeightPageTest : public QObject {
     QCOMPARE(rig.Button("Record")->text(), QString("Stop Re&cording"));
     rig.Script({.grossWeight = 10, .statusWord = kPounds});
     rig.page.Timer2Timer();
-    QVERIFY2(rig.Label("RecordMessage").startsWith("Recording to " + QDir::toNativeSeparators(folder) + ": 0.0 MB, "),
+    QVERIFY2(rig.Label("RecordMessage").startsWith("Recording to " + QDir::toNativeSeparators(folder) + ": "),
+             qPrintable(rig.Label("RecordMessage")));
+    const std::string size = module::SizeText(rig.page.recording().recorder().folderBytes());
+    QVERIFY2(rig.Label("RecordMessage").contains(QString::fromStdString(size) + ", "),
              qPrintable(rig.Label("RecordMessage")));
     rig.BreakLink();
     rig.page.Timer2Timer();
