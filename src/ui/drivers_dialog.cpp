@@ -20,6 +20,7 @@
 #include "settings/config_location.h"
 #include "settings/write_error.h"
 #include "ui/browse_dialog.h"
+#include "ui/field_help.h"
 #include "ui/wait_events.h"
 
 namespace vesmer::ui {
@@ -109,6 +110,7 @@ DriversDialog::DriversDialog(PageContext& context, const std::string& path, Appl
   runBrowse_ = [](BrowseDialog& dialog) { dialog.exec(); };
 
   BuildLayout();
+  ApplyFieldHelp(*this, "DriversDialog");
   SetSerialLister(listSerial_);
   FillList();
   if (!file_.sections().empty()) {
