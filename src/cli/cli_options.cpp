@@ -62,6 +62,13 @@ const char* const kUsageText =
     "  rack               every QM-4410 of the addressed processor, slots 1 to 30: slot,\n"
     "                     version, serial number and gross weight; about one round trip\n"
     "                     per empty slot\n"
+    "  history [--card SERIAL] [--verify] [--head HASH]\n"
+    "                     the changes this machine made to cards (history.log beside\n"
+    "                     Talvo.ini): when, who, which card, what changed from what to\n"
+    "                     what, and the outcome; the counts of configuration changes and\n"
+    "                     calibrations per card; --verify walks the hash chain and exits 1\n"
+    "                     naming the first broken line; --head HASH tells whether the log\n"
+    "                     still holds the line of that SHA-256 unchanged (exit 1 if not)\n"
     "  log-init           create the empty calibration log 4410.dbf in its folder\n"
     "                     (VESMER_LOG_DIR, else /srv/ops/publish/4410); an existing\n"
     "                     table is left as it is\n"
@@ -109,7 +116,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     const bool takesValue =
         arg == "--slot" || arg == "--driver" || arg == "--frames" || arg == "--trace" ||
-        arg == "--count";
+        arg == "--count" || arg == "--card" || arg == "--head";
     if (takesValue && !hasValue) {
       if (i + 1 >= args.size()) {
         parsed.error = std::string(arg) + " needs a value";
@@ -151,6 +158,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--frames") {
       options.frames = VariantNamed(value);
       if (!options.frames) parsed.error = "--frames takes module, integer or remote";
+    } else if (arg == "--card") {
+      options.cardSerial = WholeNumber(value, INT32_MIN, INT32_MAX);
+      if (!options.cardSerial) parsed.error = "--card takes a card's serial number";
+    } else if (arg == "--verify") {
+      options.verify = true;
+    } else if (arg == "--head") {
+      if (value.size() != 64 || value.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+        parsed.error = "--head takes a SHA-256 as 64 lower-case hexadecimal digits";
+      }
+      options.head = std::string(value);
     } else if (arg == "--trace") {
       if (value.empty()) parsed.error = "--trace takes a file name";
       options.traceFile = std::string(value);
