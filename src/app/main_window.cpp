@@ -105,7 +105,10 @@ void TForm1::BuildWindow() {
   reread->setObjectName("RereadAction");
   reread->setShortcut(QKeySequence(Qt::Key_F5));
   connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
-  AddHelpMenu(*this);
+  AddHelpMenu(*this, [this] {
+    const QWidget* shown = pageControl_->currentWidget();
+    return shown ? shown->objectName() : QString();
+  });
   ui::RestorePlacement(*this, services_.placementFile, "MainWindow", QSize(960, 720));
 }
 

@@ -17,12 +17,11 @@ std::string WithUnit(const std::string& value, const std::string& unit) {
   return unit.empty() ? value : value + " " + unit;
 }
 
-JsonObject DifferenceJson(const FieldDifference& difference) {
-  return JsonObject()
-      .AddText("field", difference.name)
-      .AddText("card", difference.card)
-      .AddText("file", difference.file)
-      .AddText("unit", difference.unit);
+Json DifferenceJson(const FieldDifference& difference) {
+  return {{"field", difference.name},
+          {"card", difference.card},
+          {"file", difference.file},
+          {"unit", difference.unit}};
 }
 
 }  // namespace
@@ -35,7 +34,8 @@ int RunBackup(CliRun& run) {
       !read.ok()) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
-  report.Fields().AddText("file", run.File()).AddInt("serialNumber", origin.serialNumber);
+  report.Fields()["file"] = run.File();
+  report.Fields()["serialNumber"] = origin.serialNumber;
   if (!settings::WriteFileAtomically(run.File(), module::BackupText(run.state.image, origin))) {
     return report.Fail(kExitUsage, "Cannot write " + run.File());
   }
@@ -50,14 +50,14 @@ int RunCompare(CliRun& run) {
   }
   const std::vector<FieldDifference> differences =
       module::CompareWithBackup(run.state.image, *run.backup->image);
-  std::vector<JsonObject> list;
+  Json list = Json::array();
   for (const FieldDifference& difference : differences) {
     report.Line(difference.name + ": card " + WithUnit(difference.card, difference.unit) +
                 ", file " + WithUnit(difference.file, difference.unit));
     list.push_back(DifferenceJson(difference));
   }
   if (differences.empty()) report.Line("No differences");
-  report.Fields().AddArray("differences", list);
+  report.Fields()["differences"] = list;
   return report.Finish(kExitOk);
 }
 
@@ -91,21 +91,20 @@ int RunRestore(CliRun& run) {
                                        ", not of this card (" + std::to_string(plan.cardSerial) +
                                        "): restore it with --other-card");
   }
-  std::vector<JsonObject> list;
+  Json list = Json::array();
   for (const FieldDifference& change : plan.changes) {
     report.Line(change.name + ": " + WithUnit(change.card, change.unit) + " -> " +
                 WithUnit(change.file, change.unit));
-    list.push_back(JsonObject()
-                       .AddText("field", change.name)
-                       .AddText("from", WithUnit(change.card, change.unit))
-                       .AddText("to", WithUnit(change.file, change.unit)));
+    list.push_back({{"field", change.name},
+                    {"from", WithUnit(change.card, change.unit)},
+                    {"to", WithUnit(change.file, change.unit)}});
   }
-  report.Fields().AddArray("changes", list);
+  report.Fields()["changes"] = list;
   if (plan.otherCard) {
-    std::vector<JsonObject> kept;
-    for (const std::string& name : plan.keptCardOwn)
-      kept.push_back(JsonObject().AddText("field", name));
-    report.Fields().AddBool("otherCard", true).AddArray("keptCalibration", kept);
+    Json kept = Json::array();
+    for (const std::string& name : plan.keptCardOwn) kept.push_back({{"field", name}});
+    report.Fields()["otherCard"] = true;
+    report.Fields()["keptCalibration"] = kept;
     if (!plan.keptCardOwn.empty()) {
       report.Line(
           "Left as the card holds them (its own calibration; --with-calibration "
@@ -113,7 +112,7 @@ int RunRestore(CliRun& run) {
           Listed(plan.keptCardOwn));
     }
   }
-  report.Fields().AddBool("dryRun", run.options.dryRun);
+  report.Fields()["dryRun"] = run.options.dryRun;
   if (plan.changes.empty()) report.Line("No changes");
   if (run.options.dryRun) return report.Finish(kExitOk);
 

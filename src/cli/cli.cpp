@@ -25,7 +25,7 @@ struct CommandEntry {
   bool needsCard = true;  // drivers only lists what the library offers
 };
 
-constexpr std::array<CommandEntry, 16> kCommands{{
+constexpr std::array<CommandEntry, 17> kCommands{{
     {"drivers", RunDrivers, false, false},
     {"version", RunVersion},
     {"weight", RunWeight},
@@ -43,6 +43,7 @@ constexpr std::array<CommandEntry, 16> kCommands{{
     {"probe", RunProbe, false, false},
     // The slot of the settings need not hold a card.
     {"rack", RunRack, false, false},
+    {"watch", RunWatch, true},
 }};
 
 const CommandEntry* FindCommand(std::string_view name) {
@@ -58,12 +59,20 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   entry = FindCommand(options.words[0]);
   if (!entry) return "unknown command " + options.words[0];
   const size_t arguments = options.words.size() - 1;
+  if (entry->name == "watch" && arguments != 1) return "watch needs one DIR";
   if (entry->takesFile && arguments != 1) return options.words[0] + " needs one FILE";
   if (!entry->takesFile && arguments != 0) return options.words[0] + " takes no arguments";
   if (options.watch && entry->name != "weight") return "--watch goes with weight only";
   if (options.csv && !options.watch) return "--csv goes with weight --watch only";
   if (options.count && !options.watch) return "--count goes with weight --watch only";
   if (options.csv && options.json) return "--csv and --json do not go together";
+  if ((options.hours || options.maxMb || options.summary) && entry->name != "watch") {
+    return "--hours, --max-mb and --summary go with watch only";
+  }
+  if (options.summary && (options.hours || options.maxMb)) {
+    return "--summary reads a recording; --hours and --max-mb make one";
+  }
+  if (options.json && entry->name == "watch") return "--json does not go with watch";
   if (options.dryRun && entry->name != "restore") return "--dry-run goes with restore only";
   if (options.otherCard && entry->name != "restore") return "--other-card goes with restore only";
   const bool history = entry->name == "history";
@@ -174,6 +183,9 @@ int RunCli(const std::vector<std::string>& args, CliEnvironment& env) {
   const CommandEntry* entry = nullptr;
   if (const std::string error = CheckLine(options, entry); !error.empty()) {
     return UsageError(env, error);
+  }
+  if (entry->name == "watch" && options.summary) {
+    return RunWatchSummary(options.words[1], env.out, env.err);
   }
   const int exitCode = RunCommand(options, *entry, env);
   return options.traceFile ? WriteTrace(env, *options.traceFile, exitCode) : exitCode;

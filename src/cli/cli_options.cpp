@@ -16,6 +16,16 @@ std::optional<int32_t> WholeNumber(std::string_view text, int32_t low, int32_t h
   return value;
 }
 
+std::optional<double> PositiveNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !(value > 0) ||
+      value > 24.0 * 366 * 100) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 std::optional<FrameVariant> VariantNamed(std::string_view name) {
   if (name == "module") return FrameVariant::kModuleFile;
   if (name == "integer") return FrameVariant::kIntegerFile;
@@ -62,6 +72,20 @@ const char* const kUsageText =
     "  rack               every QM-4410 of the addressed processor, slots 1 to 30: slot,\n"
     "                     version, serial number and gross weight; about one round trip\n"
     "                     per empty slot\n"
+    "  watch DIR [--hours H] [--max-mb M]\n"
+    "                     poll the weight every 200 ms and record it in the folder DIR\n"
+    "                     until interrupted (Ctrl-C) or H hours have passed: each hour's\n"
+    "                     readings in YYYYMMDD-HH.weight.csv (the columns of --csv), every\n"
+    "                     failed poll, recovery and relay change in YYYYMMDD-HH.events.csv,\n"
+    "                     each failure's frames of 5 s before and after it in a .pcapng\n"
+    "                     capture (ethernet) or a .txt trace; the oldest files go when the\n"
+    "                     folder holds M MB (1 MB = 1000000 bytes; 100 unless given); a\n"
+    "                     full disk or a write error stops the recording (exit 2). At the\n"
+    "                     end a summary: time watched, polls, failures by cause, outages,\n"
+    "                     gross minimum, maximum, mean and drift per hour, time in\n"
+    "                     motion, relay changes\n"
+    "  watch --summary DIR\n"
+    "                     the summary of the recording in DIR, from its files\n"
     "  history [--card SERIAL] [--verify] [--head HASH]\n"
     "                     the changes this machine made to cards (history.log beside\n"
     "                     Talvo.ini): when, who, which card, what changed from what to\n"
@@ -116,7 +140,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     const bool takesValue =
         arg == "--slot" || arg == "--driver" || arg == "--frames" || arg == "--trace" ||
-        arg == "--count" || arg == "--card" || arg == "--head";
+        arg == "--count" || arg == "--hours" || arg == "--max-mb" || arg == "--card" ||
+        arg == "--head";
     if (takesValue && !hasValue) {
       if (i + 1 >= args.size()) {
         parsed.error = std::string(arg) + " needs a value";
@@ -139,6 +164,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--count") {
       options.count = WholeNumber(value, 1, INT32_MAX);
       if (!options.count) parsed.error = "--count takes a number of readings from 1";
+    } else if (arg == "--hours") {
+      options.hours = PositiveNumber(value);
+      if (!options.hours) parsed.error = "--hours takes a number of hours above 0";
+    } else if (arg == "--max-mb") {
+      options.maxMb = WholeNumber(value, 1, 1'000'000);
+      if (!options.maxMb) parsed.error = "--max-mb takes a number of MB from 1 to 1000000";
+    } else if (arg == "--summary") {
+      options.summary = true;
     } else if (arg == "--dry-run") {
       options.dryRun = true;
     } else if (arg == "--other-card") {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <ostream>
+#include <string>
+
 #include "cli/cli_run.h"
 
 namespace vesmer::cli {
@@ -21,5 +24,8 @@ int RunLogInit(CliRun& run);
 int RunHistory(CliRun& run);
 int RunProbe(CliRun& run);
 int RunRack(CliRun& run);
+int RunWatch(CliRun& run);
+// The summary of the recording in `folder`, from its files: no card is needed.
+int RunWatchSummary(const std::string& folder, std::ostream& out, std::ostream& err);
 
 }  // namespace vesmer::cli

@@ -10,17 +10,14 @@ int RunDrivers(CliRun& run) {
   if (!session.IsOpen()) return report.Fail(kExitCommunicationFailure, module::kLinkNotOpenMessage);
 
   const settings::AddressRecord& record = run.state.link.destination;
-  std::vector<JsonObject> drivers;
+  Json drivers = Json::array();
   for (int32_t i = 0; i < session.DriverCount(); ++i) {
     const bool selected = record.Type() == settings::AddressRecord::kDriverAndStation &&
                           record.DriverIndex() == i;
     report.Line(std::to_string(i) + "  " + session.DriverName(i) + (selected ? "  (selected)" : ""));
-    drivers.push_back(JsonObject()
-                          .AddInt("index", i)
-                          .AddText("name", session.DriverName(i))
-                          .AddBool("selected", selected));
+    drivers.push_back({{"index", i}, {"name", session.DriverName(i)}, {"selected", selected}});
   }
-  report.Fields().AddArray("drivers", drivers);
+  report.Fields()["drivers"] = drivers;
   return report.Finish(kExitOk);
 }
 
@@ -31,9 +28,8 @@ int RunVersion(CliRun& run) {
   }
   run.state.versionRead = true;
   report.Line(run.state.versionText);
-  report.Fields()
-      .AddText("version", run.state.versionText)
-      .AddInt("versionWord", run.state.versionWord);
+  report.Fields()["version"] = run.state.versionText;
+  report.Fields()["versionWord"] = run.state.versionWord;
   return report.Finish(kExitOk);
 }
 

@@ -16,7 +16,7 @@ int RunLogInit(CliRun& run) {
     return report.Fail(kExitUsage, error);
   }
   report.Line("created " + path);
-  report.Fields().AddText("path", path);
+  report.Fields()["path"] = path;
   return report.Finish(kExitOk);
 }
 

@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
   // Only the watch asks; until then an interrupt ends the program as usual.
   env.interrupted = [] {
     static const auto previous = std::signal(SIGINT, OnInterrupt);
+    // A recording left running on a plant PC ends with its summary when the system stops it.
+    static const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
     (void)previous;
+    (void)previousTerm;
     return interruptedFlag != 0;
   };
   return cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), env);

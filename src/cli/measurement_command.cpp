@@ -25,17 +25,12 @@ void ReportExcitation(Reporter& report, const module::RunState& state) {
   report.Line(Row("Sense V", module::SenseVoltageText(block.senseVoltage)));
   report.Line(Row("Current", module::CurrentText(weight.excitationCurrent)));
 
-  JsonObject json;
-  json.AddNumber("baseResistance", block.baseResistance);
-  if (readR) {
-    json.AddNumber("readResistance", static_cast<float>(*readR));
-  } else {
-    json.AddNull("readResistance");
-  }
-  json.AddText("testR", excitationError ? "Error" : "Good")
-      .AddNumber("senseVoltage", block.senseVoltage)
-      .AddNumber("current", weight.excitationCurrent);
-  report.Fields().AddObject("loadcellImpedance", json);
+  report.Fields()["loadcellImpedance"] = {
+      {"baseResistance", JsonNumber(block.baseResistance)},
+      {"readResistance", readR ? JsonNumber(static_cast<float>(*readR)) : Json(nullptr)},
+      {"testR", excitationError ? "Error" : "Good"},
+      {"senseVoltage", JsonNumber(block.senseVoltage)},
+      {"current", JsonNumber(weight.excitationCurrent)}};
 }
 
 struct Signal {
@@ -48,12 +43,11 @@ Signal SignalOf(int32_t count, float excitationVoltage) {
   return {mvPerV, excitationVoltage * mvPerV};
 }
 
-JsonObject SignalJson(const Signal& signal, float weight, bool rtz) {
-  return JsonObject()
-      .AddNumber("mV", signal.mv)
-      .AddNumber("mVperV", signal.mvPerV)
-      .AddNumber("weight", weight)
-      .AddText("rtz", rtz ? "PASS" : "FAIL");
+Json SignalJson(const Signal& signal, float weight, bool rtz) {
+  return {{"mV", JsonNumber(signal.mv)},
+          {"mVperV", JsonNumber(signal.mvPerV)},
+          {"weight", JsonNumber(weight)},
+          {"rtz", rtz ? "PASS" : "FAIL"}};
 }
 
 std::string SignalRow(const std::string& label, const Signal& signal, float pounds, bool rtz,
@@ -76,7 +70,7 @@ void ReportMeasurement(Reporter& report, const module::RunState& state,
   const bool combinedRtz = module::PassesReturnToZero(weight.grossWeight, block);
   report.Line(SignalRow("combined", combined, weight.grossWeight, combinedRtz, block.weightUnits));
 
-  std::vector<JsonObject> sensors;
+  Json sensors = Json::array();
   const int rows = module::InitialSensorRows(block);
   for (int i = 0; i < rows; ++i) {
     const float share = module::SensorShare(set.sensorSignalCount[i], block.sensorZeroCount[i],
@@ -84,21 +78,23 @@ void ReportMeasurement(Reporter& report, const module::RunState& state,
     const Signal signal = SignalOf(set.sensorSignalCount[i], set.excitationVoltage);
     const bool rtz = module::PassesReturnToZero(share, block);
     report.Line(SignalRow("sensor " + std::to_string(i + 1), signal, share, rtz, block.weightUnits));
-    sensors.push_back(SignalJson(signal, share * factor, rtz).AddInt("sensor", i + 1));
+    Json sensor = SignalJson(signal, share * factor, rtz);
+    sensor["sensor"] = i + 1;
+    sensors.push_back(sensor);
   }
 
   const float internalRef = module::ReferenceWeight(set.internalRefCount, block.zeroCount, block.countWeight);
   report.Line("System Test");
   report.Line(Row("Internal Ref", module::InspectorWeightText(internalRef, block.weightUnits)));
-  report.Fields()
-      .AddText("unit", block.weightUnits != 0 ? "kgs" : "lbs")
-      .AddObject("combined", SignalJson(combined, weight.grossWeight * factor, combinedRtz))
-      .AddArray("sensors", sensors)
-      .AddNumber("internalRef", internalRef * factor);
+  Json& fields = report.Fields();
+  fields["unit"] = block.weightUnits != 0 ? "kgs" : "lbs";
+  fields["combined"] = SignalJson(combined, weight.grossWeight * factor, combinedRtz);
+  fields["sensors"] = sensors;
+  fields["internalRef"] = JsonNumber(internalRef * factor);
   if (rows > 0) {
     const float jboxRef = module::ReferenceWeight(set.jboxRefCount, block.zeroCount, block.countWeight);
     report.Line(Row("J Box Ref", module::InspectorWeightText(jboxRef, block.weightUnits)));
-    report.Fields().AddNumber("jboxRef", jboxRef * factor);
+    fields["jboxRef"] = JsonNumber(jboxRef * factor);
   }
 }
 
@@ -118,7 +114,7 @@ int RunInspect(CliRun& run) {
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
   const int16_t resultCode = measured.resultCode;
-  report.Fields().AddInt("resultCode", resultCode);
+  report.Fields()["resultCode"] = resultCode;
   if (resultCode == module::result::kConverterFailure) {
     report.Message(module::kConverterFailureMessage);
     report.Line("result code " + std::to_string(resultCode));

@@ -17,9 +17,8 @@ int RunParams(CliRun& run) {
     report.Line(field.name + std::string(field.name.size() < 22 ? 22 - field.name.size() : 1, ' ') +
                 field.text);
   }
-  report.Fields()
-      .AddText("unit", module::WeightUnitText(state.block.weightUnits != 0))
-      .AddObject("fields", FieldValues(state.block, state.weightUnitFactor));
+  report.Fields()["unit"] = module::WeightUnitText(state.block.weightUnits != 0);
+  report.Fields()["fields"] = FieldValues(state.block, state.weightUnitFactor);
   return report.Finish(kExitOk);
 }
 

@@ -15,18 +15,18 @@ class Checklist {
 
   bool Check(std::string_view name, bool ok, const std::string& text) {
     report_.Line(std::string(ok ? "ok    " : "FAIL  ") + text);
-    checks_.push_back(JsonObject().AddText("check", name).AddBool("ok", ok).AddText("text", text));
+    checks_.push_back({{"check", name}, {"ok", ok}, {"text", text}});
     return ok;
   }
   void Note(const std::string& text) { report_.Line("      " + text); }
   int Finish(int exitCode) {
-    report_.Fields().AddArray("checks", checks_);
+    report_.Fields()["checks"] = checks_;
     return report_.Finish(exitCode);
   }
 
  private:
   Reporter& report_;
-  std::vector<JsonObject> checks_;
+  Json checks_ = Json::array();
 };
 
 std::string SettingsSummary(const settings::ConnectionSettings& s) {
@@ -67,7 +67,7 @@ int RunProbe(CliRun& run) {
         if (line.check != module::kSearchCheck || !soFar.foundSlot) return;
         const std::string slot = std::to_string(*soFar.foundSlot);
         list.Note("set Slot=" + slot + " on the Comm Setup page, or try it with --slot " + slot);
-        report.Fields().AddInt("foundSlot", *soFar.foundSlot);
+        report.Fields()["foundSlot"] = *soFar.foundSlot;
       });
   return list.Finish(checks.cardAnswered ? kExitOk : kExitCommunicationFailure);
 }

@@ -15,28 +15,23 @@ int RunRack(CliRun& run) {
     run.err << "vesmer-cli: " << scan.failure.Text() << "\n";
     return report.Fail(kExitCommunicationFailure, module::kCommunicationFailure);
   }
-  std::vector<JsonObject> cards;
+  Json cards = Json::array();
   for (const module::RackCard& card : scan.cards) {
     report.Line(module::RackCardText(card));
-    JsonObject object;
-    object.AddInt("slot", card.slot)
-        .AddText("version", card.version)
-        .AddInt("versionWord", card.versionWord);
-    if (card.serialNumber) {
-      object.AddInt("serialNumber", *card.serialNumber);
-    } else {
-      object.AddNull("serialNumber");
-    }
+    Json object = {{"slot", card.slot},
+                   {"version", card.version},
+                   {"versionWord", card.versionWord},
+                   {"serialNumber", card.serialNumber ? Json(*card.serialNumber) : Json(nullptr)}};
     if (const std::optional<float> gross = module::RackCardGross(card)) {
-      object.AddNumber("grossWeight", *gross)
-          .AddText("unit", module::WeightUnitText(module::RackCardInKilograms(card)));
+      object["grossWeight"] = JsonNumber(*gross);
+      object["unit"] = module::WeightUnitText(module::RackCardInKilograms(card));
     } else {
-      object.AddNull("grossWeight");
+      object["grossWeight"] = nullptr;
     }
     cards.push_back(object);
   }
   if (scan.cards.empty()) report.Line("no QM-4410 answers in slots 1 to 30");
-  report.Fields().AddArray("cards", cards);
+  report.Fields()["cards"] = cards;
   return report.Finish(kExitOk);
 }
 

@@ -14,7 +14,7 @@ int RunReport(CliRun& run) {
       !gathered.ok()) {
     return report.Fail(FailureExit(gathered), module::kCommunicationFailure);
   }
-  report.Fields().AddText("file", run.File());
+  report.Fields()["file"] = run.File();
   if (!settings::WriteFileAtomically(run.File(), module::CardReportHtml(content))) {
     return report.Fail(kExitUsage, "Cannot write " + run.File());
   }

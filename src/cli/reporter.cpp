@@ -24,16 +24,15 @@ int Reporter::Finish(int exitCode) {
   const bool mayHaveCause = exitCode == kExitCommunicationFailure || exitCode == kExitRefused;
   const platform::Status cause = mayHaveCause && cause_ ? cause_() : platform::Status();
   if (json_) {
-    JsonObject object;
-    object.AddText("command", command_).AddBool("ok", exitCode == kExitOk);
-    if (!message_.empty()) object.AddText("message", message_);
+    Json object = {{"command", command_}, {"ok", exitCode == kExitOk}};
+    if (!message_.empty()) object["message"] = message_;
     if (!cause.ok()) {
-      object.AddObject("cause", JsonObject()
-                                    .AddText("layer", platform::LayerName(cause.layer()))
-                                    .AddInt("code", cause.code())
-                                    .AddText("text", cause.text()));
+      object["cause"] = {{"layer", platform::LayerName(cause.layer())},
+                         {"code", cause.code()},
+                         {"text", cause.text()}};
     }
-    out_ << object.AddMembers(fields_).Text() << '\n';
+    object.update(fields_);
+    out_ << JsonText(object) << '\n';
   }
   out_.flush();
   if (!cause.ok() && err_) *err_ << "vesmer-cli: cause: " << cause.Text() << '\n' << std::flush;

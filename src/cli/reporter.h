@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/json_writer.h"
+#include "cli/json_output.h"
 #include "platform/status.h"
 
 namespace vesmer::cli {
@@ -31,7 +31,7 @@ class Reporter {
   void Line(std::string_view text);
   // A message of the design's texts: a line of the text form, "message" of the JSON form.
   void Message(std::string_view text);
-  JsonObject& Fields() { return fields_; }
+  Json& Fields() { return fields_; }
 
   // Writes the JSON form, its "ok" member telling success; returns `exitCode`.
   int Finish(int exitCode);
@@ -43,7 +43,7 @@ class Reporter {
   bool json_;
   std::string command_;
   std::string message_;
-  JsonObject fields_;
+  Json fields_ = Json::object();
   std::ostream* err_ = nullptr;
   std::function<platform::Status()> cause_;
 };

@@ -20,7 +20,7 @@ int RunScaleCommand(CliRun& run, uint16_t code, MessageRule message) {
   const int16_t resultCode = answer.resultCode;
   report.Message(message(answer.status, resultCode));
   if (!answer.Answered()) return report.Finish(kExitCommunicationFailure);
-  report.Fields().AddInt("resultCode", resultCode);
+  report.Fields()["resultCode"] = resultCode;
   if (resultCode != module::result::kDone) {
     report.Line("result code " + std::to_string(resultCode));
     return report.Finish(kExitRefused);
@@ -30,7 +30,8 @@ int RunScaleCommand(CliRun& run, uint16_t code, MessageRule message) {
     const bool kilograms = state.block.weightUnits != 0;
     const float tare = state.block.tareWeight * state.weightUnitFactor;
     report.Line("Tare Weight  " + module::WeightText(tare, kilograms));
-    report.Fields().AddText("unit", module::WeightUnitText(kilograms)).AddNumber("tareWeight", tare);
+    report.Fields()["unit"] = module::WeightUnitText(kilograms);
+    report.Fields()["tareWeight"] = JsonNumber(tare);
   }
   return report.Finish(kExitOk);
 }

@@ -16,19 +16,18 @@ int RunSerials(CliRun& run) {
   report.Line(std::to_string(sensors) + " sensors, " + std::to_string(switches) + " J-Box switches");
 
   // The list ends at the first index without an answer, whatever the count said.
-  std::vector<JsonObject> serials;
+  Json serials = Json::array();
   for (int index = 0; index < module::kSensorSerialSlots; ++index) {
     const module::CardAnswer answer = module::ReadSensorSerial(state, index);
     if (!answer.Answered() || answer.length == 0) break;
     const std::string serial = module::SensorSerialText(answer);
     report.Line("Load sensor #" + std::to_string(index + 1) + "  " + serial);
-    serials.push_back(JsonObject().AddInt("sensor", index + 1).AddText("serial", serial));
+    serials.push_back({{"sensor", index + 1}, {"serial", serial}});
   }
   if (serials.empty()) report.Line("No Y4 sensors found");
-  report.Fields()
-      .AddInt("sensors", sensors)
-      .AddInt("switches", switches)
-      .AddArray("serials", serials);
+  report.Fields()["sensors"] = sensors;
+  report.Fields()["switches"] = switches;
+  report.Fields()["serials"] = serials;
   return report.Finish(kExitOk);
 }
 

@@ -45,24 +45,25 @@ std::string RateText(const WeightRecord& weight, const LiveUnit& unit) {
   return module::WeightText(weight.rateOfChange * unit.factor, unit.kilograms) + "/s";
 }
 
-void AddWeightFields(JsonObject& fields, const WeightRecord& weight, float tareWeight) {
+void AddWeightFields(Json& fields, const WeightRecord& weight, float tareWeight) {
   const LiveUnit unit = UnitOf(weight);
-  fields.AddText("unit", module::WeightUnitText(unit.kilograms))
-      .AddNumber("grossWeight", weight.grossWeight * unit.factor)
-      .AddNumber("netWeight", weight.netWeight * unit.factor)
-      .AddNumber("tareWeight", tareWeight * unit.factor)
-      .AddNumber("rateOfChange", weight.rateOfChange * unit.factor)
-      .AddInt("statusWord", weight.statusWord)
-      .AddBool("motion", weight.statusWord & status::kMotion)
-      .AddBool("exciteError", weight.statusWord & status::kExcitationError)
-      .AddBool("conversionError", weight.statusWord & status::kConversionError)
-      .AddBool("converterFailure", weight.statusWord & status::kConverterFailure)
-      .AddBool("tareAllowed", weight.statusWord & status::kTareAllowed)
-      .AddBool("zeroAllowed", weight.statusWord & status::kZeroAllowed)
-      .AddText("relay1", Relay(weight, module::relay_bits::kRelay1High))
-      .AddText("relay2", Relay(weight, module::relay_bits::kRelay2High))
-      .AddNumber("excitationCurrent", weight.excitationCurrent)
-      .AddInt("signalCount", weight.signalCount);
+  const auto bit = [&](uint16_t mask) { return (weight.statusWord & mask) != 0; };
+  fields.update(Json{{"unit", module::WeightUnitText(unit.kilograms)},
+                     {"grossWeight", JsonNumber(weight.grossWeight * unit.factor)},
+                     {"netWeight", JsonNumber(weight.netWeight * unit.factor)},
+                     {"tareWeight", JsonNumber(tareWeight * unit.factor)},
+                     {"rateOfChange", JsonNumber(weight.rateOfChange * unit.factor)},
+                     {"statusWord", weight.statusWord},
+                     {"motion", bit(status::kMotion)},
+                     {"exciteError", bit(status::kExcitationError)},
+                     {"conversionError", bit(status::kConversionError)},
+                     {"converterFailure", bit(status::kConverterFailure)},
+                     {"tareAllowed", bit(status::kTareAllowed)},
+                     {"zeroAllowed", bit(status::kZeroAllowed)},
+                     {"relay1", Relay(weight, module::relay_bits::kRelay1High)},
+                     {"relay2", Relay(weight, module::relay_bits::kRelay2High)},
+                     {"excitationCurrent", JsonNumber(weight.excitationCurrent)},
+                     {"signalCount", weight.signalCount}});
 }
 
 void ReportWeight(Reporter& report, const WeightRecord& weight, float tareWeight) {

@@ -16,6 +16,10 @@ namespace {
 // are not each preceded by a read that finds nothing. A loss within it fails the next message
 // as a loss just after sending would; an I/O thread takes about as long to wake and see one.
 constexpr std::chrono::microseconds kJustRead{100};
+// A message that waits for the connection gives up this soon, well within the link's
+// one-second wait, so that its failure names the processor; the connection goes on being made
+// for the next message.
+constexpr std::chrono::milliseconds kConnectionWait{750};
 
 }  // namespace
 
@@ -155,25 +159,41 @@ void EthernetSession::Send(std::vector<uint8_t> packet, std::chrono::millisecond
   Complete(TransportReply{kCompletionTimedOut, {}});
   const uint64_t id = ++nextId_;
   const auto tns = static_cast<uint16_t>(packet[2] | packet[3] << 8);
-  awaited_.emplace(Awaited{id, tns, std::move(packet), std::move(deliver), timeout,
-                           std::chrono::steady_clock::now() + timeout, std::nullopt});
-  if (!driven_) {
-    awaited_->timer.emplace(io_, timeout).async_wait([this, id](const asio::error_code& ec) {
-      if (!ec && awaited_ && awaited_->id == id) TimeOut();
-    });
-  }
-  Connect([this, id](bool ok) {
+  const bool waitsForConnection = state_ != State::kUp;
+  awaited_.emplace(Awaited{id, tns, std::move(packet), std::move(deliver), timeout, {},
+                           std::nullopt});
+  Await(waitsForConnection ? std::min(timeout, kConnectionWait) : timeout);
+  Connect([this, id, waitsForConnection](bool ok) {
     if (!awaited_ || awaited_->id != id) return;
     if (!ok) {
       Complete(TransportReply{kCompletionConnectionLost, {}, lastFailure_});
       return;
     }
+    // Connected in time: the reply gets the message's whole timeout from now.
+    if (waitsForConnection) Await(awaited_->timeout);
     // An empty packet marks the message as sent: only now may a reply complete it.
     Write(enip::EncodeExecutePccc(session_, requestor_, std::exchange(awaited_->packet, {})));
   });
 }
 
+void EthernetSession::Await(std::chrono::milliseconds wait) {
+  awaited_->deadline = std::chrono::steady_clock::now() + wait;
+  if (driven_) return;
+  awaited_->timer.emplace(io_, wait).async_wait([this, id = awaited_->id](const asio::error_code& ec) {
+    if (!ec && awaited_ && awaited_->id == id) TimeOut();
+  });
+}
+
 void EthernetSession::TimeOut() {
+  if (!awaited_->packet.empty()) {
+    // Never sent: the connection or its session is still being made.
+    Complete(TransportReply{kCompletionConnectionLost, {},
+                            {platform::Layer::kConnection, 0,
+                             "no EtherNet/IP session with " + Peer() + " within " +
+                                 std::to_string(std::min(awaited_->timeout, kConnectionWait).count()) +
+                                 " ms; still connecting"}});
+    return;
+  }
   Complete(TransportReply{kCompletionTimedOut, {},
                           {platform::Layer::kDriver, kCompletionTimedOut,
                            "no reply from " + Peer() + " within " +

@@ -42,7 +42,9 @@ class EthernetSession {
   // settings' open timeout.
   void Connect(Done done);
   // Sends `packet` (CMD, STS, TNS, FNC, ...) and awaits its reply for `timeout`. A message still
-  // awaited is given up first: it completes with kCompletionTimedOut.
+  // awaited is given up first: it completes with kCompletionTimedOut. One that must wait for
+  // the connection waits at most 750 ms for it, then fails saying so (kCompletionConnectionLost)
+  // while the connection goes on being made.
   void Send(std::vector<uint8_t> packet, std::chrono::milliseconds timeout, DeliverReply deliver);
   // Gives up the awaited message, unregisters the session and closes; `done` follows once.
   void Shutdown(std::function<void()> done);
@@ -79,6 +81,8 @@ class EthernetSession {
   void ReadFrame(uint64_t generation, std::function<void(std::span<const uint8_t>)> onFrame);
   void ReadReplies(uint64_t generation);
   void HandleReply(std::span<const uint8_t> frame);
+  // The awaited message gives up `wait` from now.
+  void Await(std::chrono::milliseconds wait);
   void TimeOut();
   void Write(std::vector<uint8_t> frame);
   void WriteNext(uint64_t generation);

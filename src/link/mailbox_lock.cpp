@@ -109,6 +109,10 @@ platform::Status MailboxLock::TakeOne(const std::string& name,
   const platform::Clock& clock = timers_.clock();
   if (!file.TryLock()) {
     const WaitWatch::Scope watched(&wait_);
+    struct HolderNamed {
+      WaitWatch& wait;
+      ~HolderNamed() { wait.NameHolder({}); }
+    } named{wait_};
     while (!file.TryLock()) {
       const std::string waiting = WaitingText(file.Read());
       const platform::Clock::TimePoint now = clock.Now();
@@ -119,6 +123,7 @@ platform::Status MailboxLock::TakeOne(const std::string& name,
       }
       if (wait_.CancelRequested()) return WaitWatch::Cancelled();
       waited = true;
+      wait_.NameHolder(waiting);
       progress_.Waiting(waiting);
       PauseUntil(timers_, std::min(deadline, now + kPollInterval));
     }

@@ -1,5 +1,7 @@
 #include "link/wait_watch.h"
 
+#include <utility>
+
 namespace vesmer::link {
 
 void WaitWatch::Begin() {
@@ -13,6 +15,7 @@ void WaitWatch::Begin() {
 void WaitWatch::End() {
   if (--depth_ > 0) return;
   code_.reset();
+  holder_.clear();
   cancel_ = false;
   if (display_) display_->WaitEnded();
 }
@@ -23,20 +26,30 @@ void WaitWatch::NameCommand(uint16_t code, int boundSeconds) {
   commandSince_ = clock_.Now();
 }
 
+void WaitWatch::NameHolder(std::string waitingFor) { holder_ = std::move(waitingFor); }
+
 platform::Clock::Duration WaitWatch::Age() const {
   return Open() ? clock_.Now() - since_ : platform::Clock::Duration::zero();
 }
 
 bool WaitWatch::ShowsBar() const {
-  return Open() && code_ && clock_.Now() - commandSince_ >= kShowAfter;
+  if (!Open()) return false;
+  if (code_) return clock_.Now() - commandSince_ >= kShowAfter;
+  return !holder_.empty() && Age() >= kShowAfter;
 }
 
 std::string WaitWatch::Text() const {
   if (!ShowsBar()) return {};
+  std::string text = "Waiting for the card";
+  if (!holder_.empty()) text = "W" + holder_.substr(1);
+  if (!code_) {
+    return text + ": " +
+           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(Age()).count()) + " s";
+  }
   const auto waited =
       std::chrono::duration_cast<std::chrono::seconds>(clock_.Now() - commandSince_).count();
-  return "Waiting for the card: command " + std::to_string(*code_) + ", " +
-         std::to_string(waited) + " s of " + std::to_string(boundSeconds_);
+  return text + ": command " + std::to_string(*code_) + ", " + std::to_string(waited) + " s of " +
+         std::to_string(boundSeconds_);
 }
 
 void WaitWatch::RequestCancel() {

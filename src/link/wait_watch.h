@@ -55,14 +55,19 @@ class WaitWatch {
     WaitWatch* watch_;
   };
   void NameCommand(uint16_t code, int boundSeconds);
+  // While the card's lock is held by another program: for whom the wait is ("waiting for
+  // vesmer-cli, pid 4242"); empty once it is not.
+  void NameHolder(std::string waitingFor);
 
   bool Open() const { return depth_ > 0; }
   // How long the outermost open wait has lasted; zero when none is open.
   platform::Clock::Duration Age() const;
-  // A transaction has waited for its card for a second or more.
+  // A transaction has waited for its card, or a transfer for another program's hold of it, for a
+  // second or more.
   bool ShowsBar() const;
   bool TakesEvents() const { return Open() && Age() >= kTakeEventsAfter; }
-  // "Waiting for the card: command 105, 4 s of 30".
+  // "Waiting for the card: command 105, 4 s of 30"; "Waiting for vesmer-cli, pid 4242: command
+  // 105, 4 s of 30" while another program holds the card.
   std::string Text() const;
 
   // The operator's Cancel: the transaction waiting ends at its next frame boundary. Only
@@ -82,6 +87,7 @@ class WaitWatch {
   int depth_ = 0;
   platform::Clock::TimePoint since_{};
   std::optional<uint16_t> code_;
+  std::string holder_;
   int boundSeconds_ = 0;
   platform::Clock::TimePoint commandSince_{};
   bool cancel_ = false;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
-#include "cli/json_writer.h"
 #include "cli_fixture.h"
 #include "vesmer_version.h"
 
@@ -117,19 +114,6 @@ TEST_F(CliUnusableDriverTest, ItsCommandsFailWithTheDesignedTextAndTheReason) {
 
   EXPECT_EQ(Run({"--driver", "1", "version"}), 0);
   EXPECT_EQ(err.str(), "");
-}
-
-TEST(JsonWriter, EscapesAndNumbers) {
-  const std::string text = JsonObject()
-                               .AddText("text", "a\"b\\c\n\x01")
-                               .AddNumber("float", 0.1f)
-                               .AddNumber("nan", std::numeric_limits<float>::quiet_NaN())
-                               .AddInt("int", -7)
-                               .AddArray("list", {JsonObject().AddBool("b", false)})
-                               .Text();
-  EXPECT_EQ(text,
-            "{\"text\":\"a\\\"b\\\\c\\n\\u0001\",\"float\":0.1,\"nan\":null,\"int\":-7,"
-            "\"list\":[{\"b\":false}]}");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "dtl/ethernet_transport.h"
 
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 #include <mutex>
@@ -103,6 +107,32 @@ TEST_F(EthernetTransportTest, SessionRefusedOrNobodyListeningFailsEachMessageNot
                                     ": Connection refused");
   nobody.Close();
   EXPECT_EQ(nobody.Submit(1, Packet(1), 5000, [](TransportReply) {}), kDtlDriverNotOpen);
+}
+
+// A processor whose network takes the connection but whose session does not come yet: each
+// message gives up within the link's one-second wait and names it, while the connection goes
+// on being made.
+TEST_F(EthernetTransportTest, MessageWaitingForTheSessionGivesUpSoonAndNamesTheProcessor) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 4), 0);  // the kernel takes the connection; nobody answers
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const std::string where = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  EthernetTransport driver({.name = "plc", .host = "127.0.0.1", .port = ntohs(address.sin_port)});
+  ASSERT_EQ(driver.Open(), kDtlOk);
+  for (const uint16_t tns : {1, 2}) {
+    auto delivered = Send(driver, Packet(tns));
+    const TransportReply reply = Await(delivered);
+    EXPECT_EQ(reply.failure, kCompletionConnectionLost);
+    EXPECT_EQ(reply.cause.Text(), "connection: no EtherNet/IP session with " + where +
+                                      " within 750 ms; still connecting");
+  }
+  driver.Close();
+  ::close(listener);
 }
 
 TEST_F(EthernetTransportTest, ReplyWithAnotherTransactionNumberIsDroppedAndReadingGoesOn) {

@@ -179,15 +179,29 @@ TEST_F(MailboxLockTest, TheWaitEndsWhenTheHolderLetsGoAndRunsTimersMeanwhile) {
   std::optional<MailboxLock::Hold> held(first.lock.Take(30s));
   ASSERT_TRUE(held->ok());
   int ticks = 0;
+  std::string barText;
   timers.Add(250ms, true, [&] {
-    if (++ticks == 4) held.reset();
+    ++ticks;
+    if (ticks == 5) barText = second.wait.Text();
+    if (ticks == 6) held.reset();
   });
   const auto start = clock.Now();
   const MailboxLock::Hold taken = second.lock.Take(30s);
   EXPECT_TRUE(taken.ok()) << taken.status().Text();
-  EXPECT_GE(clock.Now() - start, 1s);
-  EXPECT_LT(clock.Now() - start, 1s + 50ms);
+  EXPECT_GE(clock.Now() - start, 1500ms);
+  EXPECT_LT(clock.Now() - start, 1550ms);
   EXPECT_FALSE(second.display.visible);
+  // The window's wait bar, with its Cancel, says for whom too.
+  EXPECT_EQ(barText, "W" + ThisWaiting().substr(1) + ": 1 s");
+  EXPECT_EQ(second.wait.Text(), "");
+}
+
+TEST_F(MailboxLockTest, TheOperatorsCancelEndsTheWait) {
+  const MailboxLock::Hold held = first.lock.Take(30s);
+  timers.Add(1500ms, true, [&] { second.wait.RequestCancel(); });
+  const MailboxLock::Hold refused = second.lock.Take(30s);
+  EXPECT_EQ(refused.status(), WaitWatch::Cancelled());
+  EXPECT_TRUE(held.ok());
 }
 
 TEST_F(MailboxLockTest, OnlyFramesToTheSameMailboxOrAreaWaitForEachOther) {
