@@ -29,9 +29,14 @@ void OpenManual(QMainWindow& window, const QString& pageName) {
   }
   const QUrl url = ManualUrl(file, ManualAnchor(pageName));
   if (!QDesktopServices::openUrl(url)) {
-    QMessageBox::warning(&window, "Manual",
-                         "No program could be started to show the manual. Open it in a web "
-                         "browser:\n" + url.toString());
+    QMessageBox box(QMessageBox::Warning, "Manual",
+                    "No program could be started to show the manual. Open it in a web "
+                    "browser:\n" + url.toString(),
+                    QMessageBox::Ok, &window);
+    box.setObjectName("ManualNotShown");
+    // The address is to be copied into a browser.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
   }
 }
 
