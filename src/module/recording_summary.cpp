@@ -135,6 +135,18 @@ std::string DurationText(platform::Clock::Duration duration) {
   return text;
 }
 
+std::string SizeText(uint64_t bytes) {
+  if (bytes < 1000) return std::to_string(bytes) + " bytes";
+  char text[64];
+  const double value = static_cast<double>(bytes);
+  if (bytes < 1'000'000) {
+    std::snprintf(text, sizeof text, "%.1f kB", value / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f MB", value / 1e6);
+  }
+  return text;
+}
+
 namespace {
 
 std::string Labelled(const std::string& label, const std::string& value) {

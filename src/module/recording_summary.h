@@ -77,6 +77,9 @@ std::string SummaryText(const RecordingSummary& summary);
 // "4.2 s" under a minute, "1 h 02 min 05 s" from there.
 std::string DurationText(platform::Clock::Duration duration);
 
+// "840 bytes", "12.3 kB", "4.5 MB" (powers of 1000, as the cap counts).
+std::string SizeText(uint64_t bytes);
+
 // The inverse of IsoLocalTime; empty when `text` is not of its form.
 std::optional<platform::Clock::WallTime> ParseIsoTime(std::string_view text);
 

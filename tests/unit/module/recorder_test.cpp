@@ -377,5 +377,36 @@ TEST(RecordingSummaryTest, LinesOfAnotherKindOrUnitAreNamedAndLeftOut) {
   EXPECT_EQ(SummarizeFolder(folder.File("none")).error, "no recording folder " + folder.File("none"));
 }
 
+TEST(RecordingSummaryTest, SizesAndDurationsForPeople) {
+  const struct {
+    uint64_t bytes;
+    const char* text;
+  } sizes[] = {{0, "0 bytes"},         {999, "999 bytes"},      {1000, "1.0 kB"},
+               {123'456, "123.5 kB"}, {1'000'000, "1.0 MB"}, {4'560'000'000, "4560.0 MB"}};
+  for (const auto& size : sizes) EXPECT_EQ(SizeText(size.bytes), size.text) << size.bytes;
+  const struct {
+    platform::Clock::Duration duration;
+    const char* text;
+  } durations[] = {{milliseconds(4240), "4.2 s"},
+                   {seconds(59), "59.0 s"},
+                   {seconds(60), "0 h 01 min 00 s"},
+                   {seconds(4 * 3600 + 125), "4 h 02 min 05 s"}};
+  for (const auto& d : durations) EXPECT_EQ(DurationText(d.duration), d.text) << d.text;
+}
+
+TEST(RecordingSummaryTest, IsoTimesReadBackAsWritten) {
+  const UtcZone restore;  // puts back the zone from before the test at its end
+  for (const char* tz : {"UTC", "Europe/Berlin", "America/St_Johns"}) {
+    setenv("TZ", tz, 1);
+    tzset();
+    const WallTime time = kBeforeFour + milliseconds(123);
+    EXPECT_EQ(ParseIsoTime(IsoLocalTime(time)), time) << tz;
+  }
+  for (const char* bad : {"", "2027-01-01T03:59:58.123", "2027-01-01 03:59:58.123+00:00",
+                          "2027-01-01T03:59:5x.123+00:00"}) {
+    EXPECT_FALSE(ParseIsoTime(bad).has_value()) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace vesmer::module
