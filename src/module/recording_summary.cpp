@@ -29,6 +29,7 @@ void SummaryBuilder::Start(WallTime time) {
   sessionStart_.reset();
   outageStart_.reset();
   previousRow_.reset();
+  lastReading_.reset();
   See(time);
 }
 
@@ -44,6 +45,7 @@ void SummaryBuilder::Row(const TrendSample& sample) {
     summary_.inMotion += sample.time - previousRow_->time;
   }
   previousRow_ = sample;
+  lastReading_ = sample.time;
   const char* unit = WeightUnitText(sample.kilograms);
   if (summary_.unit.empty()) summary_.unit = unit;
   if (summary_.unit != unit) {
@@ -72,7 +74,9 @@ void SummaryBuilder::Failure(WallTime time, const std::string& cause) {
   ++summary_.failuresByCause[cause];
   previousRow_.reset();
   if (!outageStart_) {
-    outageStart_ = time;
+    // The failed poll is logged when it gives up: the card was last heard at the reading
+    // before it.
+    outageStart_ = lastReading_.value_or(time);
     ++summary_.outages;
   }
 }
@@ -94,6 +98,7 @@ void SummaryBuilder::Stop(WallTime time) {
   sessionStart_.reset();
   outageStart_.reset();
   previousRow_.reset();
+  lastReading_.reset();
 }
 
 void SummaryBuilder::EndOutage(WallTime time, RecordingSummary& summary) const {

@@ -20,6 +20,8 @@ struct RecordingSummary {
   int64_t failedPolls = 0;
   std::map<std::string, int64_t> failuresByCause;
   int64_t outages = 0;
+  // From the last reading before an outage's first failed poll to the first reading after it
+  // (or the end of the recording).
   platform::Clock::Duration longestOutage{};
   std::optional<platform::Clock::WallTime> longestOutageStart;
   int64_t rows = 0;
@@ -64,6 +66,7 @@ class SummaryBuilder {
   std::optional<WallTime> sessionStart_;
   std::optional<WallTime> last_;
   std::optional<WallTime> outageStart_;
+  std::optional<WallTime> lastReading_;
   // The row before, while no failure came after it: motion counts from it to the next row.
   std::optional<TrendSample> previousRow_;
   // Least-squares sums, time in hours from the first row.

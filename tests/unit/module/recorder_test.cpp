@@ -222,7 +222,7 @@ TEST_F(RecorderTest, TheFolderSaysWhatTheRecorderSaw) {
   EXPECT_EQ(live.polls, 8);
   EXPECT_EQ(live.failuresByCause.at("link: no completion, \"late\""), 2);
   EXPECT_EQ(live.outages, 1);
-  EXPECT_EQ(live.longestOutage, milliseconds(2000));
+  EXPECT_EQ(live.longestOutage, milliseconds(2200));  // from the reading at 200 ms
   EXPECT_EQ(live.relayChanges, (std::array<int64_t, 2>{4, 3}));
   EXPECT_EQ(live.inMotion, milliseconds(400));
   EXPECT_EQ(live.watched, milliseconds(3000));
@@ -320,12 +320,12 @@ TEST(RecordingSummaryTest, FiguresOfKnownRecordings) {
         {3, "failure", "link: late"}, {4, "failure", "card: busy"}, {6, "recovery"},
         {6, nullptr, "", 5}, {10, "failure", "link: late"}, {11, "recovery"},
         {11, nullptr, "", 5}, {12, "stop"}},
-       12, 7, {{"link: late", 3}, {"card: busy", 1}}, 2, 5, 5, 5, 5, 0.0, 0, {0, 0}},
+       12, 7, {{"link: late", 3}, {"card: busy", 1}}, 2, 6, 5, 5, 5, 0.0, 0, {0, 0}},
       {"motion counts between readings, never across a failure",
        {{0, "start"}, {0, nullptr, "", 1, true}, {1, nullptr, "", 1, true},
         {2, nullptr, "", 1}, {3, nullptr, "", 1, true}, {4, "failure", "link: late"},
         {5, "recovery"}, {5, nullptr, "", 1}, {5, "stop"}},
-       5, 6, {{"link: late", 1}}, 1, 1, 1, 1, 1, 0.0, 2, {0, 0}},
+       5, 6, {{"link: late", 1}}, 1, 2, 1, 1, 1, 0.0, 2, {0, 0}},
       {"a program killed without its stop line, then started again",
        {{0, "start"}, {0, nullptr, "", 4}, {10, nullptr, "", 4}, {100, "start"},
         {100, nullptr, "", 4}, {110, "stop"}},
@@ -333,7 +333,11 @@ TEST(RecordingSummaryTest, FiguresOfKnownRecordings) {
       {"an outage the stop ends, and relay changes",
        {{0, "start"}, {0, nullptr, "", 2}, {1, "relay 1", "High"}, {2, "relay 1", "Low"},
         {3, "relay 2", "High"}, {4, "failure", "link: late"}, {9, "stop"}},
-       9, 2, {{"link: late", 1}}, 1, 5, 2, 2, 2, std::nullopt, 0, {2, 1}},
+       9, 2, {{"link: late", 1}}, 1, 9, 2, 2, 2, std::nullopt, 0, {2, 1}},
+      {"an outage from the start, before any reading",
+       {{0, "start"}, {2, "failure", "link: late"}, {5, "recovery"}, {5, nullptr, "", 1},
+        {6, "stop"}},
+       6, 2, {{"link: late", 1}}, 1, 3, 1, 1, 1, std::nullopt, 0, {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
