@@ -24,6 +24,8 @@ int RunLogInit(CliRun& run);
 int RunProbe(CliRun& run);
 int RunRack(CliRun& run);
 int RunWatch(CliRun& run);
+// A test with known weights: each step's prompt on the output, its Enter from the input.
+int RunTestWeights(CliRun& run);
 // The summary of the recording in `folder`, from its files: no card is needed.
 int RunWatchSummary(const std::string& folder, std::ostream& out, std::ostream& err);
 
