@@ -29,6 +29,8 @@ constexpr double kSilentMessagesGoal = 60;
 constexpr int kSlowCardMs = 20;
 constexpr double kSlowCardFramesGoal = 8;
 constexpr double kSlowCardLatencyGoalMs = 25;
+// A remote rack whose ladder takes this long per request.
+constexpr int kRemoteLadderMs = 20;
 // A rack scan of slots 1 to 30 with cards in two of them: one refused response-block read per
 // empty slot; per card a response-block read and three transactions (version, serial number,
 // weight); last, one read where commands go.
@@ -215,6 +217,30 @@ std::vector<Figure> SlowCardFigures(const LinkRuns& runs) {
   };
 }
 
+// A card in a remote rack whose ladder takes 20 ms to carry out each remote request: what a
+// whole parameter read costs through the remote frames.
+std::vector<Figure> RemoteLadderFigures(const LinkRuns& runs) {
+  SimServerProcess sim({"--ladder-delay", std::to_string(kRemoteLadderMs)});
+  Require(sim.port() != 0, "vesmer-sim did not start");
+  EthernetLink link(sim.port());
+  Require(link.Open() == 0, "the link could not make first contact");
+  link.state().link.settings.RemoteUnit = 1;
+  std::vector<double> readMs, readFrames;
+  for (int i = 0; i < runs.slowTransactions; ++i) {
+    const uint64_t before = link.frames();
+    const auto start = Clock::now();
+    Require(module::ReadParameterBlock(link.state()).ok(), "a remote parameter read failed");
+    readMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    readFrames.push_back(double(link.frames() - before));
+  }
+  return {
+      {"full parameter read, remote frames, ladder taking 20 ms", Median(readMs), "ms", "", {},
+       "", {}, "each piece of a read and of a write has ten polls, 28 ms apart"},
+      {"frames per full parameter read, remote frames, ladder taking 20 ms", Median(readFrames),
+       "", "", {}, "", {}, ""},
+  };
+}
+
 // vesmer-cli rack and the Comm Setup page's Rack list against a rack with cards in slots 3
 // and 5, served as fast as the messages come.
 std::vector<Figure> RackScanFigures(const LinkRuns& runs) {
@@ -262,6 +288,8 @@ std::vector<Figure> MeasureLink(const LinkRuns& runs) {
   figures.insert(figures.end(), slow.begin(), slow.end());
   const std::vector<Figure> rack = RackScanFigures(runs);
   figures.insert(figures.end(), rack.begin(), rack.end());
+  const std::vector<Figure> remote = RemoteLadderFigures(runs);
+  figures.insert(figures.end(), remote.begin(), remote.end());
   return figures;
 }
 

@@ -1,19 +1,56 @@
 #include "app/help_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <utility>
+
 #include "app/about_text.h"
 #include "app/keyboard_shortcuts.h"
+#include "app/manual.h"
 
 namespace vesmer::app {
 
-void AddHelpMenu(QMainWindow& window) {
+namespace {
+
+void OpenManual(QMainWindow& window, const QString& pageName) {
+  const QStringList candidates = ManualCandidates(QCoreApplication::applicationDirPath());
+  const QString file = FindManual(candidates);
+  if (file.isEmpty()) {
+    QMessageBox::warning(&window, "Manual",
+                         "The manual is not installed. It is looked for at:\n" +
+                             candidates.join('\n'));
+    return;
+  }
+  const QUrl url = ManualUrl(file, ManualAnchor(pageName));
+  if (!QDesktopServices::openUrl(url)) {
+    QMessageBox box(QMessageBox::Warning, "Manual",
+                    "No program could be started to show the manual. Open it in a web "
+                    "browser:\n" + url.toString(),
+                    QMessageBox::Ok, &window);
+    box.setObjectName("ManualNotShown");
+    // The address is to be copied into a browser.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+  }
+}
+
+}  // namespace
+
+void AddHelpMenu(QMainWindow& window, std::function<QString()> shownPage) {
   QMenu* help = window.menuBar()->addMenu("&Help");
   help->setObjectName("HelpMenu");
+  QAction* manual = help->addAction("&Manual");
+  manual->setObjectName("ManualAction");
+  // Shift+F1 is Qt's What's This key, which the fields' own help answers to.
+  manual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+  QObject::connect(manual, &QAction::triggered, &window,
+                   [&window, shownPage = std::move(shownPage)] { OpenManual(window, shownPage()); });
   QAction* shortcuts = help->addAction("&Keyboard shortcuts");
   shortcuts->setObjectName("ShortcutsAction");
   shortcuts->setShortcut(QKeySequence(Qt::Key_F1));

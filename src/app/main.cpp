@@ -12,8 +12,9 @@
 #include "app/main_window.h"
 #include "app/program_drivers.h"
 #include "app/start_page.h"
-#include "app/virtual_scale_load.h"
+#include "platform/clock.h"
 #include "simdriver/built_in_rack.h"
+#include "simdriver/virtual_scale_load.h"
 #include "ui/cal_date_dialog.h"
 
 namespace {
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     const vesmer::simdriver::BuiltInRack builtIn = vesmer::simdriver::BuiltInRackFromEnvironment();
     if (!builtIn.config) throw std::invalid_argument(builtIn.error);
     auto rack = std::make_shared<vesmer::sim::Rack>(*builtIn.config);
-    vesmer::app::VirtualScaleLoad load(rack);
+    vesmer::simdriver::VirtualScaleLoad load(rack, vesmer::platform::SystemClock());
     vesmer::app::MainWindowServices services;
     services.setUpDrivers = [rack](vesmer::platform::Clock& clock) {
       return vesmer::app::SetUpProgramDrivers(clock, rack);

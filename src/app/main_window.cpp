@@ -17,7 +17,6 @@
 #include "app/page_control.h"
 #include "app/page_reread.h"
 #include "app/unsaved_edits_guard.h"
-#include "link/command_transaction.h"
 #include "module/startup.h"
 #include "settings/address_builder.h"
 #include "ui/comm_page.h"
@@ -51,15 +50,14 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
   // Connecting to the drivers takes network round trips, and a driver that does not answer
   // takes its whole open timeout: the window is built meanwhile. Nothing the building does
   // looks at the link; the start-up sequence waits for the opening where it opens the link.
-  std::future<void> opening =
-      std::async(std::launch::async, [this] { state_.link.session.OpenLinkSession(); });
+  std::future<void> opening = std::async(std::launch::async, [this] { state_.OpenLinkSession(); });
   BuildWindow();
   FormCreate([&opening] { opening.get(); });
 }
 
 TForm1::~TForm1() {
   FormDestroy();
-  state_.link.progress.AttachDisplay(nullptr);
+  state_.AttachProgressDisplay(nullptr);
   delete waitBar_;
   // The pages and the status line refer to the run state and the trace window to the
   // library: they go first.
@@ -85,8 +83,8 @@ void TForm1::BuildWindow() {
   if (intro_) connect(intro_->SysCal(), &QPushButton::clicked, this, &TForm1::SysCalClick);
 
   progressBar_ = new ui::CommProgressBar(central);
-  state_.link.progress.AttachDisplay(progressBar_);
-  waitBar_ = new ui::WaitBar(state_.link.wait, central);
+  state_.AttachProgressDisplay(progressBar_);
+  waitBar_ = new ui::WaitBar(state_.waitWatch(), central);
 
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(pageControl_, 1);
@@ -105,7 +103,10 @@ void TForm1::BuildWindow() {
   reread->setObjectName("RereadAction");
   reread->setShortcut(QKeySequence(Qt::Key_F5));
   connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
-  AddHelpMenu(*this);
+  AddHelpMenu(*this, [this] {
+    const QWidget* shown = pageControl_->currentWidget();
+    return shown ? shown->objectName() : QString();
+  });
   ui::RestorePlacement(*this, services_.placementFile, "MainWindow", QSize(960, 720));
 }
 
@@ -152,12 +153,12 @@ std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
   module::ReopenLink(state_, [&] {
     drivers::RebuildDrivers(drivers_, services_.readDrivers());
     // Before the first contact, which must go to the driver chosen and no other.
-    settings::ConnectionSettings& settings = state_.link.settings;
+    settings::ConnectionSettings& settings = state_.settings();
     if (!renames) return;
     settings.DriverIndex =
         module::ChosenDriverAfter(settings.DriverIndex, before, tableNames(), renames);
     if (settings.DTSAFILEUSE == 0) {
-      settings::BuildAddressFromSettings(settings, state_.link.destination);
+      settings::BuildAddressFromSettings(settings, state_.destination());
     }
   });
   const std::string message = module::FirstContact(state_);
@@ -167,7 +168,7 @@ std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
   return message;
 }
 
-void TForm1::FormDestroy() { state_.link.session.CloseLinkSession(); }
+void TForm1::FormDestroy() { state_.CloseLinkSession(); }
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -188,7 +189,7 @@ void TForm1::PageControlChanging(int leavingIndex) {
 void TForm1::PageControlChange(int index) {
   // The new page is drawn before its entry work reads the card.
   repaint();
-  state_.link.transaction.ClearBusyFlag();
+  state_.ClearBusyFlag();
   ui::Page& page = *pages_.at(static_cast<size_t>(index)).page;
   // The page shows the card's values afresh: no frame of an entry refused before stays.
   ui::ClearRejectedMarks(page);
@@ -201,7 +202,7 @@ void TForm1::SysCalClick() {
 
 void TForm1::OpenDriversDialog(QWidget* owner) {
   const auto apply = [this](const module::DriversFile& saved) {
-    const int32_t was = state_.link.settings.DriverIndex;
+    const int32_t was = state_.settings().DriverIndex;
     const std::string wasName =
         was >= 0 && static_cast<size_t>(was) < drivers_.library->DriverCount()
             ? drivers_.library->driver(static_cast<size_t>(was)).Name()
@@ -209,7 +210,7 @@ void TForm1::OpenDriversDialog(QWidget* owner) {
     const std::string contact =
         ApplyDrivers([&saved](const std::string& name) { return saved.NameNow(name); });
     std::string told = contact;
-    const int32_t now = state_.link.settings.DriverIndex;
+    const int32_t now = state_.settings().DriverIndex;
     if (!wasName.empty() && now < 0) {
       told += (told.empty() ? "" : " ") + wasName +
               ", the driver chosen on Comm Setup, is gone: choose another there.";

@@ -64,7 +64,7 @@ class TForm1 : public QMainWindow {
   module::RunState& state() { return state_; }
   ui::PageContext& pageContext() { return context_; }
   platform::TimerQueue& timers() { return timers_; }
-  platform::TimerQueue::TimerId timer1() const { return state_.link.timer1; }
+  platform::TimerQueue::TimerId timer1() const { return state_.tickTimer(); }
   platform::TimerQueue::TimerId timer2() const { return timer2_; }
   const drivers::DriverSetup& drivers() const { return drivers_; }
   FileMenu& fileMenu() { return *fileMenu_; }

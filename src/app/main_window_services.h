@@ -10,10 +10,12 @@
 #include "app/program_drivers.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
+#include "factory/tform6.h"
 #include "drivers/driver_setup.h"
 #include "platform/clock.h"
 #include "settings/config_location.h"
 #include "settings/station_address_file.h"
+#include "ui/field_help.h"
 #include "ui/page_context.h"
 #include "ui/page_set.h"
 #include "ui/window_placement.h"
@@ -46,8 +48,12 @@ struct MainWindowServices {
   FactoryDialogOpener openFactoryDialog = [values = std::make_shared<factory::SysCalValues>()](
                                               QWidget* owner, ui::PageContext& context) {
     factory::MessageBoxReporter messages;
-    factory::ShowSysCalDialog(
-        owner, {context.state, context.settingsFile, *values, context.timers.clock()}, messages);
+    if (const std::unique_ptr<factory::TForm6> dialog = factory::CreateSysCalDialog(
+            owner, {context.state, context.settingsFile, *values, context.timers.clock()},
+            messages)) {
+      ui::ApplyFieldHelp(*dialog, "Form6");
+      dialog->exec();
+    }
   };
 };
 

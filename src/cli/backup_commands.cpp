@@ -75,7 +75,7 @@ int RunRestore(CliRun& run) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
   // What is written rests on what was read: no other program's restore comes between them.
-  const link::MailboxLock::Hold hold = state.card.HoldMailbox();
+  const module::MailboxHold hold = state.card.HoldMailbox();
   if (!hold.ok()) return report.Fail(FailureExit(hold.status()), module::kCommunicationFailure);
   const module::ParsedBackup& backup = *run.backup;
   module::RestorePlan plan;

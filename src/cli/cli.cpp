@@ -138,7 +138,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   platform::TimerQueue timers(env.clock);
   WaitNotice waitNotice(env.err);
   module::RunState state(env.dtl, timers);
-  state.link.progress.AttachDisplay(&waitNotice);
+  state.AttachProgressDisplay(&waitNotice);
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
   const std::vector<std::string> problems = module::StartUp(
       state, settingsFile, env.dtsaPath,
@@ -149,8 +149,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   }
   // The reasons of the drivers that did not open go with the listing of the drivers, and with
   // every command that cannot reach the card through its chosen driver.
-  const link::LinkSession& session = state.link.session;
-  if ((!session.IsOpen() || session.DestinationDriverFailed() || entry.name == "drivers") &&
+  if ((!state.LinkOpen() || state.DestinationDriverFailed() || entry.name == "drivers") &&
       entry.name != "probe") {
     for (const std::string& failure : drivers::DriverOpenFailures(env.dtl)) {
       env.err << "vesmer-cli: driver " << failure << "\n";
@@ -166,8 +165,8 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   } else {
     exitCode = entry.run(run);
   }
-  state.link.session.CloseLinkSession();
-  state.link.progress.AttachDisplay(nullptr);
+  state.CloseLinkSession();
+  state.AttachProgressDisplay(nullptr);
   return exitCode;
 }
 

@@ -6,16 +6,16 @@ namespace vesmer::cli {
 
 int RunDrivers(CliRun& run) {
   Reporter report = run.MakeReporter();
-  const link::LinkSession& session = run.state.link.session;
-  if (!session.IsOpen()) return report.Fail(kExitCommunicationFailure, module::kLinkNotOpenMessage);
+  const module::RunState& state = run.state;
+  if (!state.LinkOpen()) return report.Fail(kExitCommunicationFailure, module::kLinkNotOpenMessage);
 
-  const settings::AddressRecord& record = run.state.link.destination;
+  const settings::AddressRecord& record = state.destination();
   Json drivers = Json::array();
-  for (int32_t i = 0; i < session.DriverCount(); ++i) {
+  for (int32_t i = 0; i < state.DriverCount(); ++i) {
     const bool selected = record.Type() == settings::AddressRecord::kDriverAndStation &&
                           record.DriverIndex() == i;
-    report.Line(std::to_string(i) + "  " + session.DriverName(i) + (selected ? "  (selected)" : ""));
-    drivers.push_back({{"index", i}, {"name", session.DriverName(i)}, {"selected", selected}});
+    report.Line(std::to_string(i) + "  " + state.DriverName(i) + (selected ? "  (selected)" : ""));
+    drivers.push_back({{"index", i}, {"name", state.DriverName(i)}, {"selected", selected}});
   }
   report.Fields()["drivers"] = drivers;
   return report.Finish(kExitOk);

@@ -52,12 +52,12 @@ int RunProbe(CliRun& run) {
   if (settings::ReadTextFile(path).state == settings::TextFile::State::kRead) {
     const bool sound = run.startupProblems.empty();
     list.Check("settings", sound,
-               "settings read from " + path + " (" + SettingsSummary(state.link.settings) + ")");
+               "settings read from " + path + " (" + SettingsSummary(state.settings()) + ")");
     for (const std::string& problem : run.startupProblems) list.Check("settings", false, problem);
   } else {
     list.Check("settings", false,
                "settings: " + path + " could not be read; the defaults are used (" +
-                   SettingsSummary(state.link.settings) + ")");
+                   SettingsSummary(state.settings()) + ")");
   }
 
   const module::DriverChecks checks = module::CheckDriver(

@@ -7,7 +7,7 @@ namespace vesmer::cli {
 
 int RunRack(CliRun& run) {
   Reporter report = run.MakeReporter();
-  if (!run.state.link.session.IsOpen()) {
+  if (!run.state.LinkOpen()) {
     return report.Fail(kExitCommunicationFailure, module::kLinkNotOpenMessage);
   }
   const module::RackScan scan = module::ScanRack(run.state);

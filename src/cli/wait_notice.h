@@ -3,13 +3,13 @@
 #include <ostream>
 #include <string>
 
-#include "link/progress.h"
+#include "module/link_displays.h"
 
 namespace vesmer::cli {
 
 // What the tool shows of a transaction's progress: only a wait for another program that holds
 // the card, once for each holder, on standard error ("vesmer-cli: waiting for vesmer, pid 4242").
-class WaitNotice final : public link::ProgressDisplay {
+class WaitNotice final : public module::ProgressDisplay {
  public:
   explicit WaitNotice(std::ostream& err) : err_(err) {}
 

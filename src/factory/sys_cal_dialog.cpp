@@ -39,8 +39,4 @@ std::unique_ptr<TForm6> CreateSysCalDialog(QWidget* owner, SysCalContext context
   return std::make_unique<TForm6>(context, std::move(log), messages, owner);
 }
 
-void ShowSysCalDialog(QWidget* owner, SysCalContext context, MessageReporter& messages) {
-  if (std::unique_ptr<TForm6> dialog = CreateSysCalDialog(owner, context, messages)) dialog->exec();
-}
-
 }  // namespace vesmer::factory

@@ -16,7 +16,4 @@ class MessageReporter;
 std::unique_ptr<TForm6> CreateSysCalDialog(QWidget* owner, SysCalContext context,
                                            MessageReporter& messages);
 
-// The SysCal button: a fresh dialog, shown modally and destroyed when it closes.
-void ShowSysCalDialog(QWidget* owner, SysCalContext context, MessageReporter& messages);
-
 }  // namespace vesmer::factory

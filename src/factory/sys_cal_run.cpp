@@ -139,7 +139,7 @@ bool SysCalRun::LowStep() {
   ForceSetpoint(kSetpoint1, mode::kForceHigh);
   ForceSetpoint(kSetpoint2, mode::kForceHigh);
   const module::CardStatus written = module::WritePageChanges(state());
-  state().link.transaction.WaitTicks(kSettleTicks);
+  state().WaitTicks(kSettleTicks);
   return written.ok() && RunWithSetting(command::kFirstLowValue, settings::kV0) &&
          RunWithSetting(command::kSecondLowValue, settings::kV0ex) &&
          Run(command::kFactoryLowFinish).Answered();
@@ -149,7 +149,7 @@ bool SysCalRun::HighStep() {
   SetPromptNow(kSysCalHigh);
   ForceSetpoint(kSetpoint1, mode::kForceLow);
   const module::CardStatus written = module::WritePageChanges(state());
-  state().link.transaction.WaitTicks(kSettleTicks);
+  state().WaitTicks(kSettleTicks);
   const bool taken = written.ok() && RunWithSetting(command::kFirstHighValue, settings::kV1) &&
                      RunWithSetting(command::kSecondHighValue, settings::kV1ex) &&
                      Run(command::kFactoryHighValuesDone).Answered() &&
@@ -173,7 +173,7 @@ bool SysCalRun::CurrentLowStep() {
   if (!measured.Answered()) return false;
   senseVoltage_ = measured.Float(0);
   state().block.senseVoltage = senseVoltage_;
-  state().link.transaction.WaitTicks(kSettleTicks);
+  state().WaitTicks(kSettleTicks);
   const module::CardAnswer count = Run(command::kReadCurrentCount);
   if (!count.Answered()) return false;
   lowCount_ = count.Int16(0);
@@ -188,7 +188,7 @@ bool SysCalRun::CurrentHighStep() {
   // Its outcome does not end the run: should the output stay high, both counts see the same
   // load, and the current gain that comes of them fails its limits in the results and the log.
   module::WritePageChanges(state());
-  state().link.transaction.WaitTicks(kSettleTicks);
+  state().WaitTicks(kSettleTicks);
   const module::CardAnswer count = Run(command::kReadCurrentCount);
   if (count.Answered()) {
     const float highCurrent =
@@ -250,7 +250,7 @@ void SysCalRun::Save() {
   SysCalValues& values = context_.values;
   // The only write of the factory part of the block: all 180 bytes, with its saves under one
   // hold of the card's lock.
-  std::optional<link::MailboxLock::Hold> hold(state().card.HoldMailbox());
+  std::optional<module::MailboxHold> hold(state().card.HoldMailbox());
   bool saved = hold->ok() && module::WriteFactoryChanges(state()).ok();
   if (saved) {
     Run(command::kFactorySave);

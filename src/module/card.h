@@ -79,6 +79,9 @@ struct CardAnswer {
   float Float(size_t offset) const;
 };
 
+// The card's lock held for a run of commands (link/mailbox_lock.h).
+using MailboxHold = link::MailboxLock::Hold;
+
 // The one way to the card: a command in, the transaction's status with the card's result code
 // and data out. Only this class fills the command block and reads the response block.
 class Card {
@@ -96,7 +99,7 @@ class Card {
   // Keeps other programs of this computer away from the card through several commands (a
   // block read, a block write with its save) while the hold lives. Waits up to `boundSeconds`
   // for another program to let go; a hold that failed says why, and the listeners hear it.
-  link::MailboxLock::Hold HoldMailbox(int boundSeconds = kStandardBound);
+  MailboxHold HoldMailbox(int boundSeconds = kStandardBound);
 
   // A block transfer that passes over an unchanged chunk leaves that chunk's start behind,
   // as if it had been sent (see lastStart_).

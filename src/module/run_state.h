@@ -7,9 +7,12 @@
 #include "link/link_stack.h"
 #include "module/card.h"
 #include "module/card_address.h"
+#include "module/link_displays.h"
 #include "module/parameter_block.h"
 #include "module/weight_record.h"
 #include "platform/timer_queue.h"
+#include "settings/address_record.h"
+#include "settings/connection_settings.h"
 
 namespace vesmer::module {
 
@@ -21,6 +24,27 @@ struct RunState {
   RunState(dtl::DtlApi& dtl, platform::TimerQueue& timers) : link(dtl, timers), card(link) {}
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
+
+  // What the pages and the command-line tool reach of the link: where commands go, the
+  // session's driver table, the busy flag, the tick clock, and where progress and waits show.
+  settings::ConnectionSettings& settings() { return link.settings; }
+  const settings::ConnectionSettings& settings() const { return link.settings; }
+  settings::AddressRecord& destination() { return link.destination; }
+  const settings::AddressRecord& destination() const { return link.destination; }
+  int OpenLinkSession() { return link.session.OpenLinkSession(); }
+  void CloseLinkSession() { link.session.CloseLinkSession(); }
+  bool LinkOpen() const { return link.session.IsOpen(); }
+  bool DestinationDriverFailed() const { return link.session.DestinationDriverFailed(); }
+  int32_t DriverCount() const { return link.session.DriverCount(); }
+  std::string DriverName(int index) const { return link.session.DriverName(index); }
+  void ClearBusyFlag() { link.transaction.ClearBusyFlag(); }
+  // Returns once the tick clock has passed its value at the call plus n.
+  void WaitTicks(int32_t n) { link.transaction.WaitTicks(n); }
+  void AttachProgressDisplay(ProgressDisplay* display) { link.progress.AttachDisplay(display); }
+  WaitWatch& waitWatch() { return link.wait; }
+  bool WaitOpen() const { return link.wait.Open(); }
+  // The timer that advances the tick clock.
+  platform::TimerQueue::TimerId tickTimer() const { return link.timer1; }
 
   link::LinkStack link;
   Card card;

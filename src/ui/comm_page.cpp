@@ -237,14 +237,14 @@ void CommPage::CommSheetEnter() {
 }
 
 void CommPage::SlotEditEnter() {
-  slotEdit_->setText(DecimalText(state().link.settings.Slot));
+  slotEdit_->setText(DecimalText(state().settings().Slot));
   slotMessage_->setText(kSlotPrompt);
 }
 
 void CommPage::SlotEditExit() {
   ChangeAddress([&] {
     if (const auto slot = FieldValue(slotEdit_, settings::kSlotRange)) {
-      state().link.settings.Slot = *slot;
+      state().settings().Slot = *slot;
     } else {
       slotMessage_->setText(kOutOfRange);
     }
@@ -253,7 +253,7 @@ void CommPage::SlotEditExit() {
 }
 
 void CommPage::StationEditEnter() {
-  stationEdit_->setText(DecimalText(state().link.settings.Station));
+  stationEdit_->setText(DecimalText(state().settings().Station));
   stationMessage_->setText(kStationPrompt);
 }
 
@@ -261,7 +261,7 @@ void CommPage::StationEditExit() {
   ChangeAddress([&] {
     // The digits of the octal station are kept as typed: no conversion.
     if (const auto station = FieldValue(stationEdit_, settings::kStationRange)) {
-      state().link.settings.Station = *station;
+      state().settings().Station = *station;
     } else {
       stationMessage_->setText(kOutOfRange);
     }
@@ -270,39 +270,38 @@ void CommPage::StationEditExit() {
 }
 
 void CommPage::DriverBoxEnter() {
-  const link::LinkSession& session = state().link.session;
   driverBox_->clear();
-  for (int i = 0; i < session.DriverCount(); ++i) {
-    driverBox_->addItem(QString::fromStdString(session.DriverName(i)));
+  for (int i = 0; i < state().DriverCount(); ++i) {
+    driverBox_->addItem(QString::fromStdString(state().DriverName(i)));
   }
-  driverBox_->setCurrentIndex(state().link.settings.DriverIndex);
+  driverBox_->setCurrentIndex(state().settings().DriverIndex);
 }
 
 void CommPage::DriverBoxExit() {
-  ChangeAddress([&] { state().link.settings.DriverIndex = driverBox_->currentIndex(); });
+  ChangeAddress([&] { state().settings().DriverIndex = driverBox_->currentIndex(); });
 }
 
 void CommPage::UseDTSAFileBoxEnter() {
-  const bool useFile = state().link.settings.DTSAFILEUSE != 0;
+  const bool useFile = state().settings().DTSAFILEUSE != 0;
   useDtsaFileBox_->setChecked(useFile);
   stationEdit_->setEnabled(!useFile);
   UseDTSAFileBoxExit();
-  driverBox_->setCurrentIndex(state().link.settings.DriverIndex);
+  driverBox_->setCurrentIndex(state().settings().DriverIndex);
 }
 
 void CommPage::UseDTSAFileBoxExit() {
   ChangeAddress([&] {
-    settings::ConnectionSettings& settings = state().link.settings;
+    settings::ConnectionSettings& settings = state().settings();
     bool unreadable = false;
     // What the file held that was refused or read as 0, naming the line and the byte.
     std::string problem;
     if (useDtsaFileBox_->isChecked()) {
       unreadable = !settings::ReadStationAddressFile(settings::kStationAddressFile,
-                                                     state().link.destination, &problem);
+                                                     state().destination(), &problem);
       settings.DTSAFILEUSE = 1;
     } else {
       settings.DTSAFILEUSE = 0;
-      settings::BuildAddressFromSettings(settings, state().link.destination);
+      settings::BuildAddressFromSettings(settings, state().destination());
     }
     if (!problem.empty()) {
       fileMsg_->setText(QString::fromStdString(problem));
@@ -312,38 +311,38 @@ void CommPage::UseDTSAFileBoxExit() {
   });
 }
 
-void CommPage::UseN7fileEnter() { useN7file_->setChecked(state().link.settings.USEN7 != 0); }
+void CommPage::UseN7fileEnter() { useN7file_->setChecked(state().settings().USEN7 != 0); }
 
 void CommPage::UseN7fileExit() {
-  ChangeAddress([&] { state().link.settings.USEN7 = useN7file_->isChecked() ? 1 : 0; });
+  ChangeAddress([&] { state().settings().USEN7 = useN7file_->isChecked() ? 1 : 0; });
 }
 
 void CommPage::RemoteCheckBoxEnter() {
-  remoteCheckBox_->setChecked(state().link.settings.RemoteUnit != 0);
+  remoteCheckBox_->setChecked(state().settings().RemoteUnit != 0);
 }
 
 void CommPage::RemoteCheckBoxExit() {
-  ChangeAddress([&] { state().link.settings.RemoteUnit = remoteCheckBox_->isChecked() ? 1 : 0; });
+  ChangeAddress([&] { state().settings().RemoteUnit = remoteCheckBox_->isChecked() ? 1 : 0; });
 }
 
-void CommPage::N7StartEnter() { n7Start_->setText(DecimalText(state().link.settings.N7OFFSET)); }
+void CommPage::N7StartEnter() { n7Start_->setText(DecimalText(state().settings().N7OFFSET)); }
 
 void CommPage::N7StartExit() {
   ChangeAddress([&] {
     if (const auto word = FieldValue(n7Start_, settings::kN7OffsetRange)) {
-      state().link.settings.N7OFFSET = *word;
+      state().settings().N7OFFSET = *word;
     } else {
       fileMsg_->setText(kOutOfRange);
     }
   });
 }
 
-void CommPage::FileNumEnter() { fileNum_->setText(DecimalText(state().link.settings.N7FILENUM)); }
+void CommPage::FileNumEnter() { fileNum_->setText(DecimalText(state().settings().N7FILENUM)); }
 
 void CommPage::FileNumExit() {
   ChangeAddress([&] {
     if (const auto file = FieldValue(fileNum_, settings::kN7FileNumRange)) {
-      state().link.settings.N7FILENUM = *file;
+      state().settings().N7FILENUM = *file;
     } else {
       fileMsg_->setText(kOutOfRange);
     }
@@ -358,7 +357,7 @@ void CommPage::CommSaveClick() {
   UseN7fileExit();
   RemoteCheckBoxExit();
 
-  const settings::ConnectionSettings& settings = state().link.settings;
+  const settings::ConnectionSettings& settings = state().settings();
   if (!context().settingsFile.ConnectionSettingsDiffer(settings)) {
     commMessage_->setText(kSettingsNotSaved);
   } else {
@@ -390,7 +389,7 @@ void CommPage::FindCardClick() {
     findMessage_->setText(text);
     findMessage_->repaint();
   };
-  const int shown = state().link.settings.Slot;
+  const int shown = state().settings().Slot;
   std::optional<int> found;
   show(QString("Trying slot %1").arg(shown));
   if (module::ProbeSlot(state(), shown).CardAnswered()) {
@@ -431,7 +430,7 @@ void CommPage::RackClick() {
   for (const module::RackCard& card : scan.cards) {
     auto* item = new QListWidgetItem(QString::fromStdString(module::RackCardText(card)), rackList_);
     item->setData(Qt::UserRole, card.slot);
-    if (card.slot == state().link.settings.Slot) rackList_->setCurrentItem(item);
+    if (card.slot == state().settings().Slot) rackList_->setCurrentItem(item);
   }
   if (scan.cards.empty()) {
     show(kNoCardFound);

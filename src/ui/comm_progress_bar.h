@@ -2,14 +2,14 @@
 
 #include <QProgressBar>
 
-#include "link/progress.h"
+#include "module/link_displays.h"
 
 namespace vesmer::ui {
 
 // The main window's transaction progress, below the pages. A transaction runs without Qt's
 // event loop, so every change is painted at once; the bar keeps its place in the layout
 // while hidden, so showing it needs no layout pass.
-class CommProgressBar : public QProgressBar, public link::ProgressDisplay {
+class CommProgressBar : public QProgressBar, public module::ProgressDisplay {
   Q_OBJECT
 
  public:

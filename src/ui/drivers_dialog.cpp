@@ -20,6 +20,7 @@
 #include "settings/config_location.h"
 #include "settings/write_error.h"
 #include "ui/browse_dialog.h"
+#include "ui/field_help.h"
 #include "ui/wait_events.h"
 
 namespace vesmer::ui {
@@ -95,8 +96,8 @@ DriversDialog::DriversDialog(PageContext& context, const std::string& path, Appl
   setWindowTitle("Drivers");
   listSerial_ = [] { return dtl::ListSerialDevices(); };
   check_ = [this](const settings::IniSection& section, const module::CheckListener& listener) {
-    return module::CheckDriverSection(section, context_.state.link.settings,
-                                      context_.timers.clock(), listener);
+    return module::CheckDriverSection(section, context_.state.settings(), context_.timers.clock(),
+                                      listener);
   };
   askUnapplied_ = [this] {
     const auto answer = QMessageBox::question(
@@ -109,6 +110,7 @@ DriversDialog::DriversDialog(PageContext& context, const std::string& path, Appl
   runBrowse_ = [](BrowseDialog& dialog) { dialog.exec(); };
 
   BuildLayout();
+  ApplyFieldHelp(*this, "DriversDialog");
   SetSerialLister(listSerial_);
   FillList();
   if (!file_.sections().empty()) {
@@ -490,7 +492,7 @@ void DriversDialog::RemoveClick() {
 void DriversDialog::TestClick() {
   if (!shown_) return;
   const DriverDraft draft = FormDraft();
-  const settings::ConnectionSettings& s = context_.state.link.settings;
+  const settings::ConnectionSettings& s = context_.state.settings();
   testLines_->clear();
   testLines_->addItem(QString("Testing %1 with station %2, slot %3, %4 (as on Comm Setup)")
                           .arg(Text(draft.name))

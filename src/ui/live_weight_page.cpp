@@ -250,7 +250,7 @@ void LiveWeightPage::LiveWeightSheetExit() {
 void LiveWeightPage::Timer2Timer() {
   // A tick inside any wait for the card, the page's own or another's, sends nothing: one
   // exchange at a time.
-  if (state().link.wait.Open()) return;
+  if (state().WaitOpen()) return;
   if (pollInProgress_) return;
   pollInProgress_ = 1;
   if (tareRequest_ == kPending) {
@@ -368,7 +368,7 @@ void LiveWeightPage::RetryClick() {
   // The old cause goes while the poll tries again; a failure brings it back.
   cause_->setText(kTryingAgain);
   cause_->repaint();
-  state().link.transaction.ClearBusyFlag();
+  state().ClearBusyFlag();
   SetPollEnabled(true);
   retry_->hide();
 }

@@ -3,6 +3,7 @@
 #include "ui/calibrate_page.h"
 #include "ui/comm_page.h"
 #include "ui/deferred_page.h"
+#include "ui/field_help.h"
 #include "ui/intro_page.h"
 #include "ui/live_weight_page.h"
 #include "ui/param_page.h"
@@ -13,10 +14,18 @@
 namespace vesmer::ui {
 namespace {
 
+// Every page gets the help texts of its controls, by its tab name, as it is made.
 template <typename T>
-Page* Deferred(PageContext& context, QWidget* parent) {
+Page* WithHelp(const char* name, PageContext& context, QWidget* parent) {
+  Page* page = new T(context, parent);
+  ApplyFieldHelp(*page, name);
+  return page;
+}
+
+template <typename T>
+Page* Deferred(const char* name, PageContext& context, QWidget* parent) {
   return new DeferredPage(
-      context, [](PageContext& c, QWidget* p) -> Page* { return new T(c, p); }, parent);
+      context, [name](PageContext& c, QWidget* p) { return WithHelp<T>(name, c, p); }, parent);
 }
 
 }  // namespace
@@ -25,14 +34,14 @@ std::vector<PageTab> CreatePages(PageContext& context, QWidget* parent) {
   // The introduction page is the one shown at start-up and the one the first contact reports
   // on; the others are made when the operator first opens them.
   return {
-      {kPageNames[0], "Intro", new IntroPage(context, parent)},
-      {kPageNames[1], "Live Weight", Deferred<LiveWeightPage>(context, parent)},
-      {kPageNames[2], "Calibrate", Deferred<CalibratePage>(context, parent)},
-      {kPageNames[3], "Parameters", Deferred<ParamPage>(context, parent)},
-      {kPageNames[4], "Setpoint", Deferred<SetpointPage>(context, parent)},
-      {kPageNames[5], "Onboard Inspector", Deferred<InspectorPage>(context, parent)},
-      {kPageNames[6], "Y4", Deferred<Y4Page>(context, parent)},
-      {kPageNames[7], "Comm Setup", Deferred<CommPage>(context, parent)},
+      {kPageNames[0], "Intro", WithHelp<IntroPage>(kPageNames[0], context, parent)},
+      {kPageNames[1], "Live Weight", Deferred<LiveWeightPage>(kPageNames[1], context, parent)},
+      {kPageNames[2], "Calibrate", Deferred<CalibratePage>(kPageNames[2], context, parent)},
+      {kPageNames[3], "Parameters", Deferred<ParamPage>(kPageNames[3], context, parent)},
+      {kPageNames[4], "Setpoint", Deferred<SetpointPage>(kPageNames[4], context, parent)},
+      {kPageNames[5], "Onboard Inspector", Deferred<InspectorPage>(kPageNames[5], context, parent)},
+      {kPageNames[6], "Y4", Deferred<Y4Page>(kPageNames[6], context, parent)},
+      {kPageNames[7], "Comm Setup", Deferred<CommPage>(kPageNames[7], context, parent)},
   };
 }
 

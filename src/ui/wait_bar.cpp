@@ -10,7 +10,7 @@
 
 namespace vesmer::ui {
 
-WaitBar::WaitBar(link::WaitWatch& watch, QWidget* parent)
+WaitBar::WaitBar(module::WaitWatch& watch, QWidget* parent)
     : QFrame(parent),
       watch_(watch),
       text_(new QLabel(this)),

@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "link/wait_watch.h"
+#include "module/link_displays.h"
 
 class QLabel;
 class QPushButton;
@@ -15,11 +15,11 @@ class WaitEvents;
 // command has waited a second ("Waiting for the card: command 105, 4 s of 30"), with Cancel;
 // Esc does the same. What waits, how long and the request to stop are the WaitWatch's; the
 // bar shows them and keeps the window drawn meanwhile, its own showing included.
-class WaitBar : public QFrame, public link::WaitDisplay {
+class WaitBar : public QFrame, public module::WaitDisplay {
   Q_OBJECT
 
  public:
-  explicit WaitBar(link::WaitWatch& watch, QWidget* parent = nullptr);
+  explicit WaitBar(module::WaitWatch& watch, QWidget* parent = nullptr);
   ~WaitBar() override;
 
   void DuringWait() override;
@@ -28,7 +28,7 @@ class WaitBar : public QFrame, public link::WaitDisplay {
  private:
   void CancelClick();
 
-  link::WaitWatch& watch_;
+  module::WaitWatch& watch_;
   QLabel* text_;
   QPushButton* cancel_;
   WaitEvents* events_;

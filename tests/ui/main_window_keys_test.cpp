@@ -118,6 +118,7 @@ class MainWindowKeysTest : public QObject {
     for (const auto& [key, what] : app::KeyboardShortcuts(*w.window)) keys[key] = what;
     QCOMPARE(keys["F5"], QString("Read page again"));
     QCOMPARE(keys["F1"], QString("Keyboard shortcuts"));
+    QCOMPARE(keys["Ctrl+F1"], QString("Manual"));
     QVERIFY(keys.contains("Esc"));
   }
 

@@ -1,11 +1,11 @@
-#include "app/virtual_scale_load.h"
+#include "simdriver/virtual_scale_load.h"
 
 #include <chrono>
 #include <cmath>
 
 #include "sim/card.h"
 
-namespace vesmer::app {
+namespace vesmer::simdriver {
 namespace {
 
 // One cycle, in seconds from its start, and its loads in pounds. The fill and discharge
@@ -32,13 +32,13 @@ double LoadAt(double phase) {
 
 }  // namespace
 
-VirtualScaleLoad::VirtualScaleLoad(std::shared_ptr<sim::Rack> rack) : rack_(std::move(rack)) {
+VirtualScaleLoad::VirtualScaleLoad(std::shared_ptr<sim::Rack> rack, const platform::Clock& clock)
+    : rack_(std::move(rack)), clock_(clock), start_(clock.Now()) {
   firstSlot_ = rack_->config().cardSlot;
   for (const int slot : rack_->CardSlots()) {
     rack_->WithCardIn(slot, [](sim::Card& card) { card.scale().SetNoise(kNoise); });
     lastPhase_[slot] = 0;
   }
-  elapsed_.start();
   rack_->SetBeforeScan([this](int slot, sim::Card& card) { Step(slot, card); });
 }
 
@@ -46,9 +46,9 @@ VirtualScaleLoad::~VirtualScaleLoad() { rack_->SetBeforeScan({}); }
 
 void VirtualScaleLoad::Step(int slot, sim::Card& card) {
   const double lag = kLagPerSlot * std::abs(slot - firstSlot_);
-  const double phase =
-      std::fmod(static_cast<double>(elapsed_.elapsed()) / 1000.0 + kCycle - std::fmod(lag, kCycle),
-                kCycle);
+  const double phase = std::fmod(std::chrono::duration<double>(clock_.Now() - start_).count() +
+                                     kCycle - std::fmod(lag, kCycle),
+                                 kCycle);
   double& lastPhase = lastPhase_[slot];
   // A long pause may pass over the end of the fill: the hopper settles all the same.
   const bool settling = lastPhase < kFillEnd && (phase >= kFillEnd || phase < lastPhase);
@@ -57,4 +57,4 @@ void VirtualScaleLoad::Step(int slot, sim::Card& card) {
   if (settling) card.scale().StartMotion(kSettleTime, kSettleAmplitude);
 }
 
-}  // namespace vesmer::app
+}  // namespace vesmer::simdriver
