@@ -69,6 +69,7 @@ TForm1::~TForm1() {
 void TForm1::BuildWindow() {
   setWindowTitle("Talvo Vesmer");
   context_.openDriversDialog = [this](QWidget* owner) { OpenDriversDialog(owner); };
+  context_.trace = &drivers_.library->trace();
   auto* central = new QWidget(this);
   pageControl_ = new PageControl(central);
   pageControl_->setObjectName("PageControl");

@@ -17,11 +17,6 @@ constexpr std::chrono::milliseconds kPollInterval{200};
 constexpr std::chrono::milliseconds kLongestWait{50};
 constexpr uint64_t kBytesPerMb = 1'000'000;
 
-std::string MegabytesText(uint64_t bytes) {
-  const uint64_t tenths = (bytes * 10 + kBytesPerMb / 2) / kBytesPerMb;
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
-}
-
 void PrintSummary(std::ostream& out, const std::string& folder,
                   const module::RecordingSummary& summary) {
   out << "Recording             " << folder << "\n" << module::SummaryText(summary);
@@ -42,7 +37,7 @@ int RunWatch(CliRun& run) {
   }
   for (const std::string& notice : recorder.notices()) run.err << "vesmer-cli: " << notice << "\n";
   run.err << "vesmer-cli: recording to " << settings.folder << " (cap "
-          << MegabytesText(settings.maxBytes) << ")\n"
+          << module::SizeText(settings.maxBytes) << ")\n"
           << std::flush;
 
   module::RunState& state = run.state;
@@ -68,7 +63,7 @@ int RunWatch(CliRun& run) {
   recorder.Stop(timeUp() ? "time up" : "interrupted");
 
   PrintSummary(run.out, settings.folder, recorder.Summary());
-  run.out << "Size                  " << MegabytesText(recorder.folderBytes()) << "\n"
+  run.out << "Size                  " << module::SizeText(recorder.folderBytes()) << "\n"
           << "Failure captures      " << recorder.captures() << "\n";
   if (stoppedItself) {
     run.err << "vesmer-cli: recording stopped: " << recorder.error() << "\n";

@@ -53,6 +53,14 @@ constexpr FieldHelp kHelp[] = {
      "Save the trend's readings as a CSV file",
      "Writes the readings of the trend (time, gross, net, rate of change, motion, unit) to a "
      "CSV file of your choice. The scale is not affected."},
+    {"LiveWeightSheet", "Record", "",
+     "Record every reading, failure and recovery to a folder",
+     "Asks for a folder, then writes each reading of this page there, one CSV file an hour "
+     "(the columns of Export CSV), with every failed reading, recovery and relay change in "
+     "an events file and the frames around each failure in a capture. While it runs the "
+     "readings go on after a failure, and the folder, its size and the time recorded show "
+     "beside the button; the oldest files go when the folder holds 100 MB. Click again, or "
+     "leave the page, to stop. The scale is not affected."},
 
     // Calibrate
     {"CalibrateSheet", "CalMethod", "lastCalType",

@@ -29,6 +29,7 @@ void SummaryBuilder::Start(WallTime time) {
   sessionStart_.reset();
   outageStart_.reset();
   previousRow_.reset();
+  lastReading_.reset();
   See(time);
 }
 
@@ -44,6 +45,7 @@ void SummaryBuilder::Row(const TrendSample& sample) {
     summary_.inMotion += sample.time - previousRow_->time;
   }
   previousRow_ = sample;
+  lastReading_ = sample.time;
   const char* unit = WeightUnitText(sample.kilograms);
   if (summary_.unit.empty()) summary_.unit = unit;
   if (summary_.unit != unit) {
@@ -72,7 +74,9 @@ void SummaryBuilder::Failure(WallTime time, const std::string& cause) {
   ++summary_.failuresByCause[cause];
   previousRow_.reset();
   if (!outageStart_) {
-    outageStart_ = time;
+    // The failed poll is logged when it gives up: the card was last heard at the reading
+    // before it.
+    outageStart_ = lastReading_.value_or(time);
     ++summary_.outages;
   }
 }
@@ -94,6 +98,7 @@ void SummaryBuilder::Stop(WallTime time) {
   sessionStart_.reset();
   outageStart_.reset();
   previousRow_.reset();
+  lastReading_.reset();
 }
 
 void SummaryBuilder::EndOutage(WallTime time, RecordingSummary& summary) const {
@@ -132,6 +137,18 @@ std::string DurationText(platform::Clock::Duration duration) {
                 static_cast<long long>(totalSeconds / 3600),
                 static_cast<long long>(totalSeconds / 60 % 60),
                 static_cast<long long>(totalSeconds % 60));
+  return text;
+}
+
+std::string SizeText(uint64_t bytes) {
+  if (bytes < 1000) return std::to_string(bytes) + " bytes";
+  char text[64];
+  const double value = static_cast<double>(bytes);
+  if (bytes < 1'000'000) {
+    std::snprintf(text, sizeof text, "%.1f kB", value / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f MB", value / 1e6);
+  }
   return text;
 }
 

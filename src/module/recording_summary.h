@@ -20,6 +20,8 @@ struct RecordingSummary {
   int64_t failedPolls = 0;
   std::map<std::string, int64_t> failuresByCause;
   int64_t outages = 0;
+  // From the last reading before an outage's first failed poll to the first reading after it
+  // (or the end of the recording).
   platform::Clock::Duration longestOutage{};
   std::optional<platform::Clock::WallTime> longestOutageStart;
   int64_t rows = 0;
@@ -64,6 +66,7 @@ class SummaryBuilder {
   std::optional<WallTime> sessionStart_;
   std::optional<WallTime> last_;
   std::optional<WallTime> outageStart_;
+  std::optional<WallTime> lastReading_;
   // The row before, while no failure came after it: motion counts from it to the next row.
   std::optional<TrendSample> previousRow_;
   // Least-squares sums, time in hours from the first row.
@@ -76,6 +79,9 @@ std::string SummaryText(const RecordingSummary& summary);
 
 // "4.2 s" under a minute, "1 h 02 min 05 s" from there.
 std::string DurationText(platform::Clock::Duration duration);
+
+// "840 bytes", "12.3 kB", "4.5 MB" (powers of 1000, as the cap counts).
+std::string SizeText(uint64_t bytes);
 
 // The inverse of IsoLocalTime; empty when `text` is not of its form.
 std::optional<platform::Clock::WallTime> ParseIsoTime(std::string_view text);

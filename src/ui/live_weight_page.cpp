@@ -24,6 +24,7 @@
 #include "module/weight_trend.h"
 #include "ui/cause_line.h"
 #include "ui/live_trend.h"
+#include "ui/recording_control.h"
 #include "ui/round_lamp.h"
 #include "ui/steady_box.h"
 
@@ -117,6 +118,7 @@ LiveWeightPage::LiveWeightPage(PageContext& context, QWidget* parent) : Page(con
   retry_->setSizePolicy(retryPolicy);
   retry_->hide();
   trend_ = new LiveTrend(this);
+  record_ = new RecordingControl(context.timers.clock(), context.trace, this);
 
   BuildLayout();
   ShowStale();
@@ -194,7 +196,8 @@ void LiveWeightPage::BuildLayout() {
   buttons->addWidget(zero_);
   buttons->addSpacing(24);
   buttons->addWidget(retry_);
-  buttons->addStretch(1);
+  buttons->addSpacing(24);
+  buttons->addWidget(record_, 1);
 
   QFont messageFont = font();
   messageFont.setPointSize(messageFont.pointSize() + 1);
@@ -244,6 +247,8 @@ void LiveWeightPage::LiveWeightSheetEnter() {
 
 void LiveWeightPage::LiveWeightSheetExit() {
   SetPollEnabled(false);
+  // Nothing polls the card once the page is left: the recording would only show a gap.
+  record_->Stop("page left");
   trend_->MarkOutage();
 }
 
@@ -265,14 +270,20 @@ void LiveWeightPage::Timer2Timer() {
     liveMessage_->setText(kReadingWeight);
     liveMessage_->repaint();
     if (!module::ReadWeightRecord(state()).ok()) {
-      SetPollEnabled(false);
-      retry_->show();
+      const std::string cause = state().card.lastStatus().Text();
+      record_->Failure(cause.empty() ? module::kCommunicationFailure : cause);
+      // A recording is there to see an outage end: its poll goes on.
+      if (!record_->recording()) {
+        SetPollEnabled(false);
+        retry_->show();
+      }
       liveMessage_->setText(module::kCommunicationFailure);
       ShowStale();
       trend_->MarkOutage();
     } else {
       liveMessage_->clear();
       ShowWeightRecord();
+      record_->Poll(state().weight);
       trend_->AddSample(module::TrendSampleOf(state().weight, context().timers.clock().WallNow()));
     }
     liveMessage_->repaint();

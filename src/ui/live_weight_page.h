@@ -17,6 +17,7 @@ namespace vesmer::ui {
 
 class CauseLine;
 class LiveTrend;
+class RecordingControl;
 class RoundLamp;
 
 // The "Live Weight" page: while it is shown, Timer2 polls the card's weight record and the
@@ -59,6 +60,7 @@ class LiveWeightPage : public Page {
   // poll of a visit and after a failed one.
   bool live() const { return live_; }
   LiveTrend& trend() { return *trend_; }
+  RecordingControl& recording() { return *record_; }
 
  private:
   void BuildLayout();
@@ -90,6 +92,7 @@ class LiveWeightPage : public Page {
   QPushButton* zero_;
   QPushButton* retry_;
   LiveTrend* trend_;
+  RecordingControl* record_;
   CauseLine* cause_;
 
   int32_t pollInProgress_ = 0;

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace vesmer::dtl {
+class CommTrace;
+}
+
 namespace vesmer::ui {
 
 class TForm9;
@@ -25,6 +29,8 @@ struct PageContext {
   int inspectorSensors = -1;
   // Opens the Drivers dialog over `owner`, modally; none where the window offers no dialog.
   std::function<void(QWidget* owner)> openDriversDialog = {};
+  // The library's frames, which a recording keeps of each failure; none where nothing traces.
+  const dtl::CommTrace* trace = nullptr;
 };
 
 }  // namespace vesmer::ui

@@ -116,35 +116,50 @@ class CliWatch : public ::testing::Test {
   pid_t watch = -1;
 };
 
-TEST_F(CliWatch, ASilentCardIsOneOutageWithItsCapture) {
+size_t Captures(const fs::path& folder) {
+  size_t n = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    n += entry.path().string().ends_with(".failure.pcapng");
+  }
+  return n;
+}
+
+TEST_F(CliWatch, EachInjectedOutageIsCountedWithItsCapture) {
   StartWatch();
   WaitUntil([&] { return Count(Files(".weight.csv"), "\n") >= 4; }, "readings");
-  ASSERT_EQ(server.Command("silent on"), "ok");
-  WaitUntil([&] { return EventsShow("failure"); }, "a failed poll");
-  ASSERT_EQ(server.Command("silent off"), "ok");
-  WaitUntil([&] { return EventsShow("recovery"); }, "the recovery");
-  const size_t readingsBefore = Count(Files(".weight.csv"), "\n");
-  WaitUntil([&] { return Count(Files(".weight.csv"), "\n") > readingsBefore; }, "a reading");
-  // The capture is written once the seconds after the failure have passed.
-  WaitUntil(
-      [&] {
-        for (const auto& entry : fs::directory_iterator(folder / "rec")) {
-          if (entry.path().string().ends_with(".failure.pcapng")) return true;
-        }
-        return false;
-      },
-      "the failure's capture");
+  // A card that stops answering, then a processor that drops its clients and takes no new
+  // session for a while.
+  const struct {
+    const char* on[2];
+    const char* off;
+  } outages[] = {{{"silent on", nullptr}, "silent off"},
+                 {{"refuse-sessions on", "drop"}, "refuse-sessions off"}};
+  size_t seen = 0;
+  for (const auto& outage : outages) {
+    SCOPED_TRACE(outage.off);
+    ++seen;
+    for (const char* command : outage.on) {
+      if (command) {
+        ASSERT_EQ(server.Command(command), "ok");
+      }
+    }
+    WaitUntil([&] { return Count(Files(".events.csv"), ",failure,") >= seen; }, "a failed poll");
+    ASSERT_EQ(server.Command(outage.off), "ok");
+    WaitUntil([&] { return EventsShow("recovery", seen); }, "the recovery");
+    // The capture is written once the seconds after the failure have passed.
+    WaitUntil([&] { return Captures(folder / "rec") >= seen; }, "the failure's capture");
+  }
   ASSERT_EQ(kill(watch, SIGTERM), 0);
   ASSERT_EQ(WaitForWatch(), 0) << ReadAll(folder / "watch.err");
 
   const std::string summary = ReadAll(folder / "watch.out");
   const size_t failed = Count(Files(".events.csv"), ",failure,");
-  EXPECT_EQ(SummaryLine(summary, "Outages"), "Outages               1") << summary;
+  EXPECT_EQ(SummaryLine(summary, "Outages"), "Outages               2") << summary;
   EXPECT_EQ(SummaryLine(summary, "Failed polls"), "Failed polls          " + std::to_string(failed))
       << summary;
   EXPECT_NE(summary.find("card:"), std::string::npos) << summary;
   EXPECT_NE(SummaryLine(summary, "Longest outage"), "") << summary;
-  EXPECT_EQ(SummaryLine(summary, "Failure captures"), "Failure captures      1") << summary;
+  EXPECT_EQ(SummaryLine(summary, "Failure captures"), "Failure captures      2") << summary;
   EXPECT_NE(Files(".events.csv").find(",stop,\"interrupted\""), std::string::npos);
 
   for (const auto& entry : fs::directory_iterator(folder / "rec")) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
@@ -28,7 +29,9 @@
 #include "ui/live_weight_page.h"
 #include "module/parameter_block.h"
 #include "module/weight_trend.h"
+#include "module/recording_files.h"
 #include "ui/live_trend.h"
+#include "ui/recording_control.h"
 #include "ui/round_lamp.h"
 #include "ui/trend_plot.h"
 #include "paint_counter.h"
@@ -385,6 +388,61 @@ class LiveWeightPageTest : public QObject {
     rig.BreakLink();
     rig.page.Timer2Timer();
     QCOMPARE(rig.page.trend().buffer().samples().size(), size_t(3));
+  }
+
+  // While a recording runs, a failed poll is recorded and the poll goes on: the recording is
+  // there to see the outage end. Leaving the page ends the recording.
+  void recordingPollsThroughAnOutageAndShowsItsFolder() {
+    Rig rig;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/rec";
+    rig.page.LiveWeightSheetEnter();
+    QVERIFY(rig.page.recording().Start(folder));
+    QCOMPARE(rig.Button("Record")->text(), QString("Stop Re&cording"));
+    rig.Script({.grossWeight = 10, .statusWord = kPounds});
+    rig.page.Timer2Timer();
+    QVERIFY2(rig.Label("RecordMessage").startsWith("Recording to " + QDir::toNativeSeparators(folder) + ": "),
+             qPrintable(rig.Label("RecordMessage")));
+    const std::string size = module::SizeText(rig.page.recording().recorder().folderBytes());
+    QVERIFY2(rig.Label("RecordMessage").contains(QString::fromStdString(size) + ", "),
+             qPrintable(rig.Label("RecordMessage")));
+    rig.BreakLink();
+    rig.page.Timer2Timer();
+    QCOMPARE(rig.Label("LiveMessage"), QString("Communication Failure!"));
+    QVERIFY(rig.PollEnabled());
+    QVERIFY(rig.Button("Retry")->isHidden());
+    rig.fixture.simulator().SetFaults({});
+    rig.page.Timer2Timer();
+    QVERIFY(rig.page.live());
+    rig.page.LiveWeightSheetExit();
+    QVERIFY(!rig.page.recording().recording());
+    QVERIFY2(rig.Label("RecordMessage").startsWith("Recorded 3 polls, 1 failed, to "),
+             qPrintable(rig.Label("RecordMessage")));
+
+    const module::FolderSummary read = module::SummarizeFolder(folder.toStdString());
+    QCOMPARE(read.error, std::string());
+    QCOMPARE(read.summary.polls, int64_t(3));
+    QCOMPARE(read.summary.outages, int64_t(1));
+    QCOMPARE(read.summary.grossMaximum, 10.0);
+
+    // Without a recording the first failure stops the poll, as before.
+    rig.page.LiveWeightSheetEnter();
+    rig.BreakLink();
+    rig.page.Timer2Timer();
+    QVERIFY(!rig.PollEnabled());
+    QVERIFY(!rig.Button("Retry")->isHidden());
+  }
+
+  void aRecordingThatCannotStartSaysWhy() {
+    Rig rig;
+    QTemporaryDir dir;
+    QFile file(dir.path() + "/taken");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!rig.page.recording().Start(file.fileName()));
+    QVERIFY2(rig.Label("RecordMessage").startsWith("Not recording: cannot make the folder "),
+             qPrintable(rig.Label("RecordMessage")));
+    QCOMPARE(rig.Button("Record")->text(), QString("Re&cord..."));
   }
 
   void relays_data() {

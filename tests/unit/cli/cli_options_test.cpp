@@ -40,6 +40,17 @@ TEST_F(CliLineTest, UsageErrorsExitTwoWithTheReason) {
       {{"--trace=", "version"}, "--trace takes a file name"},
       {{"--json=1", "version"}, "--json takes no value"},
       {{"-x", "version"}, "unknown option -x"},
+      {{"watch"}, "watch needs one DIR"},
+      {{"watch", "a", "b"}, "watch needs one DIR"},
+      {{"watch", "rec", "--hours", "0"}, "--hours takes a number of hours above 0"},
+      {{"watch", "rec", "--hours=-1"}, "--hours takes a number of hours above 0"},
+      {{"watch", "rec", "--hours=2h"}, "--hours takes a number of hours above 0"},
+      {{"watch", "rec", "--max-mb", "0"}, "--max-mb takes a number of MB from 1 to 1000000"},
+      {{"weight", "--hours", "1"}, "--hours, --max-mb and --summary go with watch only"},
+      {{"weight", "--summary"}, "--hours, --max-mb and --summary go with watch only"},
+      {{"watch", "--summary", "rec", "--max-mb=5"},
+       "--summary reads a recording; --hours and --max-mb make one"},
+      {{"--json", "watch", "rec"}, "--json does not go with watch"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.error;

@@ -222,7 +222,7 @@ TEST_F(RecorderTest, TheFolderSaysWhatTheRecorderSaw) {
   EXPECT_EQ(live.polls, 8);
   EXPECT_EQ(live.failuresByCause.at("link: no completion, \"late\""), 2);
   EXPECT_EQ(live.outages, 1);
-  EXPECT_EQ(live.longestOutage, milliseconds(2000));
+  EXPECT_EQ(live.longestOutage, milliseconds(2200));  // from the reading at 200 ms
   EXPECT_EQ(live.relayChanges, (std::array<int64_t, 2>{4, 3}));
   EXPECT_EQ(live.inMotion, milliseconds(400));
   EXPECT_EQ(live.watched, milliseconds(3000));
@@ -320,12 +320,12 @@ TEST(RecordingSummaryTest, FiguresOfKnownRecordings) {
         {3, "failure", "link: late"}, {4, "failure", "card: busy"}, {6, "recovery"},
         {6, nullptr, "", 5}, {10, "failure", "link: late"}, {11, "recovery"},
         {11, nullptr, "", 5}, {12, "stop"}},
-       12, 7, {{"link: late", 3}, {"card: busy", 1}}, 2, 5, 5, 5, 5, 0.0, 0, {0, 0}},
+       12, 7, {{"link: late", 3}, {"card: busy", 1}}, 2, 6, 5, 5, 5, 0.0, 0, {0, 0}},
       {"motion counts between readings, never across a failure",
        {{0, "start"}, {0, nullptr, "", 1, true}, {1, nullptr, "", 1, true},
         {2, nullptr, "", 1}, {3, nullptr, "", 1, true}, {4, "failure", "link: late"},
         {5, "recovery"}, {5, nullptr, "", 1}, {5, "stop"}},
-       5, 6, {{"link: late", 1}}, 1, 1, 1, 1, 1, 0.0, 2, {0, 0}},
+       5, 6, {{"link: late", 1}}, 1, 2, 1, 1, 1, 0.0, 2, {0, 0}},
       {"a program killed without its stop line, then started again",
        {{0, "start"}, {0, nullptr, "", 4}, {10, nullptr, "", 4}, {100, "start"},
         {100, nullptr, "", 4}, {110, "stop"}},
@@ -333,7 +333,11 @@ TEST(RecordingSummaryTest, FiguresOfKnownRecordings) {
       {"an outage the stop ends, and relay changes",
        {{0, "start"}, {0, nullptr, "", 2}, {1, "relay 1", "High"}, {2, "relay 1", "Low"},
         {3, "relay 2", "High"}, {4, "failure", "link: late"}, {9, "stop"}},
-       9, 2, {{"link: late", 1}}, 1, 5, 2, 2, 2, std::nullopt, 0, {2, 1}},
+       9, 2, {{"link: late", 1}}, 1, 9, 2, 2, 2, std::nullopt, 0, {2, 1}},
+      {"an outage from the start, before any reading",
+       {{0, "start"}, {2, "failure", "link: late"}, {5, "recovery"}, {5, nullptr, "", 1},
+        {6, "stop"}},
+       6, 2, {{"link: late", 1}}, 1, 3, 1, 1, 1, std::nullopt, 0, {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -375,6 +379,37 @@ TEST(RecordingSummaryTest, LinesOfAnotherKindOrUnitAreNamedAndLeftOut) {
   EXPECT_NE(SummaryText(read.summary).find("1 readings not in lbs"), std::string::npos);
 
   EXPECT_EQ(SummarizeFolder(folder.File("none")).error, "no recording folder " + folder.File("none"));
+}
+
+TEST(RecordingSummaryTest, SizesAndDurationsForPeople) {
+  const struct {
+    uint64_t bytes;
+    const char* text;
+  } sizes[] = {{0, "0 bytes"},         {999, "999 bytes"},      {1000, "1.0 kB"},
+               {123'456, "123.5 kB"}, {1'000'000, "1.0 MB"}, {4'560'000'000, "4560.0 MB"}};
+  for (const auto& size : sizes) EXPECT_EQ(SizeText(size.bytes), size.text) << size.bytes;
+  const struct {
+    platform::Clock::Duration duration;
+    const char* text;
+  } durations[] = {{milliseconds(4240), "4.2 s"},
+                   {seconds(59), "59.0 s"},
+                   {seconds(60), "0 h 01 min 00 s"},
+                   {seconds(4 * 3600 + 125), "4 h 02 min 05 s"}};
+  for (const auto& d : durations) EXPECT_EQ(DurationText(d.duration), d.text) << d.text;
+}
+
+TEST(RecordingSummaryTest, IsoTimesReadBackAsWritten) {
+  const UtcZone restore;  // puts back the zone from before the test at its end
+  for (const char* tz : {"UTC", "Europe/Berlin", "America/St_Johns"}) {
+    setenv("TZ", tz, 1);
+    tzset();
+    const WallTime time = kBeforeFour + milliseconds(123);
+    EXPECT_EQ(ParseIsoTime(IsoLocalTime(time)), time) << tz;
+  }
+  for (const char* bad : {"", "2027-01-01T03:59:58.123", "2027-01-01 03:59:58.123+00:00",
+                          "2027-01-01T03:59:5x.123+00:00"}) {
+    EXPECT_FALSE(ParseIsoTime(bad).has_value()) << bad;
+  }
 }
 
 }  // namespace
