@@ -24,7 +24,7 @@ struct CommandEntry {
   bool needsCard = true;  // drivers only lists what the library offers
 };
 
-constexpr std::array<CommandEntry, 17> kCommands{{
+constexpr std::array<CommandEntry, 18> kCommands{{
     {"drivers", RunDrivers, false, false},
     {"version", RunVersion},
     {"weight", RunWeight},
@@ -43,6 +43,8 @@ constexpr std::array<CommandEntry, 17> kCommands{{
     {"rack", RunRack, false, false},
     {"watch", RunWatch, true},
     {"test-weights", RunTestWeights},
+    // Run apart: it reads the troubleshooting table only.
+    {"explain", nullptr, true, false},
 }};
 
 const CommandEntry* FindCommand(std::string_view name) {
@@ -59,6 +61,7 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   if (!entry) return "unknown command " + options.words[0];
   const size_t arguments = options.words.size() - 1;
   if (entry->name == "watch" && arguments != 1) return "watch needs one DIR";
+  if (entry->name == "explain" && arguments != 1) return "explain needs one CAUSE";
   if (entry->takesFile && arguments != 1) return options.words[0] + " needs one FILE";
   if (!entry->takesFile && arguments != 0) return options.words[0] + " takes no arguments";
   if (options.watch && entry->name != "weight") return "--watch goes with weight only";
@@ -188,6 +191,7 @@ int RunCli(const std::vector<std::string>& args, CliEnvironment& env) {
   if (const std::string error = CheckLine(options, entry); !error.empty()) {
     return UsageError(env, error);
   }
+  if (entry->name == "explain") return RunExplain(options.words[1], options.json, env.out, env.err);
   if (entry->name == "watch" && options.summary) {
     return RunWatchSummary(options.words[1], env.out, env.err);
   }

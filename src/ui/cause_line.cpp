@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 
+#include "module/cause_help.h"
+
 namespace vesmer::ui {
 namespace {
 
@@ -31,6 +33,9 @@ CauseLine::CauseLine(module::Card& card, QWidget* parent)
         const QString cause = QString::fromStdString(status.Text());
         if (cause == text()) return;
         setText(cause);
+        // What the cause means on site and what to check, where the cause is read.
+        const module::CauseHelp* help = module::FindCauseHelp(status);
+        setToolTip(help ? QString::fromStdString(module::CauseHelpText(*help)) : QString());
         repaint();
       })) {
   setWordWrap(true);

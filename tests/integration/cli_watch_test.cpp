@@ -188,6 +188,26 @@ TEST_F(CliWatch, EndsByItselfAfterItsHours) {
   EXPECT_EQ(SummaryLine(ReadAll(folder / "watch.out"), "Outages"), "Outages               0");
 }
 
+// Killed outright, the watch leaves whole lines: the folder still reads, and the next watch
+// writes files of its own beside them.
+TEST_F(CliWatch, AKilledWatchLeavesARecordingThatReads) {
+  StartWatch();
+  WaitUntil([&] { return Count(Files(".weight.csv"), "\n") >= 4; }, "readings");
+  ASSERT_EQ(kill(watch, SIGKILL), 0);
+  EXPECT_EQ(WaitForWatch(), -1);
+  const std::string summary =
+      test_support::Shell(std::string(VESMER_CLI_PATH) + " watch --summary '" +
+                          (folder / "rec").string() + "' 2>&1")
+          .text;
+  EXPECT_EQ(summary.find("Note:"), std::string::npos) << summary;
+  EXPECT_EQ(SummaryLine(summary, "Failed polls"), "Failed polls          0") << summary;
+
+  StartWatch("--hours=0.0001");
+  ASSERT_EQ(WaitForWatch(), 0) << ReadAll(folder / "watch.err");
+  EXPECT_EQ(Count(Files(".events.csv"), ",start,"), 2u);
+  EXPECT_EQ(Count(Files(".events.csv"), ",stop,"), 1u);
+}
+
 TEST_F(CliWatch, ARecordingThatCannotBeginIsAFileError) {
   std::ofstream(folder / "rec") << "a file, not a folder";
   StartWatch();

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -94,6 +95,23 @@ class FieldHelpTest : public QObject {
       }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join("\n")));
+  }
+
+  // The cause line under a page's message offers the cause's troubleshooting entry.
+  void theCauseLineTellsWhatToCheck() {
+    testing::RackWindowServices bench;
+    app::TForm1 window(bench.Make());
+    window.show();
+    bench.simulator->SetFaults({.neverComplete = true});
+    auto* pages = window.findChild<QTabWidget*>("PageControl");
+    pages->setCurrentWidget(pages->findChild<QWidget*>("ParamSheet"));
+    QCoreApplication::processEvents();
+    auto* cause = pages->currentWidget()->findChild<QLabel*>("ParamMessageCause");
+    QVERIFY(cause);
+    QVERIFY2(cause->text().startsWith("link: no completion"), qPrintable(cause->text()));
+    QVERIFY2(cause->toolTip().startsWith("What it means: The driver did not finish"),
+             qPrintable(cause->toolTip()));
+    QVERIFY(cause->toolTip().contains("\nWhat to check: "));
   }
 
   void everyDriversDialogFieldHasHelp() {

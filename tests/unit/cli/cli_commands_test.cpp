@@ -223,6 +223,30 @@ TEST_F(CliCommandsTest, SerialsUpToTheFirstMissingIndex) {
   EXPECT_EQ(Lines(), (Strings{"0 sensors, 1 J-Box switches", "No Y4 sensors found"}));
 }
 
+// The cause a failure names leads to its entry, from the line as shown or its code, with no
+// card contacted.
+TEST_F(CliCommandsTest, ExplainGivesTheCausesEntry) {
+  drivers.simulator->SetFaults({.neverComplete = true});
+  const uint64_t traced = drivers.library->trace().LastSequence();
+  EXPECT_EQ(Run({"explain", "pccc: STS F0 EXT STS 06: address does not exist"}), 0);
+  const Strings lines = Lines();
+  ASSERT_EQ(lines.size(), 2u) << out.str();
+  EXPECT_TRUE(lines[0].starts_with("What it means: The processor has nothing at the address"));
+  EXPECT_TRUE(lines[1].starts_with("What to check: the slot on the Comm Setup page"));
+  const std::string byLine = out.str();
+  EXPECT_EQ(Run({"explain", "pccc 0x06F0"}), 0);
+  EXPECT_EQ(out.str(), byLine);
+  EXPECT_EQ(drivers.library->trace().LastSequence(), traced);
+
+  EXPECT_EQ(Run({"explain", "no such thing"}), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(),
+            "vesmer-cli: no troubleshooting entry for no such thing; give the cause as its line "
+            "shows it, or its layer and code\n");
+  EXPECT_EQ(Run({"explain"}), 2);
+  EXPECT_TRUE(err.str().starts_with("vesmer-cli: explain needs one CAUSE\n")) << err.str();
+}
+
 TEST_F(CliCommandsTest, TareAndZeroWordTheCardsAnswer) {
   struct Case {
     const char* command;

@@ -112,6 +112,7 @@ TEST_F(CliJsonTest, EveryCommandWritesStrictJson) {
       {"zero"},     {"inspect"},          {"backup", backup},
       {"compare", backup}, {"restore", backup, "--dry-run"}, {"report", report},
       {"probe"},    {"rack"},             {"--slot", "4", "version"},
+      {"explain", "pccc 0x06F0"},
   };
   for (const Strings& command : commands) {
     const Json json = RunJson(command);
