@@ -189,7 +189,8 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   if (differences.empty()) return {true, "The card holds the values of " + path + " already."};
 
   module::WireToMemory(plan.target, state.block);
-  const module::CardStatus result = module::SaveParameterBlock(state);
+  const module::CardStatus result =
+      module::SaveParameterBlock(state, module::change_kind::kRestore);
   // What did not reach the card must not be shown as the card's.
   if (!result.ok()) module::DiscardBlockEdits(state);
   state.weightUnitFactor = module::WeightUnitFactor(state.block.weightUnits);

@@ -117,7 +117,8 @@ int RunRestore(CliRun& run) {
   if (run.options.dryRun) return report.Finish(kExitOk);
 
   module::WireToMemory(plan.target, state.block);
-  if (const module::CardStatus saved = module::SaveParameterBlock(state); !saved.ok()) {
+  if (const module::CardStatus saved = module::SaveParameterBlock(state, module::change_kind::kRestore);
+      !saved.ok()) {
     return report.Fail(FailureExit(saved), module::SaveMessage(saved));
   }
   report.Message(module::kParametersSaved);

@@ -7,6 +7,7 @@
 #include "cli/wait_notice.h"
 #include "dtl/trace_file.h"
 #include "drivers/driver_setup.h"
+#include "module/history_log.h"
 #include "module/parameter_backup.h"
 #include "module/startup.h"
 #include "settings/config_location.h"
@@ -38,6 +39,7 @@ constexpr std::array<CommandEntry, 18> kCommands{{
     {"restore", RunRestore, true},
     {"report", RunReport, true},
     {"log-init", RunLogInit, false, false},
+    {"history", RunHistory, false, false},
     {"probe", RunProbe, false, false},
     // The slot of the settings need not hold a card.
     {"rack", RunRack, false, false},
@@ -89,6 +91,10 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   }
   if (options.dryRun && entry->name != "restore") return "--dry-run goes with restore only";
   if (options.otherCard && entry->name != "restore") return "--other-card goes with restore only";
+  const bool history = entry->name == "history";
+  if (options.cardSerial && !history) return "--card goes with history only";
+  if (options.verify && !history) return "--verify goes with history only";
+  if (options.head && !history) return "--head goes with history only";
   if (options.withCalibration && !options.otherCard) {
     return "--with-calibration goes with restore --other-card only";
   }
@@ -141,6 +147,9 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   platform::TimerQueue timers(env.clock);
   WaitNotice waitNotice(env.err);
   module::RunState state(env.dtl, timers);
+  module::HistoryLog historyLog(settings::HistoryFilePath());
+  state.history = &historyLog;
+  state.program = std::string("vesmer-cli ") + kProgramVersion;
   state.AttachProgressDisplay(&waitNotice);
   const settings::SettingsFile settingsFile(settings::SettingsFilePath());
   const std::vector<std::string> problems = module::StartUp(

@@ -88,6 +88,13 @@ const char* const kUsageText =
     "                     motion, relay changes\n"
     "  watch --summary DIR\n"
     "                     the summary of the recording in DIR, from its files\n"
+    "  history [--card SERIAL] [--verify] [--head HASH]\n"
+    "                     the changes this machine made to cards (history.log beside\n"
+    "                     Talvo.ini): when, who, which card, what changed from what to\n"
+    "                     what, and the outcome; the counts of configuration changes and\n"
+    "                     calibrations per card; --verify walks the hash chain and exits 1\n"
+    "                     naming the first broken line; --head HASH tells whether the log\n"
+    "                     still holds the line of that SHA-256 unchanged (exit 1 if not)\n"
     "  test-weights --interval E (--class III|IIII [--in-service] | --tolerance-percent P |\n"
     "               --tolerance-weight W) [--max M] [--loads L,L,...] [--sensors N]\n"
     "               [--repeatability L] [--eccentricity L] [--test-weight NOMINAL:CERT]...\n"
@@ -153,8 +160,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     const bool takesValue =
         arg == "--slot" || arg == "--driver" || arg == "--frames" || arg == "--trace" ||
-        arg == "--count" || arg == "--hours" || arg == "--max-mb" ||
-        TestWeightsOptionTakesValue(arg);
+        arg == "--count" || arg == "--hours" || arg == "--max-mb" || arg == "--card" ||
+        arg == "--head" || TestWeightsOptionTakesValue(arg);
     if (takesValue && !hasValue) {
       if (i + 1 >= args.size()) {
         parsed.error = std::string(arg) + " needs a value";
@@ -206,6 +213,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--frames") {
       options.frames = VariantNamed(value);
       if (!options.frames) parsed.error = "--frames takes module, integer or remote";
+    } else if (arg == "--card") {
+      options.cardSerial = WholeNumber(value, INT32_MIN, INT32_MAX);
+      if (!options.cardSerial) parsed.error = "--card takes a card's serial number";
+    } else if (arg == "--verify") {
+      options.verify = true;
+    } else if (arg == "--head") {
+      if (value.size() != 64 || value.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+        parsed.error = "--head takes a SHA-256 as 64 lower-case hexadecimal digits";
+      }
+      options.head = std::string(value);
     } else if (arg == "--trace") {
       if (value.empty()) parsed.error = "--trace takes a file name";
       options.traceFile = std::string(value);

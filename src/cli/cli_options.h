@@ -48,6 +48,10 @@ struct CliOptions {
   std::optional<int32_t> driverIndex;
   std::optional<FrameVariant> frames;
   std::optional<std::string> traceFile;
+  // history: one card's changes, a check of the chain, a head to look for.
+  std::optional<int32_t> cardSerial;
+  bool verify = false;
+  std::optional<std::string> head;
   std::optional<double> hours;    // the watch of a recording ends after this long
   std::optional<int32_t> maxMb;   // the recording folder's cap
   bool summary = false;           // the summary of an existing recording

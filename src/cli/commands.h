@@ -21,6 +21,7 @@ int RunCompare(CliRun& run);
 int RunRestore(CliRun& run);
 int RunReport(CliRun& run);
 int RunLogInit(CliRun& run);
+int RunHistory(CliRun& run);
 int RunProbe(CliRun& run);
 int RunRack(CliRun& run);
 int RunWatch(CliRun& run);

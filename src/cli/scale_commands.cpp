@@ -2,6 +2,7 @@
 #include "module/block_transfers.h"
 #include "module/messages.h"
 #include "module/number_format.h"
+#include "module/scale_commands.h"
 #include "module/scale_messages.h"
 
 namespace vesmer::cli {
@@ -14,7 +15,8 @@ using MessageRule = std::string (*)(const module::CardStatus&, int16_t);
 int RunScaleCommand(CliRun& run, uint16_t code, MessageRule message) {
   Reporter report = run.MakeReporter();
   module::RunState& state = run.state;
-  const module::CardAnswer answer = state.card.Run({.code = code});
+  const module::ScaleCommandOutcome outcome = module::RunScaleCommand(state, code);
+  const module::CardAnswer& answer = outcome.answer;
   const int16_t resultCode = answer.resultCode;
   report.Message(message(answer.status, resultCode));
   if (!answer.Answered()) return report.Finish(kExitCommunicationFailure);
@@ -24,7 +26,7 @@ int RunScaleCommand(CliRun& run, uint16_t code, MessageRule message) {
     return report.Finish(kExitRefused);
   }
   // As on the page, a failed re-read is not reported; only the tare weight is left out.
-  if (module::ReadParameterBlock(state).ok()) {
+  if (outcome.reread && outcome.reread->ok()) {
     const bool kilograms = state.block.weightUnits != 0;
     const float tare = state.block.tareWeight * state.weightUnitFactor;
     report.Line("Tare Weight  " + module::WeightText(tare, kilograms));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/block_transfers.h"
+#include "module/change_history.h"
 #include "module/command_catalogue.h"
 #include "module/page_writes.h"
 #include "module/parameter_block.h"
@@ -22,6 +23,23 @@ uint16_t CommandOf(CalibrationStep step) {
     case CalibrationStep::kSoft: return command::kSoftCalibration;
   }
   return 0;
+}
+
+const char* StepName(CalibrationStep step) {
+  switch (step) {
+    case CalibrationStep::kY4: return "Y4";
+    case CalibrationStep::kHardLow: return "hard, low";
+    case CalibrationStep::kHardSpan: return "hard, span";
+    case CalibrationStep::kSoft: return "soft";
+  }
+  return "";
+}
+
+// The block as it would be sent, in wire order.
+ParameterImage WireOf(const ParameterBlock& block) {
+  ParameterImage image{};
+  MemoryToWire(block, image);
+  return image;
 }
 
 int16_t CalTypeOf(CalibrationStep step) {
@@ -74,7 +92,16 @@ std::optional<CardStatus> CalibrationSteps::ReadWeightBetweenSteps() {
 StepOutcome CalibrationSteps::Step(CalibrationStep step) {
   if (IsHard(step) && !SpanAboveLow()) return {step, kSpanNotAboveLow};
   const Running running(running_);
-  if (CardStatus written = WritePageChanges(state_); !written.ok()) return {step, written};
+  const ParameterImage before = state_.image;
+  CardChange change(state_, change_kind::kCalibration,
+                    {{"step", StepName(step)},
+                     {"changes", ChangedFields(before, WireOf(state_.block),
+                                               kParameterImageSize - kPageWriteTail)}});
+  if (!change.opened().ok()) return {step, change.opened()};
+  if (CardStatus written = WritePageChanges(state_); !written.ok()) {
+    change.Finish(written);
+    return {step, written};
+  }
   // A hard step is pending from here on, even when its command then fails to reach the card.
   if (IsHard(step)) pending_ = true;
   calibratedAt_ = AddressInUse(state_.link);
@@ -90,6 +117,7 @@ StepOutcome CalibrationSteps::Step(CalibrationStep step) {
     // The card may have carried the step out with its answer lost: its calibration words are
     // then unknown here, so the block is not written back until a read comes whole.
     state_.parameterReadFailed = true;
+    change.Finish(answer.status);
     return {step, answer.status};
   }
 
@@ -97,7 +125,9 @@ StepOutcome CalibrationSteps::Step(CalibrationStep step) {
   // block takes them before anything is written again, or the next write would send the old
   // ones back. Every edit reached the card with the write above, so the read loses none; a
   // read that fails bars the next write.
-  ReadParameterBlock(state_);
+  HistoryRecord details = HistoryRecord::object();
+  if (ReadParameterBlock(state_).ok()) details["held"] = ChangedFields(before, state_.image);
+  change.Finish(answer.status, answer.resultCode, std::move(details));
   pending_ = true;
   if (answer.resultCode == result::kDone) state_.block.lastCalType = CalTypeOf(step);
   return {step, {}, answer.resultCode};
@@ -116,9 +146,15 @@ CardStatus CalibrationSteps::SaveCalibration() {
                    .rule = AnswerRule::ResultOnly()};
   std::copy_n(work.begin() + kCalDateOffset, kCalDateSize, date.data.begin());
   std::copy_n(work.begin() + kCalDateOffset, kCalDateSize, writtenDate_.begin());
+  ParameterImage dated = state_.image;
+  std::ranges::copy(writtenDate_, dated.begin() + kCalDateOffset);
+  CardChange change(state_, change_kind::kCalibrationDate,
+                    {{"changes", ChangedFields(state_.image, dated)}});
+  if (!change.opened().ok()) return change.opened();
   CardStatus written = state_.card.Run(date).status;
-  if (!written.ok()) return written;
-  return SaveWrittenParameters(state_);
+  if (written.ok()) written = SaveWrittenParameters(state_);
+  change.Finish(written);
+  return written;
 }
 
 std::optional<CardStatus> CalibrationSteps::ReadAfterSave() {
@@ -137,7 +173,11 @@ std::optional<CardStatus> CalibrationSteps::ReadAfterSave() {
 CardStatus CalibrationSteps::Restore() {
   if (std::optional<CardStatus> elsewhere = Elsewhere()) return *elsewhere;
   const Running running(running_);
-  return state_.card.Run({.code = command::kRestoreCalibration}).status;
+  CardChange change(state_, change_kind::kCalibrationRestore);
+  if (!change.opened().ok()) return change.opened();
+  const CardAnswer answer = state_.card.Run({.code = command::kRestoreCalibration});
+  change.Finish(answer.status, answer.resultCode);
+  return answer.status;
 }
 
 CardStatus CalibrationSteps::ReadAfterRestore() {

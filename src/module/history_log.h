@@ -17,7 +17,6 @@ namespace vesmer::module {
 // edit of any character is found at the line edited.
 using HistoryRecord = nlohmann::ordered_json;
 
-inline constexpr const char* kHistoryFileName = "history.log";
 inline constexpr int32_t kCauseHistoryUnwritable = 30;
 
 struct HistoryLine {

@@ -1,10 +1,12 @@
 #include "module/page_writes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "module/address_change.h"
 #include "module/block_transfers.h"
+#include "module/change_history.h"
 #include "module/command_catalogue.h"
 #include "module/messages.h"
 
@@ -25,7 +27,8 @@ bool WriteRefused(const CardStatus& result) {
                                           result.code() == kCauseBlockFromOtherAddress);
 }
 
-CardStatus WriteIfReadWhole(RunState& state, int tail) {
+// Why the block may not be written now; none when it may.
+std::optional<CardStatus> WriteRefusal(RunState& state) {
   if (!BlockReadWhole(state)) {
     state.parametersRead = false;
     return kBlockNotReadWhole;
@@ -37,6 +40,11 @@ CardStatus WriteIfReadWhole(RunState& state, int tail) {
     AddressChanged(state);
     return refused;
   }
+  return std::nullopt;
+}
+
+CardStatus WriteIfReadWhole(RunState& state, int tail) {
+  if (std::optional<CardStatus> refused = WriteRefusal(state)) return *refused;
   return WriteParameterBlock(state, tail);
 }
 
@@ -67,16 +75,40 @@ bool BlockReadWhole(const RunState& state) {
 CardStatus WritePageChanges(RunState& state) { return WriteIfReadWhole(state, kPageWriteTail); }
 
 CardStatus WriteFactoryChanges(RunState& state) {
-  return WriteIfReadWhole(state, kFactoryWriteTail);
+  if (std::optional<CardStatus> refused = WriteRefusal(state)) return *refused;
+  ParameterImage target{};
+  MemoryToWire(state.block, target);
+  const ParameterImage before = state.image;
+  CardChange change(state, change_kind::kFactory, {{"changes", ChangedFields(before, target)}});
+  if (!change.opened().ok()) return change.opened();
+  const CardStatus written = WriteParameterBlock(state, kFactoryWriteTail);
+  change.Finish(written);
+  return written;
 }
 
-CardStatus SaveParameterBlock(RunState& state) {
+CardStatus SaveParameterBlock(RunState& state, const char* kind) {
   // Another program's chunks never come between these chunks and the save that keeps them.
   const link::MailboxLock::Hold hold = state.card.HoldMailbox();
   if (!hold.ok()) return hold.status();
-  if (CardStatus r = WritePageChanges(state); !r.ok()) return r;
-  if (CardStatus r = SaveWrittenParameters(state); !r.ok()) return r;
-  return ReadBackWritten(state);
+  if (std::optional<CardStatus> refused = WriteRefusal(state)) return *refused;
+  constexpr size_t kPageEnd = kParameterImageSize - kPageWriteTail;
+  ParameterImage target{};
+  MemoryToWire(state.block, target);
+  const ParameterImage before = state.image;
+  CardChange change(state, kind, {{"changes", ChangedFields(before, target, kPageEnd)}});
+  if (!change.opened().ok()) return change.opened();
+  CardStatus result = WriteParameterBlock(state, kPageWriteTail);
+  if (result.ok()) result = SaveWrittenParameters(state);
+  HistoryRecord details = HistoryRecord::object();
+  if (result.ok()) {
+    result = ReadBackWritten(state);
+    // What the card holds now, read back: the save's true "after".
+    if (result.ok() || result.code() == kCauseOtherValues) {
+      details["held"] = ChangedFields(before, state.image, kPageEnd);
+    }
+  }
+  change.Finish(result, 0, std::move(details));
+  return result;
 }
 
 const char* SaveMessage(const CardStatus& result) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "module/card.h"
+#include "module/change_history.h"
 #include "module/run_state.h"
 
 namespace vesmer::module {
@@ -52,8 +53,9 @@ CardStatus CompareWritten(RunState& state, const ParameterImage& written,
 // card keep them; then the card's image is read back and compared, over the bytes the pages
 // write, with the block as written, all under one hold of the card's lock. The image takes what
 // the card holds; the block keeps what was to be written, so that the next save sends a
-// difference again.
-CardStatus SaveParameterBlock(RunState& state);
+// difference again. The change history records it as `kind` (change_history.h), with every
+// field that changes; a record that cannot be written refuses the save before anything is sent.
+CardStatus SaveParameterBlock(RunState& state, const char* kind = change_kind::kParameters);
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of
 // a whole read of the card now addressed, a communication failure.

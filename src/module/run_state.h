@@ -16,6 +16,8 @@
 
 namespace vesmer::module {
 
+class HistoryLog;
+
 // Everything the program knows about its card for the whole run, shared by every page and by
 // the command-line tool: the link with its settings and clocks and the card's commands through
 // it, the parameter block and the image last exchanged, the weight record, the version and the
@@ -63,6 +65,10 @@ struct RunState {
   std::string versionText;
   // Hear of every change of where commands go (address_change.h).
   AddressListeners addressListeners;
+  // Where every change of the card is recorded (change_history.h), and the program and
+  // version that records it; none records nothing.
+  HistoryLog* history = nullptr;
+  std::string program;
 };
 
 }  // namespace vesmer::module

@@ -19,5 +19,6 @@ std::string ConfigDir() {
 
 std::string SettingsFilePath() { return InConfigDir(kSettingsFileName); }
 std::string DriversFilePath() { return InConfigDir(kDriversFileName); }
+std::string HistoryFilePath() { return InConfigDir(kHistoryFileName); }
 
 }  // namespace vesmer::settings

@@ -20,6 +20,7 @@
 #include "module/messages.h"
 #include "module/number_format.h"
 #include "module/parameter_block.h"
+#include "module/scale_commands.h"
 #include "module/scale_messages.h"
 #include "module/weight_trend.h"
 #include "ui/cause_line.h"
@@ -362,14 +363,18 @@ void LiveWeightPage::RunScaleCommand(RequestState& request, const char* doing, u
   request = kRunning;
   wFuncMessage_->setText(doing);
   wFuncMessage_->repaint();
-  const module::CardAnswer answer = state().card.Run({.code = code});
-  wFuncMessage_->setText(QString::fromStdString(message(answer.status, answer.resultCode)));
-  if (answer.Done()) {
-    // The card has a new tare or zero: show it. A failed re-read keeps the old value.
-    liveMessage_->setText(kReadingParameters);
-    liveMessage_->repaint();
-    module::ReadParameterBlock(state());
-  }
+  const auto tell = [this, message](const module::CardAnswer& answer) {
+    wFuncMessage_->setText(QString::fromStdString(message(answer.status, answer.resultCode)));
+  };
+  // The card has a new tare or zero: the block is read again to show it. A failed re-read
+  // keeps the old value.
+  const module::ScaleCommandOutcome outcome =
+      module::RunScaleCommand(state(), code, [this, &tell](const module::CardAnswer& answer) {
+        tell(answer);
+        liveMessage_->setText(kReadingParameters);
+        liveMessage_->repaint();
+      });
+  if (!outcome.answer.Done()) tell(outcome.answer);
   wFuncMessage_->repaint();
   request = kIdle;
 }

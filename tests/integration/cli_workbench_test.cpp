@@ -95,6 +95,49 @@ TEST_F(CliWorkbench, CompareFindsWhatATareChangedAndRestoreTakesItBack) {
   EXPECT_EQ(Cli("compare missing.backup").exitCode, 2);
 }
 
+// Every change vesmer-cli makes is in the change history with the values before and after it,
+// also when two restores run at once, and the history's chain holds.
+TEST_F(CliWorkbench, HistoryHoldsATareAndRestoresWithOldAndNewValues) {
+  ASSERT_EQ(Cli("backup card.backup").exitCode, 0);
+  ASSERT_NO_FATAL_FAILURE(PutOnTheScale(100));
+  ASSERT_EQ(Cli("tare").exitCode, 0);
+  ASSERT_EQ(Cli("restore card.backup").exitCode, 0);
+
+  Output history = Cli("history");
+  ASSERT_EQ(history.exitCode, 0) << history.text;
+  const size_t tare = history.text.find("  tare  card ");
+  const size_t restore = history.text.find("  restore  card ");
+  ASSERT_NE(tare, std::string::npos) << history.text;
+  ASSERT_NE(restore, std::string::npos) << history.text;
+  EXPECT_LT(tare, restore) << history.text;
+  EXPECT_NE(history.text.find("tareWeight: 0.000 lbs -> 100."), std::string::npos)
+      << history.text;
+  EXPECT_NE(history.text.find(" lbs -> 0.000 lbs", restore), std::string::npos) << history.text;
+  // Only what the tare changed is listed under it.
+  EXPECT_EQ(history.text.substr(tare, restore - tare).find("calYear"), std::string::npos)
+      << history.text;
+  EXPECT_EQ(history.text.find("outcome unknown"), std::string::npos) << history.text;
+  EXPECT_NE(history.text.find("1 configuration change, 0 calibrations"), std::string::npos)
+      << history.text;
+
+  // Two programs restoring at once: both changes are recorded whole.
+  const std::string both = "cd '" + folder.string() + "' && export VESMER_CONFIG_DIR='" +
+                           folder.string() + "' && (" + VESMER_CLI_PATH + " restore card.backup & " +
+                           VESMER_CLI_PATH + " restore card.backup; wait) >/dev/null 2>&1";
+  ASSERT_EQ(test_support::Shell(both).exitCode, 0);
+  const Output json = Cli("history --json");
+  ASSERT_EQ(json.exitCode, 0) << json.text;
+  size_t restores = 0;
+  for (size_t at = 0; (at = json.text.find("\"kind\":\"restore\"", at)) != std::string::npos; ++at) {
+    ++restores;
+  }
+  EXPECT_EQ(restores, 3u) << json.text;
+  EXPECT_NE(json.text.find("\"configurationChanges\":3"), std::string::npos) << json.text;
+  const Output verified = Cli("history --verify");
+  EXPECT_EQ(verified.exitCode, 0) << verified.text;
+  EXPECT_NE(verified.text.find("chain whole, 8 lines"), std::string::npos) << verified.text;
+}
+
 TEST_F(CliWorkbench, TheReportShowsALoadedScaleFailingReturnToZero) {
   Output report = Cli("report empty.html");
   ASSERT_EQ(report.exitCode, 0) << report.text;

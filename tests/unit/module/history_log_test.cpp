@@ -28,7 +28,7 @@ class HistoryLogTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  HistoryLog log_{folder_.File(kHistoryFileName)};
+  HistoryLog log_{folder_.File("history.log")};
 };
 
 TEST_F(HistoryLogTest, AppendedLinesChainAndTheHeadIsTheLastLinesHash) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "module/history_log.h"
+
+namespace vesmer::module {
+
+// One change as the history holds it: its "about to change" line joined with its outcome.
+struct FieldChange {
+  std::string field;
+  std::string from;
+  std::string to;
+};
+
+struct ChangeEntry {
+  int line = 0;         // the "about to change" line
+  int outcomeLine = 0;  // 0 while the outcome is unknown
+  std::string id;
+  std::string kind;
+  std::string step;  // of a calibration
+  std::string time;       // UTC
+  std::string localTime;  // with its offset
+  std::string user;
+  std::string host;
+  std::string program;
+  std::string address;
+  std::optional<int32_t> serial;
+  std::string cardVersion;
+  // "done", "refused", "failed", or "outcome unknown".
+  std::string outcome;
+  int resultCode = 0;
+  std::string cause;
+  // The fields as the card holds them after the change when it was read back, else as they
+  // were to change.
+  std::vector<FieldChange> changes;
+  // The image before the change, in hexadecimal (change_history.h).
+  std::string before;
+
+  bool OutcomeKnown() const { return outcomeLine != 0; }
+};
+
+inline constexpr const char* kOutcomeUnknown = "outcome unknown";
+
+// The changes in the order they began; lines that are no change record are passed over.
+std::vector<ChangeEntry> CollectChanges(const std::vector<HistoryLine>& lines);
+
+// What indicators count: changes of the set-up (parameters, set points, restores, the factory
+// part) and calibrations (steps, dates, restored calibrations), each that the card carried out
+// or may have (outcome unknown). Tare and zero are operations and count in neither.
+struct ChangeCounters {
+  int configurationChanges = 0;
+  int calibrations = 0;
+};
+std::map<int32_t, ChangeCounters> CountChanges(const std::vector<ChangeEntry>& changes);
+
+// The last change of card `serial` whose outcome is unknown, if its card has had no change
+// recorded since.
+std::optional<ChangeEntry> UnfinishedChange(const std::vector<ChangeEntry>& changes,
+                                            int32_t serial);
+
+}  // namespace vesmer::module

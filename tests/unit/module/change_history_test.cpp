@@ -1,0 +1,153 @@
+#include "module/change_history.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "../settings/temp_folder.h"
+#include "module/block_transfers.h"
+#include "module/calibration_steps.h"
+#include "module/change_list.h"
+#include "module/page_writes.h"
+#include "module/scale_commands.h"
+#include "rack_fixture.h"
+#include "sim/card_commands.h"
+
+namespace vesmer::module {
+namespace {
+
+class ChangeHistoryTest : public testing::RackFixture {
+ protected:
+  void SetUp() override {
+    Connect();
+    state.history = &log;
+    state.program = "vesmer-test 1";
+    ASSERT_TRUE(ReadParameterBlock(state).ok());
+    dtl.traffic.clear();
+  }
+
+  std::vector<ChangeEntry> Changes() const {
+    std::vector<HistoryLine> lines;
+    EXPECT_TRUE(log.Read(lines).ok());
+    EXPECT_TRUE(VerifyHistory(lines).whole());
+    return CollectChanges(lines);
+  }
+  int32_t CardSerial() {
+    return WithCard([](sim::Card& card) { return card.factory().serialNumber; });
+  }
+  bool Sent(const std::string& prefix) const {
+    const auto commands = dtl.Commands();
+    return std::ranges::any_of(commands, [&](const std::string& c) { return c.starts_with(prefix); });
+  }
+
+  settings::testing::TempFolder folder;
+  HistoryLog log{folder.File("history.log")};
+};
+
+TEST_F(ChangeHistoryTest, ASaveRecordsEachChangedFieldWithItsOldAndNewValueAndTheCard) {
+  const float before = state.block.motionTolerance;
+  state.block.motionTolerance = before + 2.0f;
+  ASSERT_TRUE(SaveParameterBlock(state).ok());
+
+  const auto changes = Changes();
+  ASSERT_EQ(changes.size(), 1u);
+  const ChangeEntry& change = changes[0];
+  EXPECT_EQ(change.kind, change_kind::kParameters);
+  EXPECT_EQ(change.outcome, "done");
+  EXPECT_EQ(change.serial, CardSerial());
+  EXPECT_EQ(change.cardVersion, state.versionText);
+  EXPECT_EQ(change.program, "vesmer-test 1");
+  EXPECT_FALSE(change.user.empty());
+  EXPECT_TRUE(change.time.ends_with("Z")) << change.time;
+  ASSERT_EQ(change.changes.size(), 1u);
+  EXPECT_EQ(change.changes[0].field, "motionTolerance");
+  EXPECT_EQ(change.changes[0].from, "1.000 lbs");
+  EXPECT_EQ(change.changes[0].to, "3.000 lbs");
+  // The record keeps the image as it was, for a write back.
+  ParameterImage kept{};
+  ASSERT_TRUE(ImageFromHex(change.before, kept));
+  ParameterBlock old;
+  WireToMemory(kept, old);
+  EXPECT_EQ(old.motionTolerance, before);
+}
+
+TEST_F(ChangeHistoryTest, ARecordThatCannotBeWrittenRefusesTheChangeBeforeItGoesOut) {
+  HistoryLog nowhere(folder.File("missing/history.log"));
+  state.history = &nowhere;
+  state.block.motionTolerance += 2.0f;
+  const CardStatus saved = SaveParameterBlock(state);
+  EXPECT_FALSE(saved.ok());
+  EXPECT_NE(saved.text().find("missing/history.log"), std::string::npos) << saved.text();
+  EXPECT_FALSE(Sent("C104")) << dtl.traffic.size();
+  EXPECT_FALSE(Sent("C4 "));
+  EXPECT_FALSE(RunScaleCommand(state, command::kTare).answer.Answered());
+  EXPECT_FALSE(Sent("C2 "));
+}
+
+TEST_F(ChangeHistoryTest, CalibrationStepsAndTheirDateAreRecordedWithTheirOutcome) {
+  CalibrationSteps steps(state);
+  state.block.calLowWeight = 10.0f;
+  ASSERT_TRUE(steps.HardLow().status.ok());
+  WithCard([](sim::Card& card) {
+    card.SetHandler(command::kCalibrateSpan, [](sim::CardState&, const sim::CardCommand&) {
+      return sim::CardAnswer{result::kNotEnoughCounts, {}};
+    });
+  });
+  state.block.spanWeight = 800.0f;
+  EXPECT_EQ(steps.HardSpan().resultCode, result::kNotEnoughCounts);
+  state.block.calDay = 9;
+  ASSERT_TRUE(steps.SaveCalibration().ok());
+
+  const auto changes = Changes();
+  ASSERT_EQ(changes.size(), 3u);
+  EXPECT_EQ(changes[0].kind, change_kind::kCalibration);
+  EXPECT_EQ(changes[0].step, "hard, low");
+  EXPECT_EQ(changes[0].outcome, "done");
+  const auto named = [](const ChangeEntry& c, const std::string& field) {
+    return std::ranges::find(c.changes, field, &FieldChange::field) != c.changes.end();
+  };
+  EXPECT_TRUE(named(changes[0], "calLowWeight"));
+  EXPECT_TRUE(named(changes[0], "zeroCount"));  // what the card changed, read back
+  EXPECT_EQ(changes[1].outcome, "refused");
+  EXPECT_EQ(changes[1].resultCode, result::kNotEnoughCounts);
+  EXPECT_EQ(changes[2].kind, change_kind::kCalibrationDate);
+  ASSERT_EQ(changes[2].changes.size(), 1u);
+  EXPECT_EQ(changes[2].changes[0].field, "calDay");
+  EXPECT_EQ(changes[2].changes[0].to, "9");
+
+  const auto counters = CountChanges(changes);
+  ASSERT_TRUE(counters.contains(CardSerial()));
+  EXPECT_EQ(counters.at(CardSerial()).calibrations, 2);  // the refused step changed nothing
+  EXPECT_EQ(counters.at(CardSerial()).configurationChanges, 0);
+}
+
+// A program that dies after the first line leaves the change unfinished, never unrecorded.
+TEST_F(ChangeHistoryTest, AChangeCutOffBeforeItsOutcomeStaysUnknownForItsCard) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    CardChange* change = new CardChange(state, change_kind::kParameters);
+    ::_exit(change->opened().ok() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  auto changes = Changes();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].outcome, kOutcomeUnknown);
+  const auto unfinished = UnfinishedChange(changes, CardSerial());
+  ASSERT_TRUE(unfinished.has_value());
+  EXPECT_EQ(unfinished->line, 1);
+  EXPECT_FALSE(UnfinishedChange(changes, CardSerial() + 1).has_value());
+  EXPECT_EQ(CountChanges(changes).at(CardSerial()).configurationChanges, 1);
+
+  // A change recorded whole since then settles it.
+  ASSERT_TRUE(RunScaleCommand(state, command::kZero).answer.Answered());
+  EXPECT_FALSE(UnfinishedChange(Changes(), CardSerial()).has_value());
+}
+
+}  // namespace
+}  // namespace vesmer::module
