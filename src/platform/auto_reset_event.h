@@ -11,7 +11,7 @@ namespace vesmer::platform {
 // An event that wakes one waiter and then resets itself. Set may be called from any thread.
 class AutoResetEvent {
  public:
-  explicit AutoResetEvent(Clock& clock = SystemClock()) : clock_(clock) {}
+  explicit AutoResetEvent(Clock& clock) : clock_(clock) {}
 
   void Set();
   void Reset();

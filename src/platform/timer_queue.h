@@ -20,7 +20,7 @@ class TimerQueue {
   using TimerId = int;
   using Handler = std::function<void()>;
 
-  explicit TimerQueue(Clock& clock = SystemClock()) : clock_(clock) {}
+  explicit TimerQueue(Clock& clock) : clock_(clock) {}
 
   TimerId Add(std::chrono::milliseconds interval, bool enabled, Handler handler);
   // Enabling starts a fresh interval; disabling drops a pending expiry.

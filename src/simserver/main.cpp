@@ -14,6 +14,7 @@
 
 #include <asio.hpp>
 
+#include "platform/clock.h"
 #include "simserver/command_line.h"
 #include "simserver/console.h"
 #include "simserver/df1_serving.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
   asio::io_context io;
   std::optional<simserver::Server> server;
   try {
-    server.emplace(io, rack, asio::ip::tcp::endpoint(address, line.port));
+    server.emplace(io, rack, asio::ip::tcp::endpoint(address, line.port), platform::SystemClock());
   } catch (const asio::system_error& e) {
     return Fail(kCannotListen, "cannot listen on " + line.host + ":" +
                                    std::to_string(line.port) + ": " + e.what(), false);

@@ -46,7 +46,7 @@ class Server {
 
   // Throws asio::system_error when it cannot listen on `listen`.
   Server(asio::io_context& io, std::shared_ptr<sim::Rack> rack,
-         const asio::ip::tcp::endpoint& listen, platform::Clock& clock = platform::SystemClock());
+         const asio::ip::tcp::endpoint& listen, platform::Clock& clock);
 
   asio::ip::tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
   // Why ListIdentity is not answered over UDP; empty when it is.

@@ -34,7 +34,7 @@ TEST(AutoResetEventTest, TimeoutPassesOnTheTestClockNotInRealTime) {
 }
 
 TEST(AutoResetEventTest, SetFromAnotherThreadEndsTheWait) {
-  AutoResetEvent event;  // the real clock: the other thread signals at once
+  AutoResetEvent event(SystemClock());  // the other thread signals at once
   std::thread setter([&] { event.Set(); });
   EXPECT_TRUE(event.Wait(milliseconds(5000)));
   setter.join();

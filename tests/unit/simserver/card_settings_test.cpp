@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "sim/card.h"
 #include "simserver/command_line.h"
 #include "simserver/settings.h"
@@ -17,7 +18,8 @@ class CardSettings : public ::testing::Test {
  protected:
   CardSettings()
       : rack(std::make_shared<sim::Rack>(sim::RackConfig{.cardSlot = 3, .moreCardSlots = {5}})),
-        server(io, rack, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0)) {}
+        server(io, rack, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
+               platform::SystemClock()) {}
 
   double WeightIn(int slot) {
     return rack->WithCardIn(slot, [](sim::Card& card) { return card.scale().appliedWeight(); });
