@@ -37,16 +37,8 @@ std::string Hex(std::span<const uint8_t> bytes) {
   return text;
 }
 
-std::tm Local(platform::Clock::WallTime time) {
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return local;
-}
-
 std::string TimeOfDay(platform::Clock::WallTime time) {
-  const std::tm local = Local(time);
+  const std::tm local = platform::LocalTime(time);
   const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(
       time - std::chrono::floor<std::chrono::seconds>(time));
   return Printf("%02d:%02d:%02d.%06lld", local.tm_hour, local.tm_min, local.tm_sec,
@@ -54,7 +46,7 @@ std::string TimeOfDay(platform::Clock::WallTime time) {
 }
 
 std::string DateAndTime(platform::Clock::WallTime time) {
-  const std::tm local = Local(time);
+  const std::tm local = platform::LocalTime(time);
   return Printf("%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }

@@ -17,14 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using WallTime = platform::Clock::WallTime;
 
-std::tm LocalFields(WallTime time) {
-  const std::time_t t = static_cast<std::time_t>(
-      std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
-
 bool IsRecordingFile(const std::string& name) {
   return !name.starts_with(".") &&
          (name.ends_with(kWeightSuffix) || name.ends_with(kEventsSuffix) ||
@@ -93,7 +85,7 @@ struct Line {
 }  // namespace
 
 std::string HourStamp(WallTime time) {
-  const std::tm t = LocalFields(time);
+  const std::tm t = platform::LocalTime(time);
   char text[64];
   std::snprintf(text, sizeof text, "%04d%02d%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                 t.tm_hour);
@@ -101,7 +93,7 @@ std::string HourStamp(WallTime time) {
 }
 
 std::string SecondStamp(WallTime time) {
-  const std::tm t = LocalFields(time);
+  const std::tm t = platform::LocalTime(time);
   char text[64];
   std::snprintf(text, sizeof text, "%s%02d%02d", HourStamp(time).c_str(), t.tm_min, t.tm_sec);
   return text;

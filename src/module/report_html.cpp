@@ -11,6 +11,7 @@
 #include "module/diagnostics.h"
 #include "module/field_text.h"
 #include "module/number_format.h"
+#include "platform/clock.h"
 
 namespace vesmer::module {
 namespace {
@@ -82,10 +83,7 @@ std::string InitialsText(const std::array<char, 2>& initials) {
 }
 
 std::string LocalTimeText(platform::Clock::WallTime when) {
-  const time_t seconds = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(when));
-  tm local{};
-  localtime_r(&seconds, &local);
+  const std::tm local = platform::LocalTime(when);
   char text[64];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", &local);
   return text;

@@ -61,9 +61,7 @@ std::string IsoLocalTime(platform::Clock::WallTime time) {
     millis += 1000;
     whole -= seconds(1);
   }
-  const std::time_t t = static_cast<std::time_t>(whole.count());
-  std::tm local{};
-  localtime_r(&t, &local);
+  const std::tm local = platform::LocalTime(platform::Clock::WallTime(whole));
   const long offsetMinutes = local.tm_gmtoff / 60;
   // A zone is never a day away from UTC.
   const int offset = static_cast<int>(std::labs(offsetMinutes) % (24 * 60));

@@ -102,11 +102,16 @@ void ManualClock::SetSatisfiedWaitCost(Duration cost) {
   satisfiedWaitCost_ = cost;
 }
 
-CalendarDate LocalDate(Clock::WallTime time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::seconds>(time));
+std::tm LocalTime(Clock::WallTime time) {
+  const auto seconds = static_cast<std::time_t>(
+      std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
   std::tm local{};
   localtime_r(&seconds, &local);
+  return local;
+}
+
+CalendarDate LocalDate(Clock::WallTime time) {
+  const std::tm local = LocalTime(time);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

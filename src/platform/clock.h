@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -96,6 +97,10 @@ struct CalendarDate {
 
   bool operator==(const CalendarDate&) const = default;
 };
+
+// The local date and time of day of the whole second `time` falls in (before the epoch too),
+// in the process's time zone, with the zone's offset and name.
+std::tm LocalTime(Clock::WallTime time);
 
 // The local date at `time`, in the process's time zone.
 CalendarDate LocalDate(Clock::WallTime time);

@@ -5,7 +5,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace vesmer::platform {
@@ -36,6 +39,57 @@ TEST(ManualClockTest, WallClockStandsWhereSetAndMovesWithTheClock) {
   EXPECT_EQ(clock.WallNow(), lateEvening + 20s);
   EXPECT_EQ(LocalDate(clock.WallNow()), (CalendarDate{2024, 2, 29}));
 }
+
+// The whole second a time falls in, shown in the zone the process runs in: a time just before
+// a second (or the epoch) belongs to the second before it, never to the one it is near.
+struct LocalCase {
+  const char* zone;
+  Clock::WallTime time;
+  int year, month, day, hour, minute, second;
+  long offsetSeconds;
+};
+
+class LocalTimeTest : public ::testing::TestWithParam<LocalCase> {
+ protected:
+  void SetUp() override {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", GetParam().zone, 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (old_) {
+      setenv("TZ", old_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST_P(LocalTimeTest, TakesTheWholeSecondTheTimeFallsIn) {
+  const LocalCase& c = GetParam();
+  const std::tm local = platform::LocalTime(c.time);
+  EXPECT_EQ(local.tm_year + 1900, c.year);
+  EXPECT_EQ(local.tm_mon + 1, c.month);
+  EXPECT_EQ(local.tm_mday, c.day);
+  EXPECT_EQ(local.tm_hour, c.hour);
+  EXPECT_EQ(local.tm_min, c.minute);
+  EXPECT_EQ(local.tm_sec, c.second);
+  EXPECT_EQ(local.tm_gmtoff, c.offsetSeconds);
+}
+
+// 2026-12-16 11:05:03 UTC.
+const Clock::WallTime kMorning{std::chrono::seconds(1797419103)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, LocalTimeTest,
+    ::testing::Values(LocalCase{"UTC0", kMorning + 999ms, 2026, 12, 16, 11, 5, 3, 0},
+                      LocalCase{"UTC0", Clock::WallTime{} - 1ms, 1969, 12, 31, 23, 59, 59, 0},
+                      LocalCase{"EST5", kMorning, 2026, 12, 16, 6, 5, 3, -5 * 3600},
+                      LocalCase{"IST-5:30", kMorning - 1ns, 2026, 12, 16, 16, 35, 2, 19800}));
 
 // Work another thread owes a wait, finished only once the wait has looked, found nothing and
 // looked again: as late as a loaded machine may make a reply.
