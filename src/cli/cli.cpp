@@ -25,7 +25,7 @@ struct CommandEntry {
   bool needsCard = true;  // drivers only lists what the library offers
 };
 
-constexpr std::array<CommandEntry, 18> kCommands{{
+constexpr std::array<CommandEntry, 19> kCommands{{
     {"drivers", RunDrivers, false, false},
     {"version", RunVersion},
     {"weight", RunWeight},
@@ -44,6 +44,7 @@ constexpr std::array<CommandEntry, 18> kCommands{{
     // The slot of the settings need not hold a card.
     {"rack", RunRack, false, false},
     {"watch", RunWatch, true},
+    {"test-weights", RunTestWeights},
     // Run apart: it reads the troubleshooting table only.
     {"explain", nullptr, true, false},
 }};
@@ -76,6 +77,18 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
     return "--summary reads a recording; --hours and --max-mb make one";
   }
   if (options.json && entry->name == "watch") return "--json does not go with watch";
+  if (options.testWeights.AnyGiven() && entry->name != "test-weights") {
+    return "--class, --interval, --loads and the other options of the test go with test-weights only";
+  }
+  if (entry->name == "test-weights") {
+    const TestWeightsOptions& test = options.testWeights;
+    if (!test.interval) return "test-weights needs --interval E, the scale interval";
+    if (int(test.accuracyClass.has_value()) + int(test.tolerancePercent.has_value()) +
+            int(test.toleranceWeight.has_value()) != 1) {
+      return "test-weights needs one of --class, --tolerance-percent and --tolerance-weight";
+    }
+    if (test.inService && !test.accuracyClass) return "--in-service goes with --class only";
+  }
   if (options.dryRun && entry->name != "restore") return "--dry-run goes with restore only";
   if (options.otherCard && entry->name != "restore") return "--other-card goes with restore only";
   const bool history = entry->name == "history";
@@ -156,6 +169,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
   }
 
   CliRun run{options, state, timers, env.out, env.err, env.interrupted, backup, &env.dtl, problems};
+  run.in = env.in;
   int exitCode = kExitOk;
   const std::string contact = entry.needsCard ? module::FirstContact(state) : "";
   if (!contact.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct CliEnvironment {
   platform::Clock& clock;
   dtl::Library& dtl;
   std::string dtsaPath = settings::kStationAddressFile;
+  // Where the operator answers a test's prompts; none: the test cannot run.
+  std::istream* in = nullptr;
   // Polled by --watch; true ends it.
   std::function<bool()> interrupted = [] { return false; };
 };

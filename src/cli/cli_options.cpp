@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "cli/test_weights_options.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -93,6 +95,20 @@ const char* const kUsageText =
     "                     calibrations per card; --verify walks the hash chain and exits 1\n"
     "                     naming the first broken line; --head HASH tells whether the log\n"
     "                     still holds the line of that SHA-256 unchanged (exit 1 if not)\n"
+    "  test-weights --interval E (--class III|IIII [--in-service] | --tolerance-percent P |\n"
+    "               --tolerance-weight W) [--max M] [--loads L,L,...] [--sensors N]\n"
+    "               [--repeatability L] [--eccentricity L] [--test-weight NOMINAL:CERT]...\n"
+    "                     test the scale with known weights, weights in the card's unit:\n"
+    "                     zero, the loads up (default 0, 25, 50, 75 and 100 % of M, the\n"
+    "                     card's capacity unless given) and back down, three loadings of\n"
+    "                     the repeatability load, the eccentricity load over each of the N\n"
+    "                     load sensors (4 unless given); each step prompts what to place\n"
+    "                     and waits for Enter on standard input, then for a stable reading\n"
+    "                     (no motion, within one E over 2 s), and prints its error, the\n"
+    "                     maximum permissible error (class III or IIII at initial\n"
+    "                     verification, twice that in service, or the tolerance given) and\n"
+    "                     PASS or FAIL; exit 0 when every step passes, 3 when one fails;\n"
+    "                     with --json the prompts go to standard error\n"
     "  log-init           create the empty calibration log 4410.dbf in its folder\n"
     "                     (VESMER_LOG_DIR, else /srv/ops/publish/4410); an existing\n"
     "                     table is left as it is\n"
@@ -145,7 +161,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     const bool takesValue =
         arg == "--slot" || arg == "--driver" || arg == "--frames" || arg == "--trace" ||
         arg == "--count" || arg == "--hours" || arg == "--max-mb" || arg == "--card" ||
-        arg == "--head";
+        arg == "--head" || TestWeightsOptionTakesValue(arg);
     if (takesValue && !hasValue) {
       if (i + 1 >= args.size()) {
         parsed.error = std::string(arg) + " needs a value";
@@ -159,7 +175,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return parsed;
     }
 
-    if (arg == "--json") {
+    if (IsTestWeightsOption(arg)) {
+      parsed.error = TakeTestWeightsOption(arg, value, options.testWeights);
+    } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--watch") {
       options.watch = true;

@@ -5,11 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "module/test_weights.h"
 #include "settings/connection_settings.h"
 
 namespace vesmer::cli {
 
 enum class FrameVariant { kModuleFile, kIntegerFile, kRemote };
+
+// The set-up of a test with known weights, as given; weights in the card's unit.
+struct TestWeightsOptions {
+  std::optional<module::AccuracyClass> accuracyClass;
+  bool inService = false;
+  std::optional<double> tolerancePercent;
+  std::optional<double> toleranceWeight;
+  std::optional<double> interval;
+  std::optional<double> max;
+  std::optional<std::vector<double>> loads;
+  std::optional<int32_t> sensors;
+  std::vector<module::TestWeight> weights;
+  std::optional<double> repeatabilityLoad;
+  std::optional<double> eccentricityLoad;
+
+  bool AnyGiven() const {
+    return accuracyClass || inService || tolerancePercent || toleranceWeight || interval || max ||
+           loads || sensors || !weights.empty() || repeatabilityLoad || eccentricityLoad;
+  }
+};
 
 // The command line: one command with its arguments, and options anywhere around it.
 struct CliOptions {
@@ -34,6 +55,7 @@ struct CliOptions {
   std::optional<double> hours;    // the watch of a recording ends after this long
   std::optional<int32_t> maxMb;   // the recording folder's cap
   bool summary = false;           // the summary of an existing recording
+  TestWeightsOptions testWeights;
 };
 
 struct ParsedOptions {

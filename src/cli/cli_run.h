@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,6 +40,8 @@ struct CliRun {
   dtl::Library* library = nullptr;
   // What start-up found wrong in the settings and station-address files.
   std::vector<std::string> startupProblems;
+  // The operator's answers to a test's prompts.
+  std::istream* in = nullptr;
 
   const std::string& Command() const { return options.words.front(); }
   // The FILE argument of backup, compare, restore and report.

@@ -25,6 +25,8 @@ int RunHistory(CliRun& run);
 int RunProbe(CliRun& run);
 int RunRack(CliRun& run);
 int RunWatch(CliRun& run);
+// A test with known weights: each step's prompt on the output, its Enter from the input.
+int RunTestWeights(CliRun& run);
 // The summary of the recording in `folder`, from its files: no card is needed.
 int RunWatchSummary(const std::string& folder, std::ostream& out, std::ostream& err);
 // Explains a cause from the troubleshooting table; reaches no card.

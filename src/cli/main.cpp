@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   simdriver::SimulatedDrivers drivers =
       simdriver::SetUpConfiguredDrivers(clock, {std::make_shared<sim::Rack>(*builtIn.config)});
   cli::CliEnvironment env{std::cout, std::cerr, clock, *drivers.library};
+  env.in = &std::cin;
   // Only the watch asks; until then an interrupt ends the program as usual.
   env.interrupted = [] {
     static const auto previous = std::signal(SIGINT, OnInterrupt);

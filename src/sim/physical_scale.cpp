@@ -1,5 +1,7 @@
 #include "sim/physical_scale.h"
 
+#include <cmath>
+
 namespace vesmer::sim {
 
 PhysicalScale::PhysicalScale() {
@@ -32,17 +34,28 @@ double PhysicalScale::NextMotionOffset(std::chrono::microseconds elapsed) {
 }
 
 ScaleSignals PhysicalScale::Sample(std::chrono::microseconds elapsed, bool excited) {
-  const double load = appliedLb_ + NextMotionOffset(elapsed);
+  double load = appliedLb_ + NextMotionOffset(elapsed);
   ScaleSignals sampled;
   if (!excited || sensors_.empty()) return sampled;
+  double capacity = 0.0;
+  for (const LoadSensor& sensor : sensors_) capacity += sensor.capacityLb;
+  if (linearityLb_ != 0.0 && capacity > 0.0) {
+    const double fraction = load / capacity;
+    load += linearityLb_ * fraction * std::fabs(fraction);
+  }
   std::uniform_real_distribution<double> noise(-noiseLb_, noiseLb_);
   const double sensorCount = static_cast<double>(sensors_.size());
+  const bool placed = placedOver_ && *placedOver_ < sensors_.size() && sensors_.size() > 1;
   double sum = 0.0;
   for (size_t i = 0; i < sensors_.size(); ++i) {
     const LoadSensor& sensor = sensors_[i];
-    const double sensorLoad = sensor.share * load + noise(random_) / sensorCount;
+    const double share = !placed                ? sensor.share
+                         : i == *placedOver_    ? kShareOverSensor
+                                                : (1.0 - kShareOverSensor) / (sensorCount - 1);
+    const double sensorLoad = share * load + noise(random_) / sensorCount;
+    const double outputLoad = sensorLoad * (1.0 + sensor.errorPercent / 100.0);
     const double mvPerV =
-        sensor.deadLoadMvPerV + sensor.ratedOutputMvPerV * sensorLoad / sensor.capacityLb;
+        sensor.deadLoadMvPerV + sensor.ratedOutputMvPerV * outputLoad / sensor.capacityLb;
     sum += mvPerV;
     if (i < sampled.sensorMvPerV.size()) sampled.sensorMvPerV[i] = mvPerV;
   }

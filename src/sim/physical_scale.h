@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct LoadSensor {
   double ratedOutputMvPerV = 2.0;  // signal at capacity
   double deadLoadMvPerV = 0.05;    // signal with the scale empty
   double share = 0.25;             // part of the applied weight it carries
+  double errorPercent = 0.0;       // its output off by this much of its load (a corner error)
 };
 
 struct Excitation {
@@ -48,6 +50,16 @@ class PhysicalScale {
   // For `duration` of scale time the load rocks by ±amplitude lb from one conversion to the next.
   void StartMotion(std::chrono::microseconds duration, double amplitudeLb);
   bool rocking() const { return motionLeft_.count() > 0; }
+  // The scale reads `lb` too much at the sensors' full capacity, growing with the square of
+  // the load: a calibration at one load leaves a bow between it and zero.
+  void SetLinearityError(double lb) { linearityLb_ = lb; }
+  double linearityError() const { return linearityLb_; }
+  // The load over sensor `index` (from 0), which then carries most of it; none: centred, each
+  // sensor carrying its share.
+  void PlaceOver(std::optional<size_t> index) { placedOver_ = index; }
+
+  // What each sensor carries of the load where it stands now.
+  static constexpr double kShareOverSensor = 0.7;
 
   // Moves the scale's time on by `elapsed` and gives the signals now. Without excitation the
   // bridges give no signal.
@@ -61,6 +73,8 @@ class PhysicalScale {
   Excitation excitation_;
   double appliedLb_ = 0.0;
   double noiseLb_ = 0.0;
+  double linearityLb_ = 0.0;
+  std::optional<size_t> placedOver_;
   std::chrono::microseconds motionLeft_{0};
   double motionAmplitudeLb_ = 0.0;
   double motionSign_ = 1.0;

@@ -43,6 +43,11 @@ Rack::Rack(RackConfig config)
     auto card = std::make_unique<Card>();
     // Cards of one rack are told apart by their serial numbers, as real ones are.
     card->factory().serialNumber += slot - config_.cardSlot;
+    card->scale().SetLinearityError(config_.linearityLb);
+    std::vector<LoadSensor>& sensors = card->scale().sensors();
+    for (size_t i = 0; i < sensors.size() && i < config_.cornerPercent.size(); ++i) {
+      sensors[i].errorPercent = config_.cornerPercent[i];
+    }
     processor_->AttachModule(slot, card->mailbox());
     cards_.push_back({slot, std::move(card)});
   }

@@ -28,6 +28,11 @@ struct RackConfig {
   // Further QM-4410 cards, each in a slot of its own, with its own parameter image, serial
   // number, load and faults: module-file and remote frames reach them by their slot.
   std::vector<int> moreCardSlots = {};
+  // Every card's scale reads this much too much at its sensors' full capacity, growing with
+  // the square of the load, and its sensors put out these percentages more than their loads
+  // (from the first sensor on).
+  double linearityLb = 0.0;
+  std::vector<double> cornerPercent = {};
 };
 
 // The virtual rack: an SLC processor with its ladder logic and one or more QM-4410 cards.

@@ -2,14 +2,57 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "sim/processor.h"
 
 namespace vesmer::simdriver {
 
-BuiltInRack BuiltInRackFrom(const std::string& cards) {
+namespace {
+
+std::optional<double> Number(const std::string& text) {
+  double value = 0;
+  const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || last != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Why the scale errors cannot be taken, or empty.
+std::string TakeScaleErrors(const std::string& linearity, const std::string& corners,
+                            sim::RackConfig& config) {
+  if (!linearity.empty()) {
+    const std::optional<double> lb = Number(linearity);
+    if (!lb) {
+      return std::string(kSimLinearityVariable) + "=" + linearity + ": not a number of pounds";
+    }
+    config.linearityLb = *lb;
+  }
+  for (size_t begin = 0; !corners.empty() && begin <= corners.size();) {
+    const size_t end = std::min(corners.find(',', begin), corners.size());
+    const std::string word = corners.substr(begin, end - begin);
+    const std::optional<double> percent = Number(word);
+    if (!percent || *percent <= -100) {
+      return std::string(kSimCornersVariable) + "=" + corners + ": \"" + word +
+             "\" is not a percentage above -100";
+    }
+    config.cornerPercent.push_back(*percent);
+    begin = end + 1;
+  }
+  return "";
+}
+
+}  // namespace
+
+BuiltInRack BuiltInRackFrom(const std::string& cards, const std::string& linearity,
+                            const std::string& corners) {
   sim::RackConfig config;
+  if (std::string error = TakeScaleErrors(linearity, corners, config); !error.empty()) {
+    return {std::nullopt, error};
+  }
   if (cards.empty()) return {config, ""};
   std::vector<int> slots;
   for (size_t begin = 0; begin <= cards.size();) {
@@ -34,8 +77,12 @@ BuiltInRack BuiltInRackFrom(const std::string& cards) {
 }
 
 BuiltInRack BuiltInRackFromEnvironment() {
-  const char* cards = std::getenv(kSimCardsVariable);
-  return BuiltInRackFrom(cards != nullptr ? cards : "");
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value != nullptr ? value : "");
+  };
+  return BuiltInRackFrom(variable(kSimCardsVariable), variable(kSimLinearityVariable),
+                         variable(kSimCornersVariable));
 }
 
 }  // namespace vesmer::simdriver

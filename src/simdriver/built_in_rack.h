@@ -11,13 +11,20 @@ namespace vesmer::simdriver {
 // empty: one card in slot 3.
 inline constexpr const char* kSimCardsVariable = "VESMER_SIM_CARDS";
 
+// The scale errors of every card of the built-in rack, so that a test with known weights can
+// be made to fail: the linearity error in pounds at full capacity, and each load sensor's
+// corner error in percent, comma-separated from the first sensor ("0,0.4").
+inline constexpr const char* kSimLinearityVariable = "VESMER_SIM_LINEARITY";
+inline constexpr const char* kSimCornersVariable = "VESMER_SIM_CORNERS";
+
 struct BuiltInRack {
   std::optional<sim::RackConfig> config;
   std::string error;  // when there is no configuration
 };
 
 // The configuration `cards` (the variable's text) asks for.
-BuiltInRack BuiltInRackFrom(const std::string& cards);
+BuiltInRack BuiltInRackFrom(const std::string& cards, const std::string& linearity = "",
+                            const std::string& corners = "");
 // The same from the environment.
 BuiltInRack BuiltInRackFromEnvironment();
 

@@ -33,6 +33,8 @@ std::optional<int> Count(const std::string& text) {
   return value;
 }
 
+std::optional<int> WholeIn(const std::string& text, int low, int high);
+
 std::string NotANumber(const std::string& text) { return "\"" + text + "\" is not a number"; }
 std::string NotACount(const std::string& text) {
   return "\"" + text + "\" is not a whole number of 0 or more";
@@ -66,6 +68,44 @@ std::string Motion(sim::Card& card, const sim::RackConfig&, const Words& words) 
   const std::optional<double> lb = Number(words[2]);
   if (!lb) return NotANumber(words[2]);
   card.scale().StartMotion(std::chrono::microseconds(std::llround(*seconds * 1e6)), *lb);
+  return "";
+}
+
+std::string Linearity(sim::Card& card, const sim::RackConfig&, const Words& words) {
+  const std::optional<double> lb = Number(words[1]);
+  if (!lb) return NotANumber(words[1]);
+  card.scale().SetLinearityError(*lb);
+  return "";
+}
+
+// The load sensor named by its number from 1, or why it names none.
+std::string SensorIndex(sim::Card& card, const std::string& word, size_t& index) {
+  const size_t count = card.scale().sensors().size();
+  const std::optional<int> number = WholeIn(word, 1, static_cast<int>(count));
+  if (!number) return "\"" + word + "\" is not a load sensor from 1 to " + std::to_string(count);
+  index = static_cast<size_t>(*number - 1);
+  return "";
+}
+
+std::string Corner(sim::Card& card, const sim::RackConfig&, const Words& words) {
+  size_t index = 0;
+  if (std::string error = SensorIndex(card, words[1], index); !error.empty()) return error;
+  const std::optional<double> percent = Number(words[2]);
+  if (!percent || *percent <= -100) return "\"" + words[2] + "\" is not a percentage above -100";
+  card.scale().sensors()[index].errorPercent = *percent;
+  return "";
+}
+
+std::string Position(sim::Card& card, const sim::RackConfig&, const Words& words) {
+  if (words[1] == "centre") {
+    card.scale().PlaceOver(std::nullopt);
+    return "";
+  }
+  size_t index = 0;
+  if (std::string error = SensorIndex(card, words[1], index); !error.empty()) {
+    return error + " or centre";
+  }
+  card.scale().PlaceOver(index);
   return "";
 }
 
@@ -192,12 +232,22 @@ std::string CorruptNext(Server& server, const Words& words) {
   return "";
 }
 
-constexpr std::array<Setting, 23> kSettings{{
+constexpr std::array<Setting, 26> kSettings{{
     {"weight", "LB", 1, 1, true, "load on the scale, in pounds", nullptr, &Weight},
     {"noise", "LB", 1, 1, true, "random load of up to +/- LB at each conversion", nullptr,
      &Noise},
     {"motion", "SECONDS LB", 2, 2, true, "rock the load by +/- LB for SECONDS", nullptr,
      &Motion},
+    {"linearity", "LB", 1, 1, true,
+     "the scale reads LB too much at the sensors' full capacity, growing with the square of "
+     "the load",
+     nullptr, &Linearity},
+    {"corner", "SENSOR PERCENT", 2, 2, true,
+     "load sensor SENSOR (from 1) puts out PERCENT more than its load (a corner error)",
+     nullptr, &Corner},
+    {"position", "SENSOR|centre", 1, 1, true,
+     "the load stands over load sensor SENSOR, which carries 70 % of it, or centred", nullptr,
+     &Position},
     {"silent", "[on|off]", 0, 1, true, "the card takes no command and answers nothing",
      nullptr, &Silent},
     {"answer-delay", "MS", 1, 1, true, "the card answers MS after taking a command",

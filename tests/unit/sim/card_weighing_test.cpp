@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "sim_test_support.h"
 
@@ -207,6 +208,42 @@ TEST_F(CardWeighingTest, DefaultSetPoint2SignalsAnEmptyScale) {
   EXPECT_EQ(ReadWeight().relays, 0x2);
   Load(600.0);
   EXPECT_EQ(ReadWeight().relays, 0x1);
+}
+
+}  // namespace
+}  // namespace vesmer::sim::test
+
+namespace vesmer::sim::test {
+namespace {
+
+// What a test with known weights is made to fail by.
+TEST_F(CardWeighingTest, LinearityAndCornerErrorsBendTheReadingWhereTheyShould) {
+  struct Case {
+    const char* name;
+    double linearityLb;
+    double cornerPercent;  // on sensor 2
+    std::optional<size_t> over;
+    double load;
+    double reads;
+  };
+  const Case cases[] = {
+      {"linearity at full capacity", 1.0, 0, std::nullopt, 1000, 1001},
+      {"linearity at half capacity", 1.0, 0, std::nullopt, 500, 500.25},
+      {"linearity leaves zero", 1.0, 0, std::nullopt, 0, 0},
+      {"corner error, centred load", 0, 1.0, std::nullopt, 400, 401},
+      {"corner error, load over that sensor", 0, 1.0, 1, 400, 402.8},
+      {"corner error, load over another sensor", 0, 1.0, 0, 400, 400.4},
+      {"placed load without errors", 0, 0, 3, 400, 400},
+  };
+  for (const Case& c : cases) {
+    OnCard([&](Card& card) {
+      card.scale().SetLinearityError(c.linearityLb);
+      card.scale().sensors()[1].errorPercent = c.cornerPercent;
+      card.scale().PlaceOver(c.over);
+    });
+    Load(c.load);
+    EXPECT_NEAR(ReadWeight().gross, c.reads, 0.01) << c.name;
+  }
 }
 
 }  // namespace

@@ -41,5 +41,26 @@ TEST(BuiltInRack, ABadListIsRefusedNamingTheVariableAndTheWord) {
   }
 }
 
+TEST(BuiltInRack, ScaleErrorsComeFromTheirVariablesAndBadOnesAreRefused) {
+  const BuiltInRack rack = BuiltInRackFrom("", "1.5", "0,-0.4,0.25");
+  ASSERT_TRUE(rack.config) << rack.error;
+  EXPECT_EQ(rack.config->linearityLb, 1.5);
+  EXPECT_EQ(rack.config->cornerPercent, (std::vector<double>{0, -0.4, 0.25}));
+  struct Case {
+    std::string linearity;
+    std::string corners;
+    std::string error;
+  } cases[] = {
+      {"1 lb", "", "VESMER_SIM_LINEARITY=1 lb: not a number of pounds"},
+      {"", "0,,1", "VESMER_SIM_CORNERS=0,,1: \"\" is not a percentage above -100"},
+      {"", "-100", "VESMER_SIM_CORNERS=-100: \"-100\" is not a percentage above -100"},
+  };
+  for (const Case& c : cases) {
+    const BuiltInRack bad = BuiltInRackFrom("3", c.linearity, c.corners);
+    EXPECT_FALSE(bad.config) << c.linearity << c.corners;
+    EXPECT_EQ(bad.error, c.error);
+  }
+}
+
 }  // namespace
 }  // namespace vesmer::simdriver
