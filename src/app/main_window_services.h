@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/program_drivers.h"
+#include "drivers/driver_setup.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
-#include "factory/tform6.h"
-#include "drivers/driver_setup.h"
+#include "factory/sys_cal_form.h"
 #include "platform/clock.h"
 #include "settings/config_location.h"
 #include "settings/station_address_file.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "factory/sys_cal_form.h"
 #include "factory/sys_cal_values.h"
-#include "factory/tform6.h"
 
 class QWidget;
 

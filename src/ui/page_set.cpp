@@ -4,11 +4,11 @@
 #include "ui/comm_page.h"
 #include "ui/deferred_page.h"
 #include "ui/field_help.h"
+#include "ui/inspector_page.h"
 #include "ui/intro_page.h"
 #include "ui/live_weight_page.h"
 #include "ui/param_page.h"
 #include "ui/setpoint_page.h"
-#include "ui/test_sheet_page.h"
 #include "ui/y4_page.h"
 
 namespace vesmer::ui {

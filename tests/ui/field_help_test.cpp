@@ -19,7 +19,7 @@
 #include "factory/log_location.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
-#include "factory/tform6.h"
+#include "factory/sys_cal_form.h"
 #include "rack_window_services.h"
 #include "ui/drivers_dialog.h"
 #include "ui/field_help.h"

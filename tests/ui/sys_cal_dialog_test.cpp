@@ -33,7 +33,7 @@
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_checks.h"
 #include "factory/sys_cal_dialog.h"
-#include "factory/tform6.h"
+#include "factory/sys_cal_form.h"
 #include "module/number_format.h"
 #include "settings/number_text.h"
 #include "sim/parameter_image.h"

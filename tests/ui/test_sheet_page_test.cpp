@@ -15,7 +15,7 @@
 #include "sim/card_commands.h"
 #include "sim/parameter_image.h"
 #include "sim/wire.h"
-#include "ui/test_sheet_page.h"
+#include "ui/inspector_page.h"
 #include "ui/up_down_control.h"
 #include "ui_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "factory/tform6.h"
+#include "factory/sys_cal_form.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

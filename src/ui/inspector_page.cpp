@@ -1,4 +1,4 @@
-#include "ui/test_sheet_page.h"
+#include "ui/inspector_page.h"
 
 #include <QDateTime>
 #include <QFontDatabase>
