@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <future>
 
 #include "app/file_menu.h"
@@ -19,6 +20,8 @@
 #include "app/unsaved_edits_guard.h"
 #include "module/startup.h"
 #include "settings/address_builder.h"
+#include "settings/config_location.h"
+#include "vesmer_version.h"
 #include "ui/comm_page.h"
 #include "ui/comm_progress_bar.h"
 #include "ui/comm_trace_window.h"
@@ -43,6 +46,9 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
       timers_(*services_.clock),
       drivers_(services_.setUpDrivers(*services_.clock)),
       settingsFile_(services_.settingsPath),
+      history_((std::filesystem::path(services_.settingsPath).parent_path() /
+                settings::kHistoryFileName)
+                   .string()),
       state_(*drivers_.library, timers_),
       timer2_(timers_.Add(kPollInterval, false, [this] { Timer2Timer(); })),
       context_{state_, timers_, settingsFile_, timer2_},
@@ -50,6 +56,8 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
   // Connecting to the drivers takes network round trips, and a driver that does not answer
   // takes its whole open timeout: the window is built meanwhile. Nothing the building does
   // looks at the link; the start-up sequence waits for the opening where it opens the link.
+  state_.history = &history_;
+  state_.program = std::string("vesmer ") + kProgramVersion;
   std::future<void> opening = std::async(std::launch::async, [this] { state_.OpenLinkSession(); });
   BuildWindow();
   FormCreate([&opening] { opening.get(); });

@@ -6,6 +6,7 @@
 
 #include "app/main_window_services.h"
 #include "module/driver_choice.h"
+#include "module/history_log.h"
 #include "module/run_state.h"
 #include "module/startup.h"
 #include "platform/timer_queue.h"
@@ -85,6 +86,8 @@ class TForm1 : public QMainWindow {
   platform::TimerQueue timers_;
   drivers::DriverSetup drivers_;
   settings::SettingsFile settingsFile_;
+  // Beside the settings file.
+  module::HistoryLog history_;
   module::RunState state_;
   platform::TimerQueue::TimerId timer2_;
   ui::PageContext context_;

@@ -97,9 +97,16 @@ HistoryRecord ChangedFields(const ParameterImage& before, const ParameterImage& 
 HistoryRecord ChangeContext(RunState& state) {
   const auto now = state.link.timers.clock().WallNow();
   const CardAddress address = AddressInUse(state.link);
-  // Read for every change: the card in that slot may have been swapped since the last one.
-  const CardAnswer serial = ReadSerialNumber(state);
-  const bool versionRead = ReadVersion(state).ok();
+  if (!state.historyCardSerial || state.historyCardAddress != address) {
+    const CardAnswer serial = ReadSerialNumber(state);
+    state.historyCardSerial.reset();
+    state.historyCardVersion.clear();
+    if (serial.Answered()) {
+      state.historyCardSerial = serial.Int32(0);
+      state.historyCardAddress = address;
+      if (ReadVersion(state).ok()) state.historyCardVersion = state.versionText;
+    }
+  }
   HistoryRecord context;
   context["time"] = IsoUtcTime(now);
   context["localTime"] = IsoLocalTime(now);
@@ -110,8 +117,9 @@ HistoryRecord ChangeContext(RunState& state) {
   context["address"] = AddressText(address);
   context["slot"] = address.slot;
   context["frames"] = FramesName(address.frames);
-  context["serial"] = serial.Answered() ? HistoryRecord(serial.Int32(0)) : HistoryRecord();
-  context["cardVersion"] = versionRead ? HistoryRecord(state.versionText) : HistoryRecord();
+  context["serial"] =
+      state.historyCardSerial ? HistoryRecord(*state.historyCardSerial) : HistoryRecord();
+  context["cardVersion"] = state.historyCardVersion;
   return context;
 }
 

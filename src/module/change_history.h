@@ -62,7 +62,7 @@ class CardChange {
 
 // The parts of a record every line of one change carries: when (UTC and local), who (user,
 // host, program), over which connection, and the card (serial number and version, read from
-// it; null when it does not answer them).
+// it the first time a change goes to its address; null while it does not answer).
 HistoryRecord ChangeContext(RunState& state);
 
 // The image as 360 hexadecimal digits in wire order: the "before" a record keeps.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "dtl/dtl_api.h"
@@ -69,6 +70,11 @@ struct RunState {
   // version that records it; none records nothing.
   HistoryLog* history = nullptr;
   std::string program;
+  // The serial number and version the history read from the card at `historyCardAddress`,
+  // read again once commands go elsewhere.
+  std::optional<int32_t> historyCardSerial;
+  std::string historyCardVersion;
+  CardAddress historyCardAddress;
 };
 
 }  // namespace vesmer::module
