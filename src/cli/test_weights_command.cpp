@@ -10,6 +10,7 @@
 #include "module/number_format.h"
 #include "module/stable_reading.h"
 #include "module/test_weights.h"
+#include "module/weight_test_history.h"
 
 namespace vesmer::cli {
 namespace {
@@ -200,7 +201,18 @@ int RunTestWeights(CliRun& run) {
   }
   fields["verdict"] = outcome.pass ? "PASS" : "FAIL";
   report.Line(std::string("Verdict: ") + (outcome.pass ? "PASS" : "FAIL"));
-  return report.Finish(outcome.pass ? kExitOk : kExitRefused);
+  int exitCode = outcome.pass ? kExitOk : kExitRefused;
+  std::string phase;
+  if (const platform::Status kept = module::RecordWeightTest(state, setup, outcome, unit, phase);
+      kept.ok()) {
+    report.Line("Kept in the change history, " + phase);
+    fields["phase"] = phase;
+  } else {
+    // The verdict stands; a test the history lacks is a file error only when it passed.
+    run.err << "vesmer-cli: the test was not kept in the change history: " << kept.Text() << "\n";
+    if (exitCode == kExitOk) exitCode = kExitUsage;
+  }
+  return report.Finish(exitCode);
 }
 
 }  // namespace vesmer::cli

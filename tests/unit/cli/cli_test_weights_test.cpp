@@ -14,6 +14,8 @@
 #include "cli/json_output.h"
 #include "cli/reporter.h"
 #include "cli_fixture.h"
+#include "module/history_log.h"
+#include "settings/config_location.h"
 
 namespace vesmer::cli::testing {
 namespace {
@@ -100,7 +102,32 @@ TEST_F(CliTestWeights, ATrueScalePassesEveryStepAndTheTest) {
   EXPECT_EQ(lines[3], "Place 250.000 lbs, then press Enter");
   EXPECT_EQ(lines[4],
             "increasing 250.000 lbs: reading 250.000 lbs, error 0.000 lbs, mpe 0.250 lbs, PASS");
-  EXPECT_EQ(lines.back(), "Verdict: PASS");
+  EXPECT_EQ(lines[lines.size() - 2], "Verdict: PASS");
+  EXPECT_EQ(lines.back(), "Kept in the change history, as found");
+}
+
+TEST_F(CliTestWeights, ATestAfterACalibrationOfTheCardIsAsLeftAndOneWithoutIsAsFound) {
+  const auto phase = [&] {
+    RunTest({"--class", "III", "--interval", "0.5", "--loads", "0,1000", "--json"});
+    return Json::parse(out.str()).value("phase", "");
+  };
+  EXPECT_EQ(phase(), "as found");
+  EXPECT_EQ(phase(), "as found");
+  module::HistoryLog log(settings::HistoryFilePath());
+  std::vector<module::HistoryLine> lines;
+  ASSERT_TRUE(log.Read(lines).ok());
+  ASSERT_FALSE(lines.empty());
+  const module::HistoryRecord serial = lines.back().record["serial"];
+  // Another card's calibration leaves this one as found.
+  ASSERT_TRUE(log.Append({{"kind", "calibration"}, {"serial", 1}, {"outcome", "done"}}).ok());
+  EXPECT_EQ(phase(), "as found");
+  // Nor does a calibration step the card refused.
+  ASSERT_TRUE(log.Append({{"kind", "calibration"}, {"serial", serial}, {"outcome", "refused"}}).ok());
+  EXPECT_EQ(phase(), "as found");
+  ASSERT_TRUE(log.Append({{"kind", "calibration"}, {"serial", serial}, {"outcome", "done"}}).ok());
+  EXPECT_EQ(phase(), "as left");
+  EXPECT_EQ(phase(), "as found");
+  EXPECT_TRUE(log.Verify().whole());
 }
 
 TEST_F(CliTestWeights, ALinearityErrorFailsTheLoadsWhereItPassesTheMpe) {
