@@ -22,6 +22,7 @@
 #include "settings/address_builder.h"
 #include "settings/config_location.h"
 #include "vesmer_version.h"
+#include "ui/change_history_window.h"
 #include "ui/comm_page.h"
 #include "ui/comm_progress_bar.h"
 #include "ui/comm_trace_window.h"
@@ -106,6 +107,9 @@ void TForm1::BuildWindow() {
   QAction* trace = view->addAction("&Communication trace");
   trace->setObjectName("CommTraceAction");
   connect(trace, &QAction::triggered, this, &TForm1::ShowCommTrace);
+  QAction* history = view->addAction("Change &history");
+  history->setObjectName("ChangeHistoryAction");
+  connect(history, &QAction::triggered, this, &TForm1::ShowChangeHistory);
   unsavedEdits_ = new UnsavedEditsGuard(*this, *pageControl_, pages_);
   fileMenu_ = new FileMenu(*this, context_, *pageControl_, *unsavedEdits_);
   QAction* reread = view->addAction("&Read page again");
@@ -242,6 +246,13 @@ void TForm1::ShowCommTrace() {
   commTrace_->show();
   commTrace_->raise();
   commTrace_->activateWindow();
+}
+
+void TForm1::ShowChangeHistory() {
+  if (!changeHistory_) changeHistory_ = new ui::ChangeHistoryWindow(history_.path(), this);
+  changeHistory_->show();
+  changeHistory_->raise();
+  changeHistory_->activateWindow();
 }
 
 void TForm1::RereadCurrentPage() {

@@ -17,6 +17,7 @@
 
 namespace vesmer::ui {
 class CommProgressBar;
+class ChangeHistoryWindow;
 class CommTraceWindow;
 class IntroPage;
 class LinkStatusBar;
@@ -56,6 +57,7 @@ class TForm1 : public QMainWindow {
   void SysCalClick();
   // View > Communication trace: the one trace window, made at its first showing.
   void ShowCommTrace();
+  void ShowChangeHistory();
   // The Drivers dialog over `owner`; the Comm Setup page's driver list is refilled after it.
   void OpenDriversDialog(QWidget* owner);
   // F5: the page shown reads again what it shows from the card.
@@ -99,6 +101,8 @@ class TForm1 : public QMainWindow {
   std::vector<ui::PageTab> pages_;
   ui::IntroPage* intro_ = nullptr;
   ui::CommTraceWindow* commTrace_ = nullptr;
+  // View > Change history, made at its first showing and verified at each.
+  ui::ChangeHistoryWindow* changeHistory_ = nullptr;
   UnsavedEditsGuard* unsavedEdits_ = nullptr;
   FileMenu* fileMenu_ = nullptr;
   ui::LinkStatusBar* linkStatus_ = nullptr;

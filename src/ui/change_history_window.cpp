@@ -1,0 +1,181 @@
+#include "ui/change_history_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace vesmer::ui {
+namespace {
+
+const QStringList kColumns{"Line", "Time (UTC)", "Kind", "Card", "Outcome",
+                           "User",  "Program",    "Connection", "Changes"};
+const QString kAllCards = "All cards";
+const QString kAllKinds = "All kinds";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString ChangesText(const module::ChangeEntry& change) {
+  QStringList lines;
+  for (const module::FieldChange& field : change.changes) {
+    lines << Q(field.field + ": " + field.from + " -> " + field.to);
+  }
+  if (!change.cause.empty()) lines << Q(change.cause);
+  return lines.join("\n");
+}
+
+}  // namespace
+
+ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
+    : QWidget(parent, Qt::Window), log_(std::move(logPath)) {
+  setWindowTitle("Change history");
+  setObjectName("ChangeHistoryWindow");
+  chain_ = new QLabel;
+  chain_->setObjectName("ChainLabel");
+  chain_->setWordWrap(true);
+  chain_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  counters_ = new QLabel;
+  counters_->setObjectName("CountersLabel");
+  card_ = new QComboBox;
+  card_->setObjectName("CardFilter");
+  kind_ = new QComboBox;
+  kind_->setObjectName("KindFilter");
+  table_ = new QTableWidget(0, static_cast<int>(kColumns.size()));
+  table_->setObjectName("HistoryTable");
+  table_->setHorizontalHeaderLabels(kColumns);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setWordWrap(true);
+
+  auto* filters = new QHBoxLayout;
+  filters->addWidget(new QLabel("Card:"));
+  filters->addWidget(card_);
+  filters->addWidget(new QLabel("Kind:"));
+  filters->addWidget(kind_);
+  filters->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(chain_);
+  layout->addWidget(counters_);
+  layout->addLayout(filters);
+  layout->addWidget(table_);
+  resize(980, 520);
+
+  connect(card_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+  connect(kind_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+  Reload();
+}
+
+void ChangeHistoryWindow::showEvent(QShowEvent* event) {
+  Reload();
+  QWidget::showEvent(event);
+}
+
+void ChangeHistoryWindow::Reload() {
+  std::vector<module::HistoryLine> lines;
+  const platform::Status read = log_.Read(lines);
+  check_ = module::VerifyHistory(lines);
+  changes_ = module::CollectChanges(lines);
+  if (!read.ok()) {
+    chain_->setText(Q(read.text()));
+    chain_->setStyleSheet("color: #b00000;");
+  } else if (!check_.whole()) {
+    chain_->setText(QString("%1: line %2 breaks the chain: %3. Lines from there on are not "
+                            "vouched for.")
+                        .arg(Q(log_.path()))
+                        .arg(check_.brokenLine)
+                        .arg(Q(check_.problem)));
+    chain_->setStyleSheet("color: #b00000; font-weight: bold;");
+  } else {
+    chain_->setText(QString("%1: chain whole, %2 lines; head %3")
+                        .arg(Q(log_.path()))
+                        .arg(check_.lines)
+                        .arg(check_.head.empty() ? QString("none") : Q(check_.head)));
+    chain_->setStyleSheet("");
+  }
+  QStringList counts;
+  for (const auto& [serial, counter] : module::CountChanges(changes_)) {
+    counts << QString("card %1: %2 configuration changes, %3 calibrations")
+                  .arg(serial)
+                  .arg(counter.configurationChanges)
+                  .arg(counter.calibrations);
+  }
+  counters_->setText(counts.join("\n"));
+  counters_->setVisible(!counts.isEmpty());
+
+  const QString card = card_->currentText(), kind = kind_->currentText();
+  std::set<int32_t> serials;
+  std::set<std::string> kinds;
+  for (const module::ChangeEntry& change : changes_) {
+    if (change.serial) serials.insert(*change.serial);
+    kinds.insert(change.kind);
+  }
+  {
+    const QSignalBlocker cardBlock(card_), kindBlock(kind_);
+    card_->clear();
+    card_->addItem(kAllCards);
+    for (const int32_t serial : serials) card_->addItem(QString::number(serial));
+    kind_->clear();
+    kind_->addItem(kAllKinds);
+    for (const std::string& name : kinds) kind_->addItem(Q(name));
+    card_->setCurrentIndex(std::max(0, card_->findText(card)));
+    kind_->setCurrentIndex(std::max(0, kind_->findText(kind)));
+  }
+  Fill();
+}
+
+void ChangeHistoryWindow::Fill() {
+  const QString card = card_->currentText(), kind = kind_->currentText();
+  table_->setRowCount(0);
+  bool brokenShown = check_.whole();
+  const auto addBrokenRow = [this] {
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    auto* line = new QTableWidgetItem(QString::number(check_.brokenLine));
+    auto* text = new QTableWidgetItem("chain broken here: " + Q(check_.problem));
+    for (QTableWidgetItem* item : {line, text}) {
+      item->setForeground(QColor(0xb0, 0, 0));
+      item->setBackground(QColor(0xff, 0xe0, 0xe0));
+    }
+    table_->setItem(row, kLineColumn, line);
+    table_->setItem(row, 1, text);
+    table_->setSpan(row, 1, 1, static_cast<int>(kColumns.size()) - 1);
+    table_->scrollToItem(line);
+  };
+  for (const module::ChangeEntry& change : changes_) {
+    if (!brokenShown && change.line >= check_.brokenLine) {
+      addBrokenRow();
+      brokenShown = true;
+    }
+    if (card != kAllCards && (!change.serial || QString::number(*change.serial) != card)) continue;
+    if (kind != kAllKinds && Q(change.kind) != kind) continue;
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    const QString what = Q(change.kind) + (change.step.empty() ? "" : " (" + Q(change.step) + ")");
+    const QStringList cells{QString::number(change.line),
+                            Q(change.time),
+                            what,
+                            change.serial ? QString::number(*change.serial) : "unknown",
+                            Q(change.outcome) + (change.OutcomeKnown() && change.resultCode != 0
+                                                     ? QString(" (%1)").arg(change.resultCode)
+                                                     : QString()),
+                            Q(change.user + "@" + change.host),
+                            Q(change.program),
+                            Q(change.address + (change.cardVersion.empty() ? "" : ", " + change.cardVersion)),
+                            ChangesText(change)};
+    for (int column = 0; column < cells.size(); ++column) {
+      table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    if (!change.OutcomeKnown()) table_->item(row, 4)->setForeground(QColor(0xb0, 0x60, 0));
+  }
+  if (!brokenShown) addBrokenRow();
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+}
+
+}  // namespace vesmer::ui

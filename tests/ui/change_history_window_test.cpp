@@ -1,0 +1,76 @@
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "module/history_log.h"
+#include "ui/change_history_window.h"
+
+using namespace vesmer;
+
+namespace {
+
+// A change of `kind` to card `serial`, both its lines, with one field changed.
+void Change(module::HistoryLog& log, const char* id, const char* kind, int serial) {
+  QVERIFY(log.Append({{"change", id}, {"phase", "about to change"}, {"kind", kind},
+                      {"serial", serial}, {"time", "2027-01-01T03:00:00Z"},
+                      {"changes", {{{"field", "tareWeight"}, {"from", "0.000 lbs"},
+                                    {"to", "100.000 lbs"}}}}})
+              .ok());
+  QVERIFY(log.Append({{"change", id}, {"phase", "outcome"}, {"kind", kind}, {"outcome", "done"}})
+              .ok());
+}
+
+}  // namespace
+
+class ChangeHistoryWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void listsFiltersAndShowsABrokenLinkAtItsLine() {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("history.log").toStdString();
+    module::HistoryLog log(path);
+    Change(log, "a", "tare", 11);
+    Change(log, "b", "restore", 22);
+    Change(log, "c", "tare", 22);
+
+    ui::ChangeHistoryWindow window(path);
+    window.show();
+    QVERIFY(window.Chain()->text().contains("chain whole, 6 lines"));
+    QCOMPARE(window.Table()->rowCount(), 3);
+    QVERIFY(window.Table()->item(0, ui::ChangeHistoryWindow::kChangesColumn)
+                ->text()
+                .contains("tareWeight: 0.000 lbs -> 100.000 lbs"));
+
+    window.CardFilter()->setCurrentText("22");
+    QCOMPARE(window.Table()->rowCount(), 2);
+    window.KindFilter()->setCurrentText("tare");
+    QCOMPARE(window.Table()->rowCount(), 1);
+    QCOMPARE(window.Table()->item(0, ui::ChangeHistoryWindow::kLineColumn)->text(), "5");
+    window.CardFilter()->setCurrentIndex(0);
+    window.KindFilter()->setCurrentIndex(0);
+
+    // One character of line 3 edited: verified again on opening, the break shows at line 3.
+    QFile file(folder.filePath("history.log"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const qsizetype third = text.indexOf('\n', text.indexOf('\n') + 1) + 1;
+    text[third + 20] = text[third + 20] == '0' ? '1' : '0';
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    window.hide();
+    window.show();
+    QVERIFY(window.Chain()->text().contains("line 3 breaks the chain"));
+    QCOMPARE(window.Table()->rowCount(), 4);
+    QCOMPARE(window.Table()->item(1, ui::ChangeHistoryWindow::kLineColumn)->text(), "3");
+    QVERIFY(window.Table()->item(1, 1)->text().startsWith("chain broken here"));
+  }
+};
+
+QTEST_MAIN(ChangeHistoryWindowTest)
+#include "change_history_window_test.moc"
