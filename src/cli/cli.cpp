@@ -170,6 +170,7 @@ int RunCommand(const CliOptions& options, const CommandEntry& entry, CliEnvironm
 
   CliRun run{options, state, timers, env.out, env.err, env.interrupted, backup, &env.dtl, problems};
   run.in = env.in;
+  run.dropTypedAhead = env.dropTypedAhead;
   int exitCode = kExitOk;
   const std::string contact = entry.needsCard ? module::FirstContact(state) : "";
   if (!contact.empty()) {

@@ -23,6 +23,8 @@ struct CliEnvironment {
   std::string dtsaPath = settings::kStationAddressFile;
   // Where the operator answers a test's prompts; none: the test cannot run.
   std::istream* in = nullptr;
+  // Drops what was typed while the test waited, so that no step is answered before its prompt.
+  std::function<void()> dropTypedAhead = [] {};
   // Polled by --watch; true ends it.
   std::function<bool()> interrupted = [] { return false; };
 };

@@ -42,6 +42,7 @@ struct CliRun {
   std::vector<std::string> startupProblems;
   // The operator's answers to a test's prompts.
   std::istream* in = nullptr;
+  std::function<void()> dropTypedAhead = [] {};
 
   const std::string& Command() const { return options.words.front(); }
   // The FILE argument of backup, compare, restore and report.

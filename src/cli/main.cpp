@@ -1,3 +1,6 @@
+#include <termios.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -28,6 +31,10 @@ int main(int argc, char** argv) {
       simdriver::SetUpConfiguredDrivers(clock, {std::make_shared<sim::Rack>(*builtIn.config)});
   cli::CliEnvironment env{std::cout, std::cerr, clock, *drivers.library};
   env.in = &std::cin;
+  // An Enter pressed twice at a terminal must not answer the next step unseen.
+  env.dropTypedAhead = [] {
+    if (::isatty(STDIN_FILENO)) ::tcflush(STDIN_FILENO, TCIFLUSH);
+  };
   // Only the watch asks; until then an interrupt ends the program as usual.
   env.interrupted = [] {
     static const auto previous = std::signal(SIGINT, OnInterrupt);

@@ -158,6 +158,7 @@ int RunTestWeights(CliRun& run) {
   const std::vector<module::TestStep> steps = module::PlanSteps(setup);
   std::vector<StepResult> results;
   for (size_t i = 0; i < steps.size(); ++i) {
+    run.dropTypedAhead();
     prompts << module::StepInstruction(steps[i], unit) << std::endl;
     std::string answer;
     if (run.in == nullptr || !std::getline(*run.in, answer)) {

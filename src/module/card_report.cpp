@@ -1,7 +1,9 @@
 #include "module/card_report.h"
 
 #include "module/block_transfers.h"
+#include "module/change_list.h"
 #include "module/diagnostics.h"
+#include "module/history_log.h"
 #include "module/messages.h"
 
 namespace vesmer::module {
@@ -66,6 +68,24 @@ CardStatus GatherCardReport(RunState& state, platform::Clock::WallTime when, Car
   const CardAnswer serial = ReadSerialNumber(state);
   if (!serial.Answered()) return serial.status;
   report.serialNumber = serial.Int32(0);
+  if (state.history != nullptr) {
+    std::vector<HistoryLine> lines;
+    report.historyKept = true;
+    if (const platform::Status read = state.history->Read(lines); !read.ok()) {
+      report.historyProblem = read.text();
+    }
+    const HistoryCheck check = VerifyHistory(lines);
+    report.historyHead = check.head;
+    if (!check.whole()) {
+      report.historyProblem =
+          "line " + std::to_string(check.brokenLine) + " breaks the chain: " + check.problem;
+    }
+    const auto counters = CountChanges(CollectChanges(lines));
+    if (const auto found = counters.find(report.serialNumber); found != counters.end()) {
+      report.configurationChanges = found->second.configurationChanges;
+      report.calibrations = found->second.calibrations;
+    }
+  }
 
   if (const CardStatus r = ReadWeightRecord(state); !r.ok()) return r;
   const CardAnswer measured =

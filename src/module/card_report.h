@@ -34,6 +34,13 @@ struct CardReport {
   int16_t sensorsFound = 0;
   int16_t switchesFound = 0;
   std::vector<std::string> serials;
+  // From the change history, when the run keeps one: this card's counters and the log's
+  // head, which anchors the log as of the report.
+  bool historyKept = false;
+  int configurationChanges = 0;
+  int calibrations = 0;
+  std::string historyHead;
+  std::string historyProblem;  // the chain's first break, or why the log could not be read
 };
 
 // How the card is reached, from the connection settings and the destination record.

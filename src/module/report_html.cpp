@@ -263,6 +263,12 @@ std::string CardReportHtml(const CardReport& report) {
   html.Row({"Connection", report.connection});
   html.Row({"Card version", report.version});
   html.Row({"Card serial number", std::to_string(report.serialNumber)});
+  if (report.historyKept) {
+    html.Row({"Configuration changes recorded", std::to_string(report.configurationChanges)});
+    html.Row({"Calibrations recorded", std::to_string(report.calibrations)});
+    html.Row({"Change history head", report.historyHead.empty() ? "none" : report.historyHead});
+    if (!report.historyProblem.empty()) html.Row({"Change history", report.historyProblem});
+  }
   html.EndTable();
   Parameters(html, report.block);
   Setpoints(html, report.block);

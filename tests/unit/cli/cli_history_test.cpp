@@ -61,6 +61,26 @@ TEST_F(CliHistoryTest, VerifyAndHeadExitCodes) {
   EXPECT_NE(out.str().find("line 4 holds " + head + " unchanged"), std::string::npos) << out.str();
 }
 
+// The report anchors the log: this card's counters and the head as the report was made.
+TEST_F(CliHistoryTest, TheReportPrintsTheCountersAndTheHead) {
+  const std::string file = folder.File("card.backup");
+  ASSERT_EQ(Run({"backup", file}), kExitOk);
+  ASSERT_EQ(Run({"restore", file}), kExitOk);
+  ASSERT_EQ(Run({"history", "--verify"}), kExitOk);
+  const std::string head = out.str().substr(out.str().rfind(' ') + 1, 64);
+  ASSERT_EQ(Run({"report", folder.File("report.html")}), kExitOk) << err.str();
+  const std::string html = ReadText(folder.File("report.html"));
+  const auto value = [&html](const std::string& row) {
+    const size_t at = html.find(row + "</td>");
+    if (at == std::string::npos) return std::string("no row ") + row;
+    const size_t start = html.find('>', html.find("<td", at)) + 1;
+    return html.substr(start, html.find('<', start) - start);
+  };
+  EXPECT_EQ(value("Configuration changes recorded"), "1");
+  EXPECT_EQ(value("Calibrations recorded"), "0");
+  EXPECT_NE(html.find(head), std::string::npos) << html;
+}
+
 TEST_F(CliHistoryTest, CardFilterAndWrongLines) {
   ASSERT_EQ(Run({"zero"}), kExitOk);
   ASSERT_EQ(Run({"history", "--card", "44100123", "--json"}), kExitOk);
