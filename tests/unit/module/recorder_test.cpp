@@ -12,6 +12,7 @@
 #include "../settings/temp_folder.h"
 #include "module/recording_files.h"
 #include "module/weight_trend.h"
+#include "support/time_zone.h"
 
 namespace vesmer::module {
 namespace {
@@ -27,24 +28,8 @@ namespace fs = std::filesystem;
 // 2027-01-01 03:59:58 UTC: two seconds before an hour turns.
 const WallTime kBeforeFour = WallTime(seconds(1798775998));
 
-class UtcZone {
- public:
-  UtcZone() {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", "UTC", 1);
-    tzset();
-  }
-  ~UtcZone() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
+struct UtcZone : vesmer::testing::TimeZone {
+  UtcZone() : TimeZone("UTC") {}
 };
 
 WeightRecord Reading(float grossLb, bool motion = false, uint16_t relays = 0) {

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string>
 
+#include "support/time_zone.h"
+
 namespace vesmer::module {
 namespace {
 
@@ -16,26 +18,7 @@ using WallTime = platform::Clock::WallTime;
 // 2026-12-16 11:05:03.2 UTC.
 const WallTime kNoon = WallTime(std::chrono::seconds(1797419103)) + milliseconds(200);
 
-// Runs the body with the process's time zone set to `tz`, and puts the old one back.
-class TimeZone {
- public:
-  explicit TimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~TimeZone() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using vesmer::testing::TimeZone;
 
 TEST(TrendSampleTest, TakesTheUnitAndMotionFromTheStatusWord) {
   const WeightRecord record{.netWeight = 100, .grossWeight = 150, .rateOfChange = -2,

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "../../support/time_zone.h"
+
 namespace vesmer::platform {
 namespace {
 
@@ -51,22 +53,11 @@ struct LocalCase {
 
 class LocalTimeTest : public ::testing::TestWithParam<LocalCase> {
  protected:
-  void SetUp() override {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", GetParam().zone, 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
+  void SetUp() override { zone_.emplace(GetParam().zone); }
+  void TearDown() override { zone_.reset(); }
 
  private:
-  std::optional<std::string> old_;
+  std::optional<vesmer::testing::TimeZone> zone_;
 };
 
 TEST_P(LocalTimeTest, TakesTheWholeSecondTheTimeFallsIn) {
