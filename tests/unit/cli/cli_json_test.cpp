@@ -69,7 +69,7 @@ TEST(JsonOutput, CardBytesThatAreNoUtf8AreEscaped) {
     EXPECT_EQ(Utf8Text(c.bytes), c.text) << c.text;
     // Keys and strings at any depth come out parseable.
     const std::string text = JsonText({{c.bytes, Json::array({{{"v", c.bytes}}})}});
-    EXPECT_NO_THROW(Json::parse(text)) << text;
+    EXPECT_TRUE(Json::accept(text)) << text;
   }
 }
 
