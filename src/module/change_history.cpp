@@ -11,15 +11,11 @@
 #include "module/block_transfers.h"
 #include "module/card_address.h"
 #include "module/field_text.h"
+#include "module/parameter_backup.h"
 #include "module/weight_trend.h"
 
 namespace vesmer::module {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first);
-}
 
 std::string WithUnit(const std::string& value, const std::string& unit) {
   return unit.empty() ? value : value + " " + unit;
@@ -74,22 +70,10 @@ const char* OutcomeOf(const CardStatus& status, int16_t resultCode) {
 
 HistoryRecord ChangedFields(const ParameterImage& before, const ParameterImage& after,
                             size_t end) {
-  ParameterBlock oldBlock, newBlock;
-  WireToMemory(before, oldBlock);
-  WireToMemory(after, newBlock);
-  const float factor = WeightUnitFactor(oldBlock.weightUnits);
-  const auto oldTexts = FieldValueTexts(oldBlock, factor);
-  const auto newTexts = FieldValueTexts(newBlock, factor);
-  const auto& fields = ParameterFields();
   HistoryRecord changes = HistoryRecord::array();
-  for (size_t i = 0; i < fields.size(); ++i) {
-    const ParameterField& field = fields[i];
-    if (field.offset + field.size > end) continue;
-    const auto from = before.begin() + field.offset, to = from + field.size;
-    if (std::equal(from, to, after.begin() + field.offset)) continue;
-    changes.push_back({{"field", oldTexts[i].name},
-                       {"from", WithUnit(Trimmed(oldTexts[i].value), oldTexts[i].unit)},
-                       {"to", WithUnit(Trimmed(newTexts[i].value), newTexts[i].unit)}});
+  for (const FieldDifference& d : DifferingFields(before, after, end)) {
+    changes.push_back(
+        {{"field", d.name}, {"from", WithUnit(d.card, d.unit)}, {"to", WithUnit(d.file, d.unit)}});
   }
   return changes;
 }

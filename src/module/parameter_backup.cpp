@@ -239,22 +239,26 @@ ParameterImage RestoredImage(const ParameterImage& card, const ParameterImage& b
 
 std::vector<FieldDifference> CompareWithBackup(const ParameterImage& card,
                                                const ParameterImage& backup) {
-  ParameterBlock cardBlock, backupBlock;
+  return DifferingFields(card, backup, kRestoredBytes);
+}
+
+std::vector<FieldDifference> DifferingFields(const ParameterImage& card,
+                                             const ParameterImage& other, size_t end) {
+  ParameterBlock cardBlock, otherBlock;
   WireToMemory(card, cardBlock);
-  WireToMemory(backup, backupBlock);
+  WireToMemory(other, otherBlock);
   const float factor = WeightUnitFactor(cardBlock.weightUnits);
   const auto cardTexts = FieldValueTexts(cardBlock, factor);
-  const auto backupTexts = FieldValueTexts(backupBlock, factor);
+  const auto otherTexts = FieldValueTexts(otherBlock, factor);
   const auto& fields = ParameterFields();
-
   std::vector<FieldDifference> differences;
   for (size_t i = 0; i < fields.size(); ++i) {
     const ParameterField& field = fields[i];
-    if (field.offset >= kRestoredBytes) break;
-    const auto begin = field.offset, end = field.offset + field.size;
-    if (std::equal(card.begin() + begin, card.begin() + end, backup.begin() + begin)) continue;
+    const size_t first = field.offset, last = field.offset + field.size;
+    if (last > end) continue;
+    if (std::equal(card.begin() + first, card.begin() + last, other.begin() + first)) continue;
     differences.push_back({cardTexts[i].name, Trimmed(cardTexts[i].value),
-                           Trimmed(backupTexts[i].value), cardTexts[i].unit});
+                           Trimmed(otherTexts[i].value), cardTexts[i].unit});
   }
   return differences;
 }

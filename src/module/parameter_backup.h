@@ -72,4 +72,9 @@ struct FieldDifference {
 std::vector<FieldDifference> CompareWithBackup(const ParameterImage& card,
                                                const ParameterImage& backup);
 
+// The fields of the first `end` bytes whose bytes differ between two images, both shown in the
+// first image's weight unit.
+std::vector<FieldDifference> DifferingFields(const ParameterImage& card,
+                                             const ParameterImage& other, size_t end);
+
 }  // namespace vesmer::module
