@@ -9,6 +9,7 @@
 #include "dtl/df1_transport.h"
 #include "dtl/ethernet_transport.h"
 #include "dtl/unusable_transport.h"
+#include "platform/text.h"
 #include "settings/config_location.h"
 
 namespace vesmer::drivers {
@@ -56,22 +57,16 @@ constexpr std::array<TransportType, 2> kTransportTypes{{
     {kDf1Type, &MakeDf1, &CheckDf1},
 }};
 
-bool SameText(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::optional<std::string> TypeOf(const settings::IniSection& section) {
   for (const auto& [key, value] : section.keys) {
-    if (SameText(key, kDriverTypeKey)) return value;
+    if (platform::SameTextIgnoringCase(key, kDriverTypeKey)) return value;
   }
   return std::nullopt;
 }
 
 const TransportType* FindType(std::string_view name) {
   for (const TransportType& type : kTransportTypes) {
-    if (SameText(type.name, name)) return &type;
+    if (platform::SameTextIgnoringCase(type.name, name)) return &type;
   }
   return nullptr;
 }

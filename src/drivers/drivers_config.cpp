@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/text.h"
 #include "settings/text_file.h"
 
 namespace vesmer::drivers {
@@ -53,12 +54,6 @@ std::vector<Header> Headers(std::string_view text) {
   return headers;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::string HeaderProblem(const std::vector<Header>& headers) {
   if (headers.size() > kMostConfiguredDrivers) {
     return std::to_string(headers.size()) + " sections, and the driver table holds " +
@@ -69,7 +64,7 @@ std::string HeaderProblem(const std::vector<Header>& headers) {
       return "line " + std::to_string(headers[i].line) + ": a section with no name";
     }
     for (size_t j = 0; j < i; ++j) {
-      if (SameName(headers[j].name, headers[i].name)) {
+      if (platform::SameTextIgnoringCase(headers[j].name, headers[i].name)) {
         return "line " + std::to_string(headers[i].line) + ": a second section named \"" +
                headers[i].name + "\" (the first is on line " + std::to_string(headers[j].line) +
                ")";

@@ -5,15 +5,10 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace vesmer::dtl {
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 std::optional<uint16_t> ParsePort(std::string_view text) {
   unsigned value = 0;
@@ -33,8 +28,8 @@ constexpr const char* kNoHost = "no host= given";
 }  // namespace
 
 std::string EthernetValueError(std::string_view key, std::string_view value) {
-  if (SameText(key, "host") && value.empty()) return kNoHost;
-  if (SameText(key, "port") && !ParsePort(value)) return PortError(value);
+  if (platform::SameTextIgnoringCase(key, "host") && value.empty()) return kNoHost;
+  if (platform::SameTextIgnoringCase(key, "port") && !ParsePort(value)) return PortError(value);
   return {};
 }
 
@@ -47,7 +42,7 @@ std::optional<EthernetSettings> ParseEthernetSettings(
   // takes and the one an edit rewrites.
   const auto first = [&](std::string_view key) -> const std::string* {
     for (const auto& [candidate, value] : keys) {
-      if (SameText(candidate, key)) return &value;
+      if (platform::SameTextIgnoringCase(candidate, key)) return &value;
     }
     return nullptr;
   };

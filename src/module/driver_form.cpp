@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "drivers/driver_setup.h"
 #include "dtl/df1_settings.h"
 #include "dtl/ethernet_settings.h"
-#include "drivers/driver_setup.h"
+#include "platform/text.h"
 
 namespace vesmer::module {
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 const std::string& NoValue() {
   static const std::string empty;
@@ -36,9 +24,10 @@ std::string_view TypeWord(DriverKind kind) {
 
 std::optional<DriverKind> KindOf(const settings::IniSection& section) {
   for (const auto& [key, value] : section.keys) {
-    if (!SameText(key, drivers::kDriverTypeKey)) continue;
+    if (!platform::SameTextIgnoringCase(key, drivers::kDriverTypeKey)) continue;
     for (DriverKind kind : {DriverKind::kEthernet, DriverKind::kDf1}) {
-      if (SameText(Trimmed(value), TypeWord(kind))) return kind;
+      if (platform::SameTextIgnoringCase(platform::TrimmedBlanks(value), TypeWord(kind)))
+        return kind;
     }
     return std::nullopt;
   }
@@ -66,8 +55,9 @@ std::string DefaultValue(DriverKind kind, std::string_view key) {
 }
 
 std::string FieldError(DriverKind kind, std::string_view key, std::string_view value) {
-  return kind == DriverKind::kEthernet ? dtl::EthernetValueError(key, Trimmed(value))
-                                       : dtl::Df1ValueError(key, Trimmed(value));
+  return kind == DriverKind::kEthernet
+             ? dtl::EthernetValueError(key, platform::TrimmedBlanks(value))
+             : dtl::Df1ValueError(key, platform::TrimmedBlanks(value));
 }
 
 const std::string& DriverDraft::Value(std::string_view key) const {
@@ -97,9 +87,11 @@ DriverDraft DraftOf(const settings::IniSection& section, DriverKind fallback) {
   DriverDraft draft = NewDraft(KindOf(section).value_or(fallback), section.name);
   for (std::string_view key : FieldKeys(draft.kind)) {
     // The reader takes the first line of a repeated key.
-    const auto line = std::ranges::find_if(
-        section.keys, [&](const auto& entry) { return SameText(Trimmed(entry.first), key); });
-    if (line != section.keys.end()) draft.Set(key, std::string(Trimmed(line->second)));
+    const auto line = std::ranges::find_if(section.keys, [&](const auto& entry) {
+      return platform::SameTextIgnoringCase(platform::TrimmedBlanks(entry.first), key);
+    });
+    if (line != section.keys.end())
+      draft.Set(key, std::string(platform::TrimmedBlanks(line->second)));
   }
   return draft;
 }

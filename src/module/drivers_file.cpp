@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "dtl/dtl_api.h"
 #include "drivers/driver_setup.h"
 #include "drivers/drivers_config.h"
+#include "dtl/dtl_api.h"
+#include "platform/text.h"
 #include "settings/atomic_file_write.h"
 #include "settings/ini_edit.h"
 #include "settings/text_file.h"
@@ -20,23 +21,11 @@ using Keys = std::vector<std::pair<std::string, std::string>>;
 constexpr size_t kMostSections = dtl::kDriverTableEntries - 1;
 constexpr size_t kLongestName = dtl::kDriverNameCapacity - 1;
 
-bool SameText(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-std::string Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 // The first line of `key`, the one the readers take.
 std::optional<std::string> ValueOf(const settings::IniSection& section, std::string_view key) {
   for (const auto& [name, value] : section.keys) {
-    if (SameText(name, key)) return Trimmed(value);
+    if (platform::SameTextIgnoringCase(name, key))
+      return std::string(platform::TrimmedBlanks(value));
   }
   return std::nullopt;
 }
@@ -48,7 +37,7 @@ Keys ChangedKeys(const settings::IniSection* section, const DriverDraft& draft) 
   const std::string type(TypeWord(draft.kind));
   if (!section || KindOf(*section) != draft.kind) keys.emplace_back(drivers::kDriverTypeKey, type);
   for (std::string_view key : FieldKeys(draft.kind)) {
-    const std::string value = Trimmed(draft.Value(key));
+    const std::string value(platform::TrimmedBlanks(draft.Value(key)));
     const std::optional<std::string> held =
         section ? ValueOf(*section, key) : std::optional<std::string>();
     const bool same = held ? *held == value : section && value == DefaultValue(draft.kind, key);
@@ -85,13 +74,13 @@ std::string DriversFile::Problem() const {
 
 std::optional<size_t> DriversFile::Find(std::string_view name) const {
   for (size_t i = 0; i < sections_.size(); ++i) {
-    if (SameText(sections_[i].name, Trimmed(name))) return i;
+    if (platform::SameTextIgnoringCase(sections_[i].name, platform::TrimmedBlanks(name))) return i;
   }
   return std::nullopt;
 }
 
 std::string DriversFile::NameError(std::string_view typed, std::optional<size_t> editing) const {
-  const std::string name = Trimmed(typed);
+  const std::string name(platform::TrimmedBlanks(typed));
   if (name.empty()) return "a driver needs a name";
   if (std::ranges::any_of(name, [](char c) {
         return c == '[' || c == ']' || std::iscntrl(static_cast<unsigned char>(c));
@@ -131,7 +120,7 @@ std::string DriversFile::Put(std::optional<size_t> editing, const DriverDraft& d
   if (const std::vector<DraftProblem> problems = Problems(draft, editing); !problems.empty()) {
     return problems.front().text;
   }
-  const std::string name = Trimmed(draft.name);
+  const std::string name(platform::TrimmedBlanks(draft.name));
   const settings::IniSection* section = editing ? &sections_.at(*editing) : nullptr;
   const std::string was = section ? section->name : name;
   const Keys keys = ChangedKeys(section, draft);
@@ -192,7 +181,8 @@ void DriversFile::Save() {
   // Whatever hand edits came meanwhile, the drivers edited here must read as edited.
   const std::vector<settings::IniSection> written = settings::ParseIniSections(text);
   const auto find = [](const std::vector<settings::IniSection>& list, const std::string& name) {
-    return std::ranges::find_if(list, [&](const auto& s) { return SameText(s.name, name); });
+    return std::ranges::find_if(
+        list, [&](const auto& s) { return platform::SameTextIgnoringCase(s.name, name); });
   };
   for (const std::string& name : touched_) {
     const auto mine = find(sections_, name);
