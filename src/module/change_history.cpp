@@ -11,6 +11,7 @@
 #include "module/block_transfers.h"
 #include "module/card_address.h"
 #include "module/field_text.h"
+#include "module/page_field_names.h"
 #include "module/parameter_backup.h"
 #include "module/weight_trend.h"
 
@@ -72,8 +73,10 @@ HistoryRecord ChangedFields(const ParameterImage& before, const ParameterImage& 
                             size_t end) {
   HistoryRecord changes = HistoryRecord::array();
   for (const FieldDifference& d : DifferingFields(before, after, end)) {
-    changes.push_back(
-        {{"field", d.name}, {"from", WithUnit(d.card, d.unit)}, {"to", WithUnit(d.file, d.unit)}});
+    changes.push_back({{"field", PageFieldName(d.name)},
+                       {"param", d.name},
+                       {"from", WithUnit(d.card, d.unit)},
+                       {"to", WithUnit(d.file, d.unit)}});
   }
   return changes;
 }

@@ -110,11 +110,11 @@ TEST_F(CliWorkbench, HistoryHoldsATareAndRestoresWithOldAndNewValues) {
   ASSERT_NE(tare, std::string::npos) << history.text;
   ASSERT_NE(restore, std::string::npos) << history.text;
   EXPECT_LT(tare, restore) << history.text;
-  EXPECT_NE(history.text.find("tareWeight: 0.000 lbs -> 100."), std::string::npos)
+  EXPECT_NE(history.text.find("Tare Weight: 0.000 lbs -> 100."), std::string::npos)
       << history.text;
   EXPECT_NE(history.text.find(" lbs -> 0.000 lbs", restore), std::string::npos) << history.text;
   // Only what the tare changed is listed under it.
-  EXPECT_EQ(history.text.substr(tare, restore - tare).find("calYear"), std::string::npos)
+  EXPECT_EQ(history.text.substr(tare, restore - tare).find("year:"), std::string::npos)
       << history.text;
   EXPECT_EQ(history.text.find("outcome unknown"), std::string::npos) << history.text;
   EXPECT_NE(history.text.find("1 configuration change, 0 calibrations"), std::string::npos)

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
 #include "factory/sys_cal_form.h"
+#include "module/page_field_names.h"
 #include "rack_window_services.h"
 #include "ui/drivers_dialog.h"
 #include "ui/field_help.h"
@@ -79,6 +81,33 @@ class FieldHelpTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The change history names fields as their pages caption them.
+  void everyPageFieldNameIsACaptionOfItsPage() {
+    testing::RackWindowServices bench;
+    app::TForm1 window(bench.Make());
+    window.show();
+    auto* pages = window.findChild<QTabWidget*>("PageControl");
+    QStringList missing;
+    for (const module::PageFieldCaption& caption : module::PageFieldCaptions()) {
+      const QString pageName = QString::fromUtf8(caption.page.data(), caption.page.size());
+      auto* page = pages->findChild<QWidget*>(pageName);
+      QVERIFY2(page, qPrintable(pageName));
+      pages->setCurrentWidget(page);
+      QCoreApplication::processEvents();
+      QStringList shown;
+      for (const QLabel* label : page->findChildren<QLabel*>()) shown << label->text().remove('&');
+      for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        shown << button->text().remove('&');
+      }
+      for (const QGroupBox* box : page->findChildren<QGroupBox*>()) shown << box->title();
+      for (const std::string_view text : {caption.caption, caption.panel}) {
+        const QString wanted = QString::fromUtf8(text.data(), text.size());
+        if (!wanted.isEmpty() && !shown.contains(wanted)) missing << pageName + ": " + wanted;
+      }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join("\n")));
+  }
+
   void everyPageFieldHasHelp() {
     testing::RackWindowServices bench;
     app::TForm1 window(bench.Make());
