@@ -37,9 +37,9 @@ int RunBackup(CliRun& run) {
   report.Fields()["file"] = run.File();
   report.Fields()["serialNumber"] = origin.serialNumber;
   if (!settings::WriteFileAtomically(run.File(), module::BackupText(run.state.image, origin))) {
-    return report.Fail(kExitUsage, "Cannot write " + run.File());
+    return report.Fail(kExitUsage, module::kCannotWrite + run.File());
   }
-  report.Line("Parameter image saved to " + run.File());
+  report.Line(module::kImageSavedTo + run.File());
   return report.Finish(kExitOk);
 }
 
