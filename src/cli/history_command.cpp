@@ -26,7 +26,7 @@ Json ChangeJson(const module::ChangeEntry& change) {
   Json fields = Json::array();
   for (const module::FieldChange& field : change.changes) {
     fields.push_back(
-        {{"field", field.label}, {"param", field.field}, {"from", field.from}, {"to", field.to}});
+        {{"field", field.field}, {"label", field.label}, {"from", field.from}, {"to", field.to}});
   }
   Json entry{{"line", change.line},
              {"kind", change.kind},

@@ -11,7 +11,6 @@
 #include "module/block_transfers.h"
 #include "module/card_address.h"
 #include "module/field_text.h"
-#include "module/page_field_names.h"
 #include "module/parameter_backup.h"
 #include "module/weight_trend.h"
 
@@ -73,8 +72,8 @@ HistoryRecord ChangedFields(const ParameterImage& before, const ParameterImage& 
                             size_t end) {
   HistoryRecord changes = HistoryRecord::array();
   for (const FieldDifference& d : DifferingFields(before, after, end)) {
-    changes.push_back({{"field", PageFieldName(d.name)},
-                       {"param", d.name},
+    changes.push_back({{"field", d.name},
+                       {"label", d.label},
                        {"from", WithUnit(d.card, d.unit)},
                        {"to", WithUnit(d.file, d.unit)}});
   }

@@ -84,7 +84,7 @@ TEST_F(CliWorkbench, CompareFindsWhatATareChangedAndRestoreTakesItBack) {
   ASSERT_EQ(tare.exitCode, 0) << tare.text;
   compared = Cli("compare card.backup");
   EXPECT_EQ(compared.exitCode, 0);  // differences are no failure
-  EXPECT_NE(compared.text.find("tareWeight: card 100."), std::string::npos) << compared.text;
+  EXPECT_NE(compared.text.find("Tare Weight: card 100."), std::string::npos) << compared.text;
   EXPECT_NE(compared.text.find(", file 0.000 lbs"), std::string::npos) << compared.text;
 
   ASSERT_EQ(Cli("restore card.backup").exitCode, 0);
@@ -114,7 +114,7 @@ TEST_F(CliWorkbench, HistoryHoldsATareAndRestoresWithOldAndNewValues) {
       << history.text;
   EXPECT_NE(history.text.find(" lbs -> 0.000 lbs", restore), std::string::npos) << history.text;
   // Only what the tare changed is listed under it.
-  EXPECT_EQ(history.text.substr(tare, restore - tare).find("year:"), std::string::npos)
+  EXPECT_EQ(history.text.substr(tare, restore - tare).find("calYear"), std::string::npos)
       << history.text;
   EXPECT_EQ(history.text.find("outcome unknown"), std::string::npos) << history.text;
   EXPECT_NE(history.text.find("1 configuration change, 0 calibrations"), std::string::npos)

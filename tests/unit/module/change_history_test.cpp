@@ -116,7 +116,7 @@ TEST_F(ChangeHistoryTest, CalibrationStepsAndTheirDateAreRecordedWithTheirOutcom
   EXPECT_EQ(changes[2].kind, change_kind::kCalibrationDate);
   ASSERT_EQ(changes[2].changes.size(), 1u);
   EXPECT_EQ(changes[2].changes[0].field, "calDay");
-  EXPECT_EQ(changes[2].changes[0].label, "on day");
+  EXPECT_EQ(changes[2].changes[0].label, "Calibration day");
   EXPECT_EQ(changes[2].changes[0].to, "9");
 
   const auto counters = CountChanges(changes);
