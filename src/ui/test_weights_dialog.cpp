@@ -150,7 +150,7 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   weights_->verticalHeader()->setVisible(false);
   weights_->setMinimumHeight(fontMetrics().lineSpacing() * 6);
   addWeight_ = Button("AddWeight", "A&dd weight", setupBox);
-  removeWeight_ = Button("RemoveWeight", "Remo&ve weight", setupBox);
+  removeWeight_ = Button("RemoveWeight", "Remove weig&ht", setupBox);
   connect(addWeight_, &QPushButton::clicked, this, [this] {
     weights_->insertRow(weights_->rowCount());
     weights_->setCurrentCell(weights_->rowCount() - 1, 0);
@@ -166,7 +166,7 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   weightsColumn->addWidget(weights_);
   weightsColumn->addLayout(weightButtons);
   form->addRow("Test weights", weightsColumn);
-  start_ = Button("Start", "S&tart test", setupBox);
+  start_ = Button("Start", "St&art test", setupBox);
   form->addRow(start_);
 
   auto* stepBox = new QGroupBox("Step", this);
@@ -211,6 +211,7 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   results_->horizontalHeader()->setSectionResizeMode(kStepColumn, QHeaderView::Stretch);
   results_->setSelectionMode(QAbstractItemView::NoSelection);
   results_->setFocusPolicy(Qt::NoFocus);
+  results_->setMinimumWidth(fontMetrics().horizontalAdvance("repeatability spread") * 3);
   verdict_ = new QLabel(this);
   verdict_->setObjectName("Verdict");
   verdict_->setFont(big);
@@ -236,6 +237,8 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   connect(weigh_, &QPushButton::clicked, this, &TestWeightsDialog::WeighClicked);
   ToleranceChosen();
   interval_->setFocus();
+  // The scale is followed from the start, so that the set-up is made in view of it.
+  SetPoll(true);
 }
 
 TestWeightsDialog::~TestWeightsDialog() { SetPoll(false); }
@@ -299,6 +302,7 @@ void TestWeightsDialog::SetEntriesEnabled(bool enabled) {
 }
 
 void TestWeightsDialog::StartClicked() {
+  SetPoll(true);
   module::TestSetup setup;
   if (const std::string problem = module::SetupFromEntries(Entries(), setup); !problem.empty()) {
     message_->setText(Text(problem));
@@ -330,14 +334,15 @@ void TestWeightsDialog::WeighClicked() {
 }
 
 void TestWeightsDialog::PollTick() {
-  if (!run_ || !run_->waiting()) return SetPoll(false);
   const std::optional<module::CardStatus> read = module::ReadWeightWhenIdle(context_.state);
   if (!read) return;
   if (!read->ok()) {
-    run_->Interrupt();
+    // Every further read would hold the window up as long; Weigh or Start tries again.
     SetPoll(false);
     gross_->clear();
     motion_->SetColor(kLampUnknown);
+    if (!run_ || !run_->waiting()) return message_->setText(module::kCommunicationFailure);
+    run_->Interrupt();
     message_->setText(QString(module::kCommunicationFailure) + " Click Weigh to read again.");
     weigh_->setEnabled(true);
     return;
@@ -345,10 +350,10 @@ void TestWeightsDialog::PollTick() {
   const module::ScaleReading reading = module::ReadingOf(context_.state.weight);
   gross_->setText(Weight(reading.weight) + " " + module::WeightUnitText(reading.kilograms));
   motion_->SetColor(reading.motion ? LiveWeightPage::kLampRed : LiveWeightPage::kLampGreen);
+  if (!run_) return;
   const std::optional<module::StepResult> result =
       run_->Add(context_.timers.clock().Now(), reading);
   if (!result) return;
-  SetPoll(false);
   message_->clear();
   ShowResult(*result);
   if (run_->finished()) return Finish();

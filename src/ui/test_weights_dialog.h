@@ -22,8 +22,8 @@ class RoundLamp;
 
 // "Test weights": a test of the scale with known weights, as found before a calibration or as
 // left after it. The set-up is entered, then each step says what to place; once the operator
-// says it is in place the scale's readings are followed on `pollTimer` until they settle, and
-// the step is judged. The finished test is kept in the change history. The window stays
+// says it is in place, the scale's readings, followed on `pollTimer` while the dialog is open,
+// are awaited until they settle, and the step is judged. The finished test is kept in the change history. The window stays
 // usable throughout; what the operator does while a reading is awaited is not acted on later.
 class TestWeightsDialog : public QDialog {
   Q_OBJECT
