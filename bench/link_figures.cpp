@@ -22,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 // a parameter read is one response-block read and six chunks of two frames each.
 constexpr int kTransactionFrames = 2;
 constexpr int kBlockReadFrames = 1 + 6 * 2;
+constexpr double kPerFrameGoal = 1.05;
 constexpr double kSilentCardCpuGoal = 0.01;
 constexpr double kCpuGoal = 0.02;
 constexpr double kSilentMessagesGoal = 60;
@@ -106,7 +107,8 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
        "a transaction is one write and one read at the least; the goal is set per frame, the "
        "next line"},
       {"RunCommand per frame", Median(transactionUs) / kTransactionFrames, "us",
-       "1 bare round trip", ratio / kTransactionFrames, "<= 1.2", ratio / kTransactionFrames <= 1.2,
+       "1 bare round trip", ratio / kTransactionFrames, "<= 1.05",
+       ratio / kTransactionFrames <= kPerFrameGoal,
        ""},
       {"frames per transaction", Median(frames), "", "2 (one write, one read)",
        Median(frames) / kTransactionFrames, "exactly 2", Median(frames) == kTransactionFrames, ""},

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     if (desktop) add(MeasureDesktop(folder, desktopRuns));
     std::cout << "Machine: " << Machine() << "\n"
               << "Medians of " << linkRuns.runs << " runs (link), " << desktopRuns.startups
-              << " starts; CPU over " << desktopRuns.cpuSpan.count() << " s of polling.\n\n";
+              << " starts; the desktop tool's CPU over " << desktopRuns.cpuWindows << " windows of "
+              << desktopRuns.cpuSpan.count() << " s of polling.\n\n";
     PrintTable(std::cout, figures);
   } catch (const std::exception& error) {
     std::cerr << "vesmer-bench: " << error.what() << " (logs in " << folder.string() << ")\n";
