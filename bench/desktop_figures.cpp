@@ -127,6 +127,8 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
   SleepUntil(start, runs.peakAt + runs.growthSpan);
   Require(desktop->running(), "the desktop tool ended");
   const ProcessMemory atEnd = MemoryOf(desktop->pid());
+  // The kernel's counts are per-CPU sums that settle late: the peak may read a little lower.
+  const double growthKb = double(int64_t(atEnd.peakKb) - int64_t(atPeak.peakKb));
 
   const auto minutes = [](std::chrono::seconds s) {
     return std::to_string(std::chrono::duration<double>(s).count() / 60).substr(0, 4) + " min";
@@ -155,8 +157,7 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
       {"peak memory of vesmer after " + minutes(runs.peakAt) + " of polling",
        double(atPeak.peakKb) / 1024, "MiB", "", {}, "", {}, ""},
       {"memory growth over the next " + minutes(runs.growthSpan),
-       double(atEnd.peakKb - atPeak.peakKb), "KiB", "", {}, "none (<= 1 page)",
-       atEnd.peakKb - atPeak.peakKb <= kPageKb,
+       growthKb, "KiB", "", {}, "none (<= 1 page)", growthKb <= double(kPageKb),
        "rise of the peak resident set; the resident set itself went from " +
            std::to_string(atPeak.residentKb) + " to " + std::to_string(atEnd.residentKb) +
            " KiB"},
