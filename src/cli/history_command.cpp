@@ -25,7 +25,8 @@ std::string ChainText(const module::HistoryCheck& check) {
 Json ChangeJson(const module::ChangeEntry& change) {
   Json fields = Json::array();
   for (const module::FieldChange& field : change.changes) {
-    fields.push_back({{"field", field.field}, {"from", field.from}, {"to", field.to}});
+    fields.push_back(
+        {{"field", field.field}, {"label", field.label}, {"from", field.from}, {"to", field.to}});
   }
   Json entry{{"line", change.line},
              {"kind", change.kind},
@@ -55,7 +56,7 @@ void WriteChangeText(std::ostream& out, const module::ChangeEntry& change) {
       << change.address << (change.cardVersion.empty() ? "" : ", " + change.cardVersion) << "\n";
   if (!change.cause.empty()) out << "    " << change.cause << "\n";
   for (const module::FieldChange& field : change.changes) {
-    out << "    " << field.field << ": " << field.from << " -> " << field.to << "\n";
+    out << "    " << field.label << ": " << field.from << " -> " << field.to << "\n";
   }
 }
 

@@ -1,6 +1,9 @@
 #include "module/change_list.h"
 
+#include <utility>
+
 #include "module/change_history.h"
+#include "module/field_labels.h"
 
 namespace vesmer::module {
 namespace {
@@ -16,7 +19,11 @@ std::vector<FieldChange> Changes(const HistoryRecord& record, const char* key) {
   if (found == record.end() || !found->is_array()) return changes;
   for (const HistoryRecord& change : *found) {
     if (!change.is_object()) continue;
-    changes.push_back({Text(change, "field"), Text(change, "from"), Text(change, "to")});
+    std::string field = Text(change, "field");
+    std::string label = Text(change, "label");
+    if (label.empty()) label = FieldLabel(field);
+    changes.push_back(
+        {std::move(field), std::move(label), Text(change, "from"), Text(change, "to")});
   }
   return changes;
 }

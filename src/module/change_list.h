@@ -13,6 +13,7 @@ namespace vesmer::module {
 // One change as the history holds it: its "about to change" line joined with its outcome.
 struct FieldChange {
   std::string field;
+  std::string label;  // as the pages name it; records written before labels get it from field
   std::string from;
   std::string to;
 };

@@ -22,7 +22,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString ChangesText(const module::ChangeEntry& change) {
   QStringList lines;
   for (const module::FieldChange& field : change.changes) {
-    lines << Q(field.field + ": " + field.from + " -> " + field.to);
+    lines << Q(field.label + ": " + field.from + " -> " + field.to);
   }
   if (!change.cause.empty()) lines << Q(change.cause);
   return lines.join("\n");
