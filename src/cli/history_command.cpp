@@ -43,6 +43,20 @@ Json ChangeJson(const module::ChangeEntry& change) {
              {"changes", fields}};
   if (!change.step.empty()) entry["step"] = change.step;
   if (!change.cause.empty()) entry["cause"] = change.cause;
+  if (const auto& test = change.weightTest) {
+    Json loads = Json::array();
+    for (const module::RecordedStep& step : test->steps) {
+      loads.push_back({{"step", module::RecordedStepName(step)},
+                       {"load", step.load},
+                       {"reading", step.reading},
+                       {"error", step.error},
+                       {"mpe", step.mpe ? Json(*step.mpe) : Json()},
+                       {"pass", step.pass}});
+    }
+    entry["unit"] = test->unit;
+    entry["verdict"] = test->verdict;
+    entry["loads"] = loads;
+  }
   return entry;
 }
 
@@ -57,6 +71,11 @@ void WriteChangeText(std::ostream& out, const module::ChangeEntry& change) {
   if (!change.cause.empty()) out << "    " << change.cause << "\n";
   for (const module::FieldChange& field : change.changes) {
     out << "    " << field.label << ": " << field.from << " -> " << field.to << "\n";
+  }
+  if (const auto& test = change.weightTest) {
+    for (const module::RecordedStep& step : test->steps) {
+      out << "    " << module::RecordedStepText(step, test->unit) << "\n";
+    }
   }
 }
 

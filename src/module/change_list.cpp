@@ -46,6 +46,24 @@ std::vector<ChangeEntry> CollectChanges(const std::vector<HistoryLine>& lines) {
   for (const HistoryLine& line : lines) {
     const HistoryRecord& record = line.record;
     if (!record.is_object()) continue;
+    if (std::optional<RecordedWeightTest> test = ReadWeightTest(line)) {
+      ChangeEntry entry;
+      entry.line = entry.outcomeLine = line.number;
+      entry.kind = kWeightTestKind;
+      entry.step = test->phase;
+      entry.time = test->time;
+      entry.localTime = test->localTime;
+      entry.user = test->user;
+      entry.host = test->host;
+      entry.program = Text(record, "program");
+      entry.address = Text(record, "address");
+      entry.serial = test->serial;
+      entry.cardVersion = Text(record, "cardVersion");
+      entry.outcome = test->verdict;
+      entry.weightTest = std::move(test);
+      changes.push_back(std::move(entry));
+      continue;
+    }
     const std::string id = Text(record, "change");
     const std::string phase = Text(record, "phase");
     if (id.empty()) continue;
@@ -104,7 +122,7 @@ std::map<int32_t, ChangeCounters> CountChanges(const std::vector<ChangeEntry>& c
 std::optional<ChangeEntry> UnfinishedChange(const std::vector<ChangeEntry>& changes,
                                             int32_t serial) {
   for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
-    if (it->serial != serial) continue;
+    if (it->serial != serial || it->weightTest) continue;
     if (it->OutcomeKnown()) return std::nullopt;
     return *it;
   }
