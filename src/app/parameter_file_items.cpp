@@ -26,12 +26,12 @@ struct ChosenFile {
 std::optional<ChosenFile> ChooseFile(QWidget& window, const QString& caption) {
   const QString path = QFileDialog::getOpenFileName(&window, caption, {}, ui::kBackupFileFilter);
   if (path.isEmpty()) return std::nullopt;
-  module::ParameterFile file = module::ReadParameterFile(path.toStdString());
-  if (!file.backup) {
-    QMessageBox::warning(&window, "Vesmer", QString::fromStdString(file.error));
+  platform::Result<module::ParsedBackup> file = module::ReadParameterFile(path.toStdString());
+  if (!file.ok()) {
+    QMessageBox::warning(&window, "Vesmer", QString::fromStdString(file.status().text()));
     return std::nullopt;
   }
-  return ChosenFile{path, std::move(*file.backup)};
+  return ChosenFile{path, std::move(file).value()};
 }
 
 void OpenParameterFile(QWidget& window, ui::PageContext& context) {
@@ -49,7 +49,7 @@ void CompareParameterFiles(QWidget& window) {
   const auto second = ChooseFile(window, "Compare two parameter files: the second");
   if (!second) return;
   ui::DifferencesDialog dialog(
-      module::CompareParameterFiles(*first->backup.image, *second->backup.image),
+      module::CompareParameterFiles(first->backup.image, second->backup.image),
       QFileInfo(first->path).fileName(), QFileInfo(second->path).fileName(), &window);
   dialog.exec();
 }

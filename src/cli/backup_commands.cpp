@@ -51,7 +51,7 @@ int RunCompare(CliRun& run) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   const std::vector<FieldDifference> differences =
-      module::CompareWithBackup(run.state.image, *run.backup->image);
+      module::CompareWithBackup(run.state.image, run.backup->image);
   Json list = Json::array();
   for (const FieldDifference& difference : differences) {
     report.Line(difference.label + ": card " + WithUnit(difference.card, difference.unit) +
@@ -65,17 +65,17 @@ int RunCompare(CliRun& run) {
 
 int RunCompareFiles(const std::string& first, const std::string& second, bool json,
                     std::ostream& out, std::ostream& err) {
-  const module::ParameterFile files[] = {module::ReadParameterFile(first),
-                                         module::ReadParameterFile(second)};
-  for (const module::ParameterFile& file : files) {
-    if (!file.backup) {
-      err << "vesmer-cli: " << file.error << "\n";
+  const platform::Result<module::ParsedBackup> files[] = {module::ReadParameterFile(first),
+                                                          module::ReadParameterFile(second)};
+  for (const platform::Result<module::ParsedBackup>& file : files) {
+    if (!file.ok()) {
+      err << "vesmer-cli: " << file.status().text() << "\n";
       return kExitUsage;
     }
   }
   Reporter report(out, json, "compare");
   const std::vector<FieldDifference> differences =
-      module::CompareParameterFiles(*files[0].backup->image, *files[1].backup->image);
+      module::CompareParameterFiles(files[0]->image, files[1]->image);
   Json list = Json::array();
   for (const FieldDifference& d : differences) {
     report.Line(d.label + ": " + first + " " + WithUnit(d.card, d.unit) + ", " + second + " " +

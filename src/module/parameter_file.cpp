@@ -6,12 +6,17 @@
 
 namespace vesmer::module {
 
-ParameterFile ReadParameterFile(const std::string& path) {
+platform::Result<ParsedBackup> ReadParameterFile(const std::string& path) {
   const settings::TextFile file = settings::ReadTextFile(path);
-  if (file.state != settings::TextFile::State::kRead) return {std::nullopt, "Cannot read " + path};
-  ParsedBackup parsed = ParseBackup(file.content);
-  if (!parsed.image) return {std::nullopt, path + " is refused: " + parsed.error};
-  return {std::move(parsed), ""};
+  if (file.state != settings::TextFile::State::kRead) {
+    return platform::Status(platform::Layer::kFile, file.error, "Cannot read " + path);
+  }
+  platform::Result<ParsedBackup> parsed = ParseBackup(file.content);
+  if (!parsed.ok()) {
+    return platform::Status(platform::Layer::kFile, parsed.status().code(),
+                            path + " is refused: " + parsed.status().text());
+  }
+  return parsed;
 }
 
 std::string ParameterFileText(const ParameterImage& image,

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "module/parameter_backup.h"
+#include "platform/result.h"
 
 namespace vesmer::module {
 
-// A parameter backup read from disk for editing or comparing without a card.
-struct ParameterFile {
-  std::optional<ParsedBackup> backup;  // none when the file could not be taken
-  std::string error;                   // why, for the operator, naming the file
-};
-ParameterFile ReadParameterFile(const std::string& path);
+// A parameter backup read from disk for editing or comparing without a card; refused with a
+// text for the operator that names the file.
+platform::Result<ParsedBackup> ReadParameterFile(const std::string& path);
 
 // The text of an edited file: a backup of the second format keeps its header (the card it came
 // from, when and over which connection) with a checksum over the new content; one of the first

@@ -56,7 +56,7 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
   // The file's image stands where the card's would: the pages take it as read, and their
   // unsaved-edits line compares with it.
   module::RunState& state = *state_;
-  state.image = *file.image;
+  state.image = file.image;
   module::WireToMemory(state.image, state.block);
   state.weightUnitFactor = module::WeightUnitFactor(state.block.weightUnits);
   state.parametersRead = true;
@@ -147,9 +147,9 @@ bool ParameterFileWindow::SaveTo(const QString& path) {
   module::MemoryToWire(state_->block, image);
   const std::string text = module::ParameterFileText(image, origin_);
   // What a restore would refuse is not written: the file must take the way back to a card.
-  const module::ParsedBackup check = module::ParseBackup(text);
-  if (!check.image || *check.image != image) {
-    message_->setText("Not saved: " + QString::fromStdString(check.error));
+  const platform::Result<module::ParsedBackup> check = module::ParseBackup(text);
+  if (!check.ok() || check->image != image) {
+    message_->setText("Not saved: " + QString::fromStdString(check.status().text()));
     return false;
   }
   if (!settings::WriteFileAtomically(path.toStdString(), text)) {

@@ -50,19 +50,20 @@ class ParameterFileWindowTest : public QObject {
     window.show();
     const QString backup = bench.dir.filePath("card.backup");
     QVERIFY(window.fileMenu().BackUpCard(backup).done);
-    const module::ParameterFile opened = module::ReadParameterFile(backup.toStdString());
-    QVERIFY2(opened.backup, opened.error.c_str());
+    const platform::Result<module::ParsedBackup> opened =
+        module::ReadParameterFile(backup.toStdString());
+    QVERIFY2(opened.ok(), opened.status().text().c_str());
     const auto commands = [&] {
       return bench.rack->WithCard([](sim::Card& c) { return c.commandsTaken(); });
     };
     const uint64_t before = commands();
 
     settings::SettingsFile settingsFile(bench.dir.filePath("Talvo.ini").toStdString());
-    ui::ParameterFileWindow editor(backup, *opened.backup, settingsFile, bench.clock);
+    ui::ParameterFileWindow editor(backup, opened.value(), settingsFile, bench.clock);
     editor.show();
     QVERIFY(editor.findChild<QLabel*>("ParameterFileIdentity")
                 ->text()
-                .contains(QString::number(opened.backup->origin->serialNumber)));
+                .contains(QString::number(opened->origin->serialNumber)));
     Type(editor, "tareweightedit", "12.5");
     QCOMPARE(TabText(editor, 0), QString("Parameters *"));
     // What the page refuses, the file refuses: the held value stays, with the page's message.
@@ -77,12 +78,12 @@ class ParameterFileWindowTest : public QObject {
     QVERIFY(editor.SaveTo(edited));
     QVERIFY(!editor.HasUnsavedEdits());
     QCOMPARE(TabText(editor, 0), QString("Parameters"));
-    const module::ParameterFile saved = module::ReadParameterFile(edited.toStdString());
-    QVERIFY2(saved.backup, saved.error.c_str());
-    QVERIFY(saved.backup->origin == opened.backup->origin);
+    const platform::Result<module::ParsedBackup> saved =
+        module::ReadParameterFile(edited.toStdString());
+    QVERIFY2(saved.ok(), saved.status().text().c_str());
+    QVERIFY(saved->origin == opened->origin);
     std::vector<std::string> changed;
-    for (const auto& d :
-         module::CompareParameterFiles(*opened.backup->image, *saved.backup->image)) {
+    for (const auto& d : module::CompareParameterFiles(opened->image, saved->image)) {
       changed.push_back(d.label + ": " + d.card + " -> " + d.file);
     }
     QCOMPARE(changed, (std::vector<std::string>{"Tare Weight: 0.000 -> 12.500",
@@ -94,8 +95,7 @@ class ParameterFileWindowTest : public QObject {
     QVERIFY2(restored.done, qPrintable(restored.message));
     const sim::ParameterImage card =
         bench.rack->WithCard([](sim::Card& c) { return c.savedImage(); });
-    QVERIFY(std::equal(saved.backup->image->begin(),
-                       saved.backup->image->begin() + module::kRestoredBytes,
+    QVERIFY(std::equal(saved->image.begin(), saved->image.begin() + module::kRestoredBytes,
                        card.bytes().begin()));
   }
 };

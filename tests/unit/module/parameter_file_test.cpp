@@ -23,10 +23,10 @@ TEST(ParameterFileText, KeepsTheFormatAndTheHeaderOfTheFileEdited) {
   for (const std::optional<BackupOrigin>& header :
        {std::optional(origin), std::optional<BackupOrigin>()}) {
     const std::string text = ParameterFileText(AnImage(), header);
-    const ParsedBackup parsed = ParseBackup(text);
-    ASSERT_TRUE(parsed.image) << parsed.error;
-    EXPECT_EQ(*parsed.image, AnImage());
-    EXPECT_EQ(parsed.origin, header);
+    const platform::Result<ParsedBackup> parsed = ParseBackup(text);
+    ASSERT_TRUE(parsed.ok()) << parsed.status().text();
+    EXPECT_EQ(parsed->image, AnImage());
+    EXPECT_EQ(parsed->origin, header);
     EXPECT_EQ(text.rfind(header ? kBackupHeader : kFirstBackupHeader, 0), 0u);
   }
 }
@@ -43,8 +43,9 @@ TEST(DefaultParameterFileName, NamesTheCardAndTheDay) {
 }
 
 TEST(ReadParameterFile, NamesTheFileItCannotTake) {
-  EXPECT_EQ(ReadParameterFile("/nonexistent/x.backup").error, "Cannot read /nonexistent/x.backup");
-  EXPECT_FALSE(ReadParameterFile("/nonexistent/x.backup").backup);
+  const platform::Result<ParsedBackup> missing = ReadParameterFile("/nonexistent/x.backup");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.status().text(), "Cannot read /nonexistent/x.backup");
 }
 
 }  // namespace
