@@ -72,8 +72,10 @@ HistoryRecord ChangedFields(const ParameterImage& before, const ParameterImage& 
                             size_t end) {
   HistoryRecord changes = HistoryRecord::array();
   for (const FieldDifference& d : DifferingFields(before, after, end)) {
-    changes.push_back(
-        {{"field", d.name}, {"from", WithUnit(d.card, d.unit)}, {"to", WithUnit(d.file, d.unit)}});
+    changes.push_back({{"field", d.name},
+                       {"label", d.label},
+                       {"from", WithUnit(d.card, d.unit)},
+                       {"to", WithUnit(d.file, d.unit)}});
   }
   return changes;
 }
