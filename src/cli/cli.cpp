@@ -64,7 +64,13 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   const size_t arguments = options.words.size() - 1;
   if (entry->name == "watch" && arguments != 1) return "watch needs one DIR";
   if (entry->name == "explain" && arguments != 1) return "explain needs one CAUSE";
-  if (entry->takesFile && arguments != 1) return options.words[0] + " needs one FILE";
+  // Two files are compared with each other, without a card.
+  if (entry->name == "compare" && (arguments < 1 || arguments > 2)) {
+    return "compare needs one FILE, or two to compare them with each other";
+  }
+  if (entry->takesFile && arguments != 1 && entry->name != "compare") {
+    return options.words[0] + " needs one FILE";
+  }
   if (!entry->takesFile && arguments != 0) return options.words[0] + " takes no arguments";
   if (options.watch && entry->name != "weight") return "--watch goes with weight only";
   if (options.csv && !options.watch) return "--csv goes with weight --watch only";
@@ -114,24 +120,24 @@ std::optional<module::ParsedBackup> ReadBackup(CliEnvironment& env, const std::s
     env.err << "vesmer-cli: cannot read " << path << "\n";
     return std::nullopt;
   }
-  module::ParsedBackup parsed = module::ParseBackup(file.content);
-  if (!parsed.image) {
-    env.err << "vesmer-cli: " << path << " refused: " << parsed.error << "\n";
+  platform::Result<module::ParsedBackup> parsed = module::ParseBackup(file.content);
+  if (!parsed.ok()) {
+    env.err << "vesmer-cli: " << path << " refused: " << parsed.status().text() << "\n";
     return std::nullopt;
   }
-  return parsed;
+  return std::move(parsed).value();
 }
 
 // The trace is wanted most when the command failed, so it is written whatever the outcome;
 // failing to write it turns only a success into a file error.
 int WriteTrace(CliEnvironment& env, const std::string& path, int exitCode) {
-  const dtl::TraceFileResult result = dtl::WriteTraceFile(path, env.dtl.trace());
-  if (!result.error.empty()) {
-    env.err << "vesmer-cli: " << result.error << "\n";
+  const platform::Result<dtl::SavedTrace> result = dtl::WriteTraceFile(path, env.dtl.trace());
+  if (!result.ok()) {
+    env.err << "vesmer-cli: " << result.status().text() << "\n";
     return exitCode == kExitOk ? kExitUsage : exitCode;
   }
-  if (result.leftOut > 0) {
-    env.err << "vesmer-cli: " << path << " leaves out " << result.leftOut
+  if (result->leftOut > 0) {
+    env.err << "vesmer-cli: " << path << " leaves out " << result->leftOut
             << " frames of drivers other than ethernet; a text trace shows them\n";
   }
   return exitCode;
@@ -202,6 +208,9 @@ int RunCli(const std::vector<std::string>& args, CliEnvironment& env) {
     return UsageError(env, error);
   }
   if (entry->name == "explain") return RunExplain(options.words[1], options.json, env.out, env.err);
+  if (entry->name == "compare" && options.words.size() == 3) {
+    return RunCompareFiles(options.words[1], options.words[2], options.json, env.out, env.err);
+  }
   if (entry->name == "watch" && options.summary) {
     return RunWatchSummary(options.words[1], env.out, env.err);
   }
