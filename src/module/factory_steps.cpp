@@ -1,5 +1,7 @@
 #include "module/factory_steps.h"
 
+#include <optional>
+
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
 #include "module/page_writes.h"
@@ -150,8 +152,8 @@ FactorySaveOutcome FactorySteps::SaveUnderHold(const FactoryValues& values) {
   }
   if (outcome.status.ok()) {
     outcome.blockSaved = true;
-    const CardAnswer stored = state_.card.Run(
-        CardCommand{.code = command::kWriteSerialNumber, .length = 4}.PutInt32(
+    const CardAnswer stored =
+        state_.card.Run(CardCommand{.code = command::kWriteSerialNumber, .length = 4}.PutInt32(
             0, values.serialNumber));
     outcome.status = stored.status;
     if (stored.Answered()) outcome.serialHeld = stored.Int32(0);
