@@ -15,9 +15,10 @@
 namespace vesmer::drivers {
 namespace {
 
-// Builds a driver from its section; none, with the reason in `error`, when the section does
-// not describe a usable one.
+// Builds a driver on `clock` from its section; none, with the reason in `error`, when the
+// section does not describe a usable one.
 using TransportMaker = std::unique_ptr<dtl::Transport> (*)(const settings::IniSection&,
+                                                           platform::Clock& clock,
                                                            std::string& error);
 
 // Checks a section's values without making anything; false with the reason in `error`.
@@ -30,17 +31,18 @@ struct TransportType {
 };
 
 std::unique_ptr<dtl::Transport> MakeEthernet(const settings::IniSection& section,
-                                             std::string& error) {
+                                             platform::Clock& clock, std::string& error) {
   std::optional<dtl::EthernetSettings> ethernet =
       dtl::ParseEthernetSettings(section.name, section.keys, error);
   if (!ethernet) return nullptr;
-  return std::make_unique<dtl::EthernetTransport>(std::move(*ethernet));
+  return std::make_unique<dtl::EthernetTransport>(std::move(*ethernet), clock);
 }
 
-std::unique_ptr<dtl::Transport> MakeDf1(const settings::IniSection& section, std::string& error) {
+std::unique_ptr<dtl::Transport> MakeDf1(const settings::IniSection& section, platform::Clock& clock,
+                                        std::string& error) {
   std::optional<dtl::Df1Settings> df1 = dtl::ParseDf1Settings(section.name, section.keys, error);
   if (!df1) return nullptr;
-  return std::make_unique<dtl::Df1Transport>(std::move(*df1));
+  return std::make_unique<dtl::Df1Transport>(std::move(*df1), clock);
 }
 
 bool CheckEthernet(const settings::IniSection& section, std::string& error) {
@@ -95,15 +97,19 @@ const TransportType* TypeFor(const settings::IniSection& section, std::string& e
 }
 
 // The section's driver, or one that never opens and says why.
-std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& section) {
+std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& section,
+                                              platform::Clock& clock) {
   std::string error;
   std::unique_ptr<dtl::Transport> transport;
-  if (const TransportType* type = TypeFor(section, error)) transport = type->make(section, error);
+  if (const TransportType* type = TypeFor(section, error)) {
+    transport = type->make(section, clock, error);
+  }
   if (transport) return transport;
   return std::make_unique<dtl::UnusableTransport>(section.name, error);
 }
 
-std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig& config) {
+std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig& config,
+                                                            platform::Clock& clock) {
   std::vector<std::unique_ptr<dtl::Transport>> transports;
   if (!config.problem.empty()) {
     transports.push_back(
@@ -111,7 +117,7 @@ std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig&
     return transports;
   }
   for (const settings::IniSection& section : config.sections) {
-    transports.push_back(MakeTransport(section));
+    transports.push_back(MakeTransport(section, clock));
   }
   return transports;
 }
@@ -140,8 +146,9 @@ std::string SectionProblem(const settings::IniSection& section) {
 DriverSetup SetUpDriversFrom(const DriversConfig& config, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn) {
   DriverSetup setup;
+  setup.clock = &clock;
   setup.builtIn = builtIn.get();
-  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config);
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config, clock);
   PlaceBuiltIn(setup, config, transports, std::move(builtIn));
   setup.library = std::make_unique<dtl::Library>(std::move(transports), clock);
   return setup;
@@ -159,7 +166,7 @@ int RebuildDrivers(DriverSetup& setup, const DriversConfig& config) {
   for (std::unique_ptr<dtl::Transport>& transport : old) {
     if (transport.get() == setup.builtIn) builtIn = std::move(transport);
   }
-  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config);
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config, *setup.clock);
   PlaceBuiltIn(setup, config, transports, std::move(builtIn));
   return setup.library->SwapDrivers(transports);
 }

@@ -46,9 +46,10 @@ std::string Df1Usage() {
          "  --df1-checksum KIND  crc or bcc (default crc)\n";
 }
 
-StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack) {
+StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack,
+                    platform::Clock& clock) {
   StartedDf1 started;
-  started.port = std::make_unique<Df1RackPort>(std::move(rack), df1.port);
+  started.port = std::make_unique<Df1RackPort>(std::move(rack), df1.port, clock);
   if (std::optional<std::string> path = started.port->StartOnPseudoTerminal()) {
     started.path = std::move(*path);
   } else {
