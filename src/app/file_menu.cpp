@@ -56,6 +56,9 @@ class PollPause {
 
 FileMenu::Outcome Failed(const QString& message) { return {false, message}; }
 FileMenu::Outcome CommunicationFailure() { return Failed(module::kCommunicationFailure); }
+FileMenu::Outcome AlreadyOnCard(const QString& path) {
+  return {true, "The card holds the values of " + path + " already."};
+}
 
 // A backup read before the card is asked anything: a bad file costs no traffic.
 std::optional<module::ParsedBackup> ReadBackup(const QString& path, QString& error) {
@@ -131,9 +134,9 @@ FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
   }
   if (!settings::WriteFileAtomically(path.toStdString(),
                                      module::BackupText(context_.state.image, origin))) {
-    return Failed("Cannot write " + path);
+    return Failed(module::kCannotWrite + path);
   }
-  return {true, "Parameter image saved to " + path};
+  return {true, module::kImageSavedTo + path};
 }
 
 FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
@@ -171,7 +174,7 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
                           QString::number(plan.cardSerial) + ").";
     if (!otherCard) return Failed(other);
     if (plan.changes.empty() && plan.keptCardOwn.empty()) {
-      return {true, "The card holds the values of " + path + " already."};
+      return AlreadyOnCard(path);
     }
     bool withCalibration = false;
     const OtherCardRestore question{backup->origin->serialNumber, plan.cardSerial, plan.changes,
@@ -182,11 +185,11 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
       plan.changes = module::CompareWithBackup(state.image, plan.target);
     }
   } else {
-    if (plan.changes.empty()) return {true, "The card holds the values of " + path + " already."};
+    if (plan.changes.empty()) return AlreadyOnCard(path);
     if (!confirm(plan.changes)) return {};
   }
   const auto& differences = plan.changes;
-  if (differences.empty()) return {true, "The card holds the values of " + path + " already."};
+  if (differences.empty()) return AlreadyOnCard(path);
 
   module::WireToMemory(plan.target, state.block);
   const module::CardStatus result =
@@ -234,9 +237,9 @@ FileMenu::Outcome FileMenu::ExportReport(const QString& path) {
     content = pdf.data().toStdString();
   }
   if (!settings::WriteFileAtomically(path.toStdString(), content)) {
-    return Failed("Cannot write " + path);
+    return Failed(module::kCannotWrite + path);
   }
-  return {true, "Report written to " + path};
+  return {true, module::kReportWrittenTo + path};
 }
 
 void FileMenu::SavePage() {

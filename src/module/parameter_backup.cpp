@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "module/field_labels.h"
 #include "module/field_ranges.h"
 #include "module/field_text.h"
 #include "module/sha256.h"
@@ -257,7 +258,8 @@ std::vector<FieldDifference> DifferingFields(const ParameterImage& card,
     const size_t first = field.offset, last = field.offset + field.size;
     if (last > end) continue;
     if (std::equal(card.begin() + first, card.begin() + last, other.begin() + first)) continue;
-    differences.push_back({cardTexts[i].name, Trimmed(cardTexts[i].value),
+    differences.push_back({cardTexts[i].name, FieldLabel(cardTexts[i].name),
+                           Trimmed(cardTexts[i].value),
                            Trimmed(otherTexts[i].value), cardTexts[i].unit});
   }
   return differences;

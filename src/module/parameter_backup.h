@@ -64,6 +64,7 @@ ParameterImage RestoredImage(const ParameterImage& card, const ParameterImage& b
 // shown in the card's weight unit, so that they compare at a glance.
 struct FieldDifference {
   std::string name;
+  std::string label;  // as the pages name the field (field_labels.h)
   std::string card;
   std::string file;
   std::string unit;  // empty for fields that are no weight

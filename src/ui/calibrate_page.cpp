@@ -33,13 +33,12 @@
 #include "ui/mnemonics.h"
 #include "ui/rejected_entry.h"
 #include "ui/cause_line.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/round_lamp.h"
 
 namespace vesmer::ui {
 namespace {
 
-constexpr const char* kOutOfRange = "Out of Range!";
-constexpr const char* kCommandInProgress = "Command in Progress";
 
 const QStringList kY4Instructions = {
     "1. Remove all weight from scale or place Cal Low Weight on scale",
@@ -67,6 +66,8 @@ const QStringList kSoftInstructions = {
     "6. Click on Save button",
     "7. Enter your initials and date",
 };
+
+constexpr const char* kFinishedReading = "Finished reading params";
 
 // The lamp of a weight not read, or read before the step now running.
 const QColor kLampUnknown(160, 160, 160);
@@ -101,7 +102,7 @@ QString LastCalText(int16_t lastCalType) {
     case type::kY4: return "Last Calibration was Y4 Cal";
     case type::kSoft: return "Last Calibration was Soft Cal";
     case type::kButton: return "Last Calibration was Button Cal";
-    default: return "No Calibration has ever been done";
+    default: return module::kNoCalibrationDone;
   }
 }
 
@@ -336,7 +337,7 @@ bool CalibratePage::eventFilter(QObject* watched, QEvent* event) {
 void CalibratePage::CalibrateSheetEnter() {
   shown_ = true;
   if (!state().parametersRead) {
-    calMessageLabel_->setText("Reading Parameters");
+    calMessageLabel_->setText(kReadingParameters);
     calMessageLabel_->repaint();
     if (!module::ReadParameterBlock(state()).ok()) {
       calMessageLabel_->setText(module::kCommunicationFailure);
@@ -514,7 +515,7 @@ void CalibratePage::CalHighClick() { HardStep(&module::CalibrationSteps::HardSpa
 bool CalibratePage::PrepareHardCal() {
   if (!steps_.SpanAboveLow()) return false;
   DisableCalButtons();
-  SetCalMessage(kCommandInProgress);
+  SetCalMessage(module::kCommandInProgress);
   return true;
 }
 
@@ -539,7 +540,7 @@ void CalibratePage::HardStep(module::StepOutcome (module::CalibrationSteps::*ste
 }
 
 void CalibratePage::Y4Calibration() {
-  SetCalMessage(kCommandInProgress);
+  SetCalMessage(module::kCommandInProgress);
   DisableCalButtons();
   ReportStep(steps_.Y4());
 }
@@ -564,7 +565,7 @@ void CalibratePage::SoftCalibration() {
   }
   calMessageLabel_->clear();
   DisableCalButtons();
-  SetCalMessage(kCommandInProgress);
+  SetCalMessage(module::kCommandInProgress);
   ReportStep(steps_.Soft(*capacity, *sensitivity));
 }
 
@@ -593,7 +594,7 @@ void CalibratePage::CalSaveClick() {
     SetCalMessage("Save Completed OK, Reading Params");
     if (const std::optional<module::CardStatus> read = steps_.ReadAfterSave()) {
       calMessage_->setPlainText(!read->ok() ? module::kCommunicationFailure
-                                           : "Finished reading params");
+                                           : kFinishedReading);
     } else {
       // A remote rack's block is read again on the next entry that needs it.
       calMessage_->clear();
@@ -614,7 +615,7 @@ void CalibratePage::CancelClick() {
   SetCalMessage(!steps_.Restore().ok() ? module::kCommunicationFailure
                                       : "Restore Completed OK, reading params");
   SetCalMessage(!steps_.ReadAfterRestore().ok() ? module::kCommunicationFailure
-                                               : "Finished reading params");
+                                               : kFinishedReading);
   SetCalButtons();
   SetWeightPoll(true);
 }

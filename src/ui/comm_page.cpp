@@ -20,18 +20,19 @@
 
 #include "module/address_change.h"
 #include "module/card_finder.h"
+#include "module/messages.h"
 #include "module/rack_scan.h"
 #include "settings/address_builder.h"
 #include "settings/number_text.h"
 #include "settings/setting_ranges.h"
 #include "settings/station_address_file.h"
+#include "ui/parameter_block_texts.h"
 
 namespace vesmer::ui {
 namespace {
 
 const char* const kSlotPrompt = "Enter Module Slot #";
 const char* const kStationPrompt = "Enter Station # (octal)";
-const char* const kOutOfRange = "Out of Range!";
 const char* const kCannotReadStationFile = "Cannot read dtsa.txt!";
 const char* const kSettingsSaved = "Settings Saved";
 const char* const kSettingsNotSaved = "Settings Not Saved";
@@ -39,6 +40,8 @@ const char* const kSettingsNotSaved = "Settings Not Saved";
 const char* const kNoCardFound = "No card found in slots 1 to 30";
 
 QString DecimalText(int32_t value) { return QString::fromStdString(std::to_string(value)); }
+
+QString TryingSlotText(int slot) { return QString("Trying slot %1").arg(slot); }
 
 // The edit's leading number when `range` accepts it. No leading number counts as out of range.
 std::optional<int32_t> FieldValue(const QLineEdit* edit, const settings::SettingRange& range) {
@@ -391,12 +394,12 @@ void CommPage::FindCardClick() {
   };
   const int shown = state().settings().Slot;
   std::optional<int> found;
-  show(QString("Trying slot %1").arg(shown));
+  show(TryingSlotText(shown));
   if (module::ProbeSlot(state(), shown).CardAnswered()) {
     found = shown;
   } else {
     found = module::FindCardSlot(state(), shown,
-                                 [&](int slot) { show(QString("Trying slot %1").arg(slot)); });
+                                 [&](int slot) { show(TryingSlotText(slot)); });
   }
   if (!found) {
     show(kNoCardFound);
@@ -422,9 +425,9 @@ void CommPage::RackClick() {
   rackList_->clear();
   rackList_->repaint();
   const module::RackScan scan =
-      module::ScanRack(state(), [&](int slot) { show(QString("Trying slot %1").arg(slot)); });
+      module::ScanRack(state(), [&](int slot) { show(TryingSlotText(slot)); });
   if (!scan.failure.ok()) {
-    show(QString("Communication Failure! ") + QString::fromStdString(scan.failure.Text()));
+    show(QString(module::kCommunicationFailure) + " " + QString::fromStdString(scan.failure.Text()));
     return;
   }
   for (const module::RackCard& card : scan.cards) {

@@ -23,12 +23,12 @@
 #include "module/weight_record.h"
 #include "ui/up_down_control.h"
 #include "ui/cause_line.h"
+#include "ui/parameter_block_texts.h"
 
 namespace vesmer::ui {
 namespace {
 
 // "Reading" and twelve blanks.
-constexpr const char* kReading = "Reading            ";
 
 const QColor kShownRow(128, 128, 128);
 const QColor kPassColor(0, 128, 0);
@@ -209,13 +209,13 @@ void InspectorPage::SetTestMessage(const QString& text) {
 void InspectorPage::TestSheetEnter() {
   module::RunState& run = state();
   if (!run.parametersRead) {
-    SetTestMessage("Reading Parameters");
+    SetTestMessage(kReadingParameters);
     if (!module::ReadParameterBlock(run).ok()) {
       testMessage_->setText(module::kCommunicationFailure);
       return;
     }
   }
-  SetTestMessage(kReading);
+  SetTestMessage(module::kReading);
   ShowExcitationValues();
   int& sensors = context().inspectorSensors;
   SetSensorCount(module::SensorRowsOnEntry(sensors, run.block));
@@ -227,7 +227,7 @@ void InspectorPage::TestSheetEnter() {
 }
 
 void InspectorPage::ShowExcitationValues() {
-  SetTestMessage(kReading);
+  SetTestMessage(module::kReading);
   testBtn_->setEnabled(false);
   module::RunState& run = state();
   if (!module::ReadWeightRecord(run).ok()) {
@@ -289,7 +289,7 @@ bool InspectorPage::NumSensorsKeyPress(const QKeyEvent& event) {
 }
 
 void InspectorPage::TestBtnClick() {
-  SetTestMessage(kReading);
+  SetTestMessage(module::kReading);
   testBtn_->setEnabled(false);
   module::RunState& run = state();
   module::CardAnswer measured{.status = module::ReadWeightRecord(run)};

@@ -24,6 +24,7 @@
 #include "module/scale_messages.h"
 #include "module/weight_trend.h"
 #include "ui/cause_line.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/live_trend.h"
 #include "ui/recording_control.h"
 #include "ui/round_lamp.h"
@@ -33,7 +34,6 @@ namespace vesmer::ui {
 namespace {
 
 const char* const kNoValuesReadYet = "No Values Read Yet";
-const char* const kReadingParameters = "Reading Parameters";
 const char* const kReadingWeight = "Reading Weight          ";
 const char* const kTryingAgain = "Trying again...";
 

@@ -9,6 +9,8 @@
 namespace vesmer::ui {
 namespace {
 
+const char* const kRecordCaption = "Re&cord...";
+
 QString SizeText(uint64_t bytes) { return QString::fromStdString(module::SizeText(bytes)); }
 
 }  // namespace
@@ -16,7 +18,7 @@ QString SizeText(uint64_t bytes) { return QString::fromStdString(module::SizeTex
 RecordingControl::RecordingControl(platform::Clock& clock, const dtl::CommTrace* trace,
                                    QWidget* parent)
     : QWidget(parent), recorder_(clock, trace) {
-  button_ = new QPushButton("Re&cord...", this);
+  button_ = new QPushButton(kRecordCaption, this);
   button_->setObjectName("Record");
   message_ = new QLabel(this);
   message_->setObjectName("RecordMessage");
@@ -38,7 +40,7 @@ bool RecordingControl::Start(const QString& folder) {
   }
   if (!error.empty()) {
     message_->setText("Not recording: " + QString::fromStdString(error));
-    button_->setText("Re&cord...");
+    button_->setText(kRecordCaption);
     return false;
   }
   ShowState();
@@ -54,7 +56,7 @@ void RecordingControl::Stop(const std::string& why) {
                         .arg(summary.failedPolls)
                         .arg(QDir::toNativeSeparators(QString::fromStdString(recorder_.folder())))
                         .arg(SizeText(recorder_.folderBytes())));
-  button_->setText("Re&cord...");
+  button_->setText(kRecordCaption);
 }
 
 void RecordingControl::Poll(const module::WeightRecord& record) {
@@ -73,7 +75,7 @@ void RecordingControl::ShowState() {
   const QString folder = QDir::toNativeSeparators(QString::fromStdString(recorder_.folder()));
   if (!recorder_.recording()) {
     message_->setText("Recording stopped: " + QString::fromStdString(recorder_.error()));
-    button_->setText("Re&cord...");
+    button_->setText(kRecordCaption);
     return;
   }
   button_->setText("Stop Re&cording");

@@ -30,6 +30,7 @@
 #include "platform/clock.h"
 #include "rack_window_services.h"
 #include "simdriver/simulated_drivers.h"
+#include "support/link_seam.h"
 #include "ui/comm_trace_window.h"
 #include "ui/live_weight_page.h"
 #include "ui/page_set.h"
@@ -158,8 +159,7 @@ class RecordingPage : public ui::Page {
   }
 
   void EnterPage() override {
-    log_ << name_ + " enter" + (state().link.transaction.Busy() ? " busy" : "") +
-                (IsShown() ? " shown" : "");
+    log_ << name_ + " enter" + (state().Busy() ? " busy" : "") + (IsShown() ? " shown" : "");
   }
   void ExitPage() override { log_ << name_ + " exit" + (IsShown() ? " shown" : ""); }
 
@@ -296,8 +296,8 @@ class MainWindowTest : public QObject {
                                             : "failing since "),
              qPrintable(bar));
     // The library opened; only the chosen driver did not.
-    QVERIFY(window.state().link.session.IsOpen());
-    QCOMPARE(window.state().link.session.DestinationDriverFailed(), fault == "open");
+    QVERIFY(window.state().LinkOpen());
+    QCOMPARE(window.state().DestinationDriverFailed(), fault == "open");
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(),
              fault == "open" ? QString("counting: open failed with error 5") : QString());
   }
@@ -320,7 +320,7 @@ class MainWindowTest : public QObject {
              QString("Could not open RSLINX driver!"));
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(),
              QString("plant: port=99999 is not a port from 1 to 65535"));
-    QVERIFY(window.state().link.session.DestinationDriverFailed());
+    QVERIFY(window.state().DestinationDriverFailed());
   }
 
   // drivers.ini mended while the program runs: applying it rebuilds the driver table and
@@ -347,8 +347,8 @@ class MainWindowTest : public QObject {
     window.ApplyDrivers();
     QCOMPARE(message->text(), QString(""));
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(), QString());
-    QCOMPARE(window.state().link.session.DriverCount(), 1);
-    QCOMPARE(window.state().link.session.DriverName(0), std::string("simulator"));
+    QCOMPARE(window.state().DriverCount(), 1);
+    QCOMPARE(window.state().DriverName(0), std::string("simulator"));
     QVERIFY(!window.state().parametersRead);
     QVERIFY(!window.state().versionRead);
     QVERIFY(window.findChild<QLabel*>("LinkStatus")->text().contains("working"));
@@ -391,7 +391,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.findChild<QLabel*>("SettingsProblems")->text(), expected.join('\n'));
     QCOMPARE(window.findChild<QLabel*>("Message")->text(), message);
     QCOMPARE(window.findChild<QLabel*>("MessageCause")->text(), cause);
-    QCOMPARE(window.state().link.session.MessagesSent() == 0, !cause.isEmpty());
+    QCOMPARE(window.state().MessagesSent() == 0, !cause.isEmpty());
   }
 
   void startUpReadsTheSettingsAndTheStationFile() {
@@ -403,12 +403,12 @@ class MainWindowTest : public QObject {
     dtsa.close();
     TForm1 window(services.Make());
     const module::RunState& state = window.state();
-    QCOMPARE(state.link.settings.Slot, 7);
-    QCOMPARE(state.link.settings.USEN7, 1);
+    QCOMPARE(state.settings().Slot, 7);
+    QCOMPARE(state.settings().USEN7, 1);
     // The head from the settings, the rest from the file.
-    QCOMPARE(state.link.destination.Type(), 100);
-    QCOMPARE(state.link.destination.StationByte(), uint8_t{17});
-    QCOMPARE(state.link.destination.bytes[9], uint8_t{6});
+    QCOMPARE(state.destination().Type(), 100);
+    QCOMPARE(state.destination().StationByte(), uint8_t{17});
+    QCOMPARE(state.destination().bytes[9], uint8_t{6});
     QVERIFY(!state.parametersRead);
     QCOMPARE(state.weightUnitFactor, 1.0f);
   }
@@ -467,7 +467,7 @@ class MainWindowTest : public QObject {
     QTabWidget* pages = Pages(window);
     pages->widget(0)->findChild<QLineEdit*>("AEdit")->setFocus();
     // A transaction left marked busy must not block the next page.
-    window.state().link.transaction.SetBusyFlag();
+    test_support::SetBusyFlag(window.state());
     log.clear();
 
     if (how == "code") {
@@ -516,7 +516,7 @@ class MainWindowTest : public QObject {
     TForm1 window(services.Make());
     window.show();
     SwitchTo(window, "LiveWeightSheet");
-    const int32_t ticks = window.state().link.ticks.Now();
+    const int32_t ticks = window.state().Ticks();
     int reads = 0;
     bool barShown = false;
     auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
@@ -532,13 +532,13 @@ class MainWindowTest : public QObject {
     services.clock.Advance(std::chrono::milliseconds(250));
     window.timers().DispatchPendingTimers();
 
-    QVERIFY(window.state().link.ticks.Now() - ticks >= 1);
+    QVERIFY(window.state().Ticks() - ticks >= 1);
     QCOMPARE(reads, 1);
     QVERIFY(!barShown);  // a poll over in milliseconds leaves the bar alone
     QVERIFY(bar->isHidden());
 
     // A transaction that has run for long enough shows the bar while it waits, and hides it.
-    window.state().link.progress.SetShowDelay(std::chrono::milliseconds(0));
+    test_support::ShowProgressAtOnce(window.state());
     services.clock.Advance(std::chrono::milliseconds(250));
     window.timers().DispatchPendingTimers();
     QCOMPARE(reads, 2);
@@ -566,7 +566,7 @@ class MainWindowTest : public QObject {
     TForm1 window(services.WithSlowOpeningDriver(openResult));
     QVERIFY(services.openedOn != std::thread::id());
     QVERIFY(services.openedOn != std::this_thread::get_id());
-    QCOMPARE(window.state().link.session.DestinationDriverFailed(), openResult != dtl::kDtlOk);
+    QCOMPARE(window.state().DestinationDriverFailed(), openResult != dtl::kDtlOk);
     const QString bar = window.findChild<QLabel*>("LinkStatus")->text();
     QCOMPARE(bar.contains("not opened"), openResult != dtl::kDtlOk);
     window.show();
