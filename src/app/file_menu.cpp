@@ -112,6 +112,10 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
   connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
           &FileMenu::PrintClicked);
   menu->addSeparator();
+  connect(AddItem(menu, "TestWeightsAction", "&Test weights..."), &QAction::triggered, this, [this] {
+    if (context_.openTestWeights) context_.openTestWeights(&window_);
+  });
+  menu->addSeparator();
   connect(AddItem(menu, "DriversAction", "&Drivers..."), &QAction::triggered, this, [this] {
     if (context_.openDriversDialog) context_.openDriversDialog(&window_);
   });
