@@ -97,7 +97,7 @@ ScaleReading ReadingOf(const WeightRecord& record) {
 }
 
 std::optional<CardStatus> ReadWeightWhenIdle(RunState& state) {
-  if (state.link.transaction.Busy() || state.link.wait.Open()) return std::nullopt;
+  if (state.Busy() || state.WaitOpen()) return std::nullopt;
   return ReadWeightRecord(state);
 }
 
