@@ -61,7 +61,7 @@ class StationRouter final : public dtl::Transport {
   }
 
   std::string Name() const override { return "plant"; }
-  int Open() override { return dtl::kDtlOk; }
+  platform::Status Open() override { return {}; }
   void Close() override {
     for (auto& [station, route] : routes_) route->Close();
   }

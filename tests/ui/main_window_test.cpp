@@ -41,15 +41,21 @@ using app::TForm1;
 
 namespace {
 
+// An open that gives `error`, with no reason of its own.
+platform::Status OpenedWith(int error) {
+  if (error == dtl::kDtlOk) return {};
+  return {platform::Layer::kDriver, error, ""};
+}
+
 // A driver that only counts how often it is opened and closed; its open gives `openResult`.
 class CountingTransport final : public dtl::Transport {
  public:
   CountingTransport(int openResult, int& opens, int& closes)
       : openResult_(openResult), opens_(opens), closes_(closes) {}
   std::string Name() const override { return "counting"; }
-  int Open() override {
+  platform::Status Open() override {
     ++opens_;
-    return openResult_;
+    return OpenedWith(openResult_);
   }
   void Close() override { ++closes_; }
   int Submit(uint8_t, std::vector<uint8_t>, int, dtl::DeliverReply) override {
@@ -70,13 +76,13 @@ class SlowOpeningTransport final : public dtl::Transport {
                        std::thread::id& openedOn)
       : openResult_(openResult), pagesMade_(std::move(pagesMade)), openedOn_(openedOn) {}
   std::string Name() const override { return "slow"; }
-  int Open() override {
+  platform::Status Open() override {
     openedOn_ = std::this_thread::get_id();
     // Bounded: an open made before the window is built would otherwise wait for ever.
     if (pagesMade_.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-      return dtl::kDtlDriverOpenFailed;
+      return OpenedWith(dtl::kDtlDriverOpenFailed);
     }
-    return openResult_;
+    return OpenedWith(openResult_);
   }
   void Close() override {}
   int Submit(uint8_t, std::vector<uint8_t>, int, dtl::DeliverReply) override {

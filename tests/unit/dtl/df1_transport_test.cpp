@@ -250,7 +250,7 @@ TEST_F(Df1LineTest, DeviceThatCannotBeUsedFailsEachMessageNotTheOpen) {
     Df1Transport transport(settings, clock);
     EXPECT_EQ(transport.Submit(1, Bytes{0x0F, 0, 1, 0, 0xA2}, 100, [](TransportReply) {}),
               kDtlDriverNotOpen);
-    EXPECT_EQ(transport.Open(), kDtlOk) << c.device;
+    EXPECT_TRUE(transport.Open().ok()) << c.device;
     const std::string cause = "cannot open " + std::string(c.device) + ": " + c.reason;
     for (int attempt = 0; attempt < 2; ++attempt) {
       TransportReply got{-1, {}};
