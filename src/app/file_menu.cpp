@@ -67,12 +67,12 @@ std::optional<module::ParsedBackup> ReadBackup(const QString& path, QString& err
     error = "Cannot read " + path;
     return std::nullopt;
   }
-  module::ParsedBackup parsed = module::ParseBackup(file.content);
-  if (!parsed.image) {
-    error = path + " is refused: " + QString::fromStdString(parsed.error);
+  platform::Result<module::ParsedBackup> parsed = module::ParseBackup(file.content);
+  if (!parsed.ok()) {
+    error = path + " is refused: " + QString::fromStdString(parsed.status().text());
     return std::nullopt;
   }
-  return parsed;
+  return std::move(parsed).value();
 }
 
 bool CalibrationWaits(const PageControl& pages) {
@@ -112,6 +112,10 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
   connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
           &FileMenu::PrintClicked);
   menu->addSeparator();
+  connect(AddItem(menu, "TestWeightsAction", "&Test weights..."), &QAction::triggered, this, [this] {
+    if (context_.openTestWeights) context_.openTestWeights(&window_);
+  });
+  menu->addSeparator();
   connect(AddItem(menu, "DriversAction", "&Drivers..."), &QAction::triggered, this, [this] {
     if (context_.openDriversDialog) context_.openDriversDialog(&window_);
   });
@@ -147,7 +151,7 @@ FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
   if (!module::ReadParameterBlock(context_.state).ok()) return CommunicationFailure();
-  differences = module::CompareWithBackup(context_.state.image, *backup->image);
+  differences = module::CompareWithBackup(context_.state.image, backup->image);
   return {true, ""};
 }
 
@@ -181,7 +185,7 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
                                     plan.keptCardOwn};
     if (!otherCard(question, withCalibration)) return {};
     if (withCalibration) {
-      plan.target = module::RestoredImage(state.image, *backup->image, true);
+      plan.target = module::RestoredImage(state.image, backup->image, true);
       plan.changes = module::CompareWithBackup(state.image, plan.target);
     }
   } else {

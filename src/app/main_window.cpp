@@ -53,6 +53,7 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
       state_(*drivers_.library, timers_),
       timer2_(timers_.Add(kPollInterval, false, [this] { Timer2Timer(); })),
       context_{state_, timers_, settingsFile_, timer2_},
+      testWeights_(context_),
       timerDriver_(timers_) {
   // Connecting to the drivers takes network round trips, and a driver that does not answer
   // takes its whole open timeout: the window is built meanwhile. Nothing the building does
@@ -78,6 +79,7 @@ TForm1::~TForm1() {
 void TForm1::BuildWindow() {
   setWindowTitle("Talvo Vesmer");
   context_.openDriversDialog = [this](QWidget* owner) { OpenDriversDialog(owner); };
+  context_.openTestWeights = [this](QWidget* owner) { testWeights_.Open(owner); };
   context_.trace = &drivers_.library->trace();
   auto* central = new QWidget(this);
   pageControl_ = new PageControl(central);

@@ -50,7 +50,7 @@ int RunCompare(CliRun& run) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   const std::vector<FieldDifference> differences =
-      module::CompareWithBackup(run.state.image, *run.backup->image);
+      module::CompareWithBackup(run.state.image, run.backup->image);
   Json list = Json::array();
   for (const FieldDifference& difference : differences) {
     report.Line(difference.label + ": card " + WithUnit(difference.card, difference.unit) +

@@ -134,7 +134,7 @@ int RunTestWeights(CliRun& run) {
   std::vector<StepResult> results;
   for (size_t i = 0; i < steps.size(); ++i) {
     run.dropTypedAhead();
-    prompts << module::StepInstruction(steps[i], unit) << std::endl;
+    prompts << module::StepInstruction(steps[i], unit, "press Enter") << std::endl;
     std::string answer;
     if (run.in == nullptr || !std::getline(*run.in, answer)) {
       return report.Fail(kExitUsage, "test-weights: standard input ended before step " +

@@ -90,10 +90,12 @@ enum Caption {
   kCancelCaption,
   kY4Caption,
   kHardCaption,
-  kSoftCaption
+  kSoftCaption,
+  kTestWeightsCaption
 };
 const QStringList kCaptions = DistinctMnemonics(
-    {"Cal&Low", "Cal&High", "&Save", "&Cancel", "Y&4", "&Hard", "&Soft"}, kMenuBarKeys);
+    {"Cal&Low", "Cal&High", "&Save", "&Cancel", "Y&4", "&Hard", "&Soft", "&Test weights..."},
+    kMenuBarKeys);
 
 QString LastCalText(int16_t lastCalType) {
   namespace type = module::cal_type;
@@ -266,6 +268,9 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   connect(calHigh_, &QPushButton::clicked, this, &CalibratePage::CalHighClick);
   connect(calSave_, &QPushButton::clicked, this, &CalibratePage::CalSaveClick);
   connect(cancel_, &QPushButton::clicked, this, &CalibratePage::CancelClick);
+  testWeights_ = Button("TestWeights", kCaptions[kTestWeightsCaption], this);
+  testWeights_->setVisible(static_cast<bool>(context.openTestWeights));
+  connect(testWeights_, &QPushButton::clicked, this, &CalibratePage::TestWeightsClick);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (cancel_->isEnabled()) cancel_->click();
@@ -291,6 +296,7 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {calLow_, calHigh_, calSave_, cancel_}) buttons->addWidget(button);
   buttons->addStretch(1);
+  buttons->addWidget(testWeights_);
 
   auto* record = new QHBoxLayout;
   for (const auto& [caption, box] :
@@ -409,6 +415,13 @@ void CalibratePage::CalibrateSheetExit() {
   } else {
     CalSaveClick();
   }
+}
+
+// The dialog follows the scale on its own poll: the page's would only compete with it.
+void CalibratePage::TestWeightsClick() {
+  SetWeightPoll(false);
+  context().openTestWeights(this);
+  SetWeightPoll(true);
 }
 
 void CalibratePage::CalMethodExit() {

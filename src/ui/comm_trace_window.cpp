@@ -168,19 +168,19 @@ void CommTraceWindow::SaveClick() {
 }
 
 bool CommTraceWindow::SaveTo(const QString& path) {
-  const dtl::TraceFileResult result = dtl::WriteTraceFile(path.toStdString(), trace_);
-  if (!result.error.empty()) {
-    message_->setText("Not saved: " + QString::fromStdString(result.error) + ".");
+  const platform::Result<dtl::SavedTrace> result = dtl::WriteTraceFile(path.toStdString(), trace_);
+  if (!result.ok()) {
+    message_->setText("Not saved: " + QString::fromStdString(result.status().text()) + ".");
     message_->setStyleSheet("color: #b00000");
     return false;
   }
   message_->setStyleSheet({});
   QString note = "Saved to " + path + ".";
-  if (result.leftOut > 0) {
+  if (result->leftOut > 0) {
     note += QString(
                 " %1 frames of drivers other than ethernet are not in the capture; save as "
                 "text to keep them.")
-                .arg(result.leftOut);
+                .arg(result->leftOut);
   }
   message_->setText(note);
   return true;

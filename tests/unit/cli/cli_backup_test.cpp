@@ -277,13 +277,16 @@ const module::BackupOrigin kOrigin{"2026-12-31T23:59:58.000+01:00", "1.1.0",
 
 TEST(BackupFile, TextRoundTripsEveryByte) {
   const module::ParameterImage image = ImageOfEveryByte();
-  const module::ParsedBackup parsed = module::ParseBackup(module::BackupText(image, kOrigin));
-  ASSERT_TRUE(parsed.image) << parsed.error;
-  EXPECT_EQ(*parsed.image, image);
+  const platform::Result<module::ParsedBackup> parsed =
+      module::ParseBackup(module::BackupText(image, kOrigin));
+  ASSERT_TRUE(parsed.ok()) << parsed.status().text();
+  EXPECT_EQ(parsed->image, image);
   // Windows line ends are taken as well.
   std::string crlf;
   for (const char c : module::BackupText(image, kOrigin)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(module::ParseBackup(crlf).image, image);
+  const platform::Result<module::ParsedBackup> fromCrlf = module::ParseBackup(crlf);
+  ASSERT_TRUE(fromCrlf.ok()) << fromCrlf.status().text();
+  EXPECT_EQ(fromCrlf->image, image);
 }
 
 }  // namespace
