@@ -18,9 +18,6 @@
 namespace vesmer::module {
 namespace {
 
-const char* const kFilterTexts[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz", "0.50 Hertz",
-                                    "0.25 Hertz"};
-
 // The mode of a set point as its page shows it: the first bit of the page's order that is set.
 struct ModeTest {
   uint16_t bit;
