@@ -1,9 +1,6 @@
 #include "module/unfinished_change.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <vector>
 
 #include "../settings/temp_folder.h"
@@ -14,6 +11,7 @@
 #include "rack_fixture.h"
 #include "sim/card.h"
 #include "sim/parameter_image.h"
+#include "support/unfinished_change.h"
 
 namespace vesmer::module {
 namespace {
@@ -30,26 +28,9 @@ class UnfinishedChangeTest : public testing::RackFixture {
     oldMotionTolerance = state.block.motionTolerance;
   }
 
-  // What a program killed between the chunks and the save leaves: the change recorded as about
-  // to go out, by a process that then died, and its chunks in the card's working memory. Then
-  // the card is reached afresh, as by the next run.
   void LeaveUnfinished() {
-    state.block.motionTolerance = kNewMotionTolerance;
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ParameterImage target{};
-      MemoryToWire(state.block, target);
-      auto* change = new CardChange(state, change_kind::kParameters,
-                                    {{"changes", ChangedFields(state.image, target)}});
-      ::_exit(change->opened().ok() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(WriteParameterBlock(state, kPageWriteTail).ok());
-    state.parametersRead = false;
-    state.historyCardSerial.reset();
+    ASSERT_TRUE(test_support::LeaveUnfinishedChange(
+        state, [](ParameterBlock& block) { block.motionTolerance = kNewMotionTolerance; }));
   }
 
   // The motion tolerance the card works with, and the one it keeps over a power-up.
@@ -108,7 +89,7 @@ TEST_F(UnfinishedChangeTest, EachSettlementLeavesTheCardAndTheHistoryAsChosen) {
   }
 }
 
-TEST_F(UnfinishedChangeTest, OnlyTheCardAtTheRecordedAddressWithItsSerialIsOffered) {
+TEST_F(UnfinishedChangeTest, AnotherCardIsNotOfferedItAndAWeightTestDoesNotSettleIt) {
   LeaveUnfinished();
   // A weight test since changes nothing on the card: the change is still unfinished.
   TestSetup setup;
