@@ -1,5 +1,6 @@
 #include "module/unfinished_change.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "module/block_transfers.h"
@@ -16,19 +17,23 @@ inline constexpr int32_t kCauseNotUnfinished = 31;
 
 std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Status* failure) {
   if (state.history == nullptr) return std::nullopt;
-  const HistoryRecord context = ChangeContext(state);
-  if (!context["serial"].is_number_integer()) return std::nullopt;
-  const int32_t serial = context["serial"].get<int32_t>();
-  const std::string address = context["address"].get<std::string>();
   std::vector<HistoryLine> lines;
   if (const platform::Status read = state.history->Read(lines); !read.ok()) {
     if (failure != nullptr) *failure = read;
     return std::nullopt;
   }
-  std::optional<ChangeEntry> unfinished = UnfinishedChange(CollectChanges(lines), serial);
+  const std::vector<ChangeEntry> changes = CollectChanges(lines);
+  // The card is asked its serial number only when some change could be its.
+  if (std::ranges::all_of(changes, &ChangeEntry::OutcomeKnown)) return std::nullopt;
+  const HistoryRecord context = ChangeContext(state);
+  if (!context["serial"].is_number_integer()) return std::nullopt;
+  std::optional<ChangeEntry> unfinished =
+      UnfinishedChange(changes, context["serial"].get<int32_t>());
   // The same serial number at another address is another card's, or the card since moved:
   // what it holds now was not read there.
-  if (unfinished && unfinished->address != address) return std::nullopt;
+  if (unfinished && unfinished->address != context["address"].get<std::string>()) {
+    return std::nullopt;
+  }
   return unfinished;
 }
 
