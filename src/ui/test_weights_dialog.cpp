@@ -207,6 +207,8 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   results_->setHorizontalHeaderLabels(
       {"Step", "Load (" + unit + ")", "Reading", "Error", "mpe", "Result"});
   results_->verticalHeader()->setVisible(false);
+  // A whole test, some twenty steps, in view at once.
+  results_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
   results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   results_->horizontalHeader()->setSectionResizeMode(kStepColumn, QHeaderView::Stretch);
   results_->setSelectionMode(QAbstractItemView::NoSelection);
