@@ -239,6 +239,9 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   connect(weigh_, &QPushButton::clicked, this, &TestWeightsDialog::WeighClicked);
   ToleranceChosen();
   interval_->setFocus();
+  if (const std::string phase = module::PhaseOfNextTest(context_.state); !phase.empty()) {
+    message_->setText(Text("The test will be kept in the change history " + phase + "."));
+  }
   // The scale is followed from the start, so that the set-up is made in view of it.
   SetPoll(true);
 }
