@@ -29,12 +29,14 @@
 #include "ui/calibrate_page.h"
 #include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
+#include "ui/tr.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
 namespace {
 
-constexpr const char* kBackupFilter = "Parameter backups (*.backup);;All files (*)";
+constexpr const char* kBackupFilter =
+    QT_TRANSLATE_NOOP("Vesmer", "Parameter backups (*.backup);;All files (*)");
 // The pages' Save buttons, by their component names.
 const char* const kSaveButtons[] = {"ParamsSave", "SaveSetpoints", "CalSave", "CommSave"};
 
@@ -55,18 +57,18 @@ class PollPause {
 };
 
 FileMenu::Outcome Failed(const QString& message) { return {false, message}; }
-FileMenu::Outcome CommunicationFailure() { return Failed(module::kCommunicationFailure); }
+FileMenu::Outcome CommunicationFailure() { return Failed(ui::Tr(module::kCommunicationFailure)); }
 
 // A backup read before the card is asked anything: a bad file costs no traffic.
 std::optional<module::ParsedBackup> ReadBackup(const QString& path, QString& error) {
   const settings::TextFile file = settings::ReadTextFile(path.toStdString());
   if (file.state != settings::TextFile::State::kRead) {
-    error = "Cannot read " + path;
+    error = ui::Tr("Cannot read %1").arg(path);
     return std::nullopt;
   }
   module::ParsedBackup parsed = module::ParseBackup(file.content);
   if (!parsed.image) {
-    error = path + " is refused: " + QString::fromStdString(parsed.error);
+    error = ui::Tr("%1 is refused: %2").arg(path, QString::fromStdString(parsed.error));
     return std::nullopt;
   }
   return parsed;
@@ -93,30 +95,30 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
                    UnsavedEditsGuard& guard)
     : QObject(&window), window_(window), context_(context), pages_(pages), guard_(guard) {
   // The first menu of the bar, whatever the window added before.
-  auto* menu = new QMenu("&File", &window);
+  auto* menu = new QMenu(ui::Tr("&File"), &window);
   menu->setObjectName("FileMenu");
   QMenuBar* bar = window.menuBar();
   bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().first(), menu);
-  connect(AddItem(menu, "BackupAction", "&Back up card to file..."), &QAction::triggered, this,
-          &FileMenu::BackUpClicked);
-  connect(AddItem(menu, "CompareAction", "&Compare card with file..."), &QAction::triggered, this,
-          &FileMenu::CompareClicked);
-  connect(AddItem(menu, "RestoreAction", "&Restore card from file..."), &QAction::triggered, this,
-          &FileMenu::RestoreClicked);
+  connect(AddItem(menu, "BackupAction", ui::Tr("&Back up card to file...")), &QAction::triggered,
+          this, &FileMenu::BackUpClicked);
+  connect(AddItem(menu, "CompareAction", ui::Tr("&Compare card with file...")), &QAction::triggered,
+          this, &FileMenu::CompareClicked);
+  connect(AddItem(menu, "RestoreAction", ui::Tr("&Restore card from file...")), &QAction::triggered,
+          this, &FileMenu::RestoreClicked);
   menu->addSeparator();
-  connect(AddItem(menu, "ExportReportAction", "&Export report..."), &QAction::triggered, this,
-          &FileMenu::ExportClicked);
-  connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
-          &FileMenu::PrintClicked);
+  connect(AddItem(menu, "ExportReportAction", ui::Tr("&Export report...")), &QAction::triggered,
+          this, &FileMenu::ExportClicked);
+  connect(AddItem(menu, "PrintAction", ui::Tr("&Print..."), QKeySequence::Print),
+          &QAction::triggered, this, &FileMenu::PrintClicked);
   menu->addSeparator();
-  connect(AddItem(menu, "DriversAction", "&Drivers..."), &QAction::triggered, this, [this] {
+  connect(AddItem(menu, "DriversAction", ui::Tr("&Drivers...")), &QAction::triggered, this, [this] {
     if (context_.openDriversDialog) context_.openDriversDialog(&window_);
   });
   menu->addSeparator();
-  connect(AddItem(menu, "SavePageAction", "&Save page", QKeySequence(Qt::CTRL | Qt::Key_S)),
+  connect(AddItem(menu, "SavePageAction", ui::Tr("&Save page"), QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, &FileMenu::SavePage);
   menu->addSeparator();
-  connect(AddItem(menu, "QuitAction", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+  connect(AddItem(menu, "QuitAction", ui::Tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
           &QAction::triggered, &window, &QMainWindow::close);
 }
 
@@ -131,9 +133,9 @@ FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
   }
   if (!settings::WriteFileAtomically(path.toStdString(),
                                      module::BackupText(context_.state.image, origin))) {
-    return Failed("Cannot write " + path);
+    return Failed(ui::Tr("Cannot write %1").arg(path));
   }
-  return {true, "Parameter image saved to " + path};
+  return {true, ui::Tr("Parameter image saved to %1").arg(path)};
 }
 
 FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
@@ -157,8 +159,8 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   // be overwritten without either.
   if (CalibrationWaits(pages_)) {
     return Failed(
-        "A calibration waits for its Save on the Calibrate page: save or cancel it "
-        "first.");
+        ui::Tr("A calibration waits for its Save on the Calibrate page: save or cancel it "
+               "first."));
   }
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
@@ -166,12 +168,13 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   module::RestorePlan plan;
   if (!module::PlanRestore(state, *backup, false, plan).ok()) return CommunicationFailure();
   if (plan.otherCard) {
-    const QString other = path + " is a backup of card " +
-                          QString::number(backup->origin->serialNumber) + ", not of this card (" +
-                          QString::number(plan.cardSerial) + ").";
+    const QString other = ui::Tr("%1 is a backup of card %2, not of this card (%3).")
+                              .arg(path)
+                              .arg(backup->origin->serialNumber)
+                              .arg(plan.cardSerial);
     if (!otherCard) return Failed(other);
     if (plan.changes.empty() && plan.keptCardOwn.empty()) {
-      return {true, "The card holds the values of " + path + " already."};
+      return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
     }
     bool withCalibration = false;
     const OtherCardRestore question{backup->origin->serialNumber, plan.cardSerial, plan.changes,
@@ -182,11 +185,13 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
       plan.changes = module::CompareWithBackup(state.image, plan.target);
     }
   } else {
-    if (plan.changes.empty()) return {true, "The card holds the values of " + path + " already."};
+    if (plan.changes.empty())
+      return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
     if (!confirm(plan.changes)) return {};
   }
   const auto& differences = plan.changes;
-  if (differences.empty()) return {true, "The card holds the values of " + path + " already."};
+  if (differences.empty())
+    return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
 
   module::WireToMemory(plan.target, state.block);
   const module::CardStatus result =
@@ -198,9 +203,11 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   if (QWidget* shown = pages_.currentWidget()) {
     if (auto* page = qobject_cast<ui::Page*>(shown)) page->EnterPage();
   }
-  if (!result.ok()) return Failed(QString("Restore failed: ") + module::SaveMessage(result));
-  return {true, QString::number(differences.size()) + " fields restored from " + path +
-                    " and saved on the card."};
+  if (!result.ok())
+    return Failed(ui::Tr("Restore failed: %1").arg(ui::Tr(module::SaveMessage(result))));
+  return {true, ui::Tr("%1 fields restored from %2 and saved on the card.")
+                    .arg(differences.size())
+                    .arg(path)};
 }
 
 QString FileMenu::ReportHtml(Outcome& failure) {
@@ -234,9 +241,9 @@ FileMenu::Outcome FileMenu::ExportReport(const QString& path) {
     content = pdf.data().toStdString();
   }
   if (!settings::WriteFileAtomically(path.toStdString(), content)) {
-    return Failed("Cannot write " + path);
+    return Failed(ui::Tr("Cannot write %1").arg(path));
   }
-  return {true, "Report written to " + path};
+  return {true, ui::Tr("Report written to %1").arg(path)};
 }
 
 void FileMenu::SavePage() {
@@ -261,14 +268,14 @@ void FileMenu::Tell(const Outcome& outcome) {
 }
 
 void FileMenu::BackUpClicked() {
-  const QString path =
-      QFileDialog::getSaveFileName(&window_, "Back up card to file", "card.backup", kBackupFilter);
+  const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Back up card to file"),
+                                                    "card.backup", ui::Tr(kBackupFilter));
   if (!path.isEmpty()) Tell(BackUpCard(path));
 }
 
 void FileMenu::CompareClicked() {
-  const QString path =
-      QFileDialog::getOpenFileName(&window_, "Compare card with file", {}, kBackupFilter);
+  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Compare card with file"), {},
+                                                    ui::Tr(kBackupFilter));
   if (path.isEmpty()) return;
   std::vector<module::FieldDifference> differences;
   const Outcome outcome = CompareWithFile(path, differences);
@@ -279,8 +286,8 @@ void FileMenu::CompareClicked() {
 }
 
 void FileMenu::RestoreClicked() {
-  const QString path =
-      QFileDialog::getOpenFileName(&window_, "Restore card from file", {}, kBackupFilter);
+  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Restore card from file"), {},
+                                                    ui::Tr(kBackupFilter));
   if (path.isEmpty()) return;
   const QString name = QFileInfo(path).fileName();
   const auto confirm = [&](const std::vector<module::FieldDifference>& differences) {
@@ -301,7 +308,7 @@ void FileMenu::RestoreClicked() {
 }
 
 void FileMenu::ExportClicked() {
-  const QString path = QFileDialog::getSaveFileName(&window_, "Export report", "report.pdf",
+  const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Export report"), "report.pdf",
                                                     "PDF (*.pdf);;HTML (*.html *.htm)");
   if (!path.isEmpty()) Tell(ExportReport(path));
 }

@@ -21,7 +21,6 @@
 #include "module/startup.h"
 #include "settings/address_builder.h"
 #include "settings/config_location.h"
-#include "vesmer_version.h"
 #include "ui/change_history_window.h"
 #include "ui/comm_page.h"
 #include "ui/comm_progress_bar.h"
@@ -32,8 +31,10 @@
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
 #include "ui/rejected_entry.h"
+#include "ui/tr.h"
 #include "ui/wait_bar.h"
 #include "ui/window_placement.h"
+#include "vesmer_version.h"
 
 namespace vesmer::app {
 
@@ -76,7 +77,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildWindow() {
-  setWindowTitle("Talvo Vesmer");
+  setWindowTitle(ui::Tr("Talvo Vesmer"));
   context_.openDriversDialog = [this](QWidget* owner) { OpenDriversDialog(owner); };
   context_.trace = &drivers_.library->trace();
   auto* central = new QWidget(this);
@@ -103,16 +104,16 @@ void TForm1::BuildWindow() {
   foot->addWidget(progressBar_, 2);
   layout->addLayout(foot);
   setCentralWidget(central);
-  QMenu* view = menuBar()->addMenu("&View");
-  QAction* trace = view->addAction("&Communication trace");
+  QMenu* view = menuBar()->addMenu(ui::Tr("&View"));
+  QAction* trace = view->addAction(ui::Tr("&Communication trace"));
   trace->setObjectName("CommTraceAction");
   connect(trace, &QAction::triggered, this, &TForm1::ShowCommTrace);
-  QAction* history = view->addAction("Change &history");
+  QAction* history = view->addAction(ui::Tr("Change &history"));
   history->setObjectName("ChangeHistoryAction");
   connect(history, &QAction::triggered, this, &TForm1::ShowChangeHistory);
   unsavedEdits_ = new UnsavedEditsGuard(*this, *pageControl_, pages_);
   fileMenu_ = new FileMenu(*this, context_, *pageControl_, *unsavedEdits_);
-  QAction* reread = view->addAction("&Read page again");
+  QAction* reread = view->addAction(ui::Tr("&Read page again"));
   reread->setObjectName("RereadAction");
   reread->setShortcut(QKeySequence(Qt::Key_F5));
   connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
@@ -225,11 +226,16 @@ void TForm1::OpenDriversDialog(QWidget* owner) {
     std::string told = contact;
     const int32_t now = state_.settings().DriverIndex;
     if (!wasName.empty() && now < 0) {
-      told += (told.empty() ? "" : " ") + wasName +
-              ", the driver chosen on Comm Setup, is gone: choose another there.";
+      told += (told.empty() ? "" : " ") +
+              ui::Tr("%1, the driver chosen on Comm Setup, is gone: choose another there.")
+                  .arg(QString::fromStdString(wasName))
+                  .toStdString();
     } else if (!wasName.empty() && now != was) {
-      told += (told.empty() ? "" : " ") + wasName + " is now driver " + std::to_string(now) +
-              ": press Save on Comm Setup to keep that.";
+      told += (told.empty() ? "" : " ") +
+              ui::Tr("%1 is now driver %2: press Save on Comm Setup to keep that.")
+                  .arg(QString::fromStdString(wasName))
+                  .arg(now)
+                  .toStdString();
     }
     return told;
   };
