@@ -142,7 +142,7 @@ void TForm1::FormCreate(const module::LinkOpening& openLink) {
 void TForm1::FormShow() {
   const std::string message = module::FirstContact(state_);
   if (!intro_) return;
-  intro_->Message()->setText(QString::fromStdString(message));
+  intro_->Message()->setText(ui::Tr(message));
   ShowDriverFailures();
 }
 
@@ -176,7 +176,7 @@ std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
     }
   });
   const std::string message = module::FirstContact(state_);
-  if (intro_) intro_->Message()->setText(QString::fromStdString(message));
+  if (intro_) intro_->Message()->setText(ui::Tr(message));
   ShowDriverFailures();
   if (linkStatus_) linkStatus_->Refresh();
   return message;
@@ -223,7 +223,7 @@ void TForm1::OpenDriversDialog(QWidget* owner) {
             : std::string();
     const std::string contact =
         ApplyDrivers([&saved](const std::string& name) { return saved.NameNow(name); });
-    std::string told = contact;
+    std::string told = ui::Tr(contact).toStdString();
     const int32_t now = state_.settings().DriverIndex;
     if (!wasName.empty() && now < 0) {
       told += (told.empty() ? "" : " ") +

@@ -9,13 +9,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/tr.h"
+
 namespace vesmer::ui {
 namespace {
 
 QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences, QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(differences.size()), 4, parent);
   table->setObjectName("DifferencesTable");
-  table->setHorizontalHeaderLabels({"Field", "Card", "File", "Unit"});
+  table->setHorizontalHeaderLabels({Tr("Field"), Tr("Card"), Tr("File"), Tr("Unit")});
   table->verticalHeader()->setVisible(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -58,29 +60,28 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
                               const OtherCard* otherCard) {
   const bool restore = purpose == Purpose::kRestore;
   setObjectName(restore ? "RestoreConfirmation" : "CompareResult");
-  setWindowTitle(restore ? "Restore card from file" : "Compare card with file");
+  setWindowTitle(restore ? Tr("Restore card from file") : Tr("Compare card with file"));
   const int count = static_cast<int>(differences.size());
   QString text;
   if (count == 0 && !otherCard) {
-    text = QString("The card holds the values of %1.").arg(fileName);
+    text = Tr("The card holds the values of %1.").arg(fileName);
   } else if (restore) {
-    text = QString(
-               "Restoring %1 writes these %2 fields to the card and has the card keep "
-               "them. The factory part of the card stays as it is.")
+    text = Tr("Restoring %1 writes these %2 fields to the card and has the card keep "
+              "them. The factory part of the card stays as it is.")
                .arg(fileName)
                .arg(count);
   } else {
-    text = QString("%1 fields of the card differ from %2:").arg(count).arg(fileName);
+    text = Tr("%1 fields of the card differ from %2:").arg(count).arg(fileName);
   }
   auto* layout = new QVBoxLayout(this);
   if (otherCard) {
-    auto* warning = new QLabel(
-        QString("%1 is a backup of another card: serial number %2, this card is %3. Its "
-                "calibration stays as this card holds it unless you tick the box below.")
-            .arg(fileName)
-            .arg(otherCard->fileSerial)
-            .arg(otherCard->cardSerial),
-        this);
+    auto* warning =
+        new QLabel(Tr("%1 is a backup of another card: serial number %2, this card is %3. Its "
+                      "calibration stays as this card holds it unless you tick the box below.")
+                       .arg(fileName)
+                       .arg(otherCard->fileSerial)
+                       .arg(otherCard->cardSerial),
+                   this);
     warning->setObjectName("OtherCardWarning");
     warning->setWordWrap(true);
     QFont bold = warning->font();
@@ -96,7 +97,7 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   if (otherCard && !otherCard->calibration.empty()) {
     QStringList names;
     for (const std::string& name : otherCard->calibration) names << QString::fromStdString(name);
-    withCalibration_ = new QCheckBox("Also restore the other card's calibration:", this);
+    withCalibration_ = new QCheckBox(Tr("Also restore the other card's calibration:"), this);
     withCalibration_->setObjectName("WithCalibration");
     layout->addWidget(withCalibration_);
     // The list wraps: all of a calibration is wider than the dialog.
@@ -110,7 +111,8 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
 
   auto* buttons = new QDialogButtonBox(this);
   if (restore) {
-    buttons->addButton("&Restore", QDialogButtonBox::AcceptRole)->setObjectName("RestoreButton");
+    buttons->addButton(Tr("&Restore"), QDialogButtonBox::AcceptRole)
+        ->setObjectName("RestoreButton");
     buttons->addButton(QDialogButtonBox::Cancel)->setDefault(true);
   } else {
     buttons->addButton(QDialogButtonBox::Close);

@@ -21,14 +21,15 @@
 #include "module/diagnostics.h"
 #include "module/messages.h"
 #include "module/weight_record.h"
-#include "ui/up_down_control.h"
 #include "ui/cause_line.h"
+#include "ui/tr.h"
+#include "ui/up_down_control.h"
 
 namespace vesmer::ui {
 namespace {
 
 // "Reading" and twelve blanks.
-constexpr const char* kReading = "Reading            ";
+constexpr const char* kReading = QT_TRANSLATE_NOOP("Vesmer", "Reading            ");
 
 const QColor kShownRow(128, 128, 128);
 const QColor kPassColor(0, 128, 0);
@@ -77,7 +78,7 @@ QString SensorName(const char* prefix, int row, const char* suffix = "") {
 }
 
 QGroupBox* Group(const char* caption, QGridLayout*& grid, QWidget* parent) {
-  auto* group = new QGroupBox(caption, parent);
+  auto* group = new QGroupBox(Tr(caption), parent);
   grid = new QGridLayout(group);
   return group;
 }
@@ -87,7 +88,7 @@ QGroupBox* Group(const char* caption, QGridLayout*& grid, QWidget* parent) {
 InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(context, parent) {
   setObjectName("TestSheet");
 
-  auto* numSensorLabel = new QLabel("Number of Sensors (JBox only)", this);
+  auto* numSensorLabel = new QLabel(Tr("Number of Sensors (JBox only)"), this);
   numSensorLabel->setObjectName("numsensorlabel");
   numSensors_ = new QLineEdit("1", this);
   numSensors_->setObjectName("NumSensors");
@@ -99,7 +100,7 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
                [this](const QKeyEvent& e) { return NumSensorsKeyPress(e); });
   testMessage_ = new QLabel(this);
   testMessage_->setObjectName("TestMessage");
-  testBtn_ = new QPushButton("&Test", this);
+  testBtn_ = new QPushButton(Tr("&Test"), this);
   testBtn_->setObjectName("TestBtn");
   connect(testBtn_, &QPushButton::clicked, this, &InspectorPage::TestBtnClick);
   testTime_ = new QLabel(this);
@@ -116,20 +117,21 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
   numSensorsRow->addWidget(testMessage_, 1);
   auto* testRow = new QHBoxLayout;
   testRow->addWidget(testBtn_);
-  testRow->addWidget(new QLabel("<-- Press Test to do Onboard Inspector Tests", this), 1);
+  testRow->addWidget(new QLabel(Tr("<-- Press Test to do Onboard Inspector Tests"), this), 1);
   testRow->addWidget(testTime_);
 
   QGridLayout* grid = nullptr;
-  QGroupBox* impedance = Group("Loadcell Impedance", grid, this);
+  QGroupBox* impedance = Group(QT_TRANSLATE_NOOP("Vesmer", "Loadcell Impedance"), grid, this);
   baseR_ = ValueBox("BaseR", impedance);
   readR_ = ValueBox("ReadR", impedance);
   testR_ = ValueBox("TestR", impedance);
   vSense_ = ValueBox("VSense", impedance);
   current_ = ValueBox("Current", impedance);
   int row = 0;
-  for (const auto& [caption, box] : {std::pair{"Base R", baseR_}, std::pair{"Read R", readR_},
-                                     std::pair{"Test R", testR_}, std::pair{"Sense V", vSense_},
-                                     std::pair{"Current", current_}}) {
+  for (const auto& [caption, box] :
+       {std::pair{Tr("Base R"), baseR_}, std::pair{Tr("Read R"), readR_},
+        std::pair{Tr("Test R"), testR_}, std::pair{Tr("Sense V"), vSense_},
+        std::pair{Tr("Current"), current_}}) {
     grid->addWidget(new QLabel(caption, impedance), row, 0);
     grid->addWidget(box, row++, 1);
   }
@@ -140,19 +142,19 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
   grid->addWidget(new QLabel("mV/V", dvm), 0, 2);
   combinedMv_ = ValueBox("CombinedmV", dvm);
   combinedMvPerV_ = ValueBox("CombinedmVperV", dvm);
-  grid->addWidget(new QLabel("combined", dvm), 1, 0);
+  grid->addWidget(new QLabel(Tr("combined"), dvm), 1, 0);
   grid->addWidget(combinedMv_, 1, 1);
   grid->addWidget(combinedMvPerV_, 1, 2);
 
   QGridLayout* systemGrid = nullptr;
-  QGroupBox* system = Group("System Test", systemGrid, this);
+  QGroupBox* system = Group(QT_TRANSLATE_NOOP("Vesmer", "System Test"), systemGrid, this);
   internalRef_ = ValueBox("InternalRef", system);
   jboxRef_ = ValueBox("JBoxRef", system);
   combinedW_ = ValueBox("CombinedW", system);
   row = 0;
-  for (const auto& [caption, box] : {std::pair{"Internal Ref", internalRef_},
-                                     std::pair{"J Box Ref", jboxRef_},
-                                     std::pair{"combined", combinedW_}}) {
+  for (const auto& [caption, box] :
+       {std::pair{Tr("Internal Ref"), internalRef_}, std::pair{Tr("J Box Ref"), jboxRef_},
+        std::pair{Tr("combined"), combinedW_}}) {
     systemGrid->addWidget(new QLabel(caption, system), row, 0);
     systemGrid->addWidget(box, row++, 1);
   }
@@ -160,11 +162,11 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
   QGridLayout* rtzGrid = nullptr;
   QGroupBox* rtz = Group("RTZ", rtzGrid, this);
   rtzCombo_ = ValueBox("RTZCombo", rtz, false);
-  rtzGrid->addWidget(new QLabel("combined", rtz), 0, 0);
+  rtzGrid->addWidget(new QLabel(Tr("combined"), rtz), 0, 0);
   rtzGrid->addWidget(rtzCombo_, 0, 1);
 
   for (int k = 1; k <= kSensorRows; ++k) {
-    const QString caption = SensorName("sensor ", k);
+    const QString caption = Tr("sensor %1").arg(k);
     SensorRow& sensor = rows_[k - 1];
     sensor.mv = ValueBox(qPrintable(SensorName("Sensor", k, "mV")), dvm);
     sensor.mvPerV = ValueBox(qPrintable(SensorName("Sensor", k, "mVperV")), dvm);
@@ -209,13 +211,13 @@ void InspectorPage::SetTestMessage(const QString& text) {
 void InspectorPage::TestSheetEnter() {
   module::RunState& run = state();
   if (!run.parametersRead) {
-    SetTestMessage("Reading Parameters");
+    SetTestMessage(Tr("Reading Parameters"));
     if (!module::ReadParameterBlock(run).ok()) {
-      testMessage_->setText(module::kCommunicationFailure);
+      testMessage_->setText(Tr(module::kCommunicationFailure));
       return;
     }
   }
-  SetTestMessage(kReading);
+  SetTestMessage(Tr(kReading));
   ShowExcitationValues();
   int& sensors = context().inspectorSensors;
   SetSensorCount(module::SensorRowsOnEntry(sensors, run.block));
@@ -227,11 +229,11 @@ void InspectorPage::TestSheetEnter() {
 }
 
 void InspectorPage::ShowExcitationValues() {
-  SetTestMessage(kReading);
+  SetTestMessage(Tr(kReading));
   testBtn_->setEnabled(false);
   module::RunState& run = state();
   if (!module::ReadWeightRecord(run).ok()) {
-    testMessage_->setText(module::kCommunicationFailure);
+    testMessage_->setText(Tr(module::kCommunicationFailure));
   } else {
     testMessage_->clear();
     const module::WeightRecord& weight = run.weight;
@@ -289,7 +291,7 @@ bool InspectorPage::NumSensorsKeyPress(const QKeyEvent& event) {
 }
 
 void InspectorPage::TestBtnClick() {
-  SetTestMessage(kReading);
+  SetTestMessage(Tr(kReading));
   testBtn_->setEnabled(false);
   module::RunState& run = state();
   module::CardAnswer measured{.status = module::ReadWeightRecord(run)};
@@ -299,12 +301,12 @@ void InspectorPage::TestBtnClick() {
   }
   testBtn_->setEnabled(true);
   if (!measured.Answered()) {
-    testMessage_->setText(module::kCommunicationFailure);
+    testMessage_->setText(Tr(module::kCommunicationFailure));
     return;
   }
   testMessage_->clear();
   if (measured.resultCode == module::result::kConverterFailure) {
-    testMessage_->setText(module::kConverterFailureMessage);
+    testMessage_->setText(Tr(module::kConverterFailureMessage));
     return;
   }
   ShowMeasurement(module::DecodeMeasurementSet(measured.data));
@@ -342,9 +344,9 @@ void InspectorPage::ShowMeasurement(const module::MeasurementSet& set) {
       weightText(module::ReferenceWeight(set.jboxRefCount, block.zeroCount, block.countWeight)));
   const auto wall = std::chrono::time_point_cast<std::chrono::milliseconds>(
       context().timers.clock().WallNow());
-  testTime_->setText(
-      "Tested " + QDateTime::fromMSecsSinceEpoch(wall.time_since_epoch().count())
-                      .toString("yyyy-MM-dd HH:mm:ss"));
+  testTime_->setText(Tr("Tested %1")
+                         .arg(QDateTime::fromMSecsSinceEpoch(wall.time_since_epoch().count())
+                                  .toString("yyyy-MM-dd HH:mm:ss")));
 }
 
 }  // namespace vesmer::ui

@@ -22,19 +22,20 @@
 #include "module/number_format.h"
 #include "module/page_writes.h"
 #include "settings/number_text.h"
+#include "ui/cause_line.h"
 #include "ui/page_dimming.h"
 #include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
+#include "ui/tr.h"
 #include "ui/up_down_control.h"
-#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 
 namespace {
 
-constexpr const char* kReadingVersion = "Reading            ";
-constexpr const char* kOutOfRange = "Out of Range!";
-constexpr const char* kNonNegativeHint = "should be non-negative";
+constexpr const char* kReadingVersion = QT_TRANSLATE_NOOP("Vesmer", "Reading            ");
+constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP("Vesmer", "Out of Range!");
+constexpr const char* kNonNegativeHint = QT_TRANSLATE_NOOP("Vesmer", "should be non-negative");
 
 const char* const kFilterItems[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz", "0.50 Hertz",
                                     "0.25 Hertz"};
@@ -52,19 +53,19 @@ QLineEdit* NewWeightEdit(const char* name, QWidget* parent) {
 QLineEdit* NewCountEdit(const char* name, const char* hint, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setToolTip(hint);
+  edit->setToolTip(Tr(hint));
   edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(8, '0')));
   return edit;
 }
 
 QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
+  auto* box = new QCheckBox(Tr(caption), parent);
   box->setObjectName(name);
   return box;
 }
 
 QLabel* NewLabel(const char* caption, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
+  auto* label = new QLabel(Tr(caption), parent);
   label->setBuddy(buddy);
   return label;
 }
@@ -92,11 +93,12 @@ ParamPage::ParamPage(PageContext& context, QWidget* parent) : Page(context, pare
 void ParamPage::BuildLayout() {
   tareWeightEdit_ = NewWeightEdit("tareweightedit", this);
 
-  auto* unitsBox = new QGroupBox("Weight Units", this);
+  auto* unitsBox = new QGroupBox(Tr("Weight Units"), this);
   unitsBox->setObjectName("WeightUnits");
   weightUnits_ = new QButtonGroup(unitsBox);
   auto* unitColumns = new QHBoxLayout(unitsBox);
-  for (const auto& [id, caption] : {std::pair{kPounds, "Pounds"}, {kKilograms, "Kilograms"}}) {
+  for (const auto& [id, caption] :
+       {std::pair{kPounds, Tr("Pounds")}, {kKilograms, Tr("Kilograms")}}) {
     auto* item = new QRadioButton(caption, unitsBox);
     weightUnits_->addButton(item, id);
     unitColumns->addWidget(item);
@@ -109,11 +111,12 @@ void ParamPage::BuildLayout() {
   for (const char* item : kFilterItems) steadixBox_->addItem(item);
   steadixBox_->setCurrentIndex(-1);
 
-  numAverageEdit_ = NewCountEdit("numAverageEdit", "limit is 1-255", this);
+  numAverageEdit_ =
+      NewCountEdit("numAverageEdit", QT_TRANSLATE_NOOP("Vesmer", "limit is 1-255"), this);
   numAveUpDown_ =
       new UpDownControl(*numAverageEdit_, module::kMinAverages, module::kMaxAverages, this);
   numAveUpDown_->setObjectName("NumAveUpDown");
-  rocBaseEdit_ = NewCountEdit("ROCbaseEdit", "limit is 1-1800", this);
+  rocBaseEdit_ = NewCountEdit("ROCbaseEdit", QT_TRANSLATE_NOOP("Vesmer", "limit is 1-1800"), this);
   rocTimeBaseUpDown_ = new UpDownControl(*rocBaseEdit_, module::kMinRocTimeBase,
                                          module::kMaxRocTimeBase, this);
   rocTimeBaseUpDown_->setObjectName("RocTimeBaseUpDown");
@@ -122,12 +125,13 @@ void ParamPage::BuildLayout() {
   autoZeroTolEdit_ = NewWeightEdit("AutoZeroTolEdit", this);
   motionTolEdit_ = NewWeightEdit("MotionTolEdit", this);
   for (QLineEdit* tolerance : {zeroTolEdit_, autoZeroTolEdit_, motionTolEdit_}) {
-    tolerance->setToolTip(kNonNegativeHint);
+    tolerance->setToolTip(Tr(kNonNegativeHint));
   }
 
-  zeroTrackEnabled_ = NewCheckBox("ZeroTrackEnabled", "Zero Track Enabled", this);
-  tareEnabled_ = NewCheckBox("TareEnabled", "Tare Enabled", this);
-  zeroEnabled_ = NewCheckBox("ZeroEnabled", "Zero Enabled", this);
+  zeroTrackEnabled_ =
+      NewCheckBox("ZeroTrackEnabled", QT_TRANSLATE_NOOP("Vesmer", "Zero Track Enabled"), this);
+  tareEnabled_ = NewCheckBox("TareEnabled", QT_TRANSLATE_NOOP("Vesmer", "Tare Enabled"), this);
+  zeroEnabled_ = NewCheckBox("ZeroEnabled", QT_TRANSLATE_NOOP("Vesmer", "Zero Enabled"), this);
 
   version_ = new QLineEdit(this);
   version_->setObjectName("Version");
@@ -139,7 +143,7 @@ void ParamPage::BuildLayout() {
   version_->setPalette(grey);
   version_->setMaximumWidth(version_->fontMetrics().horizontalAdvance(QString(16, '0')));
 
-  paramsSave_ = new QPushButton("&Save", this);
+  paramsSave_ = new QPushButton(Tr("&Save"), this);
   paramsSave_->setObjectName("ParamsSave");
   connect(paramsSave_, &QPushButton::clicked, this, &ParamPage::ParamsSaveClick);
 
@@ -150,7 +154,8 @@ void ParamPage::BuildLayout() {
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(12);
   fields->setVerticalSpacing(8);
-  fields->addWidget(NewLabel("Tare Weight", tareWeightEdit_, this), 0, 0);
+  fields->addWidget(NewLabel(QT_TRANSLATE_NOOP("Vesmer", "Tare Weight"), tareWeightEdit_, this), 0,
+                    0);
   fields->addWidget(tareWeightEdit_, 0, 1);
   fields->addWidget(unitsBox, 1, 0, 1, 2);
   fields->addWidget(NewLabel("Steadix", steadixBox_, this), 2, 0);
@@ -226,7 +231,7 @@ bool ParamPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ParamPage::SetMessage(const char* text) {
-  paramMessage_->setText(text);
+  paramMessage_->setText(Tr(text));
   paramMessage_->repaint();
 }
 
@@ -284,7 +289,7 @@ void ParamPage::WeightEditExit(QLineEdit* edit, float& field) {
   if (typed && module::TakesWeight(*typed)) {
     field = module::KeepIfClose(field, *typed / state().weightUnitFactor);
   } else {
-    paramMessage_->setText(kOutOfRange);
+    paramMessage_->setText(Tr(kOutOfRange));
     MarkRejected(*edit);
   }
   ShowParams();
@@ -373,7 +378,7 @@ void ParamPage::ParamsSaveClick() {
   numAverageEditExit();
   ROCbaseEditExit();
   const module::CardStatus result = module::SaveParameterBlock(state());
-  paramMessage_->setText(module::SaveMessage(result));
+  paramMessage_->setText(Tr(module::SaveMessage(result)));
   unsaved_->Refresh();
   window()->repaint();
 }
