@@ -22,11 +22,11 @@ EthernetLink::EthernetLink(uint16_t port)
       state_(counting_, timers_) {}
 
 int EthernetLink::Open() {
-  settings::ConnectionSettings& settings = state_.link.settings;
+  settings::ConnectionSettings& settings = state_.settings();
   settings.DriverIndex = 0;
   settings.Slot = kSlot;
-  settings::BuildAddressFromSettings(settings, state_.link.destination);
-  if (const int r = state_.link.session.OpenLinkSession(); r != 0) return r;
+  settings::BuildAddressFromSettings(settings, state_.destination());
+  if (const int r = state_.OpenLinkSession(); r != 0) return r;
   return module::FirstContact(state_).empty() ? 0 : -1;
 }
 

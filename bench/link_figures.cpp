@@ -224,7 +224,7 @@ std::vector<Figure> RemoteLadderFigures(const LinkRuns& runs) {
   Require(sim.port() != 0, "vesmer-sim did not start");
   EthernetLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
-  link.state().link.settings.RemoteUnit = 1;
+  link.state().settings().RemoteUnit = 1;
   std::vector<double> readMs, readFrames;
   for (int i = 0; i < runs.slowTransactions; ++i) {
     const uint64_t before = link.frames();

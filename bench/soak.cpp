@@ -23,6 +23,7 @@
 #include "ethernet_link.h"
 #include "fault_schedule.h"
 #include "support/frame_variant.h"
+#include "support/link_seam.h"
 #include "support/sim_server_process.h"
 
 namespace {
@@ -48,7 +49,7 @@ using test_support::Variant;
 
 // vesmer-sim's ladder serves its default area, N7:0, which the default settings name.
 void Select(module::RunState& state, Variant variant) {
-  test_support::SelectVariant(state.link.settings, variant);
+  test_support::SelectVariant(state.settings(), variant);
 }
 // A transaction ends at the first read that ends past its bound; a frame waits at most about a
 // second, the write's frame comes first, and the tick clock counts quarter seconds.
@@ -98,16 +99,16 @@ class CardModel {
 
 platform::Status RunCommand(module::RunState& state, uint16_t code, const Area& area,
                             const Bytes& data, int boundSeconds) {
-  link::CommandBlock& command = state.link.mailbox.command;
+  link::CommandBlock& command = test_support::MailboxOf(state).command;
   command.SetCommandCode(code);
   command.SetStartArgument(area.offset);
   command.SetLengthArgument(area.length);
   std::copy(data.begin(), data.end(), command.Data().begin());
-  return state.link.transaction.RunCommand(boundSeconds);
+  return test_support::RunTransaction(state, boundSeconds);
 }
 
-Bytes Answer(const module::RunState& state, size_t length) {
-  const auto data = state.link.mailbox.response.Data();
+Bytes Answer(module::RunState& state, size_t length) {
+  const auto data = test_support::MailboxOf(state).response.Data();
   return Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
@@ -203,7 +204,7 @@ class Client {
       counts_.longest = std::max(counts_.longest, took);
       if (took > allowed) ++counts_.overBound;
 
-      const link::ResponseBlock& response = state().link.mailbox.response;
+      const link::ResponseBlock& response = test_support::MailboxOf(state()).response;
       if (!r.ok()) {
         ++counts_.failed;
         std::this_thread::sleep_for(kPauseAfterFailure);
@@ -246,12 +247,12 @@ class Client {
 
   void Report(const char* what, const platform::Status& r) {
     if (!options_.verbose) return;
-    const link::ResponseBlock& answer = state().link.mailbox.response;
+    const link::ResponseBlock& answer = test_support::MailboxOf(state()).response;
     // Word 1 is not interpreted by the program; vesmer-sim's card puts the command code there.
     std::cerr << "client " << number_ << " #" << done_ << " " << what << " (" << NameOf(variant_)
               << "; result " << (r.ok() ? "ok" : r.Text()) << "; sent code "
-              << state().link.mailbox.command.CommandCode() << " with handshake "
-              << state().link.mailbox.command.HandshakeWord() << ", answered code "
+              << test_support::MailboxOf(state()).command.CommandCode() << " with handshake "
+              << test_support::MailboxOf(state()).command.HandshakeWord() << ", answered code "
               << answer.Word(1) << " with handshake " << answer.HandshakeWord() << "), after:";
     for (const std::string& line : recent_) std::cerr << " [#" << line << "]";
     std::cerr << "\n";

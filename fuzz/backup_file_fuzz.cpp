@@ -14,9 +14,9 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const vesmer::module::ParsedBackup parsed = vesmer::module::ParseBackup(text);
-  // Either an image or the reason there is none, never both and never neither.
-  Require(parsed.image.has_value() == parsed.error.empty());
-  Require(parsed.image.has_value() || !parsed.origin.has_value());
+  const vesmer::platform::Result<vesmer::module::ParsedBackup> parsed =
+      vesmer::module::ParseBackup(text);
+  // Either an image or the reason there is none, never a refusal without its reason.
+  Require(parsed.ok() || !parsed.status().text().empty());
   return 0;
 }

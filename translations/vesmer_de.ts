@@ -100,14 +100,6 @@
       <translation>Bitte Ihre Initialen eingeben</translation>
     </message>
     <message>
-      <source>Out of Range!</source>
-      <translation>Außerhalb des Bereichs!</translation>
-    </message>
-    <message>
-      <source>Command in Progress</source>
-      <translation>Befehl läuft</translation>
-    </message>
-    <message>
       <source>1. Remove all weight from scale or place Cal Low Weight on scale</source>
       <translation>1. Waage vollständig entlasten oder das Cal-Low-Gewicht auflegen</translation>
     </message>
@@ -176,6 +168,10 @@
       <translation>7. Initialen und Datum eingeben</translation>
     </message>
     <message>
+      <source>Finished reading params</source>
+      <translation>Parameter gelesen</translation>
+    </message>
+    <message>
       <source>Cal&amp;Low</source>
       <translation>Cal&amp;Low</translation>
     </message>
@@ -204,6 +200,10 @@
       <translation>&amp;Soft</translation>
     </message>
     <message>
+      <source>&amp;Test weights...</source>
+      <translation>Prüf&amp;gewichte...</translation>
+    </message>
+    <message>
       <source>Last Calibration was Hard Cal</source>
       <translation>Letzte Kalibrierung: Hard Cal</translation>
     </message>
@@ -218,10 +218,6 @@
     <message>
       <source>Last Calibration was Button Cal</source>
       <translation>Letzte Kalibrierung: Tasten-Kalibrierung</translation>
-    </message>
-    <message>
-      <source>No Calibration has ever been done</source>
-      <translation>Noch nie kalibriert</translation>
     </message>
     <message>
       <source>Failure: not enough counts between Span and Low</source>
@@ -296,10 +292,6 @@
       <translation>Bewegung</translation>
     </message>
     <message>
-      <source>Reading Parameters</source>
-      <translation>Parameter werden gelesen</translation>
-    </message>
-    <message>
       <source>Cannot calibrate if Span Weight is less than Cal Low Weight</source>
       <translation>Keine Kalibrierung möglich: Spanngewicht kleiner als Cal-Low-Gewicht</translation>
     </message>
@@ -310,10 +302,6 @@
     <message>
       <source>Save Completed OK, Reading Params</source>
       <translation>Gespeichert, Parameter werden gelesen</translation>
-    </message>
-    <message>
-      <source>Finished reading params</source>
-      <translation>Parameter gelesen</translation>
     </message>
     <message>
       <source>Restoring Old Calibration Values</source>
@@ -428,6 +416,10 @@
       <translation>Keine Karte in den Steckplätzen 1 bis 30 gefunden</translation>
     </message>
     <message>
+      <source>Trying slot %1</source>
+      <translation>Versuche Steckplatz %1</translation>
+    </message>
+    <message>
       <source>Select Driver</source>
       <translation>Treiber wählen</translation>
     </message>
@@ -474,10 +466,6 @@
     <message>
       <source>starting word</source>
       <translation>Anfangswort</translation>
-    </message>
-    <message>
-      <source>Trying slot %1</source>
-      <translation>Versuche Steckplatz %1</translation>
     </message>
     <message>
       <source>Card found in slot %1</source>
@@ -756,10 +744,6 @@
       <translation>Vesmer richtet seine Treiber beim nächsten Start danach ein.</translation>
     </message>
     <message>
-      <source>Reading            </source>
-      <translation>Lese               </translation>
-    </message>
-    <message>
       <source>Number of Sensors (JBox only)</source>
       <translation>Anzahl Sensoren (nur JBox)</translation>
     </message>
@@ -996,8 +980,12 @@
       <translation>Nullstellen frei</translation>
     </message>
     <message>
-      <source>Saving Parameters   </source>
-      <translation>Parameter werden gespeichert   </translation>
+      <source>Reading Parameters</source>
+      <translation>Parameter werden gelesen</translation>
+    </message>
+    <message>
+      <source>Out of Range!</source>
+      <translation>Außerhalb des Bereichs!</translation>
     </message>
     <message>
       <source>Re&amp;cord...</source>
@@ -1034,30 +1022,6 @@
     <message>
       <source>Parameters read</source>
       <translation>Parameter gelesen</translation>
-    </message>
-    <message>
-      <source>Trigger when weight is above setpoint Value</source>
-      <translation>Schalten, wenn Gewicht über Sollwert</translation>
-    </message>
-    <message>
-      <source>Trigger when weight is below setpoint Value</source>
-      <translation>Schalten, wenn Gewicht unter Sollwert</translation>
-    </message>
-    <message>
-      <source>Force output high</source>
-      <translation>Ausgang fest High</translation>
-    </message>
-    <message>
-      <source>Force output low</source>
-      <translation>Ausgang fest Low</translation>
-    </message>
-    <message>
-      <source>Trigger on Excitation error</source>
-      <translation>Schalten bei Speisefehler</translation>
-    </message>
-    <message>
-      <source>Trigger on not Excitation error</source>
-      <translation>Schalten ohne Speisefehler</translation>
     </message>
     <message>
       <source>Setpoint %1</source>
@@ -1144,6 +1108,10 @@
       <translation>Parametersicherungen (*.backup);;Alle Dateien (*)</translation>
     </message>
     <message>
+      <source>The card holds the values of %1 already.</source>
+      <translation>Die Karte enthält die Werte aus %1 bereits.</translation>
+    </message>
+    <message>
       <source>Cannot read %1</source>
       <translation>%1 ist nicht lesbar</translation>
     </message>
@@ -1188,14 +1156,6 @@
       <translation>&amp;Beenden</translation>
     </message>
     <message>
-      <source>Cannot write %1</source>
-      <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-      <source>Parameter image saved to %1</source>
-      <translation>Parameterabbild gespeichert in %1</translation>
-    </message>
-    <message>
       <source>A calibration waits for its Save on the Calibrate page: save or cancel it first.</source>
       <translation>Auf der Seite Kalibrieren wartet eine Kalibrierung auf Speichern: zuerst speichern oder abbrechen.</translation>
     </message>
@@ -1204,20 +1164,12 @@
       <translation>%1 ist eine Sicherung der Karte %2, nicht dieser Karte (%3).</translation>
     </message>
     <message>
-      <source>The card holds the values of %1 already.</source>
-      <translation>Die Karte enthält die Werte aus %1 bereits.</translation>
-    </message>
-    <message>
       <source>Restore failed: %1</source>
       <translation>Wiederherstellen fehlgeschlagen: %1</translation>
     </message>
     <message>
       <source>%1 fields restored from %2 and saved on the card.</source>
       <translation>%1 Felder aus %2 wiederhergestellt und in der Karte gespeichert.</translation>
-    </message>
-    <message>
-      <source>Report written to %1</source>
-      <translation>Bericht geschrieben in %1</translation>
     </message>
     <message>
       <source>Back up card to file</source>
@@ -1476,6 +1428,66 @@ Vor dem Schließen speichern?</translation>
       <translation>A/D-Wandler-Ausfall, Test nicht möglich!</translation>
     </message>
     <message>
+      <source>Reading            </source>
+      <translation>Lese               </translation>
+    </message>
+    <message>
+      <source>Saving Parameters   </source>
+      <translation>Parameter werden gespeichert   </translation>
+    </message>
+    <message>
+      <source>Command in Progress</source>
+      <translation>Befehl läuft</translation>
+    </message>
+    <message>
+      <source>No Calibration has ever been done</source>
+      <translation>Noch nie kalibriert</translation>
+    </message>
+    <message>
+      <source>Cannot write </source>
+      <translation>Schreiben nicht möglich: </translation>
+    </message>
+    <message>
+      <source>Parameter image saved to </source>
+      <translation>Parameterabbild gespeichert in </translation>
+    </message>
+    <message>
+      <source>Report written to </source>
+      <translation>Bericht geschrieben in </translation>
+    </message>
+    <message>
+      <source>Trigger when weight is above setpoint Value</source>
+      <translation>Schalten, wenn Gewicht über Sollwert</translation>
+    </message>
+    <message>
+      <source>Trigger when weight is below setpoint Value</source>
+      <translation>Schalten, wenn Gewicht unter Sollwert</translation>
+    </message>
+    <message>
+      <source>Force output high</source>
+      <translation>Ausgang fest High</translation>
+    </message>
+    <message>
+      <source>Force output low</source>
+      <translation>Ausgang fest Low</translation>
+    </message>
+    <message>
+      <source>Trigger on Excitation error</source>
+      <translation>Schalten bei Speisefehler</translation>
+    </message>
+    <message>
+      <source>Trigger on not Excitation error</source>
+      <translation>Schalten ohne Speisefehler</translation>
+    </message>
+    <message>
+      <source>Failure: MOTION</source>
+      <translation>Fehler: BEWEGUNG</translation>
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
       <source>Tare OK</source>
       <translation>Tarieren OK</translation>
     </message>
@@ -1484,16 +1496,8 @@ Vor dem Schließen speichern?</translation>
       <translation>Tarieren fehlgeschlagen: nicht freigegeben</translation>
     </message>
     <message>
-      <source>Failure: MOTION</source>
-      <translation>Fehler: BEWEGUNG</translation>
-    </message>
-    <message>
       <source>Tare failed, A/D problem</source>
       <translation>Tarieren fehlgeschlagen, A/D-Problem</translation>
-    </message>
-    <message>
-      <source>Unknown error</source>
-      <translation>Unbekannter Fehler</translation>
     </message>
     <message>
       <source>Zero failed: Out of Zero Tolerance</source>
@@ -1510,6 +1514,54 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Zero failed. A/D problem</source>
       <translation>Nullstellen fehlgeschlagen. A/D-Problem</translation>
+    </message>
+    <message>
+      <source>Steadix</source>
+      <translation>Steadix</translation>
+    </message>
+    <message>
+      <source>NumAverages</source>
+      <translation>NumAverages</translation>
+    </message>
+    <message>
+      <source>ROCTimeBase</source>
+      <translation>ROCTimeBase</translation>
+    </message>
+    <message>
+      <source>ZeroTolerance</source>
+      <translation>ZeroTolerance</translation>
+    </message>
+    <message>
+      <source>AutoZeroTolerance</source>
+      <translation>AutoZeroTolerance</translation>
+    </message>
+    <message>
+      <source>MotionTolerance</source>
+      <translation>MotionTolerance</translation>
+    </message>
+    <message>
+      <source>Calibration year</source>
+      <translation>Kalibrierjahr</translation>
+    </message>
+    <message>
+      <source>Calibration month</source>
+      <translation>Kalibriermonat</translation>
+    </message>
+    <message>
+      <source>Calibration day</source>
+      <translation>Kalibriertag</translation>
+    </message>
+    <message>
+      <source>Calibrated by (first initial)</source>
+      <translation>Kalibriert von (erste Initiale)</translation>
+    </message>
+    <message>
+      <source>Calibrated by (second initial)</source>
+      <translation>Kalibriert von (zweite Initiale)</translation>
+    </message>
+    <message>
+      <source>Setpoint Mode and Value Units</source>
+      <translation>Sollwert-Modus und Wertbezug</translation>
     </message>
   </context>
 </TS>

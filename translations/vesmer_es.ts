@@ -100,14 +100,6 @@
       <translation>Introduzca sus iniciales</translation>
     </message>
     <message>
-      <source>Out of Range!</source>
-      <translation>¡Fuera de rango!</translation>
-    </message>
-    <message>
-      <source>Command in Progress</source>
-      <translation>Comando en curso</translation>
-    </message>
-    <message>
       <source>1. Remove all weight from scale or place Cal Low Weight on scale</source>
       <translation>1. Descargue la báscula o coloque el peso Cal Low en ella</translation>
     </message>
@@ -176,6 +168,10 @@
       <translation>7. Introduzca sus iniciales y la fecha</translation>
     </message>
     <message>
+      <source>Finished reading params</source>
+      <translation>Parámetros leídos</translation>
+    </message>
+    <message>
       <source>Cal&amp;Low</source>
       <translation>Cal&amp;Low</translation>
     </message>
@@ -204,6 +200,10 @@
       <translation>&amp;Soft</translation>
     </message>
     <message>
+      <source>&amp;Test weights...</source>
+      <translation>&amp;Pesas de prueba...</translation>
+    </message>
+    <message>
       <source>Last Calibration was Hard Cal</source>
       <translation>Última calibración: Hard Cal</translation>
     </message>
@@ -218,10 +218,6 @@
     <message>
       <source>Last Calibration was Button Cal</source>
       <translation>Última calibración: por botón</translation>
-    </message>
-    <message>
-      <source>No Calibration has ever been done</source>
-      <translation>Nunca se ha calibrado</translation>
     </message>
     <message>
       <source>Failure: not enough counts between Span and Low</source>
@@ -296,10 +292,6 @@
       <translation>Movimiento</translation>
     </message>
     <message>
-      <source>Reading Parameters</source>
-      <translation>Leyendo parámetros</translation>
-    </message>
-    <message>
       <source>Cannot calibrate if Span Weight is less than Cal Low Weight</source>
       <translation>No se puede calibrar si el peso de span es menor que el peso Cal Low</translation>
     </message>
@@ -310,10 +302,6 @@
     <message>
       <source>Save Completed OK, Reading Params</source>
       <translation>Guardado correcto, leyendo parámetros</translation>
-    </message>
-    <message>
-      <source>Finished reading params</source>
-      <translation>Parámetros leídos</translation>
     </message>
     <message>
       <source>Restoring Old Calibration Values</source>
@@ -428,6 +416,10 @@
       <translation>No hay tarjeta en las ranuras 1 a 30</translation>
     </message>
     <message>
+      <source>Trying slot %1</source>
+      <translation>Probando la ranura %1</translation>
+    </message>
+    <message>
       <source>Select Driver</source>
       <translation>Elija el driver</translation>
     </message>
@@ -474,10 +466,6 @@
     <message>
       <source>starting word</source>
       <translation>palabra inicial</translation>
-    </message>
-    <message>
-      <source>Trying slot %1</source>
-      <translation>Probando la ranura %1</translation>
     </message>
     <message>
       <source>Card found in slot %1</source>
@@ -756,10 +744,6 @@
       <translation>Vesmer configurará sus drivers con él en el próximo arranque.</translation>
     </message>
     <message>
-      <source>Reading            </source>
-      <translation>Leyendo            </translation>
-    </message>
-    <message>
       <source>Number of Sensors (JBox only)</source>
       <translation>Número de sensores (solo JBox)</translation>
     </message>
@@ -996,8 +980,12 @@
       <translation>Cero activo</translation>
     </message>
     <message>
-      <source>Saving Parameters   </source>
-      <translation>Guardando parámetros   </translation>
+      <source>Reading Parameters</source>
+      <translation>Leyendo parámetros</translation>
+    </message>
+    <message>
+      <source>Out of Range!</source>
+      <translation>¡Fuera de rango!</translation>
     </message>
     <message>
       <source>Re&amp;cord...</source>
@@ -1034,30 +1022,6 @@
     <message>
       <source>Parameters read</source>
       <translation>Parámetros leídos</translation>
-    </message>
-    <message>
-      <source>Trigger when weight is above setpoint Value</source>
-      <translation>Activar si el peso supera la consigna</translation>
-    </message>
-    <message>
-      <source>Trigger when weight is below setpoint Value</source>
-      <translation>Activar si el peso está bajo la consigna</translation>
-    </message>
-    <message>
-      <source>Force output high</source>
-      <translation>Forzar salida alta</translation>
-    </message>
-    <message>
-      <source>Force output low</source>
-      <translation>Forzar salida baja</translation>
-    </message>
-    <message>
-      <source>Trigger on Excitation error</source>
-      <translation>Activar con error de excitación</translation>
-    </message>
-    <message>
-      <source>Trigger on not Excitation error</source>
-      <translation>Activar sin error de excitación</translation>
     </message>
     <message>
       <source>Setpoint %1</source>
@@ -1144,6 +1108,10 @@
       <translation>Copias de parámetros (*.backup);;Todos los archivos (*)</translation>
     </message>
     <message>
+      <source>The card holds the values of %1 already.</source>
+      <translation>La tarjeta ya tiene los valores de %1.</translation>
+    </message>
+    <message>
       <source>Cannot read %1</source>
       <translation>No se puede leer %1</translation>
     </message>
@@ -1188,14 +1156,6 @@
       <translation>&amp;Salir</translation>
     </message>
     <message>
-      <source>Cannot write %1</source>
-      <translation>No se puede escribir %1</translation>
-    </message>
-    <message>
-      <source>Parameter image saved to %1</source>
-      <translation>Imagen de parámetros guardada en %1</translation>
-    </message>
-    <message>
       <source>A calibration waits for its Save on the Calibrate page: save or cancel it first.</source>
       <translation>Una calibración espera su Guardar en la página Calibrar: guárdela o cancélela primero.</translation>
     </message>
@@ -1204,20 +1164,12 @@
       <translation>%1 es una copia de la tarjeta %2, no de esta tarjeta (%3).</translation>
     </message>
     <message>
-      <source>The card holds the values of %1 already.</source>
-      <translation>La tarjeta ya tiene los valores de %1.</translation>
-    </message>
-    <message>
       <source>Restore failed: %1</source>
       <translation>Restauración fallida: %1</translation>
     </message>
     <message>
       <source>%1 fields restored from %2 and saved on the card.</source>
       <translation>%1 campos restaurados desde %2 y guardados en la tarjeta.</translation>
-    </message>
-    <message>
-      <source>Report written to %1</source>
-      <translation>Informe escrito en %1</translation>
     </message>
     <message>
       <source>Back up card to file</source>
@@ -1476,6 +1428,66 @@ Save it before closing?</source>
       <translation>Fallo del convertidor A/D, ¡no se puede hacer la prueba!</translation>
     </message>
     <message>
+      <source>Reading            </source>
+      <translation>Leyendo            </translation>
+    </message>
+    <message>
+      <source>Saving Parameters   </source>
+      <translation>Guardando parámetros   </translation>
+    </message>
+    <message>
+      <source>Command in Progress</source>
+      <translation>Comando en curso</translation>
+    </message>
+    <message>
+      <source>No Calibration has ever been done</source>
+      <translation>Nunca se ha calibrado</translation>
+    </message>
+    <message>
+      <source>Cannot write </source>
+      <translation>No se puede escribir </translation>
+    </message>
+    <message>
+      <source>Parameter image saved to </source>
+      <translation>Imagen de parámetros guardada en </translation>
+    </message>
+    <message>
+      <source>Report written to </source>
+      <translation>Informe escrito en </translation>
+    </message>
+    <message>
+      <source>Trigger when weight is above setpoint Value</source>
+      <translation>Activar si el peso supera la consigna</translation>
+    </message>
+    <message>
+      <source>Trigger when weight is below setpoint Value</source>
+      <translation>Activar si el peso está bajo la consigna</translation>
+    </message>
+    <message>
+      <source>Force output high</source>
+      <translation>Forzar salida alta</translation>
+    </message>
+    <message>
+      <source>Force output low</source>
+      <translation>Forzar salida baja</translation>
+    </message>
+    <message>
+      <source>Trigger on Excitation error</source>
+      <translation>Activar con error de excitación</translation>
+    </message>
+    <message>
+      <source>Trigger on not Excitation error</source>
+      <translation>Activar sin error de excitación</translation>
+    </message>
+    <message>
+      <source>Failure: MOTION</source>
+      <translation>Fallo: MOVIMIENTO</translation>
+    </message>
+    <message>
+      <source>Unknown error</source>
+      <translation>Error desconocido</translation>
+    </message>
+    <message>
       <source>Tare OK</source>
       <translation>Tara correcta</translation>
     </message>
@@ -1484,16 +1496,8 @@ Save it before closing?</source>
       <translation>Tara fallida: no habilitada</translation>
     </message>
     <message>
-      <source>Failure: MOTION</source>
-      <translation>Fallo: MOVIMIENTO</translation>
-    </message>
-    <message>
       <source>Tare failed, A/D problem</source>
       <translation>Tara fallida, problema A/D</translation>
-    </message>
-    <message>
-      <source>Unknown error</source>
-      <translation>Error desconocido</translation>
     </message>
     <message>
       <source>Zero failed: Out of Zero Tolerance</source>
@@ -1510,6 +1514,54 @@ Save it before closing?</source>
     <message>
       <source>Zero failed. A/D problem</source>
       <translation>Cero fallido. Problema A/D</translation>
+    </message>
+    <message>
+      <source>Steadix</source>
+      <translation>Steadix</translation>
+    </message>
+    <message>
+      <source>NumAverages</source>
+      <translation>NumAverages</translation>
+    </message>
+    <message>
+      <source>ROCTimeBase</source>
+      <translation>ROCTimeBase</translation>
+    </message>
+    <message>
+      <source>ZeroTolerance</source>
+      <translation>ZeroTolerance</translation>
+    </message>
+    <message>
+      <source>AutoZeroTolerance</source>
+      <translation>AutoZeroTolerance</translation>
+    </message>
+    <message>
+      <source>MotionTolerance</source>
+      <translation>MotionTolerance</translation>
+    </message>
+    <message>
+      <source>Calibration year</source>
+      <translation>Año de calibración</translation>
+    </message>
+    <message>
+      <source>Calibration month</source>
+      <translation>Mes de calibración</translation>
+    </message>
+    <message>
+      <source>Calibration day</source>
+      <translation>Día de calibración</translation>
+    </message>
+    <message>
+      <source>Calibrated by (first initial)</source>
+      <translation>Calibrado por (primera inicial)</translation>
+    </message>
+    <message>
+      <source>Calibrated by (second initial)</source>
+      <translation>Calibrado por (segunda inicial)</translation>
+    </message>
+    <message>
+      <source>Setpoint Mode and Value Units</source>
+      <translation>Modo de consigna y unidad del valor</translation>
     </message>
   </context>
 </TS>

@@ -58,6 +58,9 @@ class PollPause {
 
 FileMenu::Outcome Failed(const QString& message) { return {false, message}; }
 FileMenu::Outcome CommunicationFailure() { return Failed(ui::Tr(module::kCommunicationFailure)); }
+FileMenu::Outcome AlreadyOnCard(const QString& path) {
+  return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
+}
 
 // A backup read before the card is asked anything: a bad file costs no traffic.
 std::optional<module::ParsedBackup> ReadBackup(const QString& path, QString& error) {
@@ -66,12 +69,12 @@ std::optional<module::ParsedBackup> ReadBackup(const QString& path, QString& err
     error = ui::Tr("Cannot read %1").arg(path);
     return std::nullopt;
   }
-  module::ParsedBackup parsed = module::ParseBackup(file.content);
-  if (!parsed.image) {
-    error = ui::Tr("%1 is refused: %2").arg(path, QString::fromStdString(parsed.error));
+  platform::Result<module::ParsedBackup> parsed = module::ParseBackup(file.content);
+  if (!parsed.ok()) {
+    error = ui::Tr("%1 is refused: %2").arg(path, QString::fromStdString(parsed.status().text()));
     return std::nullopt;
   }
-  return parsed;
+  return std::move(parsed).value();
 }
 
 bool CalibrationWaits(const PageControl& pages) {
@@ -111,6 +114,11 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
   connect(AddItem(menu, "PrintAction", ui::Tr("&Print..."), QKeySequence::Print),
           &QAction::triggered, this, &FileMenu::PrintClicked);
   menu->addSeparator();
+  connect(AddItem(menu, "TestWeightsAction", ui::Tr("&Test weights...")), &QAction::triggered, this,
+          [this] {
+            if (context_.openTestWeights) context_.openTestWeights(&window_);
+          });
+  menu->addSeparator();
   connect(AddItem(menu, "DriversAction", ui::Tr("&Drivers...")), &QAction::triggered, this, [this] {
     if (context_.openDriversDialog) context_.openDriversDialog(&window_);
   });
@@ -133,9 +141,9 @@ FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
   }
   if (!settings::WriteFileAtomically(path.toStdString(),
                                      module::BackupText(context_.state.image, origin))) {
-    return Failed(ui::Tr("Cannot write %1").arg(path));
+    return Failed(ui::Tr(module::kCannotWrite) + path);
   }
-  return {true, ui::Tr("Parameter image saved to %1").arg(path)};
+  return {true, ui::Tr(module::kImageSavedTo) + path};
 }
 
 FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
@@ -146,7 +154,7 @@ FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
   if (!module::ReadParameterBlock(context_.state).ok()) return CommunicationFailure();
-  differences = module::CompareWithBackup(context_.state.image, *backup->image);
+  differences = module::CompareWithBackup(context_.state.image, backup->image);
   return {true, ""};
 }
 
@@ -174,24 +182,22 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
                               .arg(plan.cardSerial);
     if (!otherCard) return Failed(other);
     if (plan.changes.empty() && plan.keptCardOwn.empty()) {
-      return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
+      return AlreadyOnCard(path);
     }
     bool withCalibration = false;
     const OtherCardRestore question{backup->origin->serialNumber, plan.cardSerial, plan.changes,
                                     plan.keptCardOwn};
     if (!otherCard(question, withCalibration)) return {};
     if (withCalibration) {
-      plan.target = module::RestoredImage(state.image, *backup->image, true);
+      plan.target = module::RestoredImage(state.image, backup->image, true);
       plan.changes = module::CompareWithBackup(state.image, plan.target);
     }
   } else {
-    if (plan.changes.empty())
-      return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
+    if (plan.changes.empty()) return AlreadyOnCard(path);
     if (!confirm(plan.changes)) return {};
   }
   const auto& differences = plan.changes;
-  if (differences.empty())
-    return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
+  if (differences.empty()) return AlreadyOnCard(path);
 
   module::WireToMemory(plan.target, state.block);
   const module::CardStatus result =
@@ -241,9 +247,9 @@ FileMenu::Outcome FileMenu::ExportReport(const QString& path) {
     content = pdf.data().toStdString();
   }
   if (!settings::WriteFileAtomically(path.toStdString(), content)) {
-    return Failed(ui::Tr("Cannot write %1").arg(path));
+    return Failed(ui::Tr(module::kCannotWrite) + path);
   }
-  return {true, ui::Tr("Report written to %1").arg(path)};
+  return {true, ui::Tr(module::kReportWrittenTo) + path};
 }
 
 void FileMenu::SavePage() {

@@ -48,12 +48,13 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
       timers_(*services_.clock),
       drivers_(services_.setUpDrivers(*services_.clock)),
       settingsFile_(services_.settingsPath),
-      history_((std::filesystem::path(services_.settingsPath).parent_path() /
-                settings::kHistoryFileName)
-                   .string()),
+      history_(
+          (std::filesystem::path(services_.settingsPath).parent_path() / settings::kHistoryFileName)
+              .string()),
       state_(*drivers_.library, timers_),
       timer2_(timers_.Add(kPollInterval, false, [this] { Timer2Timer(); })),
       context_{state_, timers_, settingsFile_, timer2_},
+      testWeights_(context_),
       timerDriver_(timers_) {
   // Connecting to the drivers takes network round trips, and a driver that does not answer
   // takes its whole open timeout: the window is built meanwhile. Nothing the building does
@@ -79,6 +80,7 @@ TForm1::~TForm1() {
 void TForm1::BuildWindow() {
   setWindowTitle(ui::Tr("Talvo Vesmer"));
   context_.openDriversDialog = [this](QWidget* owner) { OpenDriversDialog(owner); };
+  context_.openTestWeights = [this](QWidget* owner) { testWeights_.Open(owner); };
   context_.trace = &drivers_.library->trace();
   auto* central = new QWidget(this);
   pageControl_ = new PageControl(central);

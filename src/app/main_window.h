@@ -13,6 +13,7 @@
 #include "settings/settings_file.h"
 #include "ui/page_context.h"
 #include "ui/page_set.h"
+#include "ui/test_weights_dialog.h"
 #include "ui/timer_queue_driver.h"
 
 namespace vesmer::ui {
@@ -93,6 +94,7 @@ class TForm1 : public QMainWindow {
   module::RunState state_;
   platform::TimerQueue::TimerId timer2_;
   ui::PageContext context_;
+  ui::TestWeightsOpener testWeights_;
   ui::TimerQueueDriver timerDriver_;
 
   PageControl* pageControl_ = nullptr;

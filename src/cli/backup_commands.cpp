@@ -19,6 +19,7 @@ std::string WithUnit(const std::string& value, const std::string& unit) {
 
 Json DifferenceJson(const FieldDifference& difference) {
   return {{"field", difference.name},
+          {"label", difference.label},
           {"card", difference.card},
           {"file", difference.file},
           {"unit", difference.unit}};
@@ -37,9 +38,9 @@ int RunBackup(CliRun& run) {
   report.Fields()["file"] = run.File();
   report.Fields()["serialNumber"] = origin.serialNumber;
   if (!settings::WriteFileAtomically(run.File(), module::BackupText(run.state.image, origin))) {
-    return report.Fail(kExitUsage, "Cannot write " + run.File());
+    return report.Fail(kExitUsage, module::kCannotWrite + run.File());
   }
-  report.Line("Parameter image saved to " + run.File());
+  report.Line(module::kImageSavedTo + run.File());
   return report.Finish(kExitOk);
 }
 
@@ -49,10 +50,10 @@ int RunCompare(CliRun& run) {
     return report.Fail(FailureExit(read), module::kCommunicationFailure);
   }
   const std::vector<FieldDifference> differences =
-      module::CompareWithBackup(run.state.image, *run.backup->image);
+      module::CompareWithBackup(run.state.image, run.backup->image);
   Json list = Json::array();
   for (const FieldDifference& difference : differences) {
-    report.Line(difference.name + ": card " + WithUnit(difference.card, difference.unit) +
+    report.Line(difference.label + ": card " + WithUnit(difference.card, difference.unit) +
                 ", file " + WithUnit(difference.file, difference.unit));
     list.push_back(DifferenceJson(difference));
   }
@@ -93,9 +94,10 @@ int RunRestore(CliRun& run) {
   }
   Json list = Json::array();
   for (const FieldDifference& change : plan.changes) {
-    report.Line(change.name + ": " + WithUnit(change.card, change.unit) + " -> " +
+    report.Line(change.label + ": " + WithUnit(change.card, change.unit) + " -> " +
                 WithUnit(change.file, change.unit));
     list.push_back({{"field", change.name},
+                    {"label", change.label},
                     {"from", WithUnit(change.card, change.unit)},
                     {"to", WithUnit(change.file, change.unit)}});
   }

@@ -114,24 +114,24 @@ std::optional<module::ParsedBackup> ReadBackup(CliEnvironment& env, const std::s
     env.err << "vesmer-cli: cannot read " << path << "\n";
     return std::nullopt;
   }
-  module::ParsedBackup parsed = module::ParseBackup(file.content);
-  if (!parsed.image) {
-    env.err << "vesmer-cli: " << path << " refused: " << parsed.error << "\n";
+  platform::Result<module::ParsedBackup> parsed = module::ParseBackup(file.content);
+  if (!parsed.ok()) {
+    env.err << "vesmer-cli: " << path << " refused: " << parsed.status().text() << "\n";
     return std::nullopt;
   }
-  return parsed;
+  return std::move(parsed).value();
 }
 
 // The trace is wanted most when the command failed, so it is written whatever the outcome;
 // failing to write it turns only a success into a file error.
 int WriteTrace(CliEnvironment& env, const std::string& path, int exitCode) {
-  const dtl::TraceFileResult result = dtl::WriteTraceFile(path, env.dtl.trace());
-  if (!result.error.empty()) {
-    env.err << "vesmer-cli: " << result.error << "\n";
+  const platform::Result<dtl::SavedTrace> result = dtl::WriteTraceFile(path, env.dtl.trace());
+  if (!result.ok()) {
+    env.err << "vesmer-cli: " << result.status().text() << "\n";
     return exitCode == kExitOk ? kExitUsage : exitCode;
   }
-  if (result.leftOut > 0) {
-    env.err << "vesmer-cli: " << path << " leaves out " << result.leftOut
+  if (result->leftOut > 0) {
+    env.err << "vesmer-cli: " << path << " leaves out " << result->leftOut
             << " frames of drivers other than ethernet; a text trace shows them\n";
   }
   return exitCode;

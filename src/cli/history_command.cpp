@@ -25,7 +25,8 @@ std::string ChainText(const module::HistoryCheck& check) {
 Json ChangeJson(const module::ChangeEntry& change) {
   Json fields = Json::array();
   for (const module::FieldChange& field : change.changes) {
-    fields.push_back({{"field", field.field}, {"from", field.from}, {"to", field.to}});
+    fields.push_back(
+        {{"field", field.field}, {"label", field.label}, {"from", field.from}, {"to", field.to}});
   }
   Json entry{{"line", change.line},
              {"kind", change.kind},
@@ -42,6 +43,20 @@ Json ChangeJson(const module::ChangeEntry& change) {
              {"changes", fields}};
   if (!change.step.empty()) entry["step"] = change.step;
   if (!change.cause.empty()) entry["cause"] = change.cause;
+  if (const auto& test = change.weightTest) {
+    Json loads = Json::array();
+    for (const module::RecordedStep& step : test->steps) {
+      loads.push_back({{"step", module::RecordedStepName(step)},
+                       {"load", step.load},
+                       {"reading", step.reading},
+                       {"error", step.error},
+                       {"mpe", step.mpe ? Json(*step.mpe) : Json()},
+                       {"pass", step.pass}});
+    }
+    entry["unit"] = test->unit;
+    entry["verdict"] = test->verdict;
+    entry["loads"] = loads;
+  }
   return entry;
 }
 
@@ -55,7 +70,12 @@ void WriteChangeText(std::ostream& out, const module::ChangeEntry& change) {
       << change.address << (change.cardVersion.empty() ? "" : ", " + change.cardVersion) << "\n";
   if (!change.cause.empty()) out << "    " << change.cause << "\n";
   for (const module::FieldChange& field : change.changes) {
-    out << "    " << field.field << ": " << field.from << " -> " << field.to << "\n";
+    out << "    " << field.label << ": " << field.from << " -> " << field.to << "\n";
+  }
+  if (const auto& test = change.weightTest) {
+    for (const module::RecordedStep& step : test->steps) {
+      out << "    " << module::RecordedStepText(step, test->unit) << "\n";
+    }
   }
 }
 

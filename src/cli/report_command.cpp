@@ -16,9 +16,9 @@ int RunReport(CliRun& run) {
   }
   report.Fields()["file"] = run.File();
   if (!settings::WriteFileAtomically(run.File(), module::CardReportHtml(content))) {
-    return report.Fail(kExitUsage, "Cannot write " + run.File());
+    return report.Fail(kExitUsage, module::kCannotWrite + run.File());
   }
-  report.Line("Report written to " + run.File());
+  report.Line(module::kReportWrittenTo + run.File());
   return report.Finish(kExitOk);
 }
 

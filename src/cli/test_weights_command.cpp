@@ -78,21 +78,11 @@ Json ToleranceJson(const module::Tolerance& tolerance) {
 }
 
 std::string Weight(double value, const std::string& unit) {
-  // A float's hair below zero is shown as the zero it rounds to, not "-0.000".
-  return module::FixedText(std::fabs(value) < 0.0005 ? 0.0 : value, 3) + " " + unit;
+  return module::TestWeightText(value, unit);
 }
 
 std::string StepLine(const StepResult& r, const std::string& unit) {
-  std::string line = std::string(module::StepKindName(r.step.kind));
-  if (r.step.number > 0) {
-    line += r.step.kind == module::StepKind::kEccentricity ? " sensor " : " loading ";
-    line += std::to_string(r.step.number);
-  }
-  line += " " + Weight(r.step.load, unit) + ": reading " + Weight(r.reading, unit) + ", error " +
-          Weight(r.error, unit) + ", mpe " +
-          (r.mpe ? Weight(*r.mpe, unit) : std::string("none above the class's range")) + ", " +
-          (r.pass ? "PASS" : "FAIL");
-  return line;
+  return module::RecordedStepText(module::RecordOf(r), unit);
 }
 
 Json StepJson(const StepResult& r) {
@@ -159,7 +149,7 @@ int RunTestWeights(CliRun& run) {
   std::vector<StepResult> results;
   for (size_t i = 0; i < steps.size(); ++i) {
     run.dropTypedAhead();
-    prompts << module::StepInstruction(steps[i], unit) << std::endl;
+    prompts << module::StepInstruction(steps[i], unit, "press Enter") << std::endl;
     std::string answer;
     if (run.in == nullptr || !std::getline(*run.in, answer)) {
       return report.Fail(kExitUsage, "test-weights: standard input ended before step " +

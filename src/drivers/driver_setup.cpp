@@ -9,19 +9,20 @@
 #include "dtl/df1_transport.h"
 #include "dtl/ethernet_transport.h"
 #include "dtl/unusable_transport.h"
+#include "platform/result.h"
 #include "platform/text.h"
 #include "settings/config_location.h"
 
 namespace vesmer::drivers {
 namespace {
 
-// Builds a driver from its section; none, with the reason in `error`, when the section does
-// not describe a usable one.
-using TransportMaker = std::unique_ptr<dtl::Transport> (*)(const settings::IniSection&,
-                                                           std::string& error);
+// Builds a driver from its section; refused, with the reason, when the section does not
+// describe a usable one.
+using TransportMaker =
+    platform::Result<std::unique_ptr<dtl::Transport>> (*)(const settings::IniSection&);
 
-// Checks a section's values without making anything; false with the reason in `error`.
-using SectionCheck = bool (*)(const settings::IniSection&, std::string& error);
+// Checks a section's values without making anything.
+using SectionCheck = platform::Status (*)(const settings::IniSection&);
 
 struct TransportType {
   std::string_view name;
@@ -29,26 +30,28 @@ struct TransportType {
   SectionCheck check;
 };
 
-std::unique_ptr<dtl::Transport> MakeEthernet(const settings::IniSection& section,
-                                             std::string& error) {
-  std::optional<dtl::EthernetSettings> ethernet =
-      dtl::ParseEthernetSettings(section.name, section.keys, error);
-  if (!ethernet) return nullptr;
-  return std::make_unique<dtl::EthernetTransport>(std::move(*ethernet));
+platform::Result<std::unique_ptr<dtl::Transport>> MakeEthernet(
+    const settings::IniSection& section) {
+  platform::Result<dtl::EthernetSettings> ethernet =
+      dtl::ParseEthernetSettings(section.name, section.keys);
+  if (!ethernet.ok()) return ethernet.status();
+  return std::unique_ptr<dtl::Transport>(
+      std::make_unique<dtl::EthernetTransport>(std::move(ethernet).value()));
 }
 
-std::unique_ptr<dtl::Transport> MakeDf1(const settings::IniSection& section, std::string& error) {
-  std::optional<dtl::Df1Settings> df1 = dtl::ParseDf1Settings(section.name, section.keys, error);
-  if (!df1) return nullptr;
-  return std::make_unique<dtl::Df1Transport>(std::move(*df1));
+platform::Result<std::unique_ptr<dtl::Transport>> MakeDf1(const settings::IniSection& section) {
+  platform::Result<dtl::Df1Settings> df1 = dtl::ParseDf1Settings(section.name, section.keys);
+  if (!df1.ok()) return df1.status();
+  return std::unique_ptr<dtl::Transport>(
+      std::make_unique<dtl::Df1Transport>(std::move(df1).value()));
 }
 
-bool CheckEthernet(const settings::IniSection& section, std::string& error) {
-  return dtl::ParseEthernetSettings(section.name, section.keys, error).has_value();
+platform::Status CheckEthernet(const settings::IniSection& section) {
+  return dtl::ParseEthernetSettings(section.name, section.keys).status();
 }
 
-bool CheckDf1(const settings::IniSection& section, std::string& error) {
-  return dtl::ParseDf1Settings(section.name, section.keys, error).has_value();
+platform::Status CheckDf1(const settings::IniSection& section) {
+  return dtl::ParseDf1Settings(section.name, section.keys).status();
 }
 
 // The driver types this build can make, by the value of their section's type key.
@@ -82,25 +85,22 @@ std::string TypeNames() {
   return names;
 }
 
-// The section's driver type; none, with the reason in `error`, when it names no known one.
-const TransportType* TypeFor(const settings::IniSection& section, std::string& error) {
+// The section's driver type, when it names a known one.
+platform::Result<const TransportType*> TypeFor(const settings::IniSection& section) {
   const std::optional<std::string> type = TypeOf(section);
-  if (!type) {
-    error = "no type= given";
-    return nullptr;
-  }
-  const TransportType* known = FindType(*type);
-  if (!known) error = "type=" + *type + " is not " + TypeNames();
-  return known;
+  if (!type) return platform::Status(platform::Layer::kSettings, 0, "no type= given");
+  if (const TransportType* known = FindType(*type)) return known;
+  return platform::Status(platform::Layer::kSettings, 0,
+                          "type=" + *type + " is not " + TypeNames());
 }
 
 // The section's driver, or one that never opens and says why.
 std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& section) {
-  std::string error;
-  std::unique_ptr<dtl::Transport> transport;
-  if (const TransportType* type = TypeFor(section, error)) transport = type->make(section, error);
-  if (transport) return transport;
-  return std::make_unique<dtl::UnusableTransport>(section.name, error);
+  const platform::Result<const TransportType*> type = TypeFor(section);
+  if (!type.ok()) return std::make_unique<dtl::UnusableTransport>(section.name, type.status().text());
+  platform::Result<std::unique_ptr<dtl::Transport>> transport = type.value()->make(section);
+  if (transport.ok()) return std::move(transport).value();
+  return std::make_unique<dtl::UnusableTransport>(section.name, transport.status().text());
 }
 
 std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig& config) {
@@ -131,10 +131,9 @@ void PlaceBuiltIn(DriverSetup& setup, const DriversConfig& config,
 }  // namespace
 
 std::string SectionProblem(const settings::IniSection& section) {
-  std::string error;
-  const TransportType* type = TypeFor(section, error);
-  if (type && type->check(section, error)) return {};
-  return error;
+  const platform::Result<const TransportType*> type = TypeFor(section);
+  if (!type.ok()) return type.status().text();
+  return type.value()->check(section).text();
 }
 
 DriverSetup SetUpDriversFrom(const DriversConfig& config, platform::Clock& clock,

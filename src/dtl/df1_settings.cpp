@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string_view>
+
+#include "platform/result.h"
 
 namespace vesmer::dtl {
 namespace {
@@ -38,18 +41,20 @@ std::optional<int> Whole(const std::string& text) {
   return value;
 }
 
-// `value` as one of `words` (in lower case); nullopt with the reason in `error` when it is none
-// of them.
+platform::Status Refused(std::string reason) {
+  return {platform::Layer::kSettings, 0, std::move(reason)};
+}
+
+// `value` as one of `words` (in lower case).
 template <typename T, size_t N>
-std::optional<T> Choice(std::string_view key, const std::string& value,
-                        const std::pair<std::string_view, T> (&words)[N], std::string& error) {
+platform::Result<T> Choice(std::string_view key, const std::string& value,
+                           const std::pair<std::string_view, T> (&words)[N]) {
   std::string allowed;
   for (size_t i = 0; i < N; ++i) {
     if (Lower(value) == words[i].first) return words[i].second;
     allowed += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(words[i].first);
   }
-  error = std::string(key) + "=" + value + " is not " + allowed;
-  return std::nullopt;
+  return Refused(std::string(key) + "=" + value + " is not " + allowed);
 }
 
 constexpr std::pair<std::string_view, SerialParity> kParities[] = {
@@ -59,54 +64,49 @@ constexpr std::pair<std::string_view, Df1Checksum> kChecksums[] = {
 
 constexpr const char* kNoDevice = "no device= given";
 
-// Takes one trimmed value into `settings`; false with the reason in `error`.
-using ValueReader = bool (*)(const std::string& value, Df1Settings& settings, std::string& error);
+// Takes one trimmed value into `settings`.
+using ValueReader = platform::Status (*)(const std::string& value, Df1Settings& settings);
 
 struct KeyRule {
   std::string_view key;
   ValueReader read;
 };
 
-bool ReadDevice(const std::string& value, Df1Settings& settings, std::string& error) {
-  if (value.empty()) {
-    error = kNoDevice;
-    return false;
-  }
+platform::Status ReadDevice(const std::string& value, Df1Settings& settings) {
+  if (value.empty()) return Refused(kNoDevice);
   settings.device = value;
-  return true;
+  return {};
 }
 
-bool ReadBaud(const std::string& value, Df1Settings& settings, std::string& error) {
+platform::Status ReadBaud(const std::string& value, Df1Settings& settings) {
   const std::optional<int> rate = Whole(value);
-  if (!rate || !IsSupportedBaud(*rate)) {
-    error = "baud=" + value + " is not a standard rate";
-    return false;
-  }
+  if (!rate || !IsSupportedBaud(*rate)) return Refused("baud=" + value + " is not a standard rate");
   settings.serial.baud = *rate;
-  return true;
+  return {};
 }
 
-bool ReadParity(const std::string& value, Df1Settings& settings, std::string& error) {
-  const std::optional<SerialParity> parity = Choice("parity", value, kParities, error);
-  if (parity) settings.serial.parity = *parity;
-  return parity.has_value();
+platform::Status ReadParity(const std::string& value, Df1Settings& settings) {
+  const platform::Result<SerialParity> parity = Choice("parity", value, kParities);
+  if (!parity.ok()) return parity.status();
+  settings.serial.parity = parity.value();
+  return {};
 }
 
-bool ReadChecksum(const std::string& value, Df1Settings& settings, std::string& error) {
-  const std::optional<Df1Checksum> checksum = Choice("checksum", value, kChecksums, error);
-  if (checksum) settings.checksum = *checksum;
-  return checksum.has_value();
+platform::Status ReadChecksum(const std::string& value, Df1Settings& settings) {
+  const platform::Result<Df1Checksum> checksum = Choice("checksum", value, kChecksums);
+  if (!checksum.ok()) return checksum.status();
+  settings.checksum = checksum.value();
+  return {};
 }
 
-bool ReadSource(const std::string& value, Df1Settings& settings, std::string& error) {
+platform::Status ReadSource(const std::string& value, Df1Settings& settings) {
   const std::optional<int> node = Whole(value);
   // 255 is the broadcast address, never a sender.
   if (!node || *node < 0 || *node > 254) {
-    error = "source=" + value + " is not a node number from 0 to 254";
-    return false;
+    return Refused("source=" + value + " is not a node number from 0 to 254");
   }
   settings.source = static_cast<uint8_t>(*node);
-  return true;
+  return {};
 }
 
 // In the order their faults are reported.
@@ -118,17 +118,14 @@ constexpr KeyRule kRules[] = {{"device", &ReadDevice},
 
 }  // namespace
 
-std::optional<Df1Settings> ParseDf1Settings(std::string name, const Keys& keys,
-                                            std::string& error) {
+platform::Result<Df1Settings> ParseDf1Settings(std::string name, const Keys& keys) {
   Df1Settings settings;
   settings.name = std::move(name);
-  if (!Find(keys, "device")) {
-    error = kNoDevice;
-    return std::nullopt;
-  }
+  if (!Find(keys, "device")) return Refused(kNoDevice);
   for (const KeyRule& rule : kRules) {
     const std::optional<std::string> value = Find(keys, rule.key);
-    if (value && !rule.read(*value, settings, error)) return std::nullopt;
+    if (!value) continue;
+    if (platform::Status read = rule.read(*value, settings); !read.ok()) return read;
   }
 
   // Start bit, 8 data bits, the parity bit if any, 1 stop bit.
@@ -138,13 +135,12 @@ std::optional<Df1Settings> ParseDf1Settings(std::string name, const Keys& keys,
   return settings;
 }
 
-std::string Df1ValueError(std::string_view key, std::string_view value) {
+platform::Status CheckDf1Value(std::string_view key, std::string_view value) {
   const std::string name = Lower(Trimmed(key));
   for (const KeyRule& rule : kRules) {
     if (rule.key != name) continue;
     Df1Settings scratch;
-    std::string error;
-    return rule.read(Trimmed(value), scratch, error) ? std::string() : error;
+    return rule.read(Trimmed(value), scratch);
   }
   return {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "dtl/df1_codec.h"
 #include "dtl/df1_link.h"
 #include "dtl/serial_line.h"
+#include "platform/result.h"
 
 namespace vesmer::dtl {
 
@@ -26,15 +26,15 @@ struct Df1Settings {
 // The settings of a drivers.ini section with type=df1: device= (required), baud= (a standard
 // rate, default 19200), parity= none, even or odd (default none), checksum= crc or bcc
 // (default crc), source= 0 to 254 (default 0). Key names and words match without regard to
-// case; other keys are left alone. Nullopt when the device is missing or empty or a value is
-// not one of these, with the reason in `error`. The acknowledgement timer allows for the time
-// a byte takes at that rate.
-std::optional<Df1Settings> ParseDf1Settings(
-    std::string name, const std::vector<std::pair<std::string, std::string>>& keys,
-    std::string& error);
+// case; other keys are left alone. Refused, with the reason, when the device is missing or
+// empty or a value is not one of these. The acknowledgement timer allows for the time a byte
+// takes at that rate.
+platform::Result<Df1Settings> ParseDf1Settings(
+    std::string name, const std::vector<std::pair<std::string, std::string>>& keys);
 
 // Why `value` cannot stand as the device=, baud=, parity=, checksum= or source= of such a
-// section, with the words of ParseDf1Settings; empty when it can, or when `key` is none of them.
-std::string Df1ValueError(std::string_view key, std::string_view value);
+// section, with the words of ParseDf1Settings; success when it can, or when `key` is none of
+// them.
+platform::Status CheckDf1Value(std::string_view key, std::string_view value);
 
 }  // namespace vesmer::dtl

@@ -39,10 +39,10 @@ std::string Df1Transport::StationKey(uint8_t station) const {
          (node ? std::to_string(*node) : "station " + std::to_string(station));
 }
 
-int Df1Transport::Open() {
+platform::Status Df1Transport::Open() {
   std::lock_guard guard(mutex_);
   open_ = true;
-  return kDtlOk;
+  return {};
 }
 
 platform::Status Df1Transport::BringUpLine() {

@@ -42,7 +42,7 @@ class Df1Transport final : public Transport {
   std::string Address() const override { return settings_.device; }
   // The line's device, by its real path, and the station's node on it.
   std::string StationKey(uint8_t station) const override;
-  int Open() override;
+  platform::Status Open() override;
   void Close() override;
   bool StationPicksNode() const override { return true; }
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,

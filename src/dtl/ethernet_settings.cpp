@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "platform/text.h"
@@ -19,23 +20,23 @@ std::optional<uint16_t> ParsePort(std::string_view text) {
   return static_cast<uint16_t>(value);
 }
 
-std::string PortError(std::string_view value) {
-  return "port=" + std::string(value) + " is not a port from 1 to 65535";
+platform::Status PortRefused(std::string_view value) {
+  return {platform::Layer::kSettings, 0,
+          "port=" + std::string(value) + " is not a port from 1 to 65535"};
 }
 
-constexpr const char* kNoHost = "no host= given";
+platform::Status NoHost() { return {platform::Layer::kSettings, 0, "no host= given"}; }
 
 }  // namespace
 
-std::string EthernetValueError(std::string_view key, std::string_view value) {
-  if (platform::SameTextIgnoringCase(key, "host") && value.empty()) return kNoHost;
-  if (platform::SameTextIgnoringCase(key, "port") && !ParsePort(value)) return PortError(value);
+platform::Status CheckEthernetValue(std::string_view key, std::string_view value) {
+  if (platform::SameTextIgnoringCase(key, "host") && value.empty()) return NoHost();
+  if (platform::SameTextIgnoringCase(key, "port") && !ParsePort(value)) return PortRefused(value);
   return {};
 }
 
-std::optional<EthernetSettings> ParseEthernetSettings(
-    std::string name, const std::vector<std::pair<std::string, std::string>>& keys,
-    std::string& error) {
+platform::Result<EthernetSettings> ParseEthernetSettings(
+    std::string name, const std::vector<std::pair<std::string, std::string>>& keys) {
   EthernetSettings settings;
   settings.name = std::move(name);
   // A repeated key counts by its first line, the one every reader of the program's ini files
@@ -49,16 +50,10 @@ std::optional<EthernetSettings> ParseEthernetSettings(
   if (const std::string* host = first("host")) settings.host = *host;
   if (const std::string* port = first("port")) {
     const std::optional<uint16_t> number = ParsePort(*port);
-    if (!number) {
-      error = PortError(*port);
-      return std::nullopt;
-    }
+    if (!number) return PortRefused(*port);
     settings.port = *number;
   }
-  if (settings.host.empty()) {
-    error = kNoHost;
-    return std::nullopt;
-  }
+  if (settings.host.empty()) return NoHost();
   return settings;
 }
 

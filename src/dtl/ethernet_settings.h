@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "dtl/enip_codec.h"
+#include "platform/result.h"
 
 namespace vesmer::dtl {
 
@@ -24,14 +24,13 @@ struct EthernetSettings {
 
 // The settings of a drivers.ini section with type=ethernet: host= (required), port= (1 to
 // 65535, default 44818). Key names match without regard to case; other keys are left alone.
-// Nullopt when the host is missing or empty or the port is not a number in range, with the
-// reason in `error`.
-std::optional<EthernetSettings> ParseEthernetSettings(
-    std::string name, const std::vector<std::pair<std::string, std::string>>& keys,
-    std::string& error);
+// Refused, with the reason, when the host is missing or empty or the port is not a number in
+// range.
+platform::Result<EthernetSettings> ParseEthernetSettings(
+    std::string name, const std::vector<std::pair<std::string, std::string>>& keys);
 
 // Why `value` cannot stand as the host= or port= of such a section, with the words of
-// ParseEthernetSettings; empty when it can, or when `key` is neither.
-std::string EthernetValueError(std::string_view key, std::string_view value);
+// ParseEthernetSettings; success when it can, or when `key` is neither.
+platform::Status CheckEthernetValue(std::string_view key, std::string_view value);
 
 }  // namespace vesmer::dtl

@@ -52,10 +52,10 @@ EthernetTransport::EthernetTransport(EthernetSettings settings, platform::Clock&
 
 EthernetTransport::~EthernetTransport() { Close(); }
 
-int EthernetTransport::Open() {
+platform::Status EthernetTransport::Open() {
   std::lock_guard guard(mutex_);
   if (!io_) io_ = std::make_unique<Io>(settings_, requestor_, tap_, clock_);
-  return kDtlOk;
+  return {};
 }
 
 std::string EthernetTransport::Address() const { return Endpoint(settings_.host, settings_.port); }

@@ -36,7 +36,7 @@ class EthernetTransport final : public Transport {
   std::string Address() const override;
   // The host leads to the one processor, whatever the station.
   std::string StationKey(uint8_t station) const override;
-  int Open() override;
+  platform::Status Open() override;
   std::optional<NetworkPeer> NetworkAddress() const override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,

@@ -95,15 +95,14 @@ int Library::OpenDriver(int32_t index, const char* name, int /*timeoutMs*/) {
   const std::string expected = transports_[index]->Name().substr(0, kDriverNameCapacity - 1);
   if (!name || expected != name) return kDtlDriverNameMismatch;
   if (open_[index]) return kDtlOk;
-  const int result = transports_[index]->Open();
-  open_[index] = result == kDtlOk;
+  const platform::Status opened = transports_[index]->Open();
+  open_[index] = opened.ok();
   openFailures_[index].reset();
-  if (result != kDtlOk) {
-    const platform::Status cause = transports_[index]->OpenFailure();
-    openFailures_[index] =
-        cause.ok() ? "open failed with error " + std::to_string(result) : cause.text();
-  }
-  return result;
+  if (opened.ok()) return kDtlOk;
+  openFailures_[index] = opened.text().empty()
+                             ? "open failed with error " + std::to_string(opened.code())
+                             : opened.text();
+  return opened.code();
 }
 
 std::vector<DriverFailure> Library::OpenFailures() const {

@@ -15,14 +15,15 @@ namespace {
 
 constexpr std::string_view kPcapngSuffix = ".pcapng";
 
-std::string WriteFile(const std::string& path, const char* data, size_t size) {
+platform::Status WriteFile(const std::string& path, const char* data, size_t size) {
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out.write(data, static_cast<std::streamsize>(size));
   if (out) out.close();
-  if (out) return "";
+  if (out) return {};
   const int error = errno;
-  return "cannot write " + path + (error != 0 ? ": " + std::string(std::strerror(error)) : "");
+  return {platform::Layer::kFile, error,
+          "cannot write " + path + (error != 0 ? ": " + std::string(std::strerror(error)) : "")};
 }
 
 }  // namespace
@@ -36,21 +37,21 @@ TraceFileFormat TraceFileFormatFor(std::string_view path) {
   return capture ? TraceFileFormat::kPcapng : TraceFileFormat::kText;
 }
 
-TraceFileResult WriteTraceFile(const std::string& path, const CommTrace& trace) {
+platform::Result<SavedTrace> WriteTraceFile(const std::string& path, const CommTrace& trace) {
   const std::vector<TraceEntry> entries = trace.EntriesAfter(0);
-  TraceFileResult result;
   if (TraceFileFormatFor(path) == TraceFileFormat::kPcapng) {
     const PcapngCapture capture = BuildPcapng(
         entries, trace.driverNames(),
         trace.WallTimeOf(trace.start()).time_since_epoch() - trace.start().time_since_epoch());
-    result.leftOut = capture.leftOut;
-    result.error =
+    platform::Status written =
         WriteFile(path, reinterpret_cast<const char*>(capture.bytes.data()), capture.bytes.size());
-  } else {
-    const std::string text = TraceText(trace, entries);
-    result.error = WriteFile(path, text.data(), text.size());
+    if (!written.ok()) return written;
+    return SavedTrace{capture.leftOut};
   }
-  return result;
+  const std::string text = TraceText(trace, entries);
+  platform::Status written = WriteFile(path, text.data(), text.size());
+  if (!written.ok()) return written;
+  return SavedTrace{};
 }
 
 }  // namespace vesmer::dtl

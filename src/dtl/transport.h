@@ -47,12 +47,11 @@ class Transport {
   // Where a message to `station` leads, the same text in every program of this computer that
   // reaches that station; empty when only this program can reach it.
   virtual std::string StationKey(uint8_t /*station*/) const { return {}; }
-  // 0 when the driver's settings let it take messages, otherwise a DtlError code. Opening
-  // reaches for nothing: the connection or the device is made by the first message, and made
-  // again by a later one after it was lost or could not be made.
-  virtual int Open() = 0;
-  // Why the last Open failed; success when the driver cannot tell.
-  virtual platform::Status OpenFailure() const { return {}; }
+  // Success when the driver's settings let it take messages, otherwise why not, with a
+  // DtlError code (the text may be empty when the driver cannot tell). Opening reaches for
+  // nothing: the connection or the device is made by the first message, and made again by a
+  // later one after it was lost or could not be made.
+  virtual platform::Status Open() = 0;
   // The processor's network address, for a driver that reaches it over the network.
   virtual std::optional<NetworkPeer> NetworkAddress() const { return std::nullopt; }
   // True when the station byte of the destination record picks a node on the driver's wire;

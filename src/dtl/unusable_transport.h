@@ -17,8 +17,7 @@ class UnusableTransport final : public Transport {
       : name_(std::move(name)), reason_(std::move(reason)) {}
 
   std::string Name() const override { return name_; }
-  int Open() override { return kDtlDriverOpenFailed; }
-  platform::Status OpenFailure() const override {
+  platform::Status Open() override {
     return {platform::Layer::kDriver, kDtlDriverOpenFailed, reason_};
   }
   void Close() override {}

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace vesmer::factory {
+namespace {
+
+constexpr const char* kNoSuchField = "No such field";
+
+}  // namespace
 
 std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error,
                                     platform::Clock& clock, LockNotice notice) {
@@ -85,7 +90,7 @@ std::string LogDataset::Edit() {
 }
 
 std::string LogDataset::SetValue(int field, FieldValue value) {
-  if (field < 0 || field >= kLogFieldCount) return "No such field";
+  if (field < 0 || field >= kLogFieldCount) return kNoSuchField;
   if (state_ == State::kBrowse) {
     if (std::string error = current_ < 0 ? Insert() : Edit(); !error.empty()) return error;
   }
@@ -94,7 +99,7 @@ std::string LogDataset::SetValue(int field, FieldValue value) {
 }
 
 std::string LogDataset::SetField(int field, std::string_view text) {
-  if (field < 0 || field >= kLogFieldCount) return "No such field";
+  if (field < 0 || field >= kLogFieldCount) return kNoSuchField;
   FieldValue value;
   // Converted for the field as the table sizes it: a number that would not fit is refused
   // here, naming the field, before anything is posted.

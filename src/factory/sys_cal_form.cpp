@@ -24,9 +24,6 @@
 namespace vesmer::factory {
 namespace {
 
-// The longest result text, so that showing the results moves nothing.
-constexpr const char* kWidestResult = "Non-volatile memory error";
-
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
@@ -51,7 +48,8 @@ QLineEdit* NewEdit(const char* name, QWidget* parent) {
 QLabel* NewResultLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kWidestResult) + 8);
+  // As wide as the longest result, so that showing the results moves nothing.
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kNonVolatileError) + 8);
   QSizePolicy policy = label->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   label->setSizePolicy(policy);

@@ -20,16 +20,12 @@ namespace {
 namespace command = module::command;
 namespace mode = module::setpoint_mode;
 
-constexpr const char* kReading = "Reading            ";
-constexpr const char* kCommandInProgress = "Command in Progress";
 constexpr const char* kSysCalLow = "sys cal LOW          ";
 constexpr const char* kSysCalHigh = "sys cal HIGH          ";
 constexpr const char* kCurrentCalLow = "current cal LOW      ";
 constexpr const char* kCurrentCalHigh = "current cal HIGH          ";
-constexpr const char* kSavingParameters = "Saving Parameters   ";
 constexpr const char* kY4Ok = "Y4 OK";
 constexpr const char* kY4NotWorking = "Y4 not working!";
-constexpr const char* kNonVolatileError = "Non-volatile memory error";
 
 // The outputs settle and the card follows them for just over four seconds.
 constexpr int32_t kSettleTicks = 16;
@@ -73,7 +69,7 @@ void SysCalRun::Read() {
   SetButtonsEnabled(false);
   // Whatever it gives, the commands that follow find out.
   state().card.ReadHandshake();
-  SetPromptNow(kReading);
+  SetPromptNow(module::kReading);
   const module::CardAnswer serial = module::ReadSerialNumber(state());
   if (!serial.Answered()) {
     screen_.error = module::kCommunicationFailure;
@@ -98,7 +94,7 @@ void SysCalRun::Read() {
 
 void SysCalRun::Calibrate() {
   SetButtonsEnabled(false);
-  SetPromptNow(kCommandInProgress);
+  SetPromptNow(module::kCommandInProgress);
   SysCalResults& results = screen_.results;
   results.adcOffset.clear();
   results.adcGain.clear();
@@ -240,7 +236,7 @@ void SysCalRun::CheckLimits() {
 void SysCalRun::Save() {
   const platform::CalendarDate today = platform::LocalDate(context_.clock.WallNow());
   SetButtonsEnabled(false);
-  screen_.prompt = kSavingParameters;
+  screen_.prompt = module::kSavingParameters;
   screen_.error.clear();
   Update();
   module::ParameterBlock& block = state().block;

@@ -22,6 +22,9 @@ struct SysCalTexts {
   bool operator==(const SysCalTexts&) const = default;
 };
 
+// The longest text a result label shows.
+inline constexpr const char* kNonVolatileError = "Non-volatile memory error";
+
 // The texts of the six result labels.
 struct SysCalResults {
   std::string nonVolatile;

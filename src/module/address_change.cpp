@@ -9,10 +9,10 @@ void AddressChanged(RunState& state) {
 }
 
 bool ChangeConnection(RunState& state, const std::function<void()>& change) {
-  const settings::ConnectionSettings settings = state.link.settings;
-  const settings::AddressRecord destination = state.link.destination;
+  const settings::ConnectionSettings settings = state.settings();
+  const settings::AddressRecord destination = state.destination();
   change();
-  const bool changed = state.link.settings != settings || state.link.destination != destination;
+  const bool changed = state.settings() != settings || state.destination() != destination;
   if (changed) AddressChanged(state);
   return changed;
 }

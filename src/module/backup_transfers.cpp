@@ -26,10 +26,10 @@ CardStatus PlanRestore(RunState& state, const ParsedBackup& backup, bool withCar
   plan.cardSerial = serial.Int32(0);
   plan.otherCard = backup.origin && backup.origin->serialNumber != plan.cardSerial;
   const bool cardOwn = withCardOwnFields || !plan.otherCard;
-  plan.target = RestoredImage(state.image, *backup.image, cardOwn);
+  plan.target = RestoredImage(state.image, backup.image, cardOwn);
   plan.changes = CompareWithBackup(state.image, plan.target);
   if (!cardOwn) {
-    const ParameterImage everything = RestoredImage(state.image, *backup.image, true);
+    const ParameterImage everything = RestoredImage(state.image, backup.image, true);
     for (const std::string& name : DifferingFieldNames(plan.target, everything, kRestoredBytes)) {
       plan.keptCardOwn.push_back(name);
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "module/command_catalogue.h"
+#include "module/run_state_link.h"
 #include "module/weight_record.h"
 
 namespace vesmer::module {
@@ -38,7 +39,7 @@ CardStatus ReadParameterImage(RunState& state, ParameterImage& image) {
 
 CardStatus ReadParameterBlock(RunState& state) {
   ParameterImage received{};
-  const CardAddress from = AddressInUse(state.link);
+  const CardAddress from = AddressInUse(LinkOf(state));
   if (const CardStatus result = ReadParameterImage(state, received); !result.ok()) {
     state.parameterReadFailed = true;
     return result;

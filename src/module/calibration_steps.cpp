@@ -7,6 +7,7 @@
 #include "module/command_catalogue.h"
 #include "module/page_writes.h"
 #include "module/parameter_block.h"
+#include "module/run_state_link.h"
 
 namespace vesmer::module {
 namespace {
@@ -85,7 +86,7 @@ StepOutcome CalibrationSteps::Soft(float typedCapacity, float typedSensitivity) 
 }
 
 std::optional<CardStatus> CalibrationSteps::ReadWeightBetweenSteps() {
-  if (running_ || state_.link.transaction.Busy() || state_.link.wait.Open()) return std::nullopt;
+  if (running_ || state_.Busy() || state_.WaitOpen()) return std::nullopt;
   return ReadWeightRecord(state_);
 }
 
@@ -104,7 +105,7 @@ StepOutcome CalibrationSteps::Step(CalibrationStep step) {
   }
   // A hard step is pending from here on, even when its command then fails to reach the card.
   if (IsHard(step)) pending_ = true;
-  calibratedAt_ = AddressInUse(state_.link);
+  calibratedAt_ = AddressInUse(LinkOf(state_));
   const CardAnswer answer = state_.card.Run({.code = CommandOf(step)});
   // A span step that did not go through leaves the low step's zero under the old slope; any
   // step the card then carries out replaces that half calibration.
@@ -159,7 +160,7 @@ CardStatus CalibrationSteps::SaveCalibration() {
 
 std::optional<CardStatus> CalibrationSteps::ReadAfterSave() {
   pending_ = false;
-  if (state_.link.settings.RemoteUnit != 0) {
+  if (state_.settings().RemoteUnit != 0) {
     state_.parametersRead = false;
     return std::nullopt;
   }
@@ -189,7 +190,7 @@ CardStatus CalibrationSteps::ReadAfterRestore() {
 // The save stamps the calibration's date into the card, the restore takes a card's old
 // calibration back: either belongs to the card that was calibrated, and to no other.
 std::optional<CardStatus> CalibrationSteps::Elsewhere() const {
-  const CardAddress now = AddressInUse(state_.link);
+  const CardAddress now = AddressInUse(LinkOf(state_));
   if (!pending_ || now == calibratedAt_) return std::nullopt;
   return ElsewhereRefusal("calibration made at", calibratedAt_, now);
 }

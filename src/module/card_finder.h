@@ -29,14 +29,14 @@ struct SlotProbe {
 // the settings choose; the connection settings are put back afterwards.
 template <typename Fn>
 auto OverModuleFiles(RunState& state, int slot, Fn&& fn) {
-  const settings::ConnectionSettings configured = state.link.settings;
-  state.link.settings.Slot = slot;
-  state.link.settings.USEN7 = 0;
-  state.link.settings.RemoteUnit = 0;
+  const settings::ConnectionSettings configured = state.settings();
+  state.settings().Slot = slot;
+  state.settings().USEN7 = 0;
+  state.settings().RemoteUnit = 0;
   struct PutBack {
     RunState& state;
     const settings::ConnectionSettings& configured;
-    ~PutBack() { state.link.settings = configured; }
+    ~PutBack() { state.settings() = configured; }
   } putBack{state, configured};
   return fn();
 }

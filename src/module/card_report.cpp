@@ -5,6 +5,7 @@
 #include "module/diagnostics.h"
 #include "module/history_log.h"
 #include "module/messages.h"
+#include "module/run_state_link.h"
 
 namespace vesmer::module {
 namespace {
@@ -42,7 +43,7 @@ void Inspect(const RunState& state, const MeasurementSet& set, CardReport& repor
 }  // namespace
 
 std::string ConnectionText(const RunState& state) {
-  const link::LinkStack& link = state.link;
+  const link::LinkStack& link = LinkOf(state);
   const settings::ConnectionSettings& s = link.settings;
   std::string text;
   if (link.destination.Type() == settings::AddressRecord::kDriverAndStation) {

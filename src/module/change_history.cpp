@@ -12,6 +12,7 @@
 #include "module/card_address.h"
 #include "module/field_text.h"
 #include "module/parameter_backup.h"
+#include "module/run_state_link.h"
 #include "module/weight_trend.h"
 
 namespace vesmer::module {
@@ -72,15 +73,17 @@ HistoryRecord ChangedFields(const ParameterImage& before, const ParameterImage& 
                             size_t end) {
   HistoryRecord changes = HistoryRecord::array();
   for (const FieldDifference& d : DifferingFields(before, after, end)) {
-    changes.push_back(
-        {{"field", d.name}, {"from", WithUnit(d.card, d.unit)}, {"to", WithUnit(d.file, d.unit)}});
+    changes.push_back({{"field", d.name},
+                       {"label", d.label},
+                       {"from", WithUnit(d.card, d.unit)},
+                       {"to", WithUnit(d.file, d.unit)}});
   }
   return changes;
 }
 
 HistoryRecord ChangeContext(RunState& state) {
-  const auto now = state.link.timers.clock().WallNow();
-  const CardAddress address = AddressInUse(state.link);
+  const auto now = LinkOf(state).timers.clock().WallNow();
+  const CardAddress address = AddressInUse(LinkOf(state));
   if (!state.historyCardSerial || state.historyCardAddress != address) {
     const CardAnswer serial = ReadSerialNumber(state);
     state.historyCardSerial.reset();
@@ -132,7 +135,7 @@ CardChange::CardChange(RunState& state, std::string kind, HistoryRecord details)
   if (state_.history == nullptr) return;
   context_ = ChangeContext(state_);
   HistoryRecord record = context_;
-  id_ = NewChangeId(state_.link.timers.clock().WallNow());
+  id_ = NewChangeId(LinkOf(state_).timers.clock().WallNow());
   record["kind"] = kind_;
   record["phase"] = "about to change";
   record["change"] = id_;
@@ -154,7 +157,7 @@ void CardChange::Finish(const CardStatus& status, int16_t resultCode, HistoryRec
   if (!recording_) return;
   recording_ = false;
   HistoryRecord record = context_;
-  const auto now = state_.link.timers.clock().WallNow();
+  const auto now = LinkOf(state_).timers.clock().WallNow();
   record["time"] = IsoUtcTime(now);
   record["localTime"] = IsoLocalTime(now);
   record["kind"] = kind_;

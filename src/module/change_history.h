@@ -24,9 +24,9 @@ inline constexpr const char* kTare = "tare";
 inline constexpr const char* kZero = "zero";
 }  // namespace change_kind
 
-// The fields in which `before` and `after` differ over their first `end` bytes, by the names
-// the pages show, each with its old and new value in the card's weight unit: an array of
-// {"field", "from", "to"}.
+// The fields in which `before` and `after` differ over their first `end` bytes, each by the
+// name its page shows and its name in the parameter block, with its old and new value in the
+// card's weight unit: an array of {"field", "param", "from", "to"}.
 HistoryRecord ChangedFields(const ParameterImage& before, const ParameterImage& after,
                             size_t end = kParameterImageSize);
 

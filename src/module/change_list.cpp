@@ -1,6 +1,9 @@
 #include "module/change_list.h"
 
+#include <utility>
+
 #include "module/change_history.h"
+#include "module/field_labels.h"
 
 namespace vesmer::module {
 namespace {
@@ -16,7 +19,11 @@ std::vector<FieldChange> Changes(const HistoryRecord& record, const char* key) {
   if (found == record.end() || !found->is_array()) return changes;
   for (const HistoryRecord& change : *found) {
     if (!change.is_object()) continue;
-    changes.push_back({Text(change, "field"), Text(change, "from"), Text(change, "to")});
+    std::string field = Text(change, "field");
+    std::string label = Text(change, "label");
+    if (label.empty()) label = FieldLabel(field);
+    changes.push_back(
+        {std::move(field), std::move(label), Text(change, "from"), Text(change, "to")});
   }
   return changes;
 }
@@ -39,6 +46,24 @@ std::vector<ChangeEntry> CollectChanges(const std::vector<HistoryLine>& lines) {
   for (const HistoryLine& line : lines) {
     const HistoryRecord& record = line.record;
     if (!record.is_object()) continue;
+    if (std::optional<RecordedWeightTest> test = ReadWeightTest(line)) {
+      ChangeEntry entry;
+      entry.line = entry.outcomeLine = line.number;
+      entry.kind = kWeightTestKind;
+      entry.step = test->phase;
+      entry.time = test->time;
+      entry.localTime = test->localTime;
+      entry.user = test->user;
+      entry.host = test->host;
+      entry.program = Text(record, "program");
+      entry.address = Text(record, "address");
+      entry.serial = test->serial;
+      entry.cardVersion = Text(record, "cardVersion");
+      entry.outcome = test->verdict;
+      entry.weightTest = std::move(test);
+      changes.push_back(std::move(entry));
+      continue;
+    }
     const std::string id = Text(record, "change");
     const std::string phase = Text(record, "phase");
     if (id.empty()) continue;
@@ -97,7 +122,7 @@ std::map<int32_t, ChangeCounters> CountChanges(const std::vector<ChangeEntry>& c
 std::optional<ChangeEntry> UnfinishedChange(const std::vector<ChangeEntry>& changes,
                                             int32_t serial) {
   for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
-    if (it->serial != serial) continue;
+    if (it->serial != serial || it->weightTest) continue;
     if (it->OutcomeKnown()) return std::nullopt;
     return *it;
   }

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "module/history_log.h"
+#include "module/weight_test_history.h"
 
 namespace vesmer::module {
 
 // One change as the history holds it: its "about to change" line joined with its outcome.
 struct FieldChange {
   std::string field;
+  std::string label;  // as the pages name it; records written before labels get it from field
   std::string from;
   std::string to;
 };
@@ -40,13 +42,16 @@ struct ChangeEntry {
   std::vector<FieldChange> changes;
   // The image before the change, in hexadecimal (change_history.h).
   std::string before;
+  // A weight test is listed among the changes, though it changes nothing: its phase ("as
+  // found", "as left") stands in `step`, its verdict in `outcome`, and its loads here.
+  std::optional<RecordedWeightTest> weightTest;
 
   bool OutcomeKnown() const { return outcomeLine != 0; }
 };
 
 inline constexpr const char* kOutcomeUnknown = "outcome unknown";
 
-// The changes in the order they began; lines that are no change record are passed over.
+// The changes and weight tests in the order they began; other lines are passed over.
 std::vector<ChangeEntry> CollectChanges(const std::vector<HistoryLine>& lines);
 
 // What indicators count: changes of the set-up (parameters, set points, restores, the factory
@@ -59,7 +64,7 @@ struct ChangeCounters {
 std::map<int32_t, ChangeCounters> CountChanges(const std::vector<ChangeEntry>& changes);
 
 // The last change of card `serial` whose outcome is unknown, if its card has had no change
-// recorded since.
+// recorded since; a weight test is no change.
 std::optional<ChangeEntry> UnfinishedChange(const std::vector<ChangeEntry>& changes,
                                             int32_t serial);
 

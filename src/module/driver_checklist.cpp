@@ -55,7 +55,7 @@ void CheckIdentity(Lines& lines, const dtl::NetworkPeer& peer) {
 // network driver the session line comes first, judged by how far the first read went.
 bool CheckConfiguredSlot(Lines& lines, RunState& state,
                          const std::optional<dtl::NetworkPeer>& peer) {
-  const int slot = state.link.settings.Slot;
+  const int slot = state.settings().Slot;
   const std::string where = " in slot " + std::to_string(slot);
   const SlotProbe probe = ProbeSlot(state, slot);
   if (peer) {
@@ -79,7 +79,7 @@ bool CheckConfiguredSlot(Lines& lines, RunState& state,
 }
 
 void CheckIntegerFileArea(Lines& lines, RunState& state) {
-  settings::ConnectionSettings& s = state.link.settings;
+  settings::ConnectionSettings& s = state.settings();
   const std::string area =
       "integer-file area N" + std::to_string(s.N7FILENUM) + ":" + std::to_string(s.N7OFFSET);
   const int32_t remote = std::exchange(s.RemoteUnit, 0);
@@ -94,9 +94,9 @@ DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlot
                          const CheckListener& listener) {
   DriverChecks checks;
   Lines lines(checks, listener);
-  const settings::AddressRecord& record = state.link.destination;
+  const settings::AddressRecord& record = state.destination();
   const int32_t index = record.DriverIndex();
-  if (!state.link.session.IsOpen()) {
+  if (!state.LinkOpen()) {
     for (const std::string& failure : drivers::DriverOpenFailures(library)) {
       lines.Add("driver", false, "driver " + failure);
     }
@@ -109,7 +109,7 @@ DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlot
     return checks;
   }
   const dtl::Transport& driver = library.driver(static_cast<size_t>(index));
-  if (state.link.session.DestinationDriverFailed()) {
+  if (state.DestinationDriverFailed()) {
     lines.Add("driver", false,
               "driver " + driver.Name() + ": " + library.OpenFailureOf(static_cast<size_t>(index)));
     return checks;
@@ -118,7 +118,7 @@ DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlot
 
   checks.cardAnswered = CheckConfiguredSlot(lines, state, driver.NetworkAddress());
   if (!checks.cardAnswered && searchSlots) {
-    checks.foundSlot = FindCardSlot(state, state.link.settings.Slot);
+    checks.foundSlot = FindCardSlot(state, state.settings().Slot);
     if (checks.foundSlot) {
       lines.Add(kSearchCheck, true, "card found in slot " + std::to_string(*checks.foundSlot));
     } else {
@@ -127,7 +127,7 @@ DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlot
                     std::to_string(kLastSearchedSlot));
     }
   }
-  if (state.link.settings.USEN7 != 0) CheckIntegerFileArea(lines, state);
+  if (state.settings().USEN7 != 0) CheckIntegerFileArea(lines, state);
   return checks;
 }
 
@@ -139,13 +139,13 @@ DriverChecks CheckDriverSection(const settings::IniSection& section,
   DriverChecks checks;
   {
     RunState state(*setup.library, timers);
-    state.link.settings = settings;
-    state.link.settings.DriverIndex = 0;
-    state.link.settings.DTSAFILEUSE = 0;
-    settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
-    state.link.session.OpenLinkSession();
+    state.settings() = settings;
+    state.settings().DriverIndex = 0;
+    state.settings().DTSAFILEUSE = 0;
+    settings::BuildAddressFromSettings(state.settings(), state.destination());
+    state.OpenLinkSession();
     checks = CheckDriver(state, *setup.library, false, listener);
-    state.link.session.CloseLinkSession();
+    state.CloseLinkSession();
   }
   return checks;
 }

@@ -56,8 +56,8 @@ std::string DefaultValue(DriverKind kind, std::string_view key) {
 
 std::string FieldError(DriverKind kind, std::string_view key, std::string_view value) {
   return kind == DriverKind::kEthernet
-             ? dtl::EthernetValueError(key, platform::TrimmedBlanks(value))
-             : dtl::Df1ValueError(key, platform::TrimmedBlanks(value));
+             ? dtl::CheckEthernetValue(key, platform::TrimmedBlanks(value)).text()
+             : dtl::CheckDf1Value(key, platform::TrimmedBlanks(value)).text();
 }
 
 const std::string& DriverDraft::Value(std::string_view key) const {

@@ -109,6 +109,11 @@ constexpr FieldHelp kHelp[] = {
      "Drop the new calibration and go back to the old one",
      "Has the card restore the calibration values it held before the last step. Enabled "
      "after a calibration step; Esc presses it."},
+    {"CalibrateSheet", "TestWeights", "",
+     "Test the scale with known weights",
+     "Steps through zero, increasing and decreasing loads, repeatability and eccentricity, "
+     "judging each stable reading against the maximum permissible error. A test before a "
+     "calibration is kept in the change history as found, one after it as left."},
 
     // Parameters
     {"ParamSheet", "tareweightedit", "tareWeight",

@@ -48,7 +48,7 @@ void LinkStatus::Heard(const platform::Status& status) {
 }
 
 std::string LinkStatus::Driver() const {
-  const int32_t index = state_.link.settings.DriverIndex;
+  const int32_t index = state_.settings().DriverIndex;
   if (index < 0 || static_cast<size_t>(index) >= library_.DriverCount()) {
     return "no driver " + std::to_string(index);
   }
@@ -59,17 +59,17 @@ std::string LinkStatus::Driver() const {
   // Over a serial line the station picks the node; over ethernet the host is the address.
   if (driver.StationPicksNode()) {
     const std::optional<uint8_t> node =
-        dtl::OctalStationToNode(static_cast<uint8_t>(state_.link.settings.Station));
-    const std::string station = std::to_string(state_.link.settings.Station);
+        dtl::OctalStationToNode(static_cast<uint8_t>(state_.settings().Station));
+    const std::string station = std::to_string(state_.settings().Station);
     text += node ? " node " + std::to_string(*node) : " no node for station " + station;
   }
   return text;
 }
 
-std::string LinkStatus::Slot() const { return "slot " + std::to_string(state_.link.settings.Slot); }
+std::string LinkStatus::Slot() const { return "slot " + std::to_string(state_.settings().Slot); }
 
 std::string LinkStatus::Variant() const {
-  const settings::ConnectionSettings& s = state_.link.settings;
+  const settings::ConnectionSettings& s = state_.settings();
   const std::string area = "N" + std::to_string(s.N7FILENUM) + ":" + std::to_string(s.N7OFFSET);
   if (s.RemoteUnit != 0) return "remote " + area;
   if (s.USEN7 != 0) return "integer file " + area;
@@ -77,7 +77,7 @@ std::string LinkStatus::Variant() const {
 }
 
 std::string LinkStatus::State() const {
-  if (!state_.link.session.IsOpen() || state_.link.session.DestinationDriverFailed()) {
+  if (!state_.LinkOpen() || state_.DestinationDriverFailed()) {
     return "not opened";
   }
   if (failingSince_) return "failing since " + TimeOfDay(*failingSince_);

@@ -9,6 +9,7 @@
 #include "module/change_history.h"
 #include "module/command_catalogue.h"
 #include "module/messages.h"
+#include "module/run_state_link.h"
 
 namespace vesmer::module {
 namespace {
@@ -34,7 +35,7 @@ std::optional<CardStatus> WriteRefusal(RunState& state) {
     return kBlockNotReadWhole;
   }
   // One card's values never go to another: what commands reach now may be another card.
-  if (const CardAddress now = AddressInUse(state.link); now != state.blockAddress) {
+  if (const CardAddress now = AddressInUse(LinkOf(state)); now != state.blockAddress) {
     const CardStatus refused =
         ElsewhereRefusal("parameter block read from", state.blockAddress, now);
     AddressChanged(state);

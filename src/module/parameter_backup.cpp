@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "module/field_labels.h"
 #include "module/field_ranges.h"
 #include "module/field_text.h"
 #include "module/sha256.h"
@@ -45,7 +46,9 @@ std::optional<ParameterImage> ImageFromHex(std::string_view hex) {
   return image;
 }
 
-ParsedBackup Refused(std::string error) { return {std::nullopt, std::nullopt, std::move(error)}; }
+platform::Status Refused(std::string reason) {
+  return {platform::Layer::kFile, 0, std::move(reason)};
+}
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -105,16 +108,15 @@ std::optional<std::map<std::string, std::string>> HeaderValues(std::string_view 
 }
 
 // The origin of the header line (line 2), its checksum checked over `lines`.
-std::optional<BackupOrigin> ParseOrigin(std::vector<std::string> lines, std::string& error) {
+platform::Result<BackupOrigin> ParseOrigin(std::vector<std::string> lines) {
   if (lines.size() < 2 || !lines[1].starts_with(kOriginKey)) {
-    error = "line 2: no header line";
-    return std::nullopt;
+    return Refused("line 2: no header line");
   }
   std::string& header = lines[1];
   const size_t at = header.rfind(kChecksumKey);
   if (at == std::string::npos || header.size() != at + kChecksumKey.size() + kChecksumDigits) {
-    error = "line 2: the header has no checksum (sha256= and 64 hexadecimal digits at its end)";
-    return std::nullopt;
+    return Refused(
+        "line 2: the header has no checksum (sha256= and 64 hexadecimal digits at its end)");
   }
   const std::string checksum = header.substr(at + kChecksumKey.size());
   header.erase(at);
@@ -122,8 +124,7 @@ std::optional<BackupOrigin> ParseOrigin(std::vector<std::string> lines, std::str
   std::ranges::transform(lowered, lowered.begin(),
                          [](char c) { return c >= 'A' && c <= 'F' ? char(c - 'A' + 'a') : c; });
   if (Sha256Hex(Joined(lines)) != lowered) {
-    error = "damaged: its content does not match its checksum";
-    return std::nullopt;
+    return Refused("damaged: its content does not match its checksum");
   }
   const auto values = HeaderValues(std::string_view(header).substr(kOriginKey.size()));
   BackupOrigin origin;
@@ -138,14 +139,12 @@ std::optional<BackupOrigin> ParseOrigin(std::vector<std::string> lines, std::str
   if (!take("time", origin.time) || !take("program", origin.program) ||
       !take("serial", serial) || !take("version", origin.cardVersion) ||
       !take("connection", origin.connection)) {
-    error = "line 2: the header needs time, program, serial, version and connection";
-    return std::nullopt;
+    return Refused("line 2: the header needs time, program, serial, version and connection");
   }
   const auto [end, problem] =
       std::from_chars(serial.data(), serial.data() + serial.size(), origin.serialNumber);
   if (problem != std::errc() || end != serial.data() + serial.size()) {
-    error = "line 2: the serial number \"" + serial + "\" is not a whole number";
-    return std::nullopt;
+    return Refused("line 2: the serial number \"" + serial + "\" is not a whole number");
   }
   return origin;
 }
@@ -186,7 +185,7 @@ std::string BackupText(const ParameterImage& image, const BackupOrigin& origin) 
   return Joined(lines);
 }
 
-ParsedBackup ParseBackup(const std::string& text) {
+platform::Result<ParsedBackup> ParseBackup(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
   const bool first = !lines.empty() && lines[0] == kFirstBackupHeader;
   if (lines.empty() || (!first && lines[0] != kBackupHeader)) {
@@ -195,9 +194,9 @@ ParsedBackup ParseBackup(const std::string& text) {
   }
   std::optional<BackupOrigin> origin;
   if (!first) {
-    std::string error;
-    origin = ParseOrigin(lines, error);
-    if (!origin) return Refused(error);
+    platform::Result<BackupOrigin> header = ParseOrigin(lines);
+    if (!header.ok()) return header.status();
+    origin = std::move(header).value();
   }
   std::optional<ParameterImage> image;
   for (size_t i = first ? 1 : 2; i < lines.size(); ++i) {
@@ -220,7 +219,7 @@ ParsedBackup ParseBackup(const std::string& text) {
   ParameterBlock block;
   WireToMemory(*image, block);
   if (const auto out = FieldsOutOfRange(block); !out.empty()) return Refused(OutOfRangeError(out));
-  return {image, origin, ""};
+  return ParsedBackup{*image, origin};
 }
 
 std::span<const std::string_view> CardOwnFields() { return kCardOwnFields; }
@@ -257,7 +256,8 @@ std::vector<FieldDifference> DifferingFields(const ParameterImage& card,
     const size_t first = field.offset, last = field.offset + field.size;
     if (last > end) continue;
     if (std::equal(card.begin() + first, card.begin() + last, other.begin() + first)) continue;
-    differences.push_back({cardTexts[i].name, Trimmed(cardTexts[i].value),
+    differences.push_back({cardTexts[i].name, FieldLabel(cardTexts[i].name),
+                           Trimmed(cardTexts[i].value),
                            Trimmed(otherTexts[i].value), cardTexts[i].unit});
   }
   return differences;

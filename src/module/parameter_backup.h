@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "module/parameter_block.h"
+#include "platform/result.h"
 
 namespace vesmer::module {
 
@@ -38,13 +39,13 @@ struct BackupOrigin {
 std::string BackupText(const ParameterImage& image, const BackupOrigin& origin);
 
 struct ParsedBackup {
-  std::optional<ParameterImage> image;
+  ParameterImage image;
   std::optional<BackupOrigin> origin;  // none for a file of the first format
-  std::string error;                   // why the text is not a backup, when image is empty
 };
 
-// Also refuses, naming them, the fields of the restored part whose values no page takes.
-ParsedBackup ParseBackup(const std::string& text);
+// Refused, saying why, when the text is not a backup; also refuses, naming them, the fields of
+// the restored part whose values no page takes.
+platform::Result<ParsedBackup> ParseBackup(const std::string& text);
 
 // A restore writes what the pages write: everything but the factory part.
 inline constexpr size_t kRestoredBytes = kFactoryPartOffset;
@@ -64,6 +65,7 @@ ParameterImage RestoredImage(const ParameterImage& card, const ParameterImage& b
 // shown in the card's weight unit, so that they compare at a glance.
 struct FieldDifference {
   std::string name;
+  std::string label;  // as the pages name the field (field_labels.h)
   std::string card;
   std::string file;
   std::string unit;  // empty for fields that are no weight

@@ -84,7 +84,7 @@ platform::Clock::Duration Recorder::elapsed() const { return clock_.Now() - star
 bool Recorder::OpenHour(platform::Clock::WallTime now) {
   const std::string hour = HourStamp(now);
   if (hour == hour_) return true;
-  CloseFiles();
+  if (!CloseFiles(true)) return false;
   hour_ = hour;
   // A program before this one may have written this hour: this one takes the next number.
   std::string stem = hour;
@@ -101,7 +101,8 @@ bool Recorder::OpenHour(platform::Clock::WallTime now) {
       return false;
     }
   }
-  return Append(events_, kEventsHeader) && Append(weights_, TrendCsvHeader());
+  weightsSyncedAt_ = clock_.Now();
+  return Append(events_, kEventsHeader) && Append(weights_, TrendCsvHeader()) && SyncFolder();
 }
 
 bool Recorder::MakeRoom(uint64_t bytes) {
@@ -142,9 +143,27 @@ bool Recorder::Append(File& file, const std::string& line) {
   return true;
 }
 
+bool Recorder::Sync(const File& file) {
+  if (settings_.syncFile(file.fd) == 0) return true;
+  Fail(SystemError("cannot write " + Path(settings_.folder, file.name) + " to the disk", errno));
+  return false;
+}
+
+// New and renamed files stay in the folder through a power loss only once the folder is synced.
+bool Recorder::SyncFolder() {
+  const File folder{".", ::open(settings_.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (folder.fd < 0) {
+    Fail(SystemError("cannot open " + settings_.folder, errno));
+    return false;
+  }
+  const bool synced = Sync(folder);
+  ::close(folder.fd);
+  return synced;
+}
+
 bool Recorder::WriteEvent(platform::Clock::WallTime now, const std::string& event,
                           const std::string& detail) {
-  return OpenHour(now) && Append(events_, EventLine(now, event, detail));
+  return OpenHour(now) && Append(events_, EventLine(now, event, detail)) && Sync(events_);
 }
 
 void Recorder::Poll(const WeightRecord& record) {
@@ -173,6 +192,10 @@ void Recorder::Poll(const WeightRecord& record) {
   relays_ = relays;
   const TrendSample sample = TrendSampleOf(record, now);
   if (!OpenHour(now) || !Append(weights_, TrendCsvRow(sample))) return;
+  if (clock_.Now() - weightsSyncedAt_ >= settings_.weightSyncPeriod) {
+    if (!Sync(weights_)) return;
+    weightsSyncedAt_ = clock_.Now();
+  }
   builder_.Row(sample);
 }
 
@@ -225,7 +248,7 @@ void Recorder::WriteCapture() {
     Fail(SystemError("cannot create " + part, errno));
     return;
   }
-  const bool written = Append(file, bytes);
+  const bool written = Append(file, bytes) && Sync(file);
   ::close(file.fd);
   std::error_code error;
   if (written) fs::rename(part, Path(settings_.folder, name), error);
@@ -234,6 +257,7 @@ void Recorder::WriteCapture() {
     if (written) Fail("cannot rename " + part);
     return;
   }
+  if (!SyncFolder()) return;
   ++captures_;
 }
 
@@ -243,7 +267,7 @@ void Recorder::Stop(const std::string& why) {
   const auto now = clock_.WallNow();
   if (!WriteEvent(now, kEventStop, why)) return;
   builder_.Stop(now);
-  CloseFiles();
+  if (!CloseFiles(true)) return;
   recording_ = false;
 }
 
@@ -252,16 +276,19 @@ void Recorder::Fail(const std::string& error) {
   recording_ = false;
   pending_.reset();
   // The summary ends at the last line the files hold, as a reading of the folder would.
-  CloseFiles();
+  CloseFiles(false);
   hour_.clear();
 }
 
-void Recorder::CloseFiles() {
+bool Recorder::CloseFiles(bool sync) {
   for (File* file : {&weights_, &events_}) {
-    if (file->fd >= 0) ::close(file->fd);
+    if (file->fd < 0) continue;
+    if (sync && !Sync(*file)) return false;  // the failure closed them
+    ::close(file->fd);
     file->fd = -1;
     file->name.clear();
   }
+  return true;
 }
 
 }  // namespace vesmer::module

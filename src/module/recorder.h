@@ -22,11 +22,16 @@ struct RecorderSettings {
   // The frames kept of each failure: this long before it and after it.
   platform::Clock::Duration captureWindow = std::chrono::seconds(5);
   std::function<int(const std::string& path)> openFile = OpenNewFile;
+  // Puts a file's or a folder's writes on the disk; 0, or -1 with errno.
+  std::function<int(int fd)> syncFile = ::fsync;
+  // A power loss takes at most this much of the weight rows; the events go to the disk each.
+  platform::Clock::Duration weightSyncPeriod = std::chrono::minutes(1);
 };
 
 // Writes every poll of the weight record to a recording folder (see recording_files.h) as it
 // comes. Each line goes to the file whole in one write, so a program killed at any moment leaves
-// at most its last line cut off. When the folder reaches its cap the oldest files go; when a
+// at most its last line cut off; every event, every capture and each hour's files when they
+// close are on the disk before the recorder goes on, the weight rows at least once a period. When the folder reaches its cap the oldest files go; when a
 // write fails or nothing is left to remove, the recording stops and says why, and the caller
 // goes on polling.
 class Recorder {
@@ -69,12 +74,15 @@ class Recorder {
 
   bool OpenHour(platform::Clock::WallTime now);
   bool Append(File& file, const std::string& line);
+  bool Sync(const File& file);
+  bool SyncFolder();
   bool MakeRoom(uint64_t bytes);
   void WriteCapture();
   bool WriteEvent(platform::Clock::WallTime now, const std::string& event,
                   const std::string& detail);
   void Fail(const std::string& error);
-  void CloseFiles();
+  // `sync`: the files' writes go to the disk first.
+  bool CloseFiles(bool sync);
 
   platform::Clock& clock_;
   const dtl::CommTrace* trace_;
@@ -87,6 +95,7 @@ class Recorder {
   File events_;
   uint64_t used_ = 0;
   platform::Clock::TimePoint startedAt_{};
+  platform::Clock::TimePoint weightsSyncedAt_{};
   int64_t failedInRow_ = 0;
   std::optional<uint16_t> relays_;
   std::optional<PendingCapture> pending_;

@@ -10,6 +10,7 @@
 
 #include "module/diagnostics.h"
 #include "module/field_text.h"
+#include "module/messages.h"
 #include "module/number_format.h"
 #include "platform/clock.h"
 
@@ -30,22 +31,18 @@ struct ModeTest {
   uint16_t bit;
   const char* text;
 };
-constexpr const char* kAbove = "Trigger when weight is above setpoint Value";
-constexpr const char* kBelow = "Trigger when weight is below setpoint Value";
-constexpr const char* kHigh = "Force output high";
-constexpr const char* kLow = "Force output low";
-constexpr const char* kOnError = "Trigger on Excitation error";
-constexpr const char* kOnGood = "Trigger on not Excitation error";
 constexpr std::array<std::array<ModeTest, 5>, 2> kModeOrders{{
-    {{{0x20, kHigh}, {0x10, kLow}, {0x40, kOnError}, {0x80, kOnGood}, {0x08, kBelow}}},
-    {{{0x20, kHigh}, {0x10, kLow}, {0x08, kBelow}, {0x40, kOnError}, {0x80, kOnGood}}},
+    {{{0x20, kForceHigh}, {0x10, kForceLow}, {0x40, kTriggerOnError}, {0x80, kTriggerOnGood},
+      {0x08, kTriggerBelow}}},
+    {{{0x20, kForceHigh}, {0x10, kForceLow}, {0x08, kTriggerBelow}, {0x40, kTriggerOnError},
+      {0x80, kTriggerOnGood}}},
 }};
 
 std::string ModeText(uint16_t word, size_t index) {
   for (const ModeTest& test : kModeOrders[index]) {
     if (word & test.bit) return test.text;
   }
-  return kAbove;
+  return kTriggerAbove;
 }
 
 std::string ValueUnitText(uint16_t word) {
@@ -61,7 +58,7 @@ std::string LastCalText(int16_t type) {
     case 1: return "Y4";
     case 2: return "Soft";
     case 3: return "Button";
-    default: return "No Calibration has ever been done";
+    default: return kNoCalibrationDone;
   }
 }
 

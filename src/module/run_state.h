@@ -18,38 +18,47 @@
 namespace vesmer::module {
 
 class HistoryLog;
+struct RunStateLink;
 
 // Everything the program knows about its card for the whole run, shared by every page and by
 // the command-line tool: the link with its settings and clocks and the card's commands through
 // it, the parameter block and the image last exchanged, the weight record, the version and the
-// read flags.
+// read flags. The link itself is module's own (run_state_link.h).
 struct RunState {
-  RunState(dtl::DtlApi& dtl, platform::TimerQueue& timers) : link(dtl, timers), card(link) {}
+  RunState(dtl::DtlApi& dtl, platform::TimerQueue& timers) : link_(dtl, timers), card(link_) {}
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
 
   // What the pages and the command-line tool reach of the link: where commands go, the
   // session's driver table, the busy flag, the tick clock, and where progress and waits show.
-  settings::ConnectionSettings& settings() { return link.settings; }
-  const settings::ConnectionSettings& settings() const { return link.settings; }
-  settings::AddressRecord& destination() { return link.destination; }
-  const settings::AddressRecord& destination() const { return link.destination; }
-  int OpenLinkSession() { return link.session.OpenLinkSession(); }
-  void CloseLinkSession() { link.session.CloseLinkSession(); }
-  bool LinkOpen() const { return link.session.IsOpen(); }
-  bool DestinationDriverFailed() const { return link.session.DestinationDriverFailed(); }
-  int32_t DriverCount() const { return link.session.DriverCount(); }
-  std::string DriverName(int index) const { return link.session.DriverName(index); }
-  void ClearBusyFlag() { link.transaction.ClearBusyFlag(); }
+  settings::ConnectionSettings& settings() { return link_.settings; }
+  const settings::ConnectionSettings& settings() const { return link_.settings; }
+  settings::AddressRecord& destination() { return link_.destination; }
+  const settings::AddressRecord& destination() const { return link_.destination; }
+  int OpenLinkSession() { return link_.session.OpenLinkSession(); }
+  void CloseLinkSession() { link_.session.CloseLinkSession(); }
+  bool LinkOpen() const { return link_.session.IsOpen(); }
+  bool DestinationDriverFailed() const { return link_.session.DestinationDriverFailed(); }
+  int32_t DriverCount() const { return link_.session.DriverCount(); }
+  std::string DriverName(int index) const { return link_.session.DriverName(index); }
+  // Messages handed to the library since the program started.
+  uint64_t MessagesSent() const { return link_.session.MessagesSent(); }
+  bool Busy() const { return link_.transaction.Busy(); }
+  void ClearBusyFlag() { link_.transaction.ClearBusyFlag(); }
+  int32_t Ticks() const { return link_.ticks.Now(); }
   // Returns once the tick clock has passed its value at the call plus n.
-  void WaitTicks(int32_t n) { link.transaction.WaitTicks(n); }
-  void AttachProgressDisplay(ProgressDisplay* display) { link.progress.AttachDisplay(display); }
-  WaitWatch& waitWatch() { return link.wait; }
-  bool WaitOpen() const { return link.wait.Open(); }
+  void WaitTicks(int32_t n) { link_.transaction.WaitTicks(n); }
+  void AttachProgressDisplay(ProgressDisplay* display) { link_.progress.AttachDisplay(display); }
+  WaitWatch& waitWatch() { return link_.wait; }
+  bool WaitOpen() const { return link_.wait.Open(); }
   // The timer that advances the tick clock.
-  platform::TimerQueue::TimerId tickTimer() const { return link.timer1; }
+  platform::TimerQueue::TimerId tickTimer() const { return link_.timer1; }
 
-  link::LinkStack link;
+ private:
+  friend struct RunStateLink;
+  link::LinkStack link_;
+
+ public:
   Card card;
   ParameterBlock block;
   ParameterImage image{};

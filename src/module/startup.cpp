@@ -11,31 +11,31 @@ std::vector<std::string> StartUp(RunState& state, const settings::SettingsFile& 
   state.parametersRead = false;
   state.weightUnitFactor = kPoundFactor;
   std::string stationFileProblem;
-  settings::ReadStationAddressFile(dtsaPath, state.link.destination, &stationFileProblem);
-  std::vector<std::string> problems = settingsFile.LoadSettings(state.link.settings);
-  if (adjust) adjust(state.link.settings);
-  if (state.link.settings.DTSAFILEUSE == 0) {
-    settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
+  settings::ReadStationAddressFile(dtsaPath, state.destination(), &stationFileProblem);
+  std::vector<std::string> problems = settingsFile.LoadSettings(state.settings());
+  if (adjust) adjust(state.settings());
+  if (state.settings().DTSAFILEUSE == 0) {
+    settings::BuildAddressFromSettings(state.settings(), state.destination());
   } else if (!stationFileProblem.empty()) {
     problems.push_back(stationFileProblem);
   }
   if (openLink) {
     openLink();
   } else {
-    state.link.session.OpenLinkSession();
+    state.OpenLinkSession();
   }
   return problems;
 }
 
 void ReopenLink(RunState& state, const std::function<void()>& rebuildDrivers) {
-  state.link.session.CloseLinkSession();
+  state.CloseLinkSession();
   if (rebuildDrivers) rebuildDrivers();
-  state.link.session.OpenLinkSession();
+  state.OpenLinkSession();
   AddressChanged(state);
 }
 
 std::string FirstContact(RunState& state) {
-  if (!state.link.session.IsOpen() || state.link.session.DestinationDriverFailed()) {
+  if (!state.LinkOpen() || state.DestinationDriverFailed()) {
     return kLinkNotOpenMessage;
   }
   return state.card.ReadHandshake().ok() ? "" : kCommunicationFailure;

@@ -113,21 +113,23 @@ std::vector<TestStep> PlanSteps(const TestSetup& setup) {
   return steps;
 }
 
-std::string StepInstruction(const TestStep& step, const std::string& unit) {
+std::string StepInstruction(const TestStep& step, const std::string& unit,
+                            const std::string& then) {
   const std::string weight = FixedText(step.load, 3) + " " + unit;
+  const std::string next = ", then " + then;
   switch (step.kind) {
     case StepKind::kZero:
-      return "Empty the scale, then press Enter";
+      return "Empty the scale" + next;
     case StepKind::kIncreasing:
     case StepKind::kDecreasing:
-      if (step.load == 0) return "Empty the scale, then press Enter";
-      return "Place " + weight + ", then press Enter";
+      if (step.load == 0) return "Empty the scale" + next;
+      return "Place " + weight + next;
     case StepKind::kRepeatability:
       return "Remove the load and place " + weight + " again (loading " +
-             std::to_string(step.number) + " of 3), then press Enter";
+             std::to_string(step.number) + " of 3)" + next;
     case StepKind::kEccentricity:
       return "Place " + weight + " over load sensor " + std::to_string(step.number) +
-             ", then press Enter";
+             next;
   }
   return "";
 }

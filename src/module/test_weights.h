@@ -66,8 +66,10 @@ struct TestStep {
 // then the eccentricity positions.
 std::vector<TestStep> PlanSteps(const TestSetup& setup);
 
-// What the operator is asked to do for `step`; `unit` is "lbs" or "kgs".
-std::string StepInstruction(const TestStep& step, const std::string& unit);
+// What the operator is asked to do for `step`, ending in how to go on (`then`, "press Enter");
+// `unit` is "lbs" or "kgs".
+std::string StepInstruction(const TestStep& step, const std::string& unit,
+                            const std::string& then);
 // The step's name in a results table ("zero", "increasing", ...).
 const char* StepKindName(StepKind kind);
 

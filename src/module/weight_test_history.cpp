@@ -1,8 +1,41 @@
 #include "module/weight_test_history.h"
 
+#include <cmath>
+
 #include "module/change_history.h"
+#include "module/number_format.h"
 
 namespace vesmer::module {
+namespace {
+
+std::string Text(const HistoryRecord& record, const char* key) {
+  const auto found = record.find(key);
+  return found != record.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+std::optional<double> Number(const HistoryRecord& record, const char* key) {
+  const auto found = record.find(key);
+  if (found == record.end() || !found->is_number()) return std::nullopt;
+  return found->get<double>();
+}
+
+bool Flag(const HistoryRecord& record, const char* key) {
+  const auto found = record.find(key);
+  return found != record.end() && found->is_boolean() && found->get<bool>();
+}
+
+// Objects of the array `key`, none when it is no array.
+std::vector<const HistoryRecord*> Objects(const HistoryRecord& record, const char* key) {
+  std::vector<const HistoryRecord*> objects;
+  const auto found = record.find(key);
+  if (found == record.end() || !found->is_array()) return objects;
+  for (const HistoryRecord& item : *found) {
+    if (item.is_object()) objects.push_back(&item);
+  }
+  return objects;
+}
+
+}  // namespace
 
 std::string WeightTestPhase(const std::vector<HistoryLine>& lines, const HistoryRecord& serial) {
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
@@ -38,10 +71,11 @@ platform::Status RecordWeightTest(RunState& state, const TestSetup& setup,
   }
   record["testWeights"] = weights;
   HistoryRecord steps = HistoryRecord::array();
-  for (const StepResult& r : outcome.steps) {
-    steps.push_back({{"kind", StepKindName(r.step.kind)},
-                     {"number", r.step.number},
-                     {"load", r.step.load},
+  for (const StepResult& result : outcome.steps) {
+    const RecordedStep r = RecordOf(result);
+    steps.push_back({{"kind", r.kind},
+                     {"number", r.number},
+                     {"load", r.load},
                      {"reading", r.reading},
                      {"error", r.error},
                      {"mpe", r.mpe ? HistoryRecord(*r.mpe) : HistoryRecord()},
@@ -55,6 +89,64 @@ platform::Status RecordWeightTest(RunState& state, const TestSetup& setup,
   }
   record["verdict"] = outcome.pass ? "PASS" : "FAIL";
   return state.history->Append(std::move(record));
+}
+
+RecordedStep RecordOf(const StepResult& r) {
+  return {StepKindName(r.step.kind), r.step.number, r.step.load, r.reading, r.error, r.mpe, r.pass};
+}
+
+std::string RecordedStepName(const RecordedStep& step) {
+  if (step.number <= 0) return step.kind;
+  const char* what = step.kind == StepKindName(StepKind::kEccentricity) ? " sensor " : " loading ";
+  return step.kind + what + std::to_string(step.number);
+}
+
+std::string TestWeightText(double value, const std::string& unit) {
+  return FixedText(std::fabs(value) < 0.0005 ? 0.0 : value, 3) + (unit.empty() ? "" : " " + unit);
+}
+
+std::string RecordedStepText(const RecordedStep& step, const std::string& unit) {
+  return RecordedStepName(step) + " " + TestWeightText(step.load, unit) + ": reading " +
+         TestWeightText(step.reading, unit) + ", error " + TestWeightText(step.error, unit) +
+         ", mpe " +
+         (step.mpe ? TestWeightText(*step.mpe, unit) : std::string("none above the class's range")) +
+         ", " + (step.pass ? "PASS" : "FAIL");
+}
+
+std::optional<RecordedWeightTest> ReadWeightTest(const HistoryLine& line) {
+  const HistoryRecord& record = line.record;
+  if (!record.is_object() || Text(record, "kind") != kWeightTestKind) return std::nullopt;
+  RecordedWeightTest test;
+  test.line = line.number;
+  test.phase = Text(record, "phase");
+  test.time = Text(record, "time");
+  test.localTime = Text(record, "localTime");
+  test.user = Text(record, "user");
+  test.host = Text(record, "host");
+  if (const auto serial = record.find("serial");
+      serial != record.end() && serial->is_number_integer()) {
+    test.serial = serial->get<int32_t>();
+  }
+  test.unit = Text(record, "unit");
+  test.interval = Number(record, "interval").value_or(0);
+  test.max = Number(record, "max").value_or(0);
+  test.sensors = static_cast<int>(Number(record, "sensors").value_or(0));
+  for (const HistoryRecord* weight : Objects(record, "testWeights")) {
+    test.weights.push_back({Number(*weight, "nominal").value_or(0), Text(*weight, "certificate")});
+  }
+  for (const HistoryRecord* step : Objects(record, "steps")) {
+    test.steps.push_back({Text(*step, "kind"), static_cast<int>(Number(*step, "number").value_or(0)),
+                          Number(*step, "load").value_or(0), Number(*step, "reading").value_or(0),
+                          Number(*step, "error").value_or(0), Number(*step, "mpe"),
+                          Flag(*step, "pass")});
+  }
+  if (const auto found = record.find("repeatability"); found != record.end() && found->is_object()) {
+    test.repeatability = RecordedRepeatability{Number(*found, "load").value_or(0),
+                                               Number(*found, "spread").value_or(0),
+                                               Flag(*found, "pass")};
+  }
+  test.verdict = Text(record, "verdict");
+  return test;
 }
 
 }  // namespace vesmer::module

@@ -15,6 +15,7 @@ const char* LayerName(Layer layer) {
     case Layer::kLink: return "link";
     case Layer::kRemote: return "remote";
     case Layer::kCard: return "card";
+    case Layer::kFile: return "file";
   }
   return "unknown";
 }

@@ -18,6 +18,7 @@ enum class Layer : uint8_t {
   kLink,           // no completion within the link's wait
   kRemote,         // the remote rack's ladder logic did not confirm in time
   kCard,           // the card: no answer within the bound, busy, block not read whole
+  kFile,           // a file of this computer: the calibration log, a trace, a backup
 };
 
 // Short lower-case name of a layer, as vesmer-cli writes it.

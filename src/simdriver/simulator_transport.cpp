@@ -15,13 +15,13 @@ SimulatorTransport::SimulatorTransport(std::shared_ptr<sim::Rack> rack, platform
 
 SimulatorTransport::~SimulatorTransport() { Close(); }
 
-int SimulatorTransport::Open() {
+platform::Status SimulatorTransport::Open() {
   std::lock_guard guard(mutex_);
   stopping_ = false;
   if (delivery_ == Delivery::kDriverThread && !worker_.joinable()) {
     worker_ = std::thread([this] { WorkerLoop(); });
   }
-  return kDtlOk;
+  return {};
 }
 
 void SimulatorTransport::Close() {

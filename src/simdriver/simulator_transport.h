@@ -34,7 +34,7 @@ class SimulatorTransport final : public dtl::Transport {
   ~SimulatorTransport() override;
 
   std::string Name() const override { return name_; }
-  int Open() override;
+  platform::Status Open() override;
   void Close() override;
   int Submit(uint8_t station, std::vector<uint8_t> packet, int timeoutMs,
              dtl::DeliverReply deliver) override;

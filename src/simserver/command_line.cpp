@@ -97,6 +97,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
       return {std::nullopt, "unknown option \"" + arg + "\""};
     }
   }
+  if (line.df1.port.baud > 0 && !line.df1.on) return {std::nullopt, "--baud needs --df1"};
   // Beside a serial line, EtherNet/IP keeps out of the way of another server.
   if (line.df1.on && !listenGiven) line.port = 0;
   return {line, ""};

@@ -10,6 +10,8 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+constexpr const char* kNoDf1Line = "the rack is not served on a DF1 line (start with --df1)";
+
 std::optional<int> Count(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -21,7 +23,7 @@ std::optional<int> Count(const std::string& text) {
 template <typename Change>
 std::string WithCount(Server& server, const Words& words, Change change) {
   Df1RackPort* port = server.df1Port();
-  if (!port) return "the rack is not served on a DF1 line (start with --df1)";
+  if (!port) return kNoDf1Line;
   const std::optional<int> n = Count(words[1]);
   if (!n) return "\"" + words[1] + "\" is not a whole number of 0 or more";
   Df1LineFaults faults = port->faults();
@@ -34,7 +36,7 @@ std::string WithCount(Server& server, const Words& words, Change change) {
 
 std::string LineSilent(Server& server, const Words& words) {
   Df1RackPort* port = server.df1Port();
-  if (!port) return "the rack is not served on a DF1 line (start with --df1)";
+  if (!port) return kNoDf1Line;
   if (words.size() > 1 && words[1] != "on" && words[1] != "off") return "expected on or off";
   Df1LineFaults faults = port->faults();
   faults.silent = words.size() == 1 || words[1] == "on";

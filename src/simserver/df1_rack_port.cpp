@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -86,7 +87,8 @@ void Df1RackPort::Serve() {
         read.kind == SerialLine::ReadResult::Kind::kGone) {
       return;
     }
-    std::lock_guard guard(mutex_);
+    if (read.kind == SerialLine::ReadResult::Kind::kData) Pace(receivedUntil_, read.count);
+    std::unique_lock guard(mutex_);
     const Time now = Now();
     Df1Link::Output out;
     if (read.kind == SerialLine::ReadResult::Kind::kData) {
@@ -104,7 +106,10 @@ void Df1RackPort::Serve() {
     // The driver owes an answer, or its silence, to what it is sent; what it sent has had
     // its answer once that is on its way.
     clock_.WorkTaken(out.write.size());
+    guard.unlock();
+    Pace(sentUntil_, out.write.size());
     const bool written = out.write.empty() || line_.WriteAll(out.write);
+    guard.lock();
     clock_.WorkDone(read.kind == SerialLine::ReadResult::Kind::kData ? read.count : 0);
     if (!written) return;
     timeoutMs = -1;
@@ -113,6 +118,19 @@ void Df1RackPort::Serve() {
       timeoutMs = static_cast<int>(std::max<int64_t>(left.count(), 0));
     }
   }
+}
+
+// A byte is taken once its last bit has come and sent once its last bit would have arrived:
+// the driver sees a frame when a real line would have ended it. The two directions take
+// turns here, as the exchanges of DF1 mostly do.
+void Df1RackPort::Pace(Time& free, size_t bytes) {
+  lineBytes_ += bytes;
+  if (options_.baud <= 0 || bytes == 0) return;
+  constexpr int64_t kBitsPerByte = 10;
+  free = std::max(free, Now()) +
+         std::chrono::nanoseconds(static_cast<int64_t>(bytes) * kBitsPerByte * 1'000'000'000 /
+                                  options_.baud);
+  if (const Time left = free - Now(); left > Time::zero()) clock_.SleepFor(left);
 }
 
 void Df1RackPort::Take(std::span<const uint8_t> bytes, Time now, Df1Link::Output& out) {

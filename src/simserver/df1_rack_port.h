@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -35,6 +36,9 @@ struct Df1RackPortOptions {
   dtl::Df1Checksum checksum = dtl::Df1Checksum::kCrc;
   uint8_t node = 1;  // frames to other destinations are acknowledged and ignored
   dtl::Df1LinkLimits limits{};
+  // Bits per second of the line it plays, each byte ten bits (start, eight, stop) long; 0:
+  // bytes pass as fast as the pseudo-terminal takes them.
+  int baud = 0;
 };
 
 // The SLC processor's channel 0 in DF1 full duplex, in front of the virtual rack, served on a
@@ -57,6 +61,8 @@ class Df1RackPort {
   Df1LineFaults faults() const;
   dtl::Df1LinkStats LinkStats() const;
   uint64_t CommandsServed() const;
+  // Bytes that crossed the line, both ways.
+  uint64_t LineBytes() const { return lineBytes_; }
 
  private:
   using Time = dtl::Df1Link::Time;
@@ -66,6 +72,8 @@ class Df1RackPort {
   void Answer(const std::vector<uint8_t>& application);
   void SendNext(Time now, dtl::Df1Link::Output& out);
   Time Now() const;
+  // Holds back until `bytes` more have crossed a line that is free from `free` on.
+  void Pace(Time& free, size_t bytes);
 
   std::shared_ptr<sim::Rack> rack_;
   const Df1RackPortOptions options_;
@@ -82,6 +90,10 @@ class Df1RackPort {
   bool repeatInFlight_ = false;
   bool holdReplies_ = false;  // until the withheld ACK has been asked for
   uint64_t served_ = 0;
+  // When each direction of the line has carried what was given to it.
+  Time receivedUntil_{};
+  Time sentUntil_{};
+  std::atomic<uint64_t> lineBytes_ = 0;
   std::minstd_rand noise_;
 };
 

@@ -7,7 +7,7 @@
 namespace vesmer::simserver {
 
 bool IsDf1Option(const std::string& arg) {
-  return arg == "--df1" || arg == "--df1-node" || arg == "--df1-checksum";
+  return arg == "--df1" || arg == "--df1-node" || arg == "--df1-checksum" || arg == "--baud";
 }
 
 std::string ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serving& df1) {
@@ -17,6 +17,16 @@ std::string ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serv
     return "";
   }
   const std::string* value = i + 1 < args.size() ? &args[++i] : nullptr;
+  if (arg == "--baud") {
+    int baud = 0;
+    if (value) {
+      const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), baud);
+      if (error != std::errc{} || end != value->data() + value->size()) baud = 0;
+    }
+    if (baud < 110 || baud > 115200) return "--baud needs bits per second from 110 to 115200";
+    df1.port.baud = baud;
+    return "";
+  }
   if (arg == "--df1-node") {
     int node = -1;
     if (value) {
@@ -43,7 +53,9 @@ std::string Df1Usage() {
          "                       the first line on standard output is then its path, and\n"
          "                       EtherNet/IP listens on a free port unless --listen is given\n"
          "  --df1-node N         the processor's node number on that line (default 1)\n"
-         "  --df1-checksum KIND  crc or bcc (default crc)\n";
+         "  --df1-checksum KIND  crc or bcc (default crc)\n"
+         "  --baud N             pace the line as one of N bits per second, each byte taking\n"
+         "                       its time both ways (default: as fast as the terminal goes)\n";
 }
 
 StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack) {

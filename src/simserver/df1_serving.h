@@ -16,7 +16,7 @@ struct Df1Serving {
   Df1RackPortOptions port;
 };
 
-// --df1, --df1-node N, --df1-checksum crc|bcc.
+// --df1, --df1-node N, --df1-checksum crc|bcc, --baud N.
 bool IsDf1Option(const std::string& arg);
 // Takes the option at args[i] and its value, moving i past them. Returns an error text, empty
 // when done.

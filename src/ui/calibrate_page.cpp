@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "module/block_transfers.h"
 #include "module/calibration_steps.h"
@@ -33,15 +32,13 @@
 #include "ui/control_exits.h"
 #include "ui/live_weight_page.h"
 #include "ui/mnemonics.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
 #include "ui/round_lamp.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
-
-constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP("Vesmer", "Out of Range!");
-constexpr const char* kCommandInProgress = QT_TRANSLATE_NOOP("Vesmer", "Command in Progress");
 
 const std::vector<const char*> kY4Instructions = {
     QT_TRANSLATE_NOOP("Vesmer", "1. Remove all weight from scale or place Cal Low Weight on scale"),
@@ -70,6 +67,8 @@ const std::vector<const char*> kSoftInstructions = {
     QT_TRANSLATE_NOOP("Vesmer", "7. Enter your initials and date"),
 };
 
+constexpr const char* kFinishedReading = QT_TRANSLATE_NOOP("Vesmer", "Finished reading params");
+
 // The lamp of a weight not read, or read before the step now running.
 const QColor kLampUnknown(160, 160, 160);
 
@@ -97,11 +96,12 @@ enum Caption {
   kCancelCaption,
   kY4Caption,
   kHardCaption,
-  kSoftCaption
+  kSoftCaption,
+  kTestWeightsCaption
 };
 QStringList Captions() {
   return DistinctMnemonics({Tr("Cal&Low"), Tr("Cal&High"), Tr("&Save"), Tr("&Cancel"), Tr("Y&4"),
-                            Tr("&Hard"), Tr("&Soft")},
+                            Tr("&Hard"), Tr("&Soft"), Tr("&Test weights...")},
                            MenuBarKeys());
 }
 
@@ -112,7 +112,7 @@ QString LastCalText(int16_t lastCalType) {
     case type::kY4: return Tr("Last Calibration was Y4 Cal");
     case type::kSoft: return Tr("Last Calibration was Soft Cal");
     case type::kButton: return Tr("Last Calibration was Button Cal");
-    default: return Tr("No Calibration has ever been done");
+    default: return Tr(module::kNoCalibrationDone);
   }
 }
 
@@ -278,6 +278,9 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   connect(calHigh_, &QPushButton::clicked, this, &CalibratePage::CalHighClick);
   connect(calSave_, &QPushButton::clicked, this, &CalibratePage::CalSaveClick);
   connect(cancel_, &QPushButton::clicked, this, &CalibratePage::CancelClick);
+  testWeights_ = Button("TestWeights", kCaptions[kTestWeightsCaption], this);
+  testWeights_->setVisible(static_cast<bool>(context.openTestWeights));
+  connect(testWeights_, &QPushButton::clicked, this, &CalibratePage::TestWeightsClick);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (cancel_->isEnabled()) cancel_->click();
@@ -303,6 +306,7 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {calLow_, calHigh_, calSave_, cancel_}) buttons->addWidget(button);
   buttons->addStretch(1);
+  buttons->addWidget(testWeights_);
 
   auto* record = new QHBoxLayout;
   for (const auto& [caption, box] :
@@ -349,7 +353,7 @@ bool CalibratePage::eventFilter(QObject* watched, QEvent* event) {
 void CalibratePage::CalibrateSheetEnter() {
   shown_ = true;
   if (!state().parametersRead) {
-    calMessageLabel_->setText(Tr("Reading Parameters"));
+    calMessageLabel_->setText(Tr(kReadingParameters));
     calMessageLabel_->repaint();
     if (!module::ReadParameterBlock(state()).ok()) {
       calMessageLabel_->setText(Tr(module::kCommunicationFailure));
@@ -421,6 +425,13 @@ void CalibratePage::CalibrateSheetExit() {
   } else {
     CalSaveClick();
   }
+}
+
+// The dialog follows the scale on its own poll: the page's would only compete with it.
+void CalibratePage::TestWeightsClick() {
+  SetWeightPoll(false);
+  context().openTestWeights(this);
+  SetWeightPoll(true);
 }
 
 void CalibratePage::CalMethodExit() {
@@ -527,7 +538,7 @@ void CalibratePage::CalHighClick() { HardStep(&module::CalibrationSteps::HardSpa
 bool CalibratePage::PrepareHardCal() {
   if (!steps_.SpanAboveLow()) return false;
   DisableCalButtons();
-  SetCalMessage(Tr(kCommandInProgress));
+  SetCalMessage(Tr(module::kCommandInProgress));
   return true;
 }
 
@@ -552,7 +563,7 @@ void CalibratePage::HardStep(module::StepOutcome (module::CalibrationSteps::*ste
 }
 
 void CalibratePage::Y4Calibration() {
-  SetCalMessage(Tr(kCommandInProgress));
+  SetCalMessage(Tr(module::kCommandInProgress));
   DisableCalButtons();
   ReportStep(steps_.Y4());
 }
@@ -577,7 +588,7 @@ void CalibratePage::SoftCalibration() {
   }
   calMessageLabel_->clear();
   DisableCalButtons();
-  SetCalMessage(Tr(kCommandInProgress));
+  SetCalMessage(Tr(module::kCommandInProgress));
   ReportStep(steps_.Soft(*capacity, *sensitivity));
 }
 
@@ -606,7 +617,7 @@ void CalibratePage::CalSaveClick() {
     SetCalMessage(Tr("Save Completed OK, Reading Params"));
     if (const std::optional<module::CardStatus> read = steps_.ReadAfterSave()) {
       calMessage_->setPlainText(!read->ok() ? Tr(module::kCommunicationFailure)
-                                            : Tr("Finished reading params"));
+                                            : Tr(kFinishedReading));
     } else {
       // A remote rack's block is read again on the next entry that needs it.
       calMessage_->clear();
@@ -627,7 +638,7 @@ void CalibratePage::CancelClick() {
   SetCalMessage(!steps_.Restore().ok() ? Tr(module::kCommunicationFailure)
                                        : Tr("Restore Completed OK, reading params"));
   SetCalMessage(!steps_.ReadAfterRestore().ok() ? Tr(module::kCommunicationFailure)
-                                                : Tr("Finished reading params"));
+                                                : Tr(kFinishedReading));
   SetCalButtons();
   SetWeightPoll(true);
 }

@@ -54,6 +54,8 @@ class CalibratePage : public Page {
   void CalHighClick();
   void CalSaveClick();
   void CancelClick();
+  // Opens the Test weights dialog, as found before a calibration or as left after it.
+  void TestWeightsClick();
   void spanweighteditExit();
   void calLowWeighteditExit();
   // Enter runs the edit's exit handler and is swallowed; true when the key was taken.
@@ -113,6 +115,7 @@ class CalibratePage : public Page {
   QPushButton* calHigh_;
   QPushButton* calSave_;
   QPushButton* cancel_;
+  QPushButton* testWeights_;
   QLineEdit* initials_;
   QLineEdit* day_;
   QLineEdit* month_;

@@ -30,7 +30,12 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString ChangesText(const module::ChangeEntry& change) {
   QStringList lines;
   for (const module::FieldChange& field : change.changes) {
-    lines << Q(field.field + ": " + field.from + " -> " + field.to);
+    lines << Q(field.label + ": " + field.from + " -> " + field.to);
+  }
+  if (const auto& test = change.weightTest) {
+    for (const module::RecordedStep& step : test->steps) {
+      lines << Q(module::RecordedStepText(step, test->unit));
+    }
   }
   if (!change.cause.empty()) lines << Q(change.cause);
   return lines.join("\n");
@@ -184,6 +189,10 @@ void ChangeHistoryWindow::Fill() {
       table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     if (!change.OutcomeKnown()) table_->item(row, 4)->setForeground(QColor(0xb0, 0x60, 0));
+    if (change.weightTest) {
+      table_->item(row, 4)->setForeground(change.outcome == "PASS" ? QColor(0x1a, 0x7f, 0x1a)
+                                                                   : QColor(0xc0, 0, 0));
+    }
   }
   if (!brokenShown) addBrokenRow();
   table_->resizeColumnsToContents();

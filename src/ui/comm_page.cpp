@@ -26,6 +26,7 @@
 #include "settings/number_text.h"
 #include "settings/setting_ranges.h"
 #include "settings/station_address_file.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
@@ -33,7 +34,6 @@ namespace {
 
 const char* const kSlotPrompt = QT_TRANSLATE_NOOP("Vesmer", "Enter Module Slot #");
 const char* const kStationPrompt = QT_TRANSLATE_NOOP("Vesmer", "Enter Station # (octal)");
-const char* const kOutOfRange = QT_TRANSLATE_NOOP("Vesmer", "Out of Range!");
 const char* const kCannotReadStationFile = QT_TRANSLATE_NOOP("Vesmer", "Cannot read dtsa.txt!");
 const char* const kSettingsSaved = QT_TRANSLATE_NOOP("Vesmer", "Settings Saved");
 const char* const kSettingsNotSaved = QT_TRANSLATE_NOOP("Vesmer", "Settings Not Saved");
@@ -41,6 +41,8 @@ const char* const kSettingsNotSaved = QT_TRANSLATE_NOOP("Vesmer", "Settings Not 
 const char* const kNoCardFound = QT_TRANSLATE_NOOP("Vesmer", "No card found in slots 1 to 30");
 
 QString DecimalText(int32_t value) { return QString::fromStdString(std::to_string(value)); }
+
+QString TryingSlotText(int slot) { return Tr("Trying slot %1").arg(slot); }
 
 // The edit's leading number when `range` accepts it. No leading number counts as out of range.
 std::optional<int32_t> FieldValue(const QLineEdit* edit, const settings::SettingRange& range) {
@@ -393,12 +395,11 @@ void CommPage::FindCardClick() {
   };
   const int shown = state().settings().Slot;
   std::optional<int> found;
-  show(Tr("Trying slot %1").arg(shown));
+  show(TryingSlotText(shown));
   if (module::ProbeSlot(state(), shown).CardAnswered()) {
     found = shown;
   } else {
-    found = module::FindCardSlot(state(), shown,
-                                 [&](int slot) { show(Tr("Trying slot %1").arg(slot)); });
+    found = module::FindCardSlot(state(), shown, [&](int slot) { show(TryingSlotText(slot)); });
   }
   if (!found) {
     show(Tr(kNoCardFound));
@@ -424,7 +425,7 @@ void CommPage::RackClick() {
   rackList_->clear();
   rackList_->repaint();
   const module::RackScan scan =
-      module::ScanRack(state(), [&](int slot) { show(Tr("Trying slot %1").arg(slot)); });
+      module::ScanRack(state(), [&](int slot) { show(TryingSlotText(slot)); });
   if (!scan.failure.ok()) {
     show(Tr(module::kCommunicationFailure) + " " + QString::fromStdString(scan.failure.Text()));
     return;

@@ -168,18 +168,18 @@ void CommTraceWindow::SaveClick() {
 }
 
 bool CommTraceWindow::SaveTo(const QString& path) {
-  const dtl::TraceFileResult result = dtl::WriteTraceFile(path.toStdString(), trace_);
-  if (!result.error.empty()) {
-    message_->setText(Tr("Not saved: %1.").arg(QString::fromStdString(result.error)));
+  const platform::Result<dtl::SavedTrace> result = dtl::WriteTraceFile(path.toStdString(), trace_);
+  if (!result.ok()) {
+    message_->setText(Tr("Not saved: %1.").arg(QString::fromStdString(result.status().text())));
     message_->setStyleSheet("color: #b00000");
     return false;
   }
   message_->setStyleSheet({});
   QString note = Tr("Saved to %1.").arg(path);
-  if (result.leftOut > 0) {
+  if (result->leftOut > 0) {
     note += Tr(" %1 frames of drivers other than ethernet are not in the capture; save as "
                "text to keep them.")
-                .arg(result.leftOut);
+                .arg(result->leftOut);
   }
   message_->setText(note);
   return true;

@@ -23,7 +23,7 @@ QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences, 
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int row = 0; row < table->rowCount(); ++row) {
     const module::FieldDifference& d = differences[static_cast<size_t>(row)];
-    const QString cells[] = {QString::fromStdString(d.name), QString::fromStdString(d.card),
+    const QString cells[] = {Tr(d.label), QString::fromStdString(d.card),
                              QString::fromStdString(d.file), QString::fromStdString(d.unit)};
     for (int column = 0; column < 4; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);

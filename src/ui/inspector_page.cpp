@@ -22,6 +22,7 @@
 #include "module/messages.h"
 #include "module/weight_record.h"
 #include "ui/cause_line.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/tr.h"
 #include "ui/up_down_control.h"
 
@@ -29,7 +30,6 @@ namespace vesmer::ui {
 namespace {
 
 // "Reading" and twelve blanks.
-constexpr const char* kReading = QT_TRANSLATE_NOOP("Vesmer", "Reading            ");
 
 const QColor kShownRow(128, 128, 128);
 const QColor kPassColor(0, 128, 0);
@@ -211,13 +211,13 @@ void InspectorPage::SetTestMessage(const QString& text) {
 void InspectorPage::TestSheetEnter() {
   module::RunState& run = state();
   if (!run.parametersRead) {
-    SetTestMessage(Tr("Reading Parameters"));
+    SetTestMessage(Tr(kReadingParameters));
     if (!module::ReadParameterBlock(run).ok()) {
       testMessage_->setText(Tr(module::kCommunicationFailure));
       return;
     }
   }
-  SetTestMessage(Tr(kReading));
+  SetTestMessage(Tr(module::kReading));
   ShowExcitationValues();
   int& sensors = context().inspectorSensors;
   SetSensorCount(module::SensorRowsOnEntry(sensors, run.block));
@@ -229,7 +229,7 @@ void InspectorPage::TestSheetEnter() {
 }
 
 void InspectorPage::ShowExcitationValues() {
-  SetTestMessage(Tr(kReading));
+  SetTestMessage(Tr(module::kReading));
   testBtn_->setEnabled(false);
   module::RunState& run = state();
   if (!module::ReadWeightRecord(run).ok()) {
@@ -291,7 +291,7 @@ bool InspectorPage::NumSensorsKeyPress(const QKeyEvent& event) {
 }
 
 void InspectorPage::TestBtnClick() {
-  SetTestMessage(Tr(kReading));
+  SetTestMessage(Tr(module::kReading));
   testBtn_->setEnabled(false);
   module::RunState& run = state();
   module::CardAnswer measured{.status = module::ReadWeightRecord(run)};

@@ -25,6 +25,7 @@
 #include "module/weight_trend.h"
 #include "ui/cause_line.h"
 #include "ui/live_trend.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/recording_control.h"
 #include "ui/round_lamp.h"
 #include "ui/steady_box.h"
@@ -34,7 +35,6 @@ namespace vesmer::ui {
 namespace {
 
 const char* const kNoValuesReadYet = QT_TRANSLATE_NOOP("Vesmer", "No Values Read Yet");
-const char* const kReadingParameters = QT_TRANSLATE_NOOP("Vesmer", "Reading Parameters");
 const char* const kReadingWeight = QT_TRANSLATE_NOOP("Vesmer", "Reading Weight          ");
 const char* const kTryingAgain = QT_TRANSLATE_NOOP("Vesmer", "Trying again...");
 

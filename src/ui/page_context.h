@@ -29,6 +29,8 @@ struct PageContext {
   int inspectorSensors = -1;
   // Opens the Drivers dialog over `owner`, modally; none where the window offers no dialog.
   std::function<void(QWidget* owner)> openDriversDialog = {};
+  // Opens the Test weights dialog over `owner`, modally; none where the window offers none.
+  std::function<void(QWidget* owner)> openTestWeights = {};
   // The library's frames, which a recording keeps of each failure; none where nothing traces.
   const dtl::CommTrace* trace = nullptr;
 };

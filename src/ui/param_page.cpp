@@ -33,8 +33,6 @@ namespace vesmer::ui {
 
 namespace {
 
-constexpr const char* kReadingVersion = QT_TRANSLATE_NOOP("Vesmer", "Reading            ");
-constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP("Vesmer", "Out of Range!");
 constexpr const char* kNonNegativeHint = QT_TRANSLATE_NOOP("Vesmer", "should be non-negative");
 
 const char* const kFilterItems[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz", "0.50 Hertz",
@@ -243,7 +241,7 @@ void ParamPage::ParamSheetEnter() {
     result = module::ReadParameterBlock(run);
   }
   if (!run.versionRead && result.ok()) {
-    SetMessage(kReadingVersion);
+    SetMessage(module::kReading);
     result = module::ReadVersion(run);
     if (result.ok()) run.versionRead = true;
   }
@@ -374,7 +372,7 @@ bool ParamPage::ROCbaseEditKeyPress(const QKeyEvent& event) {
 void ParamPage::ParamsSaveClick() {
   // The edits are taken again below; one still refused is marked again.
   ClearRejectedMarks(*this);
-  SetMessage(kSavingParameters);
+  SetMessage(module::kSavingParameters);
   numAverageEditExit();
   ROCbaseEditExit();
   const module::CardStatus result = module::SaveParameterBlock(state());

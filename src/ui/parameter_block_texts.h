@@ -4,10 +4,8 @@
 
 namespace vesmer::ui {
 
-// Texts of the pages that read the parameter block and save it to the card, besides the
-// shared ones of module/messages.h. Trailing blanks are part of the texts.
+// Texts more than one page shows, besides the shared ones of module/messages.h.
 inline constexpr const char* kReadingParameters = QT_TRANSLATE_NOOP("Vesmer", "Reading Parameters");
-inline constexpr const char* kSavingParameters =
-    QT_TRANSLATE_NOOP("Vesmer", "Saving Parameters   ");
+inline constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP("Vesmer", "Out of Range!");
 
 }  // namespace vesmer::ui

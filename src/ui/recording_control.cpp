@@ -1,4 +1,5 @@
 #include "ui/recording_control.h"
+#include "ui/tr.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,10 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/tr.h"
-
 namespace vesmer::ui {
 namespace {
+
+const char* const kRecordCaption = QT_TRANSLATE_NOOP("Vesmer", "Re&cord...");
 
 QString SizeText(uint64_t bytes) { return QString::fromStdString(module::SizeText(bytes)); }
 
@@ -18,7 +19,7 @@ QString SizeText(uint64_t bytes) { return QString::fromStdString(module::SizeTex
 RecordingControl::RecordingControl(platform::Clock& clock, const dtl::CommTrace* trace,
                                    QWidget* parent)
     : QWidget(parent), recorder_(clock, trace) {
-  button_ = new QPushButton(Tr("Re&cord..."), this);
+  button_ = new QPushButton(Tr(kRecordCaption), this);
   button_->setObjectName("Record");
   message_ = new QLabel(this);
   message_->setObjectName("RecordMessage");
@@ -40,7 +41,7 @@ bool RecordingControl::Start(const QString& folder) {
   }
   if (!error.empty()) {
     message_->setText(Tr("Not recording: %1").arg(QString::fromStdString(error)));
-    button_->setText(Tr("Re&cord..."));
+    button_->setText(Tr(kRecordCaption));
     return false;
   }
   ShowState();
@@ -56,7 +57,7 @@ void RecordingControl::Stop(const std::string& why) {
                         .arg(summary.failedPolls)
                         .arg(QDir::toNativeSeparators(QString::fromStdString(recorder_.folder())))
                         .arg(SizeText(recorder_.folderBytes())));
-  button_->setText(Tr("Re&cord..."));
+  button_->setText(Tr(kRecordCaption));
 }
 
 void RecordingControl::Poll(const module::WeightRecord& record) {
@@ -75,7 +76,7 @@ void RecordingControl::ShowState() {
   const QString folder = QDir::toNativeSeparators(QString::fromStdString(recorder_.folder()));
   if (!recorder_.recording()) {
     message_->setText(Tr("Recording stopped: %1").arg(QString::fromStdString(recorder_.error())));
-    button_->setText(Tr("Re&cord..."));
+    button_->setText(Tr(kRecordCaption));
     return;
   }
   button_->setText(Tr("Stop Re&cording"));

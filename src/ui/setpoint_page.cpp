@@ -44,13 +44,9 @@ constexpr uint16_t kUnitMask = bits::kUnitMask;
 constexpr uint16_t kUnitlessModes =
     bits::kForceLow | bits::kForceHigh | bits::kOnExcitationError | bits::kOnExcitationGood;
 
-const char* const kModeItems[] = {
-    QT_TRANSLATE_NOOP("Vesmer", "Trigger when weight is above setpoint Value"),
-    QT_TRANSLATE_NOOP("Vesmer", "Trigger when weight is below setpoint Value"),
-    QT_TRANSLATE_NOOP("Vesmer", "Force output high"),
-    QT_TRANSLATE_NOOP("Vesmer", "Force output low"),
-    QT_TRANSLATE_NOOP("Vesmer", "Trigger on Excitation error"),
-    QT_TRANSLATE_NOOP("Vesmer", "Trigger on not Excitation error")};
+const char* const kModeItems[] = {module::kTriggerAbove,   module::kTriggerBelow,
+                                  module::kForceHigh,      module::kForceLow,
+                                  module::kTriggerOnError, module::kTriggerOnGood};
 // The bit each mode item writes; the force bits do not follow the item order.
 constexpr uint16_t kModeBits[] = {0,
                                   bits::kBelow,
@@ -353,7 +349,7 @@ void SetpointPage::ValueUnits2Exit() { UnitsExit(1); }
 
 void SetpointPage::SaveSetpointsClick() {
   ClearRejectedMarks(*this);
-  SetMessage(kSavingParameters);
+  SetMessage(module::kSavingParameters);
   SetMessage(module::SaveMessage(module::SaveParameterBlock(state())));
   unsaved_->Refresh();
 }

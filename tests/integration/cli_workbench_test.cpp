@@ -84,7 +84,7 @@ TEST_F(CliWorkbench, CompareFindsWhatATareChangedAndRestoreTakesItBack) {
   ASSERT_EQ(tare.exitCode, 0) << tare.text;
   compared = Cli("compare card.backup");
   EXPECT_EQ(compared.exitCode, 0);  // differences are no failure
-  EXPECT_NE(compared.text.find("tareWeight: card 100."), std::string::npos) << compared.text;
+  EXPECT_NE(compared.text.find("Tare Weight: card 100."), std::string::npos) << compared.text;
   EXPECT_NE(compared.text.find(", file 0.000 lbs"), std::string::npos) << compared.text;
 
   ASSERT_EQ(Cli("restore card.backup").exitCode, 0);
@@ -110,7 +110,7 @@ TEST_F(CliWorkbench, HistoryHoldsATareAndRestoresWithOldAndNewValues) {
   ASSERT_NE(tare, std::string::npos) << history.text;
   ASSERT_NE(restore, std::string::npos) << history.text;
   EXPECT_LT(tare, restore) << history.text;
-  EXPECT_NE(history.text.find("tareWeight: 0.000 lbs -> 100."), std::string::npos)
+  EXPECT_NE(history.text.find("Tare Weight: 0.000 lbs -> 100."), std::string::npos)
       << history.text;
   EXPECT_NE(history.text.find(" lbs -> 0.000 lbs", restore), std::string::npos) << history.text;
   // Only what the tare changed is listed under it.

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Df1Station, WithADigitEightOrNineIsNoNodeAndSaysSo) {
   LinkBench bench{Backend::kDf1};
   ASSERT_EQ(bench.Open(Variant::kModuleFile), 0);
-  bench.state().link.destination.SetStationByte(18);
+  bench.state().destination().SetStationByte(18);
   EXPECT_EQ(module::FirstContact(bench.state()), "Communication Failure!");
   EXPECT_EQ(bench.state().card.lastStatus().Text(), "df1: station 18 is not an octal number");
 }

@@ -57,10 +57,10 @@ TEST(LateProcessor, LinkOpensWithoutItAndTheNextMessageReachesIt) {
       clock);
   platform::TimerQueue timers(clock);
   module::RunState state(*drivers.library, timers);
-  settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
+  settings::BuildAddressFromSettings(state.settings(), state.destination());
 
-  ASSERT_EQ(state.link.session.OpenLinkSession(), 0);
-  EXPECT_TRUE(state.link.session.IsOpen());
+  ASSERT_EQ(state.OpenLinkSession(), 0);
+  EXPECT_TRUE(state.LinkOpen());
   // Retried while nobody listens: each try fails with the host, the port and the reason.
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_EQ(module::FirstContact(state), module::kCommunicationFailure);
@@ -76,7 +76,7 @@ TEST(LateProcessor, LinkOpensWithoutItAndTheNextMessageReachesIt) {
   ASSERT_TRUE(module::ReadWeightRecord(state).ok());
   ASSERT_TRUE(module::ReadWeightRecord(state).ok());
   EXPECT_NEAR(state.weight.grossWeight, 25.0f, 0.05f);
-  state.link.session.CloseLinkSession();
+  state.CloseLinkSession();
 }
 
 }  // namespace

@@ -79,15 +79,15 @@ int LinkBench::Open(Variant variant) {
     ADD_FAILURE() << "vesmer-sim did not start: \"" << server_->greeting() << "\"";
     return -1;
   }
-  settings::ConnectionSettings& s = state_.link.settings;
+  settings::ConnectionSettings& s = state_.settings();
   s.DriverIndex = 0;  // the only configured driver, or the simulator when none is
   s.Slot = kSlot;
   s.N7FILENUM = kLadderFile;
   s.N7OFFSET = kLadderWord;
   test_support::SelectVariant(s, variant);
   if (backend_ == Backend::kDf1) s.Station = kDf1Station;
-  settings::BuildAddressFromSettings(s, state_.link.destination);
-  return state_.link.session.OpenLinkSession();
+  settings::BuildAddressFromSettings(s, state_.destination());
+  return state_.OpenLinkSession();
 }
 
 void LinkBench::SetWeight(double lb) {

@@ -7,6 +7,7 @@
 #include "link_bench.h"
 #include "module/block_transfers.h"
 #include "module/startup.h"
+#include "support/link_seam.h"
 
 namespace vesmer::integration {
 namespace {
@@ -31,9 +32,9 @@ class LinkSuite : public ::testing::TestWithParam<Case> {
 
 TEST_P(LinkSuite, TheConfiguredDriverCarriesTheTraffic) {
   const Backend backend = std::get<Backend>(GetParam());
-  EXPECT_EQ(state().link.session.DriverName(0), backend == Backend::kEthernet ? "vesmer-sim"
-                                                : backend == Backend::kDf1   ? "vesmer-sim line"
-                                                                             : "simulator");
+  EXPECT_EQ(state().DriverName(0), backend == Backend::kEthernet ? "vesmer-sim"
+                                   : backend == Backend::kDf1    ? "vesmer-sim line"
+                                                                 : "simulator");
 }
 
 TEST_P(LinkSuite, FullParameterReadThenChangedChunksWriteBack) {
@@ -65,7 +66,7 @@ TEST_P(LinkSuite, WeightReadsFollowTheLoad) {
     ASSERT_TRUE(module::ReadWeightRecord(state()).ok()) << lb;
     EXPECT_NEAR(state().weight.grossWeight, lb, kWeightTolerance);
     EXPECT_NEAR(state().weight.netWeight, lb, kWeightTolerance);
-    EXPECT_EQ(state().link.mailbox.response.Word(1), module::command::kReadWeight);
+    EXPECT_EQ(test_support::MailboxOf(state()).response.Word(1), module::command::kReadWeight);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "module/block_transfers.h"
 #include "module/messages.h"
 #include "module/startup.h"
+#include "support/link_seam.h"
 
 namespace vesmer::integration {
 namespace {
@@ -20,7 +21,7 @@ class WireFaults : public ::testing::Test {
 
   module::RunState& state() { return bench.state(); }
   std::string Command(const std::string& line) { return bench.server().Command(line); }
-  int32_t Ticks() { return state().link.ticks.Now(); }
+  int32_t Ticks() { return state().Ticks(); }
 
   LinkBench bench{Backend::kEthernet};
 };
@@ -66,12 +67,12 @@ TEST_F(WireFaults, ReplyArrivingAfterItsWaitGaveUpNeverReachesTheNextTransaction
   // This read's reply, the block with the answer above, comes half a second after its wait
   // has given up, while the next transaction is under way.
   ASSERT_EQ(Command("late 1500"), "ok");
-  EXPECT_FALSE(state().link.frames.ReadResponseBlock().ok());
+  EXPECT_FALSE(test_support::ReadResponseFrame(state()).ok());
 
   bench.SetWeight(40.0);
   ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   EXPECT_NEAR(state().weight.grossWeight, 40.0f, kWeightTolerance);
-  EXPECT_EQ(state().link.mailbox.response.Word(1), module::command::kReadWeight);
+  EXPECT_EQ(test_support::MailboxOf(state()).response.Word(1), module::command::kReadWeight);
 }
 
 // How a spoilt reply shows: the one exchange fails, the next succeeds.
@@ -79,8 +80,8 @@ class SpoiltReply : public WireFaults, public ::testing::WithParamInterface<cons
 
 TEST_P(SpoiltReply, FailsItsExchangeOnlyAndTheLinkCarriesOn) {
   ASSERT_EQ(Command(std::string("corrupt-next ") + GetParam()), "ok");
-  EXPECT_FALSE(state().link.frames.ReadResponseBlock().ok());
-  EXPECT_TRUE(state().link.frames.ReadResponseBlock().ok());
+  EXPECT_FALSE(test_support::ReadResponseFrame(state()).ok());
+  EXPECT_TRUE(test_support::ReadResponseFrame(state()).ok());
   bench.SetWeight(3.0);
   ASSERT_TRUE(module::ReadWeightRecord(state()).ok());
   EXPECT_NEAR(state().weight.grossWeight, 3.0f, kWeightTolerance);
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCorruption, SpoiltReply,
 TEST(RefusedSession, FirstContactFailsWithTheRefusalAndTheLinkStaysOpen) {
   LinkBench bench(Backend::kEthernet, {"--refuse-sessions"});
   EXPECT_EQ(bench.Open(Variant::kModuleFile), 0);
-  EXPECT_TRUE(bench.state().link.session.IsOpen());
+  EXPECT_TRUE(bench.state().LinkOpen());
   EXPECT_EQ(module::FirstContact(bench.state()), "Communication Failure!");
   const std::string cause = bench.state().card.lastStatus().Text();
   EXPECT_EQ(cause.rfind("encapsulation: session refused by 127.0.0.1:", 0), 0u) << cause;
@@ -114,7 +115,7 @@ TEST(WrongSlot, ProcessorRefusalOfTheAddressIsTheCause) {
   for (const Backend backend : {Backend::kEthernet, Backend::kDf1}) {
     LinkBench bench(backend);
     ASSERT_EQ(bench.Open(Variant::kModuleFile), 0);
-    bench.state().link.settings.Slot = 3;
+    bench.state().settings().Slot = 3;
     EXPECT_EQ(module::FirstContact(bench.state()), "Communication Failure!");
     EXPECT_EQ(bench.state().card.lastStatus().Text(),
               "pccc: STS F0 EXT STS 06: address does not exist");

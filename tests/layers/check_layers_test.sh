@@ -14,6 +14,7 @@ dtl: platform
 link: platform dtl
 ui: link
 ui/old_page.h: dtl
+private: link/session_inside.h
 TABLE
 
 fresh_tree() {
@@ -22,6 +23,7 @@ fresh_tree() {
   echo '#include <vector>' >"$work/src/platform/clock.h"
   printf '#include "platform/clock.h"\n#include "asio/ip.hpp"\n' >"$work/src/dtl/library.h"
   printf '#include "dtl/library.h"\n#include "link/session.h"\n' >"$work/src/link/session.cpp"
+  printf '#include "link/session_inside.h"\n' >"$work/src/link/frames.cpp"
   printf '#include "link/session.h"\n' >"$work/src/ui/page.cpp"
   printf '#include "dtl/library.h"\n' >"$work/src/ui/old_page.h"
 }
@@ -44,7 +46,7 @@ expect() {  # expect PASS|FAIL NAME [TEXT the output must hold]
 }
 
 fresh_tree
-expect PASS "the clean tree, a library's header and a file's own exception"
+expect PASS "the clean tree, a library's header, a file's own exception, a private header at home"
 
 # case name | file planted | its text | what the report must say
 while IFS='|' read -r name file text says; do
@@ -57,6 +59,7 @@ an upward use|dtl/library.cpp|#include "link/session.h"\n|dtl/library.cpp:1: dtl
 a use two layers down that the row leaves out|ui/page.h|\n#include "platform/clock.h"\n|ui/page.h:2: ui may not include platform/
 a file's exception covers that file only|ui/new_page.h|#include "dtl/library.h"\n|ui/new_page.h:1: ui may not include dtl/
 an indented include behind a blank|link/frames.h|#if 1\n  #  include "ui/page.h"\n#endif\n|link/frames.h:2: link may not include ui/
+a header private to a folder it may use|ui/page.h|#include "link/session_inside.h"\n|ui/page.h:1: link/session_inside.h is private to link/
 a folder without a row|sim/card.h|// the oracle\n|src/sim has no row
 CASES
 exit $((failures > 0))

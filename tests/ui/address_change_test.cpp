@@ -61,7 +61,7 @@ class StationRouter final : public dtl::Transport {
   }
 
   std::string Name() const override { return "plant"; }
-  int Open() override { return dtl::kDtlOk; }
+  platform::Status Open() override { return {}; }
   void Close() override {
     for (auto& [station, route] : routes_) route->Close();
   }
@@ -125,7 +125,7 @@ class Rig {
   ~Rig() {
     params.reset();
     comm.reset();
-    state->link.session.CloseLinkSession();
+    state->CloseLinkSession();
     QDir::setCurrent(previousDir);
   }
 
@@ -233,9 +233,9 @@ const std::vector<Row>& Rows() {
        },
        Place{0, 3}},
       // No ladder serves N9 or the area at word 20: nothing answers there.
-      {"File# left", [](Rig& r) { r.state->link.settings.USEN7 = 1; },
+      {"File# left", [](Rig& r) { r.state->settings().USEN7 = 1; },
        [](Rig& r) { r.Type(*r.comm, "FileNum", "9", &CommPage::FileNumExit); }, std::nullopt},
-      {"starting word left", [](Rig& r) { r.state->link.settings.USEN7 = 1; },
+      {"starting word left", [](Rig& r) { r.state->settings().USEN7 = 1; },
        [](Rig& r) { r.Type(*r.comm, "N7Start", "20", &CommPage::N7StartExit); }, std::nullopt},
       // Type 100, driver 0, station 2.
       {"dtsa.txt used", [](Rig& r) { r.WriteStationFile("100\n0\n0\n0\n0\n2\n"); },
@@ -320,7 +320,7 @@ class AddressChangeTest : public QObject {
     rig.params->ParamSheetEnter();
     rig.Edit("zeroTolEdit", *rig.params)->setText("7");
     rig.params->zeroTolEditExit();
-    rig.state->link.settings.Slot = 5;
+    rig.state->settings().Slot = 5;
     rig.ClearTraffic();
     rig.params->ParamsSaveClick();
     QCOMPARE(rig.ParamMessage(), QString("Communication Failure!"));

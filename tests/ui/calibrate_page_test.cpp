@@ -22,6 +22,7 @@
 #include "sim/card_commands.h"
 #include "sim/parameter_image.h"
 #include "support/card_traffic.h"
+#include "support/link_seam.h"
 #include "support/sys_cal_bench.h"
 #include "ui/cal_date_dialog.h"
 #include "ui/calibrate_page.h"
@@ -715,7 +716,7 @@ class CalibratePageTest : public QObject {
     QFETCH(int, remote);
     Rig rig;
     rig.EnterWith(CalibratePage::kY4Method);
-    rig.state().link.settings.RemoteUnit = remote;
+    rig.state().settings().RemoteUnit = remote;
     QCOMPARE(rig.Edit("Initials")->text(), QString("RK"));
     rig.page.CalLowClick();
     rig.AnswerDialog(true, "JD");
@@ -767,7 +768,7 @@ class CalibratePageTest : public QObject {
   void saveOnARemoteRackLeavesTheReadForLater() {
     Rig rig;
     // The block is read through the remote area, where the steps then write it.
-    rig.state().link.settings.RemoteUnit = 1;
+    rig.state().settings().RemoteUnit = 1;
     rig.EnterWith(CalibratePage::kY4Method);
     rig.page.CalLowClick();
     QCOMPARE(rig.CalMessage(), QString("Y4 Cal successfully completed"));
@@ -948,12 +949,12 @@ class CalibratePageTest : public QObject {
     rig.Settle();
 
     TickInside inside(rig.page);
-    rig.state().link.progress.SetShowDelay(platform::Clock::Duration::zero());
+    test_support::ShowProgressAtOnce(rig.state());
     for (const auto& step : {&CalibratePage::CalLowClick, &CalibratePage::CalHighClick}) {
       rig.traffic.Clear();
-      rig.state().link.progress.AttachDisplay(&inside);
+      rig.state().AttachProgressDisplay(&inside);
       (rig.page.*step)();
-      rig.state().link.progress.AttachDisplay(nullptr);
+      rig.state().AttachProgressDisplay(nullptr);
       QVERIFY(inside.ticks > 0);
       const uint16_t code = step == &CalibratePage::CalLowClick ? 100 : 101;
       QCOMPARE(rig.traffic.Codes(), Then({code}, kFullRead));

@@ -43,7 +43,7 @@ class ChangeHistoryWindowTest : public QObject {
     QCOMPARE(window.Table()->rowCount(), 3);
     QVERIFY(window.Table()->item(0, ui::ChangeHistoryWindow::kChangesColumn)
                 ->text()
-                .contains("tareWeight: 0.000 lbs -> 100.000 lbs"));
+                .contains("Tare Weight: 0.000 lbs -> 100.000 lbs"));
 
     window.CardFilter()->setCurrentText("22");
     QCOMPARE(window.Table()->rowCount(), 2);

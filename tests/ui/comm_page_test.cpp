@@ -37,7 +37,7 @@ class Rig {
   }
   ~Rig() { QDir::setCurrent(previousDir); }
 
-  settings::ConnectionSettings& settings() { return fixture.state->link.settings; }
+  settings::ConnectionSettings& settings() { return fixture.state->settings(); }
   QLineEdit* Edit(const QString& name) { return page.findChild<QLineEdit*>(name); }
   QCheckBox* Check(const char* name) { return page.findChild<QCheckBox*>(name); }
   QComboBox* DriverBox() { return page.findChild<QComboBox*>("DriverBox"); }
@@ -203,7 +203,7 @@ class CommPageTest : public QObject {
 
   void driverListComesFromTheDriverTable() {
     Rig rig;
-    const link::LinkSession& session = rig.fixture.state->link.session;
+    const module::RunState& session = *rig.fixture.state;
     QCOMPARE(rig.DriverBox()->count(), session.DriverCount());
     QCOMPARE(rig.DriverBox()->itemText(session.DriverCount() - 1), QString("simulator"));
     QCOMPARE(rig.DriverBox()->currentIndex(), 0);
@@ -223,7 +223,7 @@ class CommPageTest : public QObject {
     rig.settings().DriverIndex = 0;
 
     // Ticked with no file: reported, still stored as chosen, the record keeps its content.
-    auto& record = rig.fixture.state->link.destination;
+    auto& record = rig.fixture.state->destination();
     record.bytes[20] = 0x5A;
     const auto before = record.bytes;
     rig.Check("UseDTSAFileBox")->setChecked(true);
@@ -258,7 +258,7 @@ class CommPageTest : public QObject {
   // as with a file that cannot be read; a line with no number is said, and the file is used.
   void stationAddressFileProblemsAreShown() {
     Rig rig;
-    auto& record = rig.fixture.state->link.destination;
+    auto& record = rig.fixture.state->destination();
     const auto before = record.bytes;
     rig.WriteStationFile("100\n0\n0\n0\n0\n300\n");
     rig.Check("UseDTSAFileBox")->setChecked(true);
@@ -286,7 +286,7 @@ class CommPageTest : public QObject {
     rig.fixture.settingsFile->LoadSettings(rig.settings());
     rig.page.CommSheetEnter();
     QCOMPARE(rig.Edit("SlotEdit")->text(), QString("259"));
-    const uint64_t sent = state.link.session.MessagesSent();
+    const uint64_t sent = state.MessagesSent();
     QVERIFY(!state.card.ReadHandshake().ok());
     QCOMPARE(QString::fromStdString(state.card.lastStatus().Text()),
              QString("settings: Slot=259 is outside 1 to 254; no frame is sent until it is "
@@ -302,12 +302,12 @@ class CommPageTest : public QObject {
     QCOMPARE(QString::fromStdString(state.card.lastStatus().Text()),
              QString("settings: Station=300 is outside 0 to 77; no frame is sent until it is "
                      "corrected and saved"));
-    QCOMPARE(state.link.session.MessagesSent(), sent);
+    QCOMPARE(state.MessagesSent(), sent);
 
     rig.page.CommSaveClick();
     QCOMPARE(rig.Label("CommMessage"), QString("Settings Saved"));
     QVERIFY(state.card.ReadHandshake().ok());
-    QVERIFY(state.link.session.MessagesSent() > sent);
+    QVERIFY(state.MessagesSent() > sent);
     settings::ConnectionSettings saved;
     QVERIFY(rig.fixture.settingsFile->LoadSettings(saved).empty());
     QCOMPARE(saved.Slot, 3);

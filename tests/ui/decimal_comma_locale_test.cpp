@@ -78,8 +78,8 @@ class DecimalCommaLocaleTest : public QObject {
     auto* slot = page.findChild<QLineEdit*>("SlotEdit");
     slot->setText("12,5");
     page.SlotEditExit();
-    QCOMPARE(fixture.state->link.settings.Slot, 12);
-    fixture.state->link.settings.N7OFFSET = 1234;
+    QCOMPARE(fixture.state->settings().Slot, 12);
+    fixture.state->settings().N7OFFSET = 1234;
     page.N7StartEnter();
     QCOMPARE(page.findChild<QLineEdit*>("N7Start")->text(), QString("1234"));
   }

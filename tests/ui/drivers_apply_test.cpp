@@ -85,8 +85,8 @@ class DriversApplyTest : public QObject {
     // The virtual rack chosen before stays chosen, now behind the new driver.
     QVERIFY2(told.contains("simulator is now driver 1: press Save on Comm Setup to keep that."),
              qPrintable(told));
-    QCOMPARE(window.state().link.settings.DriverIndex, 1);
-    QCOMPARE(window.state().link.session.DriverName(0), std::string("bench sim"));
+    QCOMPARE(window.state().settings().DriverIndex, 1);
+    QCOMPARE(window.state().DriverName(0), std::string("bench sim"));
 
     // Comm Setup lists the new driver; choosing it and saving reaches the card.
     window.findChild<QTabWidget*>("PageControl")->setCurrentIndex(7);
@@ -97,7 +97,7 @@ class DriversApplyTest : public QObject {
     driverBox->setCurrentIndex(0);
     // Talvo.ini already names driver 0, so the Save finds nothing to write.
     window.findChild<QPushButton*>("CommSave")->click();
-    QCOMPARE(window.state().link.settings.DriverIndex, 0);
+    QCOMPARE(window.state().settings().DriverIndex, 0);
     const module::CardStatus read5 = window.state().card.ReadHandshake();
     QVERIFY2(read5.ok(), read5.Text().c_str());
   }

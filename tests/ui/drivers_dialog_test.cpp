@@ -35,11 +35,11 @@ class Rig {
   explicit Rig(const char* text = kHandWritten) {
     Write(text);
     dialog = std::make_unique<DriversDialog>(*fixture.context, path, nullptr);
-    dialog->SetChecker([this](const settings::IniSection& section,
-                              const module::CheckListener& listener) {
-      return module::CheckDriverSection(section, fixture.state->link.settings,
-                                        platform::SystemClock(), listener);
-    });
+    dialog->SetChecker(
+        [this](const settings::IniSection& section, const module::CheckListener& listener) {
+          return module::CheckDriverSection(section, fixture.state->settings(),
+                                            platform::SystemClock(), listener);
+        });
     dialog->SetUnappliedQuestion([this] {
       ++questions;
       return answer;
@@ -139,7 +139,7 @@ class DriversDialogTest : public QObject {
     SimServerProcess server({"--slot", "5"});
     QVERIFY2(server.running(), server.greeting().c_str());
     Rig rig;
-    rig.fixture.state->link.settings.Slot = 5;
+    rig.fixture.state->settings().Slot = 5;
     rig.Button("AddEthernet")->click();
     QCOMPARE(rig.Label("DriverFormTitle"), QString("New EtherNet/IP driver"));
     rig.Type("DriverName", "bench sim");

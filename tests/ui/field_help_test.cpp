@@ -3,8 +3,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +23,8 @@
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
 #include "factory/sys_cal_form.h"
+#include "module/field_help.h"
+#include "module/field_labels.h"
 #include "rack_window_services.h"
 #include "ui/drivers_dialog.h"
 #include "ui/field_help.h"
@@ -63,7 +68,8 @@ QStringList WithoutHelp(const QWidget& root) {
     const bool whatsThis = !Effective(widget, &root, &QWidget::whatsThis).isEmpty();
     if (tip && whatsThis) continue;
     QString name = widget->objectName();
-    for (const QWidget* up = widget->parentWidget(); name.isEmpty() && up; up = up->parentWidget()) {
+    for (const QWidget* up = widget->parentWidget(); name.isEmpty() && up;
+         up = up->parentWidget()) {
       name = QString("(in %1)").arg(up->objectName());
     }
     missing << QString("%1 %2%3%4")
@@ -71,6 +77,28 @@ QStringList WithoutHelp(const QWidget& root) {
                         whatsThis ? "" : " no What's This");
   }
   return missing;
+}
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The caption the page shows for a field's control: its buddy label, its form row's label,
+// its own caption (check boxes) or its group's title; empty where the page shows none.
+QString Caption(const QWidget& page, const QWidget& control) {
+  QString caption;
+  for (const QLabel* label : page.findChildren<QLabel*>()) {
+    if (label->buddy() == &control) caption = label->text();
+  }
+  for (const QFormLayout* form : page.findChildren<QFormLayout*>()) {
+    if (const auto* label =
+            qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(&control)))) {
+      caption = label->text();
+    }
+  }
+  if (const auto* box = qobject_cast<const QCheckBox*>(&control)) caption = box->text();
+  if (const auto* group = qobject_cast<const QGroupBox*>(&control)) caption = group->title();
+  return caption.remove('&');
 }
 
 }  // namespace
@@ -112,6 +140,37 @@ class FieldHelpTest : public QObject {
     QVERIFY2(cause->toolTip().startsWith("What it means: The driver did not finish"),
              qPrintable(cause->toolTip()));
     QVERIFY(cause->toolTip().contains("\nWhat to check: "));
+  }
+
+  // Comparisons and the history name a field by the words of the page that edits it.
+  void theFieldLabelsAreThePagesCaptions() {
+    testing::RackWindowServices bench;
+    app::TForm1 window(bench.Make());
+    window.show();
+    auto* pages = window.findChild<QTabWidget*>("PageControl");
+    QStringList wrong;
+    int compared = 0;
+    // A page is built when it is first shown.
+    for (const char* name : ui::kPageNames) {
+      pages->setCurrentWidget(pages->findChild<QWidget*>(name));
+      QCoreApplication::processEvents();
+    }
+    for (const module::FieldHelp& help : module::FieldHelpTable()) {
+      if (help.blockField.empty()) continue;
+      const auto* page = pages->findChild<QWidget*>(Q(help.scope));
+      const auto* control = page ? page->findChild<QWidget*>(Q(help.widget)) : nullptr;
+      if (!control) continue;
+      const QString caption = Caption(*page, *control);
+      if (caption.isEmpty()) continue;
+      ++compared;
+      const QString label = QString::fromStdString(module::FieldLabel(help.blockField));
+      if (!label.contains(caption)) {
+        wrong << QString("%1 %2: page says \"%3\", label \"%4\"")
+                     .arg(Q(help.scope), Q(help.widget), caption, label);
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+    QVERIFY2(compared > 10, qPrintable(QString::number(compared)));
   }
 
   void everyDriversDialogFieldHasHelp() {

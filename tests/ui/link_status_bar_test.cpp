@@ -41,7 +41,7 @@ class LinkStatusBarTest : public QObject {
     bar.Refresh();
     QCOMPARE(paints, 1);
 
-    fixture.state->link.settings.Slot = 4;
+    fixture.state->settings().Slot = 4;
     QVERIFY(!module::ReadWeightRecord(*fixture.state).ok());
     QVERIFY2(bar.text().contains("failing since "), qPrintable(bar.text()));
     QCOMPARE(paints, 2);

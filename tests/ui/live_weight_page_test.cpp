@@ -30,6 +30,7 @@
 #include "module/parameter_block.h"
 #include "module/weight_trend.h"
 #include "module/recording_files.h"
+#include "support/link_seam.h"
 #include "ui/live_trend.h"
 #include "ui/recording_control.h"
 #include "ui/round_lamp.h"
@@ -77,8 +78,8 @@ class Rig {
  public:
   Rig() : page(*fixture.context) {
     fixture.timer2Handler = [this] { page.Timer2Timer(); };
-    fixture.state->link.progress.AttachDisplay(&during);
-    fixture.state->link.progress.SetShowDelay(platform::Clock::Duration::zero());
+    fixture.state->AttachProgressDisplay(&during);
+    test_support::ShowProgressAtOnce(*fixture.state);
     const sim::CommandTable builtIn = sim::BuiltInCommands();
     for (const uint16_t code : {1, 2, 105, 107}) {
       fixture.rack().WithCard([&](sim::Card& card) {
@@ -630,10 +631,10 @@ class LiveWeightPageTest : public QObject {
     QVERIFY(!rig.page.pollInProgress());
 
     rig.fixture.simulator().SetFaults({});
-    rig.fixture.state->link.transaction.SetBusyFlag();
+    test_support::SetBusyFlag(*rig.fixture.state);
     rig.Button("Retry")->click();
     QCOMPARE(rig.Label("LiveMessage"), QString("No Values Read Yet"));
-    QVERIFY(!rig.fixture.state->link.transaction.Busy());
+    QVERIFY(!rig.fixture.state->Busy());
     QVERIFY(rig.PollEnabled());
     QVERIFY(rig.Button("Retry")->isHidden());
     rig.ExpectStale();

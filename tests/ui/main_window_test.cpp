@@ -30,6 +30,7 @@
 #include "platform/clock.h"
 #include "rack_window_services.h"
 #include "simdriver/simulated_drivers.h"
+#include "support/link_seam.h"
 #include "ui/comm_trace_window.h"
 #include "ui/live_weight_page.h"
 #include "ui/page_set.h"
@@ -40,15 +41,21 @@ using app::TForm1;
 
 namespace {
 
+// An open that gives `error`, with no reason of its own.
+platform::Status OpenedWith(int error) {
+  if (error == dtl::kDtlOk) return {};
+  return {platform::Layer::kDriver, error, ""};
+}
+
 // A driver that only counts how often it is opened and closed; its open gives `openResult`.
 class CountingTransport final : public dtl::Transport {
  public:
   CountingTransport(int openResult, int& opens, int& closes)
       : openResult_(openResult), opens_(opens), closes_(closes) {}
   std::string Name() const override { return "counting"; }
-  int Open() override {
+  platform::Status Open() override {
     ++opens_;
-    return openResult_;
+    return OpenedWith(openResult_);
   }
   void Close() override { ++closes_; }
   int Submit(uint8_t, std::vector<uint8_t>, int, dtl::DeliverReply) override {
@@ -69,13 +76,13 @@ class SlowOpeningTransport final : public dtl::Transport {
                        std::thread::id& openedOn)
       : openResult_(openResult), pagesMade_(std::move(pagesMade)), openedOn_(openedOn) {}
   std::string Name() const override { return "slow"; }
-  int Open() override {
+  platform::Status Open() override {
     openedOn_ = std::this_thread::get_id();
     // Bounded: an open made before the window is built would otherwise wait for ever.
     if (pagesMade_.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-      return dtl::kDtlDriverOpenFailed;
+      return OpenedWith(dtl::kDtlDriverOpenFailed);
     }
-    return openResult_;
+    return OpenedWith(openResult_);
   }
   void Close() override {}
   int Submit(uint8_t, std::vector<uint8_t>, int, dtl::DeliverReply) override {
@@ -156,8 +163,7 @@ class RecordingPage : public ui::Page {
   }
 
   void EnterPage() override {
-    log_ << name_ + " enter" + (state().link.transaction.Busy() ? " busy" : "") +
-                (IsShown() ? " shown" : "");
+    log_ << name_ + " enter" + (state().Busy() ? " busy" : "") + (IsShown() ? " shown" : "");
   }
   void ExitPage() override { log_ << name_ + " exit" + (IsShown() ? " shown" : ""); }
 
@@ -294,8 +300,8 @@ class MainWindowTest : public QObject {
                                             : "failing since "),
              qPrintable(bar));
     // The library opened; only the chosen driver did not.
-    QVERIFY(window.state().link.session.IsOpen());
-    QCOMPARE(window.state().link.session.DestinationDriverFailed(), fault == "open");
+    QVERIFY(window.state().LinkOpen());
+    QCOMPARE(window.state().DestinationDriverFailed(), fault == "open");
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(),
              fault == "open" ? QString("counting: open failed with error 5") : QString());
   }
@@ -318,7 +324,7 @@ class MainWindowTest : public QObject {
              QString("Could not open RSLINX driver!"));
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(),
              QString("plant: port=99999 is not a port from 1 to 65535"));
-    QVERIFY(window.state().link.session.DestinationDriverFailed());
+    QVERIFY(window.state().DestinationDriverFailed());
   }
 
   // drivers.ini mended while the program runs: applying it rebuilds the driver table and
@@ -345,8 +351,8 @@ class MainWindowTest : public QObject {
     window.ApplyDrivers();
     QCOMPARE(message->text(), QString(""));
     QCOMPARE(window.findChild<QLabel*>("DriverFailures")->text(), QString());
-    QCOMPARE(window.state().link.session.DriverCount(), 1);
-    QCOMPARE(window.state().link.session.DriverName(0), std::string("simulator"));
+    QCOMPARE(window.state().DriverCount(), 1);
+    QCOMPARE(window.state().DriverName(0), std::string("simulator"));
     QVERIFY(!window.state().parametersRead);
     QVERIFY(!window.state().versionRead);
     QVERIFY(window.findChild<QLabel*>("LinkStatus")->text().contains("working"));
@@ -389,7 +395,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.findChild<QLabel*>("SettingsProblems")->text(), expected.join('\n'));
     QCOMPARE(window.findChild<QLabel*>("Message")->text(), message);
     QCOMPARE(window.findChild<QLabel*>("MessageCause")->text(), cause);
-    QCOMPARE(window.state().link.session.MessagesSent() == 0, !cause.isEmpty());
+    QCOMPARE(window.state().MessagesSent() == 0, !cause.isEmpty());
   }
 
   void startUpReadsTheSettingsAndTheStationFile() {
@@ -401,12 +407,12 @@ class MainWindowTest : public QObject {
     dtsa.close();
     TForm1 window(services.Make());
     const module::RunState& state = window.state();
-    QCOMPARE(state.link.settings.Slot, 7);
-    QCOMPARE(state.link.settings.USEN7, 1);
+    QCOMPARE(state.settings().Slot, 7);
+    QCOMPARE(state.settings().USEN7, 1);
     // The head from the settings, the rest from the file.
-    QCOMPARE(state.link.destination.Type(), 100);
-    QCOMPARE(state.link.destination.StationByte(), uint8_t{17});
-    QCOMPARE(state.link.destination.bytes[9], uint8_t{6});
+    QCOMPARE(state.destination().Type(), 100);
+    QCOMPARE(state.destination().StationByte(), uint8_t{17});
+    QCOMPARE(state.destination().bytes[9], uint8_t{6});
     QVERIFY(!state.parametersRead);
     QCOMPARE(state.weightUnitFactor, 1.0f);
   }
@@ -465,7 +471,7 @@ class MainWindowTest : public QObject {
     QTabWidget* pages = Pages(window);
     pages->widget(0)->findChild<QLineEdit*>("AEdit")->setFocus();
     // A transaction left marked busy must not block the next page.
-    window.state().link.transaction.SetBusyFlag();
+    test_support::SetBusyFlag(window.state());
     log.clear();
 
     if (how == "code") {
@@ -514,7 +520,7 @@ class MainWindowTest : public QObject {
     TForm1 window(services.Make());
     window.show();
     SwitchTo(window, "LiveWeightSheet");
-    const int32_t ticks = window.state().link.ticks.Now();
+    const int32_t ticks = window.state().Ticks();
     int reads = 0;
     bool barShown = false;
     auto* bar = window.findChild<QProgressBar*>("CommProgressBar");
@@ -530,13 +536,13 @@ class MainWindowTest : public QObject {
     services.clock.Advance(std::chrono::milliseconds(250));
     window.timers().DispatchPendingTimers();
 
-    QVERIFY(window.state().link.ticks.Now() - ticks >= 1);
+    QVERIFY(window.state().Ticks() - ticks >= 1);
     QCOMPARE(reads, 1);
     QVERIFY(!barShown);  // a poll over in milliseconds leaves the bar alone
     QVERIFY(bar->isHidden());
 
     // A transaction that has run for long enough shows the bar while it waits, and hides it.
-    window.state().link.progress.SetShowDelay(std::chrono::milliseconds(0));
+    test_support::ShowProgressAtOnce(window.state());
     services.clock.Advance(std::chrono::milliseconds(250));
     window.timers().DispatchPendingTimers();
     QCOMPARE(reads, 2);
@@ -564,7 +570,7 @@ class MainWindowTest : public QObject {
     TForm1 window(services.WithSlowOpeningDriver(openResult));
     QVERIFY(services.openedOn != std::thread::id());
     QVERIFY(services.openedOn != std::this_thread::get_id());
-    QCOMPARE(window.state().link.session.DestinationDriverFailed(), openResult != dtl::kDtlOk);
+    QCOMPARE(window.state().DestinationDriverFailed(), openResult != dtl::kDtlOk);
     const QString bar = window.findChild<QLabel*>("LinkStatus")->text();
     QCOMPARE(bar.contains("not opened"), openResult != dtl::kDtlOk);
     window.show();

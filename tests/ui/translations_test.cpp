@@ -300,7 +300,7 @@ class TranslationsTest : public QObject {
     Show(date);
     EXPECT_FITS(date, QString());
     const std::vector<module::FieldDifference> differences{
-        {"Steadix", "3.50 Hertz", "1.00 Hertz", ""}};
+        {"steadix", "Steadix", "3.50 Hertz", "1.00 Hertz", ""}};
     ui::DifferencesDialog restore(differences, "card.backup",
                                   ui::DifferencesDialog::Purpose::kRestore, w.window.get());
     Show(restore);

@@ -23,7 +23,7 @@ UiFixture::UiFixture(sim::RackConfig rackConfig)
   firstContact = module::FirstContact(*state);
 }
 
-UiFixture::~UiFixture() { state->link.session.CloseLinkSession(); }
+UiFixture::~UiFixture() { state->CloseLinkSession(); }
 
 std::string UiFixture::ConfigPath(const std::string& name) const {
   return configDir.filePath(QString::fromStdString(name)).toStdString();

@@ -41,7 +41,7 @@ class Rig {
     tabs->addTab(new QWidget, "Two");
     button = new QPushButton("Tare", &window);
     label = new QLabel("label", &window);
-    bar = new ui::WaitBar(fixture.state->link.wait, &window);
+    bar = new ui::WaitBar(fixture.state->waitWatch(), &window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(tabs);
     layout->addWidget(button);
@@ -57,7 +57,7 @@ class Rig {
   void During(std::function<void(Duration age)> action) {
     action_ = std::move(action);
     fixture.timers.Add(milliseconds(100), true, [this] {
-      if (action_ && fixture.state->link.wait.Open()) action_(fixture.state->link.wait.Age());
+      if (action_ && fixture.state->WaitOpen()) action_(fixture.state->waitWatch().Age());
     });
   }
   void SilenceTheCard() {

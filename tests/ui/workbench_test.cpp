@@ -460,7 +460,7 @@ class WorkbenchTest : public QObject {
 
   // The question of another card's restore: its warning, and the check box it answers with.
   void otherCardConfirmationOffersTheCalibration() {
-    ui::DifferencesDialog dialog({{"tareWeight", "55.000", "0.000", "lbs"}}, "other.backup",
+    ui::DifferencesDialog dialog({{"tareWeight", "Tare Weight", "55.000", "0.000", "lbs"}}, "other.backup",
                                  ui::DifferencesDialog::OtherCard{44100123, 44100999,
                                                                   {"zeroCount", "countWeight"}});
     auto* warning = dialog.findChild<QLabel*>("OtherCardWarning");

@@ -41,8 +41,9 @@ TEST_F(CliBackupTest, RestoreBringsBackTheBackedUpSettingsButNotTheFactoryPart) 
   const sim::ParameterImage changed = CardImage();
 
   ASSERT_EQ(Run({"restore", file, "--dry-run"}), 0);
-  EXPECT_EQ(Lines(), (Strings{"tareWeight: 55.000 lbs -> 0.000 lbs",
-                              "motionTolerance: 3.000 lbs -> 1.000 lbs", "calDay: 30 -> 18"}));
+  EXPECT_EQ(Lines(), (Strings{"Tare Weight: 55.000 lbs -> 0.000 lbs",
+                              "MotionTolerance: 3.000 lbs -> 1.000 lbs",
+                              "Calibration day: 30 -> 18"}));
   EXPECT_EQ(CardImage(), changed);
 
   ASSERT_EQ(Run({"restore", file}), 0);
@@ -72,15 +73,17 @@ TEST_F(CliBackupTest, CompareListsTheDifferingFieldsInTheCardsUnitAndWritesNothi
   });
   const sim::ParameterImage changed = CardImage();
   ASSERT_EQ(Run({"compare", file}), 0);
-  EXPECT_EQ(Lines(), (Strings{"tareWeight: card 10.000 kgs, file 0.000 kgs",
-                              "weightUnits: card 1, file 0"}));
+  EXPECT_EQ(Lines(), (Strings{"Tare Weight: card 10.000 kgs, file 0.000 kgs",
+                              "Weight Units: card 1, file 0"}));
   EXPECT_EQ(CardImage(), changed);
 
   ASSERT_EQ(Run({"--json", "compare", file}), 0);
   EXPECT_EQ(out.str(),
             "{\"command\":\"compare\",\"ok\":true,\"differences\":["
-            "{\"field\":\"tareWeight\",\"card\":\"10.000\",\"file\":\"0.000\",\"unit\":\"kgs\"},"
-            "{\"field\":\"weightUnits\",\"card\":\"1\",\"file\":\"0\",\"unit\":\"\"}]}\n");
+            "{\"field\":\"tareWeight\",\"label\":\"Tare Weight\",\"card\":\"10.000\","
+            "\"file\":\"0.000\",\"unit\":\"kgs\"},"
+            "{\"field\":\"weightUnits\",\"label\":\"Weight Units\",\"card\":\"1\",\"file\":\"0\","
+            "\"unit\":\"\"}]}\n");
 
   // A silent card is a communication failure; a bad file a file error before any traffic.
   WithCard([](sim::Card& card) { card.SetHandler(105, [](sim::CardState& state, const sim::CardCommand&) {
@@ -165,7 +168,7 @@ TEST_F(CliBackupTest, AnotherCardsBackupNeedsOtherCardAndKeepsTheCalibration) {
   EXPECT_GT(drivers.simulator->MessagesSubmitted(), before);  // it asked the card's serial
 
   ASSERT_EQ(Run({"restore", file, "--other-card"}), 0);
-  EXPECT_EQ(Lines(), (Strings{"tareWeight: 55.000 lbs -> 0.000 lbs",
+  EXPECT_EQ(Lines(), (Strings{"Tare Weight: 55.000 lbs -> 0.000 lbs",
                               "Left as the card holds them (its own calibration; "
                               "--with-calibration restores them): zeroCount, countWeight, calDay",
                               "Parameters Saved    "}));
@@ -223,7 +226,7 @@ TEST_F(CliBackupTest, DamagedOrOutOfRangeFilesAreRefusedAndOldFilesRestore) {
   WriteText(bad, "vesmer-parameter-image 1\n" + hexLine + "\n");
   ASSERT_EQ(Run({"restore", bad}), 0);
   EXPECT_EQ(Lines(), (Strings{bad + " names no card: its card is not checked",
-                              "tareWeight: 55.000 lbs -> 0.000 lbs", "Parameters Saved    "}));
+                              "Tare Weight: 55.000 lbs -> 0.000 lbs", "Parameters Saved    "}));
   EXPECT_EQ(CardImage().Float(sim::image::kTareWeight), 0.0f);
 }
 
@@ -274,13 +277,16 @@ const module::BackupOrigin kOrigin{"2026-12-31T23:59:58.000+01:00", "1.1.0",
 
 TEST(BackupFile, TextRoundTripsEveryByte) {
   const module::ParameterImage image = ImageOfEveryByte();
-  const module::ParsedBackup parsed = module::ParseBackup(module::BackupText(image, kOrigin));
-  ASSERT_TRUE(parsed.image) << parsed.error;
-  EXPECT_EQ(*parsed.image, image);
+  const platform::Result<module::ParsedBackup> parsed =
+      module::ParseBackup(module::BackupText(image, kOrigin));
+  ASSERT_TRUE(parsed.ok()) << parsed.status().text();
+  EXPECT_EQ(parsed->image, image);
   // Windows line ends are taken as well.
   std::string crlf;
   for (const char c : module::BackupText(image, kOrigin)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(module::ParseBackup(crlf).image, image);
+  const platform::Result<module::ParsedBackup> fromCrlf = module::ParseBackup(crlf);
+  ASSERT_TRUE(fromCrlf.ok()) << fromCrlf.status().text();
+  EXPECT_EQ(fromCrlf->image, image);
 }
 
 }  // namespace

@@ -150,6 +150,41 @@ TEST_F(CliTestWeights, ALinearityErrorFailsTheLoadsWhereItPassesTheMpe) {
   EXPECT_NEAR(result["steps"][3]["error"].get<double>(), 0.5625, 0.01);
 }
 
+// The history lists the test among the changes, with its verdict and loads, and its kind
+// selects it.
+TEST_F(CliTestWeights, TheHistoryListsATestWithItsVerdictAndLoads) {
+  WithCard([](sim::Card& card) { card.scale().SetLinearityError(1.0); });
+  ASSERT_EQ(RunTest(kClassIII), kExitRefused) << err.str();
+  ASSERT_EQ(Run({"zero"}), kExitOk);
+
+  ASSERT_EQ(Run({"history"}), kExitOk) << err.str();
+  const std::string text = out.str();
+  const size_t test = text.find("  weight test as found  card 44100123  FAIL\n");
+  ASSERT_NE(test, std::string::npos) << text;
+  EXPECT_NE(text.find("    increasing 750.000 lbs: reading 750.", test), std::string::npos) << text;
+  EXPECT_NE(text.find(", FAIL\n", test), std::string::npos) << text;
+  EXPECT_NE(text.find("  zero  card 44100123  done", test), std::string::npos) << text;
+
+  ASSERT_EQ(Run({"history", "--json"}), kExitOk);
+  const Json listed = Json::parse(out.str());
+  std::vector<std::string> kinds;
+  for (const Json& change : listed["changes"]) kinds.push_back(change["kind"]);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"weight test", "zero"}));
+  const Json& entry = listed["changes"][0];
+  EXPECT_EQ(entry["step"], "as found");
+  EXPECT_EQ(entry["verdict"], "FAIL");
+  EXPECT_EQ(entry["unit"], "lbs");
+  std::vector<std::string> failed;
+  for (const Json& load : entry["loads"]) {
+    if (!load["pass"].get<bool>()) failed.push_back(load["step"].get<std::string>() + " " +
+                                                    std::to_string(load["load"].get<int>()));
+  }
+  EXPECT_EQ(failed, (std::vector<std::string>{"increasing 750", "increasing 1000", "decreasing 750"}));
+  // Counted neither as a configuration change nor as a calibration.
+  EXPECT_EQ(listed["counters"][0]["configurationChanges"], 0);
+  EXPECT_EQ(listed["counters"][0]["calibrations"], 0);
+}
+
 TEST_F(CliTestWeights, ACornerErrorFailsTheEccentricityStepOverThatSensorOnly) {
   WithCard([](sim::Card& card) { card.scale().sensors()[2].errorPercent = 0.3; });
   std::vector<std::string> args{"--tolerance-weight", "0.5", "--interval", "0.5", "--max", "1000",

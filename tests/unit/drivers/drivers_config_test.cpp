@@ -86,7 +86,7 @@ TEST(DriversConfig, BrokenFileKeepsTheBuiltInDriverOutUntilItIsMended) {
   class BuiltIn final : public dtl::Transport {
    public:
     std::string Name() const override { return "built-in"; }
-    int Open() override { return dtl::kDtlOk; }
+    platform::Status Open() override { return {}; }
     void Close() override {}
     int Submit(uint8_t, std::vector<uint8_t>, int, dtl::DeliverReply) override {
       return dtl::kDtlTransportRefused;

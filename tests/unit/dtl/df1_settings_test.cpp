@@ -11,10 +11,9 @@ namespace {
 using Keys = std::vector<std::pair<std::string, std::string>>;
 
 TEST(Df1Settings, OnlyTheDeviceIsNeeded) {
-  std::string error;
-  const std::optional<Df1Settings> settings =
-      ParseDf1Settings("bench", {{"type", "df1"}, {"device", "/dev/ttyUSB0"}}, error);
-  ASSERT_TRUE(settings.has_value());
+  const platform::Result<Df1Settings> settings =
+      ParseDf1Settings("bench", {{"type", "df1"}, {"device", "/dev/ttyUSB0"}});
+  ASSERT_TRUE(settings.ok());
   EXPECT_EQ(settings->name, "bench");
   EXPECT_EQ(settings->device, "/dev/ttyUSB0");
   EXPECT_EQ(settings->serial.baud, 19200);
@@ -26,15 +25,13 @@ TEST(Df1Settings, OnlyTheDeviceIsNeeded) {
 }
 
 TEST(Df1Settings, EveryKeyInAnyCase) {
-  std::string error;
-  const std::optional<Df1Settings> settings = ParseDf1Settings("line",
-                                                               {{"DEVICE", " /dev/ttyS1 "},
-                                                                {"Baud", "9600"},
-                                                                {"parity", "Even"},
-                                                                {"checksum", "BCC"},
-                                                                {"source", "254"}},
-                                                               error);
-  ASSERT_TRUE(settings.has_value());
+  const platform::Result<Df1Settings> settings = ParseDf1Settings("line",
+                                                                  {{"DEVICE", " /dev/ttyS1 "},
+                                                                   {"Baud", "9600"},
+                                                                   {"parity", "Even"},
+                                                                   {"checksum", "BCC"},
+                                                                   {"source", "254"}});
+  ASSERT_TRUE(settings.ok());
   EXPECT_EQ(settings->device, "/dev/ttyS1");
   EXPECT_EQ(settings->serial.baud, 9600);
   EXPECT_EQ(settings->serial.parity, SerialParity::kEven);
@@ -60,13 +57,13 @@ TEST(Df1Settings, UnusableValuesGiveNoDriverAndSayWhy) {
        "source=7x is not a node number from 0 to 254"},
   };
   for (const auto& [keys, reason] : unusable) {
-    std::string error;
-    EXPECT_FALSE(ParseDf1Settings("line", keys, error).has_value()) << reason;
-    EXPECT_EQ(error, reason);
+    const platform::Result<Df1Settings> settings = ParseDf1Settings("line", keys);
+    EXPECT_FALSE(settings.ok()) << reason;
+    EXPECT_EQ(settings.status().text(), reason);
   }
-  std::string error;
-  EXPECT_TRUE(ParseDf1Settings("line", {{"device", "/dev/ttyS0"}}, error).has_value());
-  EXPECT_EQ(error, "");
+  const platform::Result<Df1Settings> settings = ParseDf1Settings("line", {{"device", "/dev/ttyS0"}});
+  EXPECT_TRUE(settings.ok());
+  EXPECT_EQ(settings.status().text(), "");
 }
 
 // Each value checked alone, as the Drivers dialog does while it is typed, gives the reason the
@@ -78,15 +75,14 @@ TEST(Df1Settings, OneValueAtATimeGivesTheSameReasons) {
       {"source", "255"},    {"source", "-1"},         {"source", "7x"},    {"source", "254"},
   };
   for (const auto& [key, value] : values) {
-    std::string error;
     const Keys keys = std::string_view(key) == "device"
                           ? Keys{{key, value}}
                           : Keys{{"device", "/dev/ttyS0"}, {key, value}};
-    ParseDf1Settings("line", keys, error);
-    EXPECT_EQ(Df1ValueError(key, value), error) << key << "=" << value;
+    EXPECT_EQ(CheckDf1Value(key, value).text(), ParseDf1Settings("line", keys).status().text())
+        << key << "=" << value;
   }
-  EXPECT_EQ(Df1ValueError("baud", "19201"), "baud=19201 is not a standard rate");
-  EXPECT_EQ(Df1ValueError("stopbits", "2"), "");
+  EXPECT_EQ(CheckDf1Value("baud", "19201").text(), "baud=19201 is not a standard rate");
+  EXPECT_EQ(CheckDf1Value("stopbits", "2").text(), "");
 }
 
 }  // namespace

@@ -31,6 +31,24 @@ TEST_P(Df1RackLineTest, WordsRoundTripThroughTheRack) {
 INSTANTIATE_TEST_SUITE_P(Checksums, Df1RackLineTest,
                          ::testing::Values(Df1Checksum::kCrc, Df1Checksum::kBcc));
 
+// Each byte takes its ten bits' time, in both directions: the command, its ACK and the reply
+// before the message completes; the driver's ACK of the reply after.
+TEST_F(Df1LineTest, APacedLineTakesEachBytesTime) {
+  constexpr int kBaud = 9600;
+  constexpr uint64_t kLastAck = 2;
+  ServeRack({.baud = kBaud});
+  ASSERT_EQ(Exchange(kWriteN7), kCompletionOk);
+  const uint64_t before = port->LineBytes() + kLastAck;
+  const platform::Clock::TimePoint start = clock.Now();
+  uint8_t reply[4] = {};
+  ASSERT_EQ(Exchange(kReadN7, reply, 4), kCompletionOk);
+  const platform::Clock::Duration took = clock.Now() - start;
+  EXPECT_EQ(Bytes(reply, reply + 4), kN7Words);
+  const uint64_t crossed = port->LineBytes() - before;
+  EXPECT_GE(crossed, kReadN7.size() + kN7Words.size());
+  EXPECT_GE(took, std::chrono::nanoseconds(crossed * 10 * 1'000'000'000 / kBaud));
+}
+
 TEST_F(Df1LineTest, StationDigitsAreOctalOnTheWire) {
   ServeRack({.node = 15});
   EXPECT_EQ(Exchange(kWriteN7, nullptr, 0, /*station=*/17), kCompletionOk);
@@ -230,7 +248,7 @@ TEST_F(Df1LineTest, DeviceThatCannotBeUsedFailsEachMessageNotTheOpen) {
     Df1Transport transport(settings, clock);
     EXPECT_EQ(transport.Submit(1, Bytes{0x0F, 0, 1, 0, 0xA2}, 100, [](TransportReply) {}),
               kDtlDriverNotOpen);
-    EXPECT_EQ(transport.Open(), kDtlOk) << c.device;
+    EXPECT_TRUE(transport.Open().ok()) << c.device;
     const std::string cause = "cannot open " + std::string(c.device) + ": " + c.reason;
     for (int attempt = 0; attempt < 2; ++attempt) {
       TransportReply got{-1, {}};

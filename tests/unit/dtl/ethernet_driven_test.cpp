@@ -58,7 +58,7 @@ class EthernetDrivenTest : public ::testing::Test {
       std::lock_guard guard(mutex_);
       tapped_.emplace_back(direction, Bytes(m.begin(), m.end()));
     }));
-    EXPECT_EQ(driver->Open(), kDtlOk);
+    EXPECT_TRUE(driver->Open().ok());
     EXPECT_EQ(Exchange(*driver, Packet(kHandOverTns)).failure, kCompletionOk);
     return driver;
   }
@@ -223,7 +223,7 @@ TEST_F(EthernetDrivenTest, AMessageTheDriversThreadLeftQueuedGoesOutOnceTheCalle
   });
   EthernetTransport driver(
       EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()});
-  ASSERT_EQ(driver.Open(), kDtlOk);
+  ASSERT_TRUE(driver.Open().ok());
 
   std::mutex mutex;
   std::condition_variable changed;

@@ -11,17 +11,16 @@ namespace {
 using Keys = std::vector<std::pair<std::string, std::string>>;
 
 TEST(EthernetSettings, HostWithTheDefaultPortOrTheOneGiven) {
-  std::string error;
-  const std::optional<EthernetSettings> plain =
-      ParseEthernetSettings("line 2", {{"type", "ethernet"}, {"host", "10.0.0.7"}}, error);
-  ASSERT_TRUE(plain);
+  const platform::Result<EthernetSettings> plain =
+      ParseEthernetSettings("line 2", {{"type", "ethernet"}, {"host", "10.0.0.7"}});
+  ASSERT_TRUE(plain.ok());
   EXPECT_EQ(plain->name, "line 2");
   EXPECT_EQ(plain->host, "10.0.0.7");
   EXPECT_EQ(plain->port, 44818);
 
-  const std::optional<EthernetSettings> named = ParseEthernetSettings(
-      "bench", {{"HOST", "plc.example"}, {"Port", "2222"}, {"route", "1"}}, error);
-  ASSERT_TRUE(named);
+  const platform::Result<EthernetSettings> named = ParseEthernetSettings(
+      "bench", {{"HOST", "plc.example"}, {"Port", "2222"}, {"route", "1"}});
+  ASSERT_TRUE(named.ok());
   EXPECT_EQ(named->host, "plc.example");
   EXPECT_EQ(named->port, 2222);
 }
@@ -37,9 +36,9 @@ TEST(EthernetSettings, SectionsThatNameNoReachableProcessorGiveNoneAndSayWhy) {
       {{{"host", "10.0.0.7"}, {"port", ""}}, "port= is not a port from 1 to 65535"},
   };
   for (const auto& [keys, reason] : unusable) {
-    std::string error;
-    EXPECT_FALSE(ParseEthernetSettings("s", keys, error)) << reason;
-    EXPECT_EQ(error, reason);
+    const platform::Result<EthernetSettings> settings = ParseEthernetSettings("s", keys);
+    EXPECT_FALSE(settings.ok()) << reason;
+    EXPECT_EQ(settings.status().text(), reason);
   }
 }
 
@@ -56,23 +55,22 @@ TEST(EthernetSettings, OneValueAtATimeGivesTheSameReasons) {
       {"route", "anything", ""},
   };
   for (const auto& [key, value, reason] : values) {
-    EXPECT_EQ(EthernetValueError(key, value), reason) << key << "=" << value;
+    EXPECT_EQ(CheckEthernetValue(key, value).text(), reason) << key << "=" << value;
     if (std::string_view(key) == "route") continue;
-    std::string error;
     const Keys keys = std::string_view(key) == "host"
                           ? Keys{{key, value}}
                           : Keys{{"host", "10.0.0.7"}, {key, value}};
-    EXPECT_EQ(ParseEthernetSettings("s", keys, error).has_value(), *reason == '\0');
-    EXPECT_EQ(error, reason);
+    const platform::Result<EthernetSettings> settings = ParseEthernetSettings("s", keys);
+    EXPECT_EQ(settings.ok(), *reason == '\0');
+    EXPECT_EQ(settings.status().text(), reason);
   }
 }
 
 // An edit rewrites the first line of a repeated key; the driver must read that line too.
 TEST(EthernetSettings, ARepeatedKeyCountsByItsFirstLine) {
-  std::string error;
-  const std::optional<EthernetSettings> settings = ParseEthernetSettings(
-      "s", {{"host", "10.0.0.7"}, {"port", "2222"}, {"host", "10.0.0.9"}, {"port", "x"}}, error);
-  ASSERT_TRUE(settings) << error;
+  const platform::Result<EthernetSettings> settings = ParseEthernetSettings(
+      "s", {{"host", "10.0.0.7"}, {"port", "2222"}, {"host", "10.0.0.9"}, {"port", "x"}});
+  ASSERT_TRUE(settings.ok()) << settings.status().text();
   EXPECT_EQ(settings->host, "10.0.0.7");
   EXPECT_EQ(settings->port, 2222);
 }

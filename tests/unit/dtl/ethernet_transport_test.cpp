@@ -58,7 +58,7 @@ TEST_F(EthernetTransportTest, EachMessageIsOneExecutePcccWhateverTheStation) {
     return std::vector<Bytes>{ReplyTo(request, {0x34, 0x12})};
   });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   for (const uint8_t station : {0, 1, 200}) {
     auto delivered = Send(*driver, Packet(0x0501), 5000, station);
     const TransportReply reply = Await(delivered);
@@ -80,7 +80,7 @@ TEST_F(EthernetTransportTest, EachMessageIsOneExecutePcccWhateverTheStation) {
 TEST_F(EthernetTransportTest, SessionRefusedOrNobodyListeningFailsEachMessageNotTheOpen) {
   FakeEnipProcessor refusing([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; }, true);
   auto refused = DriverFor(refusing);
-  EXPECT_EQ(refused->Open(), kDtlOk);
+  EXPECT_TRUE(refused->Open().ok());
   const std::string where = "127.0.0.1:" + std::to_string(refusing.port());
   const platform::Status refusal(platform::Layer::kEncapsulation,
                                  enip::status::kInsufficientMemory,
@@ -98,7 +98,7 @@ TEST_F(EthernetTransportTest, SessionRefusedOrNobodyListeningFailsEachMessageNot
     closedPort = gone.port();
   }
   EthernetTransport nobody({.name = "plc", .host = "127.0.0.1", .port = closedPort});
-  EXPECT_EQ(nobody.Open(), kDtlOk);
+  EXPECT_TRUE(nobody.Open().ok());
   auto delivered = Send(nobody, Packet(1));
   const TransportReply reply = Await(delivered);
   EXPECT_EQ(reply.failure, kCompletionConnectionLost);
@@ -123,7 +123,7 @@ TEST_F(EthernetTransportTest, MessageWaitingForTheSessionGivesUpSoonAndNamesTheP
   ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
   const std::string where = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
   EthernetTransport driver({.name = "plc", .host = "127.0.0.1", .port = ntohs(address.sin_port)});
-  ASSERT_EQ(driver.Open(), kDtlOk);
+  ASSERT_TRUE(driver.Open().ok());
   for (const uint16_t tns : {1, 2}) {
     auto delivered = Send(driver, Packet(tns));
     const TransportReply reply = Await(delivered);
@@ -140,7 +140,7 @@ TEST_F(EthernetTransportTest, ReplyWithAnotherTransactionNumberIsDroppedAndReadi
     return std::vector<Bytes>{ReplyTo(request, {0xEE, 0xEE}, 1), ReplyTo(request, {0x01, 0x00})};
   });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   auto delivered = Send(*driver, Packet(0x0777));
   const TransportReply reply = Await(delivered);
   EXPECT_EQ(reply.failure, kCompletionOk);
@@ -161,7 +161,7 @@ TEST_F(EthernetTransportTest, MessageSupersededWhileAwaitedNeverGetsTheLaterRepl
     return std::vector<Bytes>{ReplyTo(first, {0xAA, 0xAA}), ReplyTo(request, {0xBB, 0xBB})};
   });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   auto superseded = Send(*driver, Packet(10));
   // The first is on the wire before the second supersedes it.
   asked.get_future().wait();
@@ -178,7 +178,7 @@ TEST_F(EthernetTransportTest, UnansweredMessageTimesOutAndTheConnectionStays) {
     return ++requests == 2 ? std::vector<Bytes>{} : std::vector<Bytes>{ReplyTo(request)};
   });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   // The first message makes the connection, so the short bound of the next one is all spent
   // waiting for its reply.
   auto first = Send(*driver, Packet(1));
@@ -242,7 +242,7 @@ TEST_P(EthernetTransportBadReply, FailsTheMessageAndTheNextOneConnectsAgain) {
     return std::vector<Bytes>{served++ == 0 ? GetParam().reply(request) : ReplyTo(request)};
   });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   auto bad = Send(*driver, Packet(1));
   const TransportReply failed = Await(bad);
   EXPECT_EQ(failed.failure, GetParam().failure);
@@ -266,7 +266,7 @@ TEST_F(EthernetTransportTest, LostConnectionFailsTheAwaitedMessageAndIsMadeAgain
     return std::vector<Bytes>{ReplyTo(request)};
   });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   auto lost = Send(*driver, Packet(1));
   asked.get_future().wait();
   processor.Drop();
@@ -284,7 +284,7 @@ TEST_F(EthernetTransportTest, LostConnectionFailsTheAwaitedMessageAndIsMadeAgain
 TEST_F(EthernetTransportTest, CloseUnregistersTheSessionAndFailsWhatIsAwaited) {
   FakeEnipProcessor processor([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   auto awaited = Send(*driver, Packet(1));
   // The session is made by the message: closing unregisters it once it is there.
   ASSERT_EQ(processor.WaitForRequests(2).size(), 2u);
@@ -310,7 +310,7 @@ TEST_F(EthernetTransportTest, DrivenByTheCallerTheLateReplyOfASupersededMessageI
     return std::vector<Bytes>{ReplyTo(first, {0xAA, 0xAA}), ReplyTo(request, {0xBB, 0xBB})};
   });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   std::thread::id deliveredOn;
   auto superseded = Send(*driver, Packet(10));
   // The driver's thread makes the connection and sends the message; then the caller takes over.
@@ -339,7 +339,7 @@ TEST_F(EthernetTransportTest, DrivenByTheCallerTheLateReplyOfASupersededMessageI
 TEST_F(EthernetTransportTest, DrivenByTheCallerCloseStillUnregistersAndFailsWhatIsAwaited) {
   FakeEnipProcessor processor([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; });
   auto driver = DriverFor(processor);
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   auto awaited = Send(*driver, Packet(1));
   // The driver's thread makes the session and sends the message; then the caller takes over.
   ASSERT_EQ(processor.WaitForRequests(2).size(), 2u);
@@ -364,7 +364,7 @@ TEST_F(EthernetTransportTest, TheWireTapSeesEveryMessageWrittenAndReadWhole) {
     std::lock_guard guard(mutex);
     seen.emplace_back(direction, Bytes(message.begin(), message.end()));
   }));
-  ASSERT_EQ(driver->Open(), kDtlOk);
+  ASSERT_TRUE(driver->Open().ok());
   auto delivered = Send(*driver, Packet(0x0777));
   ASSERT_EQ(Await(delivered).failure, kCompletionOk);
   driver->Close();

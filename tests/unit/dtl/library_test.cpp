@@ -19,10 +19,9 @@ class HeldTransport : public Transport {
  public:
   explicit HeldTransport(std::string name) : name_(std::move(name)) {}
   std::string Name() const override { return name_; }
-  int Open() override { return openResult; }
-  platform::Status OpenFailure() const override {
-    if (openFailure.empty()) return {};
-    return {platform::Layer::kDriver, kDtlDriverOpenFailed, openFailure};
+  platform::Status Open() override {
+    if (openResult == kDtlOk) return {};
+    return {platform::Layer::kDriver, openResult, openFailure};
   }
   void Close() override { ++closes; }
   int Submit(uint8_t station, Bytes packet, int, DeliverReply deliver) override {

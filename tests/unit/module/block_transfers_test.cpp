@@ -215,10 +215,10 @@ class FrameVariantTest : public testing::RackFixture,
 };
 
 TEST_P(FrameVariantTest, ReadWriteAndWeightGoThrough) {
-  state.link.settings.USEN7 = GetParam().usen7;
-  state.link.settings.RemoteUnit = GetParam().remote;
-  state.link.settings.N7FILENUM = 12;
-  state.link.settings.N7OFFSET = 30;
+  state.settings().USEN7 = GetParam().usen7;
+  state.settings().RemoteUnit = GetParam().remote;
+  state.settings().N7FILENUM = 12;
+  state.settings().N7OFFSET = 30;
   Connect();
 
   ASSERT_TRUE(ReadParameterBlock(state).ok());

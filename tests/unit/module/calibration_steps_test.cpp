@@ -232,7 +232,7 @@ TEST_F(CalibrationStepsTest, SaveThatFailsKeepsTheCalibrationPending) {
 // nor its cancel goes out, and it stays pending until they go back there.
 TEST_F(CalibrationStepsTest, SaveAndCancelGoNowhereButToTheCardCalibrated) {
   steps.Y4();
-  state.link.settings.Slot = 5;
+  state.settings().Slot = 5;
   dtl.traffic.clear();
   const CardStatus saved = steps.SaveCalibration();
   EXPECT_EQ(saved.code(), kCauseBlockFromOtherAddress);
@@ -243,7 +243,7 @@ TEST_F(CalibrationStepsTest, SaveAndCancelGoNowhereButToTheCardCalibrated) {
   EXPECT_EQ(dtl.traffic, Strings{});
   EXPECT_TRUE(steps.pending());
 
-  state.link.settings.Slot = 3;
+  state.settings().Slot = 3;
   EXPECT_TRUE(steps.SaveCalibration().ok());
   EXPECT_EQ(dtl.Commands(), (Strings{"C104 156,8", "C4 156,0"}));
 }
@@ -251,7 +251,7 @@ TEST_F(CalibrationStepsTest, SaveAndCancelGoNowhereButToTheCardCalibrated) {
 TEST_F(CalibrationStepsTest, SaveOnARemoteRackLeavesTheReadToTheNextEntry) {
   steps.Y4();
   ASSERT_TRUE(steps.SaveCalibration().ok());
-  state.link.settings.RemoteUnit = 1;
+  state.settings().RemoteUnit = 1;
   dtl.traffic.clear();
   EXPECT_FALSE(steps.ReadAfterSave().has_value());
   EXPECT_EQ(dtl.traffic, Strings{});

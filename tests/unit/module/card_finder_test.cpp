@@ -16,11 +16,11 @@ namespace {
 class CardFinderTest : public testing::RackFixture {
  protected:
   CardFinderTest() : RackFixture(sim::RackConfig{.cardSlot = 5}) {
-    state.link.settings.Slot = 3;
-    state.link.settings.USEN7 = 1;
-    settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
-    EXPECT_EQ(state.link.session.OpenLinkSession(), 0);
-    configured = state.link.settings;
+    state.settings().Slot = 3;
+    state.settings().USEN7 = 1;
+    settings::BuildAddressFromSettings(state.settings(), state.destination());
+    EXPECT_EQ(state.OpenLinkSession(), 0);
+    configured = state.settings();
   }
 
   settings::ConnectionSettings configured;
@@ -30,7 +30,7 @@ TEST_F(CardFinderTest, FindsTheCardInAnotherSlotAndLeavesTheSettingsAsTheyWere) 
   std::vector<int> tried;
   EXPECT_EQ(FindCardSlot(state, 3, [&](int slot) { tried.push_back(slot); }), 5);
   EXPECT_EQ(tried, (std::vector<int>{1, 2, 4, 5}));
-  EXPECT_EQ(state.link.settings, configured);
+  EXPECT_EQ(state.settings(), configured);
   EXPECT_FALSE(state.versionRead);
 }
 
@@ -47,7 +47,7 @@ TEST_F(CardFinderTest, ProbeOfASlotTellsWhatAnsweredThere) {
   EXPECT_FALSE(empty.version.ok());
   EXPECT_FALSE(empty.CardAnswered());
   EXPECT_EQ(dtl.traffic, (std::vector<std::string>{"R"}));
-  EXPECT_EQ(state.link.settings, configured);
+  EXPECT_EQ(state.settings(), configured);
 }
 
 // A module whose files read but which takes no command is not the card.

@@ -63,6 +63,7 @@ TEST_F(ChangeHistoryTest, ASaveRecordsEachChangedFieldWithItsOldAndNewValueAndTh
   EXPECT_TRUE(change.time.ends_with("Z")) << change.time;
   ASSERT_EQ(change.changes.size(), 1u);
   EXPECT_EQ(change.changes[0].field, "motionTolerance");
+  EXPECT_EQ(change.changes[0].label, "MotionTolerance");
   EXPECT_EQ(change.changes[0].from, "1.000 lbs");
   EXPECT_EQ(change.changes[0].to, "3.000 lbs");
   // The record keeps the image as it was, for a write back.
@@ -115,6 +116,7 @@ TEST_F(ChangeHistoryTest, CalibrationStepsAndTheirDateAreRecordedWithTheirOutcom
   EXPECT_EQ(changes[2].kind, change_kind::kCalibrationDate);
   ASSERT_EQ(changes[2].changes.size(), 1u);
   EXPECT_EQ(changes[2].changes[0].field, "calDay");
+  EXPECT_EQ(changes[2].changes[0].label, "Calibration day");
   EXPECT_EQ(changes[2].changes[0].to, "9");
 
   const auto counters = CountChanges(changes);
@@ -147,6 +149,39 @@ TEST_F(ChangeHistoryTest, AChangeCutOffBeforeItsOutcomeStaysUnknownForItsCard) {
   // A change recorded whole since then settles it.
   ASSERT_TRUE(RunScaleCommand(state, command::kZero).answer.Answered());
   EXPECT_FALSE(UnfinishedChange(Changes(), CardSerial()).has_value());
+}
+
+// Lines written before the page names were kept, and lines edited by hand, still list.
+TEST(ChangeListTest, OldAndEditedRecordsStayReadable) {
+  settings::testing::TempFolder folder;
+  HistoryLog log(folder.File("history.log"));
+  const HistoryRecord lines[] = {
+      {{"change", "a"}, {"phase", "about to change"}, {"kind", "parameters"}, {"serial", 7},
+       {"changes", {{{"field", "setpoint[1].preact"}, {"from", "1"}, {"to", "2"}},
+                    {{"field", "countWeight"}, {"from", "1"}, {"to", "2"}}}}},
+      {{"kind", "weight test"}, {"phase", "as found"}, {"serial", 7}, {"verdict", 5},
+       {"steps", {{{"load", "x"}, {"pass", 1}, {"kind", "zero"}}, "junk"}}},
+  };
+  for (const HistoryRecord& line : lines) ASSERT_TRUE(log.Append(line).ok());
+  std::vector<HistoryLine> read;
+  ASSERT_TRUE(log.Read(read).ok());
+  const std::vector<ChangeEntry> changes = CollectChanges(read);
+  ASSERT_EQ(changes.size(), 2u);
+  ASSERT_EQ(changes[0].changes.size(), 2u);
+  EXPECT_EQ(changes[0].changes[0].field, "setpoint[1].preact");
+  EXPECT_EQ(changes[0].changes[0].label, "Setpoint 2 Preact");
+  EXPECT_EQ(changes[0].changes[1].label, "countWeight");  // no page shows it
+
+  ASSERT_TRUE(changes[1].weightTest.has_value());
+  EXPECT_EQ(changes[1].kind, "weight test");
+  EXPECT_EQ(changes[1].outcome, "");
+  ASSERT_EQ(changes[1].weightTest->steps.size(), 1u);
+  EXPECT_EQ(changes[1].weightTest->steps[0].load, 0);
+  EXPECT_FALSE(changes[1].weightTest->steps[0].pass);
+  // A test changes nothing: the change before it stays unfinished.
+  const auto unfinished = UnfinishedChange(changes, 7);
+  ASSERT_TRUE(unfinished.has_value());
+  EXPECT_EQ(unfinished->line, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "module/block_transfers.h"
 #include "module/startup.h"
 #include "rack_fixture.h"
+#include "support/link_seam.h"
 
 namespace vesmer::module {
 namespace {
@@ -22,7 +23,7 @@ struct Case {
 
 const Case kCases[] = {
     {"CardInAnotherSlot", {.cardSlot = 5},
-     [](RunState& state, auto&, auto&) { state.link.settings.Slot = 3; },
+     [](RunState& state, auto&, auto&) { state.settings().Slot = 3; },
      "pccc: STS F0 EXT STS 06: address does not exist"},
     {"DriverRefuses", {},
      [](auto&, simdriver::SimulatorTransport& driver, auto&) {
@@ -40,10 +41,10 @@ const Case kCases[] = {
      },
      "card: card did not answer command 107 within 3 s"},
     {"NoRemoteLadder", {.ladderServesRemote = false},
-     [](RunState& state, auto&, auto&) { state.link.settings.RemoteUnit = 1; },
+     [](RunState& state, auto&, auto&) { state.settings().RemoteUnit = 1; },
      "remote: remote ladder did not confirm request C700 within 10 polls of N7:0"},
     {"AnotherCommandRunning", {},
-     [](RunState& state, auto&, auto&) { state.link.transaction.SetBusyFlag(); },
+     [](RunState& state, auto&, auto&) { test_support::SetBusyFlag(state); },
      "card: busy: another command still running after 5 s"},
 };
 
@@ -54,8 +55,8 @@ class FailureCausesTest : public testing::RackFixture,
 };
 
 TEST_P(FailureCausesTest, WeightReadNamesTheCause) {
-  settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
-  ASSERT_EQ(state.link.session.OpenLinkSession(), 0);
+  settings::BuildAddressFromSettings(state.settings(), state.destination());
+  ASSERT_EQ(state.OpenLinkSession(), 0);
   GetParam().fault(state, *drivers.simulator, *rack);
   std::string heard;
   const int listener =
@@ -77,12 +78,12 @@ class FirstContactCauseTest : public testing::RackFixture {
 };
 
 TEST_F(FirstContactCauseTest, DesignedTextStaysAndTheNextGoodCommandClearsTheCause) {
-  state.link.settings.Slot = 3;
-  settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
-  ASSERT_EQ(state.link.session.OpenLinkSession(), 0);
+  state.settings().Slot = 3;
+  settings::BuildAddressFromSettings(state.settings(), state.destination());
+  ASSERT_EQ(state.OpenLinkSession(), 0);
   EXPECT_EQ(FirstContact(state), "Communication Failure!");
   EXPECT_EQ(state.card.lastStatus().layer(), platform::Layer::kPccc);
-  state.link.settings.Slot = 5;
+  state.settings().Slot = 5;
   EXPECT_TRUE(ReadWeightRecord(state).ok());
   EXPECT_TRUE(state.card.lastStatus().ok());
 }

@@ -29,7 +29,7 @@ TEST_F(LinkStatusTest, TellsWhereTheLinkLeadsAndHowItFares) {
   EXPECT_EQ(status.ReplyAge(), "last reply 2.5 s ago");
   EXPECT_EQ(status.Cause(), "");
 
-  state.link.settings.Slot = 4;
+  state.settings().Slot = 4;
   EXPECT_FALSE(ReadWeightRecord(state).ok());
   EXPECT_TRUE(status.State().starts_with("failing since ")) << status.State();
   EXPECT_EQ(status.State().size(), std::string("failing since hh:mm:ss").size());
@@ -40,7 +40,7 @@ TEST_F(LinkStatusTest, TellsWhereTheLinkLeadsAndHowItFares) {
   EXPECT_FALSE(ReadWeightRecord(state).ok());
   EXPECT_EQ(status.State(), since);
   EXPECT_EQ(status.ReplyAge().substr(0, 11), "last reply ");
-  state.link.settings.Slot = 3;
+  state.settings().Slot = 3;
   ASSERT_TRUE(ReadWeightRecord(state).ok());
   EXPECT_EQ(status.State(), "working");
   EXPECT_EQ(status.Cause(), "");
@@ -48,12 +48,12 @@ TEST_F(LinkStatusTest, TellsWhereTheLinkLeadsAndHowItFares) {
 }
 
 TEST_F(LinkStatusTest, NamesTheFrameVariantWithItsArea) {
-  state.link.settings.N7FILENUM = 9;
-  state.link.settings.N7OFFSET = 20;
+  state.settings().N7FILENUM = 9;
+  state.settings().N7OFFSET = 20;
   EXPECT_EQ(status.Variant(), "module file");
-  state.link.settings.USEN7 = 1;
+  state.settings().USEN7 = 1;
   EXPECT_EQ(status.Variant(), "integer file N9:20");
-  state.link.settings.RemoteUnit = 1;
+  state.settings().RemoteUnit = 1;
   EXPECT_EQ(status.Variant(), "remote N9:20");
   EXPECT_NE(status.Text().find("slot 3  |  remote N9:20  |  not opened"), std::string::npos)
       << status.Text();

@@ -104,11 +104,11 @@ TEST_F(PageWritesTest, ABlockReadElsewhereIsRefusedNamingBothAddresses) {
        "simulator station 1 slot 3, remote through N7:40"},
   };
   for (const Case& c : cases) {
-    state.link.settings = {};
+    state.settings() = {};
     ASSERT_TRUE(ReadParameterBlock(state).ok()) << c.what;
     state.versionRead = true;
     state.block.motionTolerance += 1.0f;
-    c.move(state.link.settings);
+    c.move(state.settings());
     dtl.traffic.clear();
     const CardStatus refused = SaveParameterBlock(state);
     EXPECT_EQ(refused.code(), kCauseBlockFromOtherAddress) << c.what;
@@ -121,9 +121,9 @@ TEST_F(PageWritesTest, ABlockReadElsewhereIsRefusedNamingBothAddresses) {
     EXPECT_FALSE(state.versionRead);
   }
   // A dormant choice is no other address: with module files the integer file is not used.
-  state.link.settings = {};
+  state.settings() = {};
   ASSERT_TRUE(ReadParameterBlock(state).ok());
-  state.link.settings.N7FILENUM = 9;
+  state.settings().N7FILENUM = 9;
   state.block.motionTolerance += 1.0f;
   EXPECT_TRUE(SaveParameterBlock(state).ok());
 }

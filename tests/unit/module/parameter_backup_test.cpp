@@ -63,10 +63,10 @@ TEST(ParameterBackupTest, HeaderNamesTheCardAndTheChecksumCoversTheWholeFile) {
       "serial=44100123 version=\"Version 2.4\" connection=\"driver 0 (simulator), station 1, "
       "slot 3, module files M0/M1\" sha256="))
       << text;
-  const ParsedBackup parsed = ParseBackup(text);
-  ASSERT_TRUE(parsed.image) << parsed.error;
-  EXPECT_EQ(*parsed.image, image);
-  EXPECT_EQ(parsed.origin, kOrigin);
+  const platform::Result<ParsedBackup> parsed = ParseBackup(text);
+  ASSERT_TRUE(parsed.ok()) << parsed.status().text();
+  EXPECT_EQ(parsed->image, image);
+  EXPECT_EQ(parsed->origin, kOrigin);
 
   // Any change anywhere fails the checksum: the image, the header, the lines for reading.
   struct Case {
@@ -84,9 +84,9 @@ TEST(ParameterBackupTest, HeaderNamesTheCardAndTheChecksumCoversTheWholeFile) {
        [](std::string t) { return t.substr(0, t.rfind('\n', t.size() - 2) + 1); }},
   };
   for (const Case& c : cases) {
-    const ParsedBackup damaged = ParseBackup(c.damage(text));
-    EXPECT_FALSE(damaged.image) << c.what;
-    EXPECT_EQ(damaged.error, "damaged: its content does not match its checksum") << c.what;
+    const platform::Result<ParsedBackup> damaged = ParseBackup(c.damage(text));
+    EXPECT_FALSE(damaged.ok()) << c.what;
+    EXPECT_EQ(damaged.status().text(), "damaged: its content does not match its checksum") << c.what;
   }
 }
 
@@ -107,9 +107,9 @@ TEST(ParameterBackupTest, MalformedHeadersAreRefusedWithTheirReason) {
        "line 2: the header has no checksum (sha256= and 64 hexadecimal digits at its end)"},
   };
   for (const Case& c : cases) {
-    const ParsedBackup parsed = ParseBackup(c.text);
-    EXPECT_FALSE(parsed.image) << c.what;
-    EXPECT_EQ(parsed.error, c.error) << c.what;
+    const platform::Result<ParsedBackup> parsed = ParseBackup(c.text);
+    EXPECT_FALSE(parsed.ok()) << c.what;
+    EXPECT_EQ(parsed.status().text(), c.error) << c.what;
   }
 }
 
@@ -122,11 +122,11 @@ TEST(ParameterBackupTest, FirstFormatStillRestores) {
     hex += kDigits[byte >> 4];
     hex += kDigits[byte & 0xF];
   }
-  const ParsedBackup parsed = ParseBackup("vesmer-parameter-image 1\r\nimage=" + hex +
-                                          "\r\n# read me\r\ntareWeight=12.5 lbs\r\n");
-  ASSERT_TRUE(parsed.image) << parsed.error;
-  EXPECT_EQ(*parsed.image, image);
-  EXPECT_FALSE(parsed.origin);
+  const platform::Result<ParsedBackup> parsed = ParseBackup(
+      "vesmer-parameter-image 1\r\nimage=" + hex + "\r\n# read me\r\ntareWeight=12.5 lbs\r\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.status().text();
+  EXPECT_EQ(parsed->image, image);
+  EXPECT_FALSE(parsed->origin);
 }
 
 // The values no page would have put in the block are refused by name, whatever the format.
@@ -167,18 +167,18 @@ TEST(ParameterBackupTest, ValuesOutsideThePagesRangesAreRefusedByName) {
   for (const Case& c : cases) {
     ParameterBlock block = GoodBlock();
     c.change(block);
-    const ParsedBackup parsed = ParseBackup(BackupText(ImageOf(block), kOrigin));
+    const platform::Result<ParsedBackup> parsed = ParseBackup(BackupText(ImageOf(block), kOrigin));
     if (std::string(c.refused).empty()) {
-      EXPECT_TRUE(parsed.image) << parsed.error;
+      EXPECT_TRUE(parsed.ok()) << parsed.status().text();
     } else {
-      EXPECT_FALSE(parsed.image) << c.refused;
-      EXPECT_EQ(parsed.error, std::string("values no page takes: ") + c.refused);
+      EXPECT_FALSE(parsed.ok()) << c.refused;
+      EXPECT_EQ(parsed.status().text(), std::string("values no page takes: ") + c.refused);
     }
   }
   ParameterBlock both = GoodBlock();
   both.numAverages = 300;
   both.calMonth = 13;
-  EXPECT_EQ(ParseBackup(BackupText(ImageOf(both), kOrigin)).error,
+  EXPECT_EQ(ParseBackup(BackupText(ImageOf(both), kOrigin)).status().text(),
             "values no page takes: numAverages 300 (1 to 255), calMonth 13 (1 to 12)");
 }
 

@@ -12,6 +12,7 @@
 #include "sim/card.h"
 #include "sim/rack.h"
 #include "simdriver/simulated_drivers.h"
+#include "support/link_seam.h"
 
 namespace vesmer::module::testing {
 
@@ -24,14 +25,14 @@ class RackFixture : public ::testing::Test {
         drivers(simdriver::SetUpDrivers({}, clock,
                                         {rack, simdriver::SimulatorTransport::Delivery::kInline})),
         dtl(*drivers.library) {
-    state.link.settings.Slot = config.cardSlot;
+    state.settings().Slot = config.cardSlot;
   }
 
   // Builds the address from the settings, opens the link and reads the handshake word.
   void Connect() {
-    settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
-    ASSERT_EQ(state.link.session.OpenLinkSession(), 0);
-    ASSERT_TRUE(state.link.frames.ReadResponseBlock().ok());
+    settings::BuildAddressFromSettings(state.settings(), state.destination());
+    ASSERT_EQ(state.OpenLinkSession(), 0);
+    ASSERT_TRUE(test_support::ReadResponseFrame(state).ok());
     dtl.traffic.clear();
   }
 

@@ -25,10 +25,10 @@ class RackScanTest : public ::testing::Test {
         });
       }
       rack->RunScans(200);
-      state.link.settings.Slot = 7;
-      state.link.settings.USEN7 = 1;
-      settings::BuildAddressFromSettings(state.link.settings, state.link.destination);
-      EXPECT_EQ(state.link.session.OpenLinkSession(), 0);
+      state.settings().Slot = 7;
+      state.settings().USEN7 = 1;
+      settings::BuildAddressFromSettings(state.settings(), state.destination());
+      EXPECT_EQ(state.OpenLinkSession(), 0);
     }
     void TestBody() override {}
     using RackFixture::drivers;
@@ -36,16 +36,16 @@ class RackScanTest : public ::testing::Test {
     using RackFixture::state;
     // The scan and the messages it cost.
     std::pair<RackScan, uint64_t> Scan() {
-      const uint64_t before = state.link.frames.MessagesSent();
+      const uint64_t before = state.MessagesSent();
       RackScan scan = ScanRack(state);
-      return {scan, state.link.frames.MessagesSent() - before};
+      return {scan, state.MessagesSent() - before};
     }
   };
 };
 
 TEST_F(RackScanTest, ListsEveryCardWithItsVersionSerialAndWeight) {
   Rig rig({3, 5, 12});
-  const settings::ConnectionSettings configured = rig.state.link.settings;
+  const settings::ConnectionSettings configured = rig.state.settings();
   rig.state.parametersRead = true;
   std::vector<int> tried;
   const RackScan scan = ScanRack(rig.state, [&](int slot) { tried.push_back(slot); });
@@ -67,7 +67,7 @@ TEST_F(RackScanTest, ListsEveryCardWithItsVersionSerialAndWeight) {
   EXPECT_EQ(RackCardText(scan.cards[0]),
             "slot  3   Version 2.4   serial 44100123   gross    120.000 lbs");
   // The configured address and what was read from it stay as they were.
-  EXPECT_EQ(rig.state.link.settings, configured);
+  EXPECT_EQ(rig.state.settings(), configured);
   EXPECT_TRUE(rig.state.parametersRead);
 }
 
@@ -107,11 +107,11 @@ TEST_F(RackScanTest, ListsOnlyWhatAnswersAsTheCard) {
 // after the scan is how that card answers.
 TEST_F(RackScanTest, TheLastWordIsTheAddressedCards) {
   Rig rig({3, 5});
-  rig.state.link.settings.USEN7 = 0;
-  rig.state.link.settings.Slot = 3;
+  rig.state.settings().USEN7 = 0;
+  rig.state.settings().Slot = 3;
   ASSERT_EQ(ScanRack(rig.state).cards.size(), 2u);
   EXPECT_TRUE(rig.state.card.lastStatus().ok()) << rig.state.card.lastStatus().Text();
-  rig.state.link.settings.Slot = 7;
+  rig.state.settings().Slot = 7;
   ScanRack(rig.state);
   EXPECT_EQ(rig.state.card.lastStatus().layer(), platform::Layer::kPccc);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -251,6 +252,64 @@ TEST_F(RecorderTest, AFailureKeepsTheFramesOfTheSecondsAroundItsFirstPoll) {
   const std::string capture = Read("20270101-040013.failure.pcapng");
   ASSERT_GE(capture.size(), 4u);
   EXPECT_EQ(capture.substr(0, 4), std::string("\x0A\x0D\x0D\x0A", 4));
+}
+
+// The file or folder a descriptor of this process has open, by its last name.
+std::string NameOf(int fd) {
+  return fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string();
+}
+
+TEST_F(RecorderTest, WhatAPowerLossWouldTakeIsOnTheDiskBeforeTheRecorderGoesOn) {
+  std::vector<std::string> synced;
+  RecorderSettings settings = Settings();
+  settings.syncFile = [&](int fd) {
+    synced.push_back(NameOf(fd));
+    return 0;
+  };
+  const auto hour3 = [](const char* kind) { return std::string("20270101-03.") + kind + ".csv"; };
+  const auto hour4 = [](const char* kind) { return std::string("20270101-04.") + kind + ".csv"; };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    std::vector<std::string> synced;
+  } steps[] = {
+      {"start", [&] { ASSERT_EQ(recorder.Start(settings), ""); }, {"rec", hour3("events")}},
+      {"a reading", [&] { recorder.Poll(Reading(1)); }, {}},
+      {"a failed poll", [&] { recorder.Failure("link: late"); }, {hour3("events")}},
+      {"the recovery", [&] { recorder.Poll(Reading(1)); }, {hour3("events")}},
+      {"the hour turns",
+       [&] {
+         clock.Advance(seconds(2));
+         recorder.Poll(Reading(1));
+       },
+       {hour3("weight"), hour3("events"), "rec"}},
+      {"readings within a period", [&] {
+         clock.Advance(seconds(59));
+         recorder.Poll(Reading(1));
+       },
+       {}},
+      {"a period of readings", [&] {
+         clock.Advance(seconds(1));
+         recorder.Poll(Reading(1));
+       },
+       {hour4("weight")}},
+      {"stop", [&] { recorder.Stop("interrupted"); },
+       {hour4("events"), hour4("weight"), hour4("events")}},
+  };
+  for (const auto& step : steps) {
+    synced.clear();
+    step.act();
+    EXPECT_EQ(synced, step.synced) << step.step;
+  }
+
+  // A disk that cannot take the writes stops the recording, with the cause.
+  Recorder failing(clock, nullptr);
+  settings.syncFile = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  EXPECT_NE(failing.Start(settings).find("to the disk: Input/output error"), std::string::npos);
+  EXPECT_FALSE(failing.recording());
 }
 
 // The recording a sequence of lines makes, in files of the hour they belong to.

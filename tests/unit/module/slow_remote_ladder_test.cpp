@@ -37,11 +37,11 @@ sim::RackConfig SlowRemoteRack() {
 class ProgramRun {
  public:
   ProgramRun(dtl::DtlApi& dtl, platform::TimerQueue& timers) : state_(dtl, timers) {
-    state_.link.settings.RemoteUnit = 1;
-    settings::BuildAddressFromSettings(state_.link.settings, state_.link.destination);
-    EXPECT_EQ(state_.link.session.OpenLinkSession(), 0);
+    state_.settings().RemoteUnit = 1;
+    settings::BuildAddressFromSettings(state_.settings(), state_.destination());
+    EXPECT_EQ(state_.OpenLinkSession(), 0);
   }
-  ~ProgramRun() { state_.link.session.CloseLinkSession(); }
+  ~ProgramRun() { state_.CloseLinkSession(); }
   RunState& state() { return state_; }
 
  private:

@@ -35,8 +35,8 @@ TEST_F(StartUpTest, BuildsTheRecordHeadFromSettingsOverTheStationFile) {
   Start();
   EXPECT_FALSE(state.parametersRead);
   EXPECT_EQ(state.weightUnitFactor, kPoundFactor);
-  EXPECT_EQ(state.link.settings.Station, 17);
-  const auto& record = state.link.destination;
+  EXPECT_EQ(state.settings().Station, 17);
+  const auto& record = state.destination();
   EXPECT_EQ(record.Type(), 100);
   EXPECT_EQ(record.DriverIndex(), 0);
   EXPECT_EQ(record.StationByte(), 17);
@@ -49,7 +49,7 @@ TEST_F(StartUpTest, StationFileAloneWhenItIsToBeUsed) {
   WriteText(folder.File("Talvo.ini"), "[CommSettings]\nDTSAFILEUSE=1\nStation=9\n");
   WriteText(folder.File("dtsa.txt"), "100\n0\n0\n0\n0\n2\n");
   Start();
-  EXPECT_EQ(state.link.destination.StationByte(), 2);
+  EXPECT_EQ(state.destination().StationByte(), 2);
   EXPECT_EQ(FirstContact(state), "");
 }
 
@@ -58,8 +58,8 @@ TEST_F(StartUpTest, AdjustmentComesBeforeTheRecordIsBuilt) {
     s.DriverIndex = 4;
     s.Slot = 7;
   });
-  EXPECT_EQ(state.link.settings.Slot, 7);
-  EXPECT_EQ(state.link.destination.DriverIndex(), 4);
+  EXPECT_EQ(state.settings().Slot, 7);
+  EXPECT_EQ(state.destination().DriverIndex(), 4);
 }
 
 TEST_F(StartUpTest, FirstContactReportsWhatWentWrong) {
@@ -67,10 +67,10 @@ TEST_F(StartUpTest, FirstContactReportsWhatWentWrong) {
   Start([](settings::ConnectionSettings& s) { s.DriverIndex = 3; });
   EXPECT_EQ(FirstContact(state), "Communication Failure!");
 
-  state.link.session.CloseLinkSession();
+  state.CloseLinkSession();
   dtl.failStart = true;
   Start();
-  EXPECT_FALSE(state.link.session.IsOpen());
+  EXPECT_FALSE(state.LinkOpen());
   EXPECT_EQ(FirstContact(state), "Could not open RSLINX driver!");
 }
 
@@ -106,11 +106,11 @@ TEST_F(StartUpTest, SettingsFileProblemsAreSaidAndAnOutOfRangeValueSendsNothing)
     EXPECT_EQ(StartUp(state, file, folder.File("dtsa.txt")),
               std::vector<std::string>{folder.File("Talvo.ini") + ": " + c.problem})
         << c.settings;
-    const uint64_t sentBefore = state.link.session.MessagesSent();
+    const uint64_t sentBefore = state.MessagesSent();
     EXPECT_EQ(FirstContact(state), c.cause.empty() ? "" : "Communication Failure!") << c.settings;
     EXPECT_EQ(state.card.lastStatus().Text(), c.cause) << c.settings;
-    EXPECT_EQ(state.link.session.MessagesSent() == sentBefore, !c.cause.empty()) << c.settings;
-    state.link.session.CloseLinkSession();
+    EXPECT_EQ(state.MessagesSent() == sentBefore, !c.cause.empty()) << c.settings;
+    state.CloseLinkSession();
   }
 }
 
@@ -123,9 +123,9 @@ TEST_F(StartUpTest, StationFileProblemsAreSaidOnlyWhenTheAddressComesFromIt) {
   const settings::SettingsFile file(folder.File("Talvo.ini"));
   EXPECT_EQ(StartUp(state, file, folder.File("dtsa.txt")), std::vector<std::string>{refused});
   // Nothing of the file was taken: the record stays empty and the library refuses it.
-  EXPECT_EQ(state.link.destination.Type(), 0);
+  EXPECT_EQ(state.destination().Type(), 0);
   EXPECT_EQ(FirstContact(state), "Communication Failure!");
-  state.link.session.CloseLinkSession();
+  state.CloseLinkSession();
 
   WriteText(folder.File("Talvo.ini"), "[CommSettings]\nDTSAFILEUSE=0\n");
   EXPECT_EQ(StartUp(state, file, folder.File("dtsa.txt")), std::vector<std::string>{});

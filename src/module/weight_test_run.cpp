@@ -1,0 +1,191 @@
+#include "module/weight_test_run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "module/block_transfers.h"
+#include "module/number_format.h"
+#include "module/parameter_block.h"
+
+namespace vesmer::module {
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trimmed(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && Blank(text[begin])) ++begin;
+  while (end > begin && Blank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+// A decimal number alone, its point a '.' or a ','.
+std::optional<double> Number(std::string text) {
+  text = Trimmed(text);
+  if (std::count(text.begin(), text.end(), ',') + std::count(text.begin(), text.end(), '.') > 1) {
+    return std::nullopt;
+  }
+  std::replace(text.begin(), text.end(), ',', '.');
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string NotANumber(const char* entry, const std::string& text) {
+  return std::string(entry) + ": \"" + Trimmed(text) + "\" is not a number";
+}
+
+// Empty with `value` set, or why not.
+std::string TakeNumber(const char* entry, const std::string& text, double& value) {
+  const std::optional<double> number = Number(text);
+  if (!number) return NotANumber(entry, text);
+  value = *number;
+  return "";
+}
+
+std::string TakeOptional(const char* entry, const std::string& text,
+                         std::optional<double>& value) {
+  value.reset();
+  if (Trimmed(text).empty()) return "";
+  double number = 0;
+  if (std::string problem = TakeNumber(entry, text, number); !problem.empty()) return problem;
+  value = number;
+  return "";
+}
+
+std::string TakeLoads(const std::string& text, std::vector<double>& loads) {
+  loads.clear();
+  std::string token;
+  const auto take = [&]() -> std::string {
+    // "0, 250" separates by the blank; the comma before it goes with it.
+    if (!token.empty() && token.back() == ',') token.pop_back();
+    if (token.empty()) return "";
+    const std::optional<double> load = Number(token);
+    if (!load) {
+      return "Loads: \"" + token + "\" is not a weight; separate the loads by blanks or ';'";
+    }
+    loads.push_back(*load);
+    token.clear();
+    return "";
+  };
+  for (const char c : text) {
+    if (Blank(c) || c == ';') {
+      if (std::string problem = take(); !problem.empty()) return problem;
+    } else {
+      token += c;
+    }
+  }
+  return take();
+}
+
+}  // namespace
+
+ScaleReading ReadingOf(const WeightRecord& record) {
+  ScaleReading reading;
+  reading.kilograms = (record.statusWord & status_bits::kPounds) == 0;
+  const double factor = reading.kilograms ? kKilogramFactor : kPoundFactor;
+  reading.weight = record.grossWeight * factor;
+  reading.motion = (record.statusWord & status_bits::kMotion) != 0;
+  return reading;
+}
+
+std::optional<CardStatus> ReadWeightWhenIdle(RunState& state) {
+  if (state.Busy() || state.WaitOpen()) return std::nullopt;
+  return ReadWeightRecord(state);
+}
+
+std::string SetupFromEntries(const WeightTestEntries& entries, TestSetup& setup) {
+  TestSetup made;
+  made.tolerance = entries.tolerance;
+  if (made.tolerance.kind != ToleranceKind::kAccuracyClass) {
+    if (std::string p = TakeNumber("Tolerance", entries.toleranceValue, made.tolerance.value);
+        !p.empty()) {
+      return p;
+    }
+  }
+  if (std::string p = TakeNumber("Scale interval e", entries.interval, made.interval); !p.empty()) {
+    return p;
+  }
+  if (std::string p = TakeNumber("Max", entries.max, made.max); !p.empty()) return p;
+  made.sensors = entries.sensors;
+  if (std::string p = TakeLoads(entries.loads, made.loads); !p.empty()) return p;
+  if (std::string p = TakeOptional("Repeatability load", entries.repeatabilityLoad,
+                                   made.repeatabilityLoad);
+      !p.empty()) {
+    return p;
+  }
+  if (std::string p = TakeOptional("Eccentricity load", entries.eccentricityLoad,
+                                   made.eccentricityLoad);
+      !p.empty()) {
+    return p;
+  }
+  for (const WeightTestEntries::Weight& weight : entries.weights) {
+    const std::string certificate = Trimmed(weight.certificate);
+    if (Trimmed(weight.nominal).empty() && certificate.empty()) continue;
+    TestWeight taken{0, certificate};
+    if (std::string p = TakeNumber("Test weight", weight.nominal, taken.nominal); !p.empty()) {
+      return p;
+    }
+    if (certificate.empty()) return "Test weight " + Trimmed(weight.nominal) + ": its certificate number is missing";
+    made.weights.push_back(std::move(taken));
+  }
+  if (std::string problem = CheckSetup(made); !problem.empty()) {
+    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+    return problem;
+  }
+  setup = std::move(made);
+  return "";
+}
+
+std::string LoadsText(const std::vector<double>& loads) {
+  std::string text;
+  for (const double load : loads) {
+    if (!text.empty()) text += "; ";
+    std::string number = FixedText(load, 3);
+    // Whole weights without their zeros: "250", not "250.000".
+    while (number.find('.') != std::string::npos && (number.back() == '0' || number.back() == '.')) {
+      const bool point = number.back() == '.';
+      number.pop_back();
+      if (point) break;
+    }
+    text += number;
+  }
+  return text;
+}
+
+WeightTestRun::WeightTestRun(TestSetup setup)
+    : setup_(std::move(setup)), steps_(PlanSteps(setup_)), stable_(setup_.interval) {}
+
+const TestStep* WeightTestRun::current() const {
+  return finished() ? nullptr : &steps_[results_.size()];
+}
+
+void WeightTestRun::Placed() {
+  if (finished()) return;
+  stable_.Reset();
+  waiting_ = true;
+}
+
+std::optional<StepResult> WeightTestRun::Add(platform::Clock::TimePoint time,
+                                             const ScaleReading& reading) {
+  if (!waiting_) return std::nullopt;
+  const std::optional<double> settled = stable_.Add(time, reading.weight, reading.motion);
+  if (!settled) return std::nullopt;
+  waiting_ = false;
+  results_.push_back(JudgeStep(setup_, steps_[results_.size()], *settled));
+  return results_.back();
+}
+
+void WeightTestRun::Interrupt() {
+  waiting_ = false;
+  stable_.Reset();
+}
+
+}  // namespace vesmer::module

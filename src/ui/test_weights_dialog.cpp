@@ -1,0 +1,427 @@
+#include "ui/test_weights_dialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "module/block_transfers.h"
+#include "module/messages.h"
+#include "module/number_format.h"
+#include "module/weight_test_history.h"
+#include "ui/live_weight_page.h"
+#include "ui/round_lamp.h"
+
+namespace vesmer::ui {
+namespace {
+
+const QColor kLampUnknown(160, 160, 160);
+const QColor kPassColour(0, 128, 0);
+const QColor kFailColour(192, 0, 0);
+
+enum ResultColumn { kStepColumn, kLoadColumn, kReadingColumn, kErrorColumn, kMpeColumn, kResultColumn };
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString Weight(double value) {
+  // A float's hair below zero shows as the zero it rounds to.
+  return Text(module::FixedText(std::fabs(value) < 0.0005 ? 0.0 : value, 3));
+}
+
+QString StepName(const module::TestStep& step) {
+  QString name = module::StepKindName(step.kind);
+  if (step.kind == module::StepKind::kRepeatability) name += " " + QString::number(step.number) + "/3";
+  if (step.kind == module::StepKind::kEccentricity) {
+    name += ", sensor " + QString::number(step.number);
+  }
+  return name;
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);
+  item->setTextAlignment(alignment | Qt::AlignVCenter);
+  return item;
+}
+
+QTableWidgetItem* VerdictCell(bool pass) {
+  QTableWidgetItem* item = Cell(pass ? "PASS" : "FAIL", Qt::AlignCenter);
+  item->setForeground(pass ? kPassColour : kFailColour);
+  QFont bold = item->font();
+  bold.setBold(true);
+  item->setFont(bold);
+  return item;
+}
+
+QLineEdit* Edit(const char* name, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  return edit;
+}
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+// An edit with its unit after it.
+QWidget* WithUnit(QLineEdit* edit, QLabel* unit, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(edit, 1);
+  row->addWidget(unit);
+  return box;
+}
+
+}  // namespace
+
+TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue::TimerId pollTimer,
+                                     const module::ParameterBlock& card, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      pollTimer_(pollTimer),
+      unit_(module::WeightUnitText(card.weightUnits != 0)) {
+  setObjectName("TestWeightsDialog");
+  setWindowTitle("Test weights");
+  const QString unit = Text(unit_);
+  const auto unitLabel = [&] { return new QLabel(unit, this); };
+
+  auto* setupBox = new QGroupBox("Set-up", this);
+  auto* form = new QFormLayout(setupBox);
+  tolerance_ = new QComboBox(setupBox);
+  tolerance_->setObjectName("Tolerance");
+  tolerance_->addItems({"Class III, initial verification", "Class III, in service",
+                        "Class IIII, initial verification", "Class IIII, in service",
+                        "Process tolerance, % of the load", "Process tolerance, fixed weight"});
+  form->addRow("&Tolerance", tolerance_);
+  toleranceValue_ = Edit("ToleranceValue", setupBox);
+  toleranceUnit_ = new QLabel("%", setupBox);
+  toleranceUnit_->setMinimumWidth(fontMetrics().horizontalAdvance("kgs"));
+  form->addRow("Tolerance &value", WithUnit(toleranceValue_, toleranceUnit_, setupBox));
+  interval_ = Edit("Interval", setupBox);
+  form->addRow("Scale &interval e", WithUnit(interval_, unitLabel(), setupBox));
+  max_ = Edit("Max", setupBox);
+  const double capacity = card.capacity * module::WeightUnitFactor(card.weightUnits);
+  max_->setText(Weight(capacity));
+  form->addRow("&Max", WithUnit(max_, unitLabel(), setupBox));
+  sensors_ = new QSpinBox(setupBox);
+  sensors_->setObjectName("Sensors");
+  sensors_->setRange(1, 8);
+  sensors_->setValue(card.sensorCount >= 1 && card.sensorCount <= 8 ? card.sensorCount : 4);
+  form->addRow("Load &sensors", sensors_);
+  loads_ = Edit("Loads", setupBox);
+  loads_->setText(Text(module::LoadsText(module::DefaultLoads(capacity))));
+  loads_->setToolTip("The loads of the increasing run, separated by blanks or ';'");
+  form->addRow("&Loads", WithUnit(loads_, unitLabel(), setupBox));
+  repeatability_ = Edit("RepeatabilityLoad", setupBox);
+  repeatability_->setText(Text(module::LoadsText({capacity / 2})));
+  repeatability_->setToolTip("Loaded three times; empty for no repeatability steps");
+  form->addRow("&Repeatability load", WithUnit(repeatability_, unitLabel(), setupBox));
+  eccentricity_ = Edit("EccentricityLoad", setupBox);
+  eccentricity_->setToolTip("Placed over each load sensor in turn; empty for no eccentricity steps");
+  form->addRow("&Eccentricity load", WithUnit(eccentricity_, unitLabel(), setupBox));
+  // Its default follows the interval: a third of Max in whole intervals.
+  connect(interval_, &QLineEdit::editingFinished, this, [this] {
+    if (!eccentricity_->text().trimmed().isEmpty()) return;
+    module::TestSetup setup;
+    if (module::SetupFromEntries(Entries(), setup).empty()) {
+      eccentricity_->setText(
+          Text(module::LoadsText({module::DefaultEccentricityLoad(setup.max, setup.interval)})));
+    }
+  });
+
+  weights_ = new QTableWidget(0, 2, setupBox);
+  weights_->setObjectName("Weights");
+  weights_->setHorizontalHeaderLabels({"Nominal (" + unit + ")", "Certificate"});
+  weights_->horizontalHeader()->setStretchLastSection(true);
+  weights_->verticalHeader()->setVisible(false);
+  weights_->setMinimumHeight(fontMetrics().lineSpacing() * 6);
+  addWeight_ = Button("AddWeight", "A&dd weight", setupBox);
+  removeWeight_ = Button("RemoveWeight", "Remove weig&ht", setupBox);
+  connect(addWeight_, &QPushButton::clicked, this, [this] {
+    weights_->insertRow(weights_->rowCount());
+    weights_->setCurrentCell(weights_->rowCount() - 1, 0);
+  });
+  connect(removeWeight_, &QPushButton::clicked, this, [this] {
+    if (weights_->currentRow() >= 0) weights_->removeRow(weights_->currentRow());
+  });
+  auto* weightButtons = new QHBoxLayout;
+  weightButtons->addWidget(addWeight_);
+  weightButtons->addWidget(removeWeight_);
+  weightButtons->addStretch(1);
+  auto* weightsColumn = new QVBoxLayout;
+  weightsColumn->addWidget(weights_);
+  weightsColumn->addLayout(weightButtons);
+  form->addRow("Test weights", weightsColumn);
+  start_ = Button("Start", "St&art test", setupBox);
+  form->addRow(start_);
+
+  auto* stepBox = new QGroupBox("Step", this);
+  instruction_ = new QLabel("Enter the set-up, then click Start test.", stepBox);
+  instruction_->setObjectName("Instruction");
+  instruction_->setWordWrap(true);
+  QFont big = instruction_->font();
+  big.setBold(true);
+  big.setPointSizeF(big.pointSizeF() * 1.2);
+  instruction_->setFont(big);
+  gross_ = new QLineEdit(stepBox);
+  gross_->setObjectName("Gross");
+  gross_->setReadOnly(true);
+  gross_->setFocusPolicy(Qt::NoFocus);
+  gross_->setFixedWidth(fontMetrics().horizontalAdvance("-00000.000 kgs") + 16);
+  motion_ = new RoundLamp(kLampUnknown, stepBox);
+  motion_->setObjectName("Motion");
+  weigh_ = Button("Weigh", "&Weigh", stepBox);
+  weigh_->setEnabled(false);
+  message_ = new QLabel(stepBox);
+  message_->setObjectName("Message");
+  message_->setWordWrap(true);
+  auto* scale = new QHBoxLayout;
+  scale->addWidget(new QLabel("Gross", stepBox));
+  scale->addWidget(gross_);
+  scale->addSpacing(8);
+  scale->addWidget(motion_);
+  scale->addWidget(new QLabel("Motion", stepBox));
+  scale->addStretch(1);
+  scale->addWidget(weigh_);
+  auto* stepLayout = new QVBoxLayout(stepBox);
+  stepLayout->addWidget(instruction_);
+  stepLayout->addLayout(scale);
+  stepLayout->addWidget(message_);
+
+  results_ = new QTableWidget(0, 6, this);
+  results_->setObjectName("Results");
+  results_->setHorizontalHeaderLabels(
+      {"Step", "Load (" + unit + ")", "Reading", "Error", "mpe", "Result"});
+  results_->verticalHeader()->setVisible(false);
+  results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  results_->horizontalHeader()->setSectionResizeMode(kStepColumn, QHeaderView::Stretch);
+  results_->setSelectionMode(QAbstractItemView::NoSelection);
+  results_->setFocusPolicy(Qt::NoFocus);
+  results_->setMinimumWidth(fontMetrics().horizontalAdvance("repeatability spread") * 3);
+  verdict_ = new QLabel(this);
+  verdict_->setObjectName("Verdict");
+  verdict_->setFont(big);
+
+  close_ = Button("Close", "&Close", this);
+  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  auto* foot = new QHBoxLayout;
+  foot->addWidget(verdict_, 1);
+  foot->addWidget(close_);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(stepBox);
+  right->addWidget(results_, 1);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(setupBox);
+  columns->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addLayout(foot);
+
+  connect(tolerance_, &QComboBox::currentIndexChanged, this, &TestWeightsDialog::ToleranceChosen);
+  connect(start_, &QPushButton::clicked, this, &TestWeightsDialog::StartClicked);
+  connect(weigh_, &QPushButton::clicked, this, &TestWeightsDialog::WeighClicked);
+  ToleranceChosen();
+  interval_->setFocus();
+  // The scale is followed from the start, so that the set-up is made in view of it.
+  SetPoll(true);
+}
+
+TestWeightsDialog::~TestWeightsDialog() { SetPoll(false); }
+
+void TestWeightsDialog::done(int result) {
+  SetPoll(false);
+  QDialog::done(result);
+}
+
+void TestWeightsDialog::SetPoll(bool enabled) { context_.timers.SetEnabled(pollTimer_, enabled); }
+
+void TestWeightsDialog::ToleranceChosen() {
+  const int item = tolerance_->currentIndex();
+  const bool process = item == kPercentOfLoad || item == kFixedWeight;
+  toleranceValue_->setEnabled(process);
+  toleranceUnit_->setText(item == kFixedWeight ? Text(unit_) : "%");
+}
+
+module::WeightTestEntries TestWeightsDialog::Entries() const {
+  module::WeightTestEntries entries;
+  module::Tolerance& tolerance = entries.tolerance;
+  switch (tolerance_->currentIndex()) {
+    case kPercentOfLoad: tolerance.kind = module::ToleranceKind::kPercentOfLoad; break;
+    case kFixedWeight: tolerance.kind = module::ToleranceKind::kFixedWeight; break;
+    default: {
+      const int item = tolerance_->currentIndex();
+      tolerance.kind = module::ToleranceKind::kAccuracyClass;
+      tolerance.accuracyClass = item == kClassIIIInitial || item == kClassIIIInService
+                                    ? module::AccuracyClass::kIII
+                                    : module::AccuracyClass::kIIII;
+      tolerance.verification = item == kClassIIIInService || item == kClassIIIIInService
+                                   ? module::Verification::kInService
+                                   : module::Verification::kInitial;
+    }
+  }
+  entries.toleranceValue = toleranceValue_->text().toStdString();
+  entries.interval = interval_->text().toStdString();
+  entries.max = max_->text().toStdString();
+  entries.sensors = sensors_->value();
+  entries.loads = loads_->text().toStdString();
+  entries.repeatabilityLoad = repeatability_->text().toStdString();
+  entries.eccentricityLoad = eccentricity_->text().toStdString();
+  for (int row = 0; row < weights_->rowCount(); ++row) {
+    const auto text = [&](int column) {
+      const QTableWidgetItem* item = weights_->item(row, column);
+      return item ? item->text().toStdString() : std::string();
+    };
+    entries.weights.push_back({text(0), text(1)});
+  }
+  return entries;
+}
+
+void TestWeightsDialog::SetEntriesEnabled(bool enabled) {
+  for (QWidget* entry : std::initializer_list<QWidget*>{
+           tolerance_, interval_, max_, sensors_, loads_, repeatability_, eccentricity_, weights_,
+           addWeight_, removeWeight_, start_}) {
+    entry->setEnabled(enabled);
+  }
+  toleranceValue_->setEnabled(enabled && (tolerance_->currentIndex() == kPercentOfLoad ||
+                                          tolerance_->currentIndex() == kFixedWeight));
+}
+
+void TestWeightsDialog::StartClicked() {
+  SetPoll(true);
+  module::TestSetup setup;
+  if (const std::string problem = module::SetupFromEntries(Entries(), setup); !problem.empty()) {
+    message_->setText(Text(problem));
+    return;
+  }
+  run_ = std::make_unique<module::WeightTestRun>(std::move(setup));
+  results_->setRowCount(0);
+  verdict_->clear();
+  message_->clear();
+  SetEntriesEnabled(false);
+  ShowStep();
+}
+
+void TestWeightsDialog::ShowStep() {
+  const module::TestStep* step = run_->current();
+  instruction_->setText(Text(module::StepInstruction(*step, unit_, "click Weigh")));
+  weigh_->setEnabled(true);
+  weigh_->setDefault(true);
+  weigh_->setFocus();
+}
+
+void TestWeightsDialog::WeighClicked() {
+  if (!run_ || run_->finished() || run_->waiting()) return;
+  run_->Placed();
+  // Nothing the operator does counts until the scale has settled.
+  weigh_->setEnabled(false);
+  message_->setText("Waiting for a stable reading...");
+  SetPoll(true);
+}
+
+void TestWeightsDialog::PollTick() {
+  const std::optional<module::CardStatus> read = module::ReadWeightWhenIdle(context_.state);
+  if (!read) return;
+  if (!read->ok()) {
+    // Every further read would hold the window up as long; Weigh or Start tries again.
+    SetPoll(false);
+    gross_->clear();
+    motion_->SetColor(kLampUnknown);
+    if (!run_ || !run_->waiting()) return message_->setText(module::kCommunicationFailure);
+    run_->Interrupt();
+    message_->setText(QString(module::kCommunicationFailure) + " Click Weigh to read again.");
+    weigh_->setEnabled(true);
+    return;
+  }
+  const module::ScaleReading reading = module::ReadingOf(context_.state.weight);
+  gross_->setText(Weight(reading.weight) + " " + module::WeightUnitText(reading.kilograms));
+  motion_->SetColor(reading.motion ? LiveWeightPage::kLampRed : LiveWeightPage::kLampGreen);
+  if (!run_) return;
+  const std::optional<module::StepResult> result =
+      run_->Add(context_.timers.clock().Now(), reading);
+  if (!result) return;
+  message_->clear();
+  ShowResult(*result);
+  if (run_->finished()) return Finish();
+  ShowStep();
+}
+
+void TestWeightsDialog::ShowResult(const module::StepResult& result) {
+  const int row = results_->rowCount();
+  results_->insertRow(row);
+  results_->setItem(row, kStepColumn, Cell(StepName(result.step), Qt::AlignLeft));
+  results_->setItem(row, kLoadColumn, Cell(Weight(result.step.load)));
+  results_->setItem(row, kReadingColumn, Cell(Weight(result.reading)));
+  results_->setItem(row, kErrorColumn, Cell(Weight(result.error)));
+  results_->setItem(row, kMpeColumn, Cell(result.mpe ? Weight(*result.mpe) : "none"));
+  results_->setItem(row, kResultColumn, VerdictCell(result.pass));
+  results_->scrollToBottom();
+}
+
+void TestWeightsDialog::Finish() {
+  const module::TestOutcome outcome = run_->Outcome();
+  if (const auto& repeat = outcome.repeatability) {
+    const int row = results_->rowCount();
+    results_->insertRow(row);
+    results_->setItem(row, kStepColumn, Cell("repeatability spread", Qt::AlignLeft));
+    results_->setItem(row, kLoadColumn, Cell(Weight(repeat->load)));
+    results_->setItem(row, kErrorColumn, Cell(Weight(repeat->spread)));
+    results_->setItem(row, kMpeColumn, Cell(repeat->mpe ? Weight(*repeat->mpe) : "none"));
+    results_->setItem(row, kResultColumn, VerdictCell(repeat->pass));
+  }
+  verdict_->setText(outcome.pass ? "Verdict: PASS" : "Verdict: FAIL");
+  QPalette palette = verdict_->palette();
+  palette.setColor(QPalette::WindowText, outcome.pass ? kPassColour : kFailColour);
+  verdict_->setPalette(palette);
+  instruction_->setText("The test is done.");
+  weigh_->setEnabled(false);
+  std::string phase;
+  const platform::Status kept =
+      module::RecordWeightTest(context_.state, run_->setup(), outcome, unit_, phase);
+  message_->setText(kept.ok() ? Text("Kept in the change history, " + phase + ".")
+                              : Text("The test was not kept in the change history: " + kept.Text()));
+  SetEntriesEnabled(true);
+  close_->setDefault(true);
+}
+
+TestWeightsOpener::TestWeightsOpener(PageContext& context)
+    : context_(context),
+      timer_(context.timers.Add(TestWeightsDialog::kPollInterval, false, [this] {
+        if (open_) open_->PollTick();
+      })) {}
+
+void TestWeightsOpener::Open(QWidget* owner) {
+  module::RunState& state = context_.state;
+  platform::TimerQueue& timers = context_.timers;
+  const bool livePoll = context_.timer2 >= 0 && timers.IsEnabled(context_.timer2);
+  if (context_.timer2 >= 0) timers.SetEnabled(context_.timer2, false);
+  if (!state.parametersRead && !module::ReadParameterBlock(state).ok()) {
+    if (livePoll) timers.SetEnabled(context_.timer2, true);
+    QMessageBox::warning(owner, "Test weights", module::kCommunicationFailure);
+    return;
+  }
+  // The card's own values, not edits on a page that are not saved yet.
+  module::ParameterBlock card;
+  module::WireToMemory(state.image, card);
+  TestWeightsDialog dialog(context_, timer_, card, owner);
+  open_ = &dialog;
+  dialog.exec();
+  open_ = nullptr;
+  if (livePoll) timers.SetEnabled(context_.timer2, true);
+}
+
+}  // namespace vesmer::ui
