@@ -568,24 +568,24 @@
       <translation> %1 Frames anderer Treiber als Ethernet fehlen im Mitschnitt; als Text speichern, um sie zu behalten.</translation>
     </message>
     <message>
-      <source>Field</source>
-      <translation>Feld</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Datei</translation>
-    </message>
-    <message>
-      <source>Unit</source>
-      <translation>Einheit</translation>
-    </message>
-    <message>
       <source>Restore card from file</source>
       <translation>Karte aus Datei wiederherstellen</translation>
     </message>
     <message>
+      <source>Compare two parameter files</source>
+      <translation>Zwei Parameterdateien vergleichen</translation>
+    </message>
+    <message>
       <source>Compare card with file</source>
       <translation>Karte mit Datei vergleichen</translation>
+    </message>
+    <message>
+      <source>%1 and %2 hold the same values.</source>
+      <translation>%1 und %2 enthalten dieselben Werte.</translation>
+    </message>
+    <message>
+      <source>%1 fields differ between %2 and %3:</source>
+      <translation>%1 Felder unterscheiden sich zwischen %2 und %3:</translation>
     </message>
     <message>
       <source>The card holds the values of %1.</source>
@@ -602,6 +602,18 @@
     <message>
       <source>%1 is a backup of another card: serial number %2, this card is %3. Its calibration stays as this card holds it unless you tick the box below.</source>
       <translation>%1 ist die Sicherung einer anderen Karte: Seriennummer %2, diese Karte ist %3. Die Kalibrierung dieser Karte bleibt erhalten, außer Sie setzen unten das Häkchen.</translation>
+    </message>
+    <message>
+      <source>Field</source>
+      <translation>Feld</translation>
+    </message>
+    <message>
+      <source>Unit</source>
+      <translation>Einheit</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Datei</translation>
     </message>
     <message>
       <source>Also restore the other card's calibration:</source>
@@ -780,6 +792,10 @@
       <translation>gesamt</translation>
     </message>
     <message>
+      <source>sensor %1</source>
+      <translation>Sensor %1</translation>
+    </message>
+    <message>
       <source>System Test</source>
       <translation>Systemtest</translation>
     </message>
@@ -790,10 +806,6 @@
     <message>
       <source>J Box Ref</source>
       <translation>J-Box-Ref.</translation>
-    </message>
-    <message>
-      <source>sensor %1</source>
-      <translation>Sensor %1</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -988,6 +1000,10 @@
       <translation>Außerhalb des Bereichs!</translation>
     </message>
     <message>
+      <source>Parameter backups (*.backup);;All files (*)</source>
+      <translation>Parametersicherungen (*.backup);;Alle Dateien (*)</translation>
+    </message>
+    <message>
       <source>Re&amp;cord...</source>
       <translation>Auf&amp;zeichnen...</translation>
     </message>
@@ -1102,10 +1118,6 @@
     <message>
       <source>Built with:</source>
       <translation>Erstellt mit:</translation>
-    </message>
-    <message>
-      <source>Parameter backups (*.backup);;All files (*)</source>
-      <translation>Parametersicherungen (*.backup);;Alle Dateien (*)</translation>
     </message>
     <message>
       <source>The card holds the values of %1 already.</source>

@@ -568,24 +568,24 @@
       <translation> %1 tramas de drivers que no son ethernet no están en la captura; guarde como texto para conservarlas.</translation>
     </message>
     <message>
-      <source>Field</source>
-      <translation>Campo</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Archivo</translation>
-    </message>
-    <message>
-      <source>Unit</source>
-      <translation>Unidad</translation>
-    </message>
-    <message>
       <source>Restore card from file</source>
       <translation>Restaurar tarjeta desde archivo</translation>
     </message>
     <message>
+      <source>Compare two parameter files</source>
+      <translation>Comparar dos archivos de parámetros</translation>
+    </message>
+    <message>
       <source>Compare card with file</source>
       <translation>Comparar tarjeta con archivo</translation>
+    </message>
+    <message>
+      <source>%1 and %2 hold the same values.</source>
+      <translation>%1 y %2 tienen los mismos valores.</translation>
+    </message>
+    <message>
+      <source>%1 fields differ between %2 and %3:</source>
+      <translation>%1 campos difieren entre %2 y %3:</translation>
     </message>
     <message>
       <source>The card holds the values of %1.</source>
@@ -602,6 +602,18 @@
     <message>
       <source>%1 is a backup of another card: serial number %2, this card is %3. Its calibration stays as this card holds it unless you tick the box below.</source>
       <translation>%1 es una copia de otra tarjeta: número de serie %2, esta tarjeta es %3. La calibración de esta tarjeta se conserva salvo que marque la casilla de abajo.</translation>
+    </message>
+    <message>
+      <source>Field</source>
+      <translation>Campo</translation>
+    </message>
+    <message>
+      <source>Unit</source>
+      <translation>Unidad</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Archivo</translation>
     </message>
     <message>
       <source>Also restore the other card's calibration:</source>
@@ -780,6 +792,10 @@
       <translation>combinado</translation>
     </message>
     <message>
+      <source>sensor %1</source>
+      <translation>sensor %1</translation>
+    </message>
+    <message>
       <source>System Test</source>
       <translation>Prueba del sistema</translation>
     </message>
@@ -790,10 +806,6 @@
     <message>
       <source>J Box Ref</source>
       <translation>Ref. J-Box</translation>
-    </message>
-    <message>
-      <source>sensor %1</source>
-      <translation>sensor %1</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -988,6 +1000,10 @@
       <translation>¡Fuera de rango!</translation>
     </message>
     <message>
+      <source>Parameter backups (*.backup);;All files (*)</source>
+      <translation>Copias de parámetros (*.backup);;Todos los archivos (*)</translation>
+    </message>
+    <message>
       <source>Re&amp;cord...</source>
       <translation>Re&amp;gistrar...</translation>
     </message>
@@ -1102,10 +1118,6 @@
     <message>
       <source>Built with:</source>
       <translation>Compilado con:</translation>
-    </message>
-    <message>
-      <source>Parameter backups (*.backup);;All files (*)</source>
-      <translation>Copias de parámetros (*.backup);;Todos los archivos (*)</translation>
     </message>
     <message>
       <source>The card holds the values of %1 already.</source>

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 
 #include "app/page_control.h"
+#include "app/parameter_file_items.h"
 #include "app/unsaved_edits_guard.h"
 #include "module/backup_transfers.h"
 #include "module/block_transfers.h"
@@ -29,14 +30,13 @@
 #include "ui/calibrate_page.h"
 #include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
+#include "ui/parameter_file_window.h"
 #include "ui/tr.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
 namespace {
 
-constexpr const char* kBackupFilter =
-    QT_TRANSLATE_NOOP("Vesmer", "Parameter backups (*.backup);;All files (*)");
 // The pages' Save buttons, by their component names.
 const char* const kSaveButtons[] = {"ParamsSave", "SaveSetpoints", "CalSave", "CommSave"};
 
@@ -108,6 +108,7 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
           this, &FileMenu::CompareClicked);
   connect(AddItem(menu, "RestoreAction", ui::Tr("&Restore card from file...")), &QAction::triggered,
           this, &FileMenu::RestoreClicked);
+  AddParameterFileItems(*menu, window, context);
   menu->addSeparator();
   connect(AddItem(menu, "ExportReportAction", ui::Tr("&Export report...")), &QAction::triggered,
           this, &FileMenu::ExportClicked);
@@ -209,8 +210,9 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   if (QWidget* shown = pages_.currentWidget()) {
     if (auto* page = qobject_cast<ui::Page*>(shown)) page->EnterPage();
   }
-  if (!result.ok())
+  if (!result.ok()) {
     return Failed(ui::Tr("Restore failed: %1").arg(ui::Tr(module::SaveMessage(result))));
+  }
   return {true, ui::Tr("%1 fields restored from %2 and saved on the card.")
                     .arg(differences.size())
                     .arg(path)};
@@ -275,13 +277,13 @@ void FileMenu::Tell(const Outcome& outcome) {
 
 void FileMenu::BackUpClicked() {
   const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Back up card to file"),
-                                                    "card.backup", ui::Tr(kBackupFilter));
+                                                    "card.backup", ui::Tr(ui::kBackupFileFilter));
   if (!path.isEmpty()) Tell(BackUpCard(path));
 }
 
 void FileMenu::CompareClicked() {
   const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Compare card with file"), {},
-                                                    ui::Tr(kBackupFilter));
+                                                    ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return;
   std::vector<module::FieldDifference> differences;
   const Outcome outcome = CompareWithFile(path, differences);
@@ -293,7 +295,7 @@ void FileMenu::CompareClicked() {
 
 void FileMenu::RestoreClicked() {
   const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Restore card from file"), {},
-                                                    ui::Tr(kBackupFilter));
+                                                    ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return;
   const QString name = QFileInfo(path).fileName();
   const auto confirm = [&](const std::vector<module::FieldDifference>& differences) {

@@ -201,28 +201,82 @@ void SetEditable(QLineEdit* edit, bool editable) {
 CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
     : Page(context, parent), steps_(context.state) {
   setObjectName("CalibrateSheet");
-  const QStringList kCaptions = Captions();
 
+  QLabel* header = NewHeader();
+  QGroupBox* methodBox = NewMethodBox();
+  QGridLayout* values = NewValueEdits();
+  NewMessageBoxes();
+  QHBoxLayout* scale = NewScaleRow();
+  QHBoxLayout* buttons = NewButtonRow();
+  QHBoxLayout* record = NewCalRecordRow();
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(methodBox);
+  left->addLayout(values);
+  left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(calInstructions_);
+  right->addWidget(calMessage_);
+  right->addStretch(1);
+  auto* middle = new QHBoxLayout;
+  middle->addLayout(left);
+  middle->addLayout(right, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(header);
+  layout->addWidget(lastCal_);
+  layout->addLayout(scale);
+  layout->addLayout(middle, 1);
+  layout->addWidget(calMessageLabel_);
+  layout->addLayout(buttons);
+  layout->addLayout(record);
+  AddCauseLine(calMessageLabel_, state().card);
+
+  exits_.Watch(methodBox, [this] { CalMethodExit(); });
+  exits_.Watch(
+      calLowWeightEdit_, [this] { calLowWeighteditExit(); },
+      [this](const QKeyEvent& e) { return calLowWeighteditKeyPress(e); });
+  exits_.Watch(
+      spanWeightEdit_, [this] { spanweighteditExit(); },
+      [this](const QKeyEvent& e) { return spanweighteditKeyPress(e); });
+
+  calMethod_->button(lastMethod_)->setChecked(true);
+  calInstructions_->setPlainText(InstructionsText(lastMethod_));
+  SetCalButtons();
+
+  weightTimer_ = context.timers.Add(kWeightInterval, false, [this] { ShowWeightBetweenSteps(); });
+  DimWhenAddressChanges([this] { DisableCalButtons(); });
+}
+
+// The bold header; also makes the last-calibration line below it.
+QLabel* CalibratePage::NewHeader() {
   auto* header = new QLabel(Tr("Perform one of three calibration methods"), this);
   QFont headerFont = header->font();
   headerFont.setBold(true);
   header->setFont(headerFont);
   lastCal_ = new QLabel(this);
   lastCal_->setObjectName("LastCal");
+  return header;
+}
 
+QGroupBox* CalibratePage::NewMethodBox() {
+  const QStringList captions = Captions();
   auto* methodBox = new QGroupBox(Tr("Calibration Method"), this);
   methodBox->setObjectName("CalMethod");
   calMethod_ = new QButtonGroup(methodBox);
   auto* methodLayout = new QVBoxLayout(methodBox);
-  for (const auto& [id, caption] : {std::pair{kY4Method, kCaptions[kY4Caption]},
-                                    std::pair{kHardMethod, kCaptions[kHardCaption]},
-                                    std::pair{kSoftMethod, kCaptions[kSoftCaption]}}) {
+  for (const auto& [id, caption] :
+       {std::pair{kY4Method, captions[kY4Caption]}, std::pair{kHardMethod, captions[kHardCaption]},
+        std::pair{kSoftMethod, captions[kSoftCaption]}}) {
     auto* item = new QRadioButton(caption, methodBox);
     calMethod_->addButton(item, id);
     methodLayout->addWidget(item);
   }
   connect(calMethod_, &QButtonGroup::idClicked, this, &CalibratePage::CalMethodExit);
+  return methodBox;
+}
 
+QGridLayout* CalibratePage::NewValueEdits() {
   calLowWeightEdit_ = ValueEdit("calLowWeightedit", this);
   spanWeightEdit_ = ValueEdit("spanweightedit", this);
   capacityEdit_ = ValueEdit("CapacityEdit", this);
@@ -238,7 +292,11 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
     values->addWidget(label, row, 0);
     values->addWidget(edit, row++, 1);
   }
+  return values;
+}
 
+// The message line under the steps, the instructions and the outcome box.
+void CalibratePage::NewMessageBoxes() {
   calMessageLabel_ = new QLabel(this);
   calMessageLabel_->setObjectName("CalMessageLabel");
   calInstructions_ = new QPlainTextEdit(this);
@@ -254,7 +312,9 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   calMessage_->setFocusPolicy(Qt::NoFocus);
   calMessage_->setMinimumWidth(420);
   calMessage_->setMaximumHeight(calMessage_->fontMetrics().lineSpacing() * 4);
+}
 
+QHBoxLayout* CalibratePage::NewScaleRow() {
   gross_ = RecordBox("CalGross", 150, this);
   motion_ = new RoundLamp(kLampUnknown, this);
   motion_->setObjectName("CalMotion");
@@ -269,45 +329,39 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   scale->addSpacing(12);
   scale->addWidget(weightMessage_);
   scale->addStretch(1);
+  return scale;
+}
 
-  calLow_ = Button("CalLow", kCaptions[kCalLowCaption], this);
-  calHigh_ = Button("CalHigh", kCaptions[kCalHighCaption], this);
-  calSave_ = Button("CalSave", kCaptions[kSaveCaption], this);
-  cancel_ = Button("Cancel", kCaptions[kCancelCaption], this);
+QHBoxLayout* CalibratePage::NewButtonRow() {
+  const QStringList captions = Captions();
+  calLow_ = Button("CalLow", captions[kCalLowCaption], this);
+  calHigh_ = Button("CalHigh", captions[kCalHighCaption], this);
+  calSave_ = Button("CalSave", captions[kSaveCaption], this);
+  cancel_ = Button("Cancel", captions[kCancelCaption], this);
   connect(calLow_, &QPushButton::clicked, this, &CalibratePage::CalLowClick);
   connect(calHigh_, &QPushButton::clicked, this, &CalibratePage::CalHighClick);
   connect(calSave_, &QPushButton::clicked, this, &CalibratePage::CalSaveClick);
   connect(cancel_, &QPushButton::clicked, this, &CalibratePage::CancelClick);
-  testWeights_ = Button("TestWeights", kCaptions[kTestWeightsCaption], this);
-  testWeights_->setVisible(static_cast<bool>(context.openTestWeights));
+  testWeights_ = Button("TestWeights", captions[kTestWeightsCaption], this);
+  testWeights_->setVisible(static_cast<bool>(context().openTestWeights));
   connect(testWeights_, &QPushButton::clicked, this, &CalibratePage::TestWeightsClick);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (cancel_->isEnabled()) cancel_->click();
   });
-
-  initials_ = RecordBox("Initials", 40, this);
-  day_ = RecordBox("day", 40, this);
-  month_ = RecordBox("month", 40, this);
-  year_ = RecordBox("year", 56, this);
-
-  auto* left = new QVBoxLayout;
-  left->addWidget(methodBox);
-  left->addLayout(values);
-  left->addStretch(1);
-  auto* right = new QVBoxLayout;
-  right->addWidget(calInstructions_);
-  right->addWidget(calMessage_);
-  right->addStretch(1);
-  auto* middle = new QHBoxLayout;
-  middle->addLayout(left);
-  middle->addLayout(right, 1);
-
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {calLow_, calHigh_, calSave_, cancel_}) buttons->addWidget(button);
   buttons->addStretch(1);
   buttons->addWidget(testWeights_);
+  return buttons;
+}
 
+// Who calibrated and when, as the card holds it.
+QHBoxLayout* CalibratePage::NewCalRecordRow() {
+  initials_ = RecordBox("Initials", 40, this);
+  day_ = RecordBox("day", 40, this);
+  month_ = RecordBox("month", 40, this);
+  year_ = RecordBox("year", 56, this);
   auto* record = new QHBoxLayout;
   for (const auto& [caption, box] :
        {std::pair{Tr("Calibrated by:(2 initials)"), initials_}, std::pair{Tr("on day"), day_},
@@ -317,29 +371,7 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
     record->addSpacing(8);
   }
   record->addStretch(1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(header);
-  layout->addWidget(lastCal_);
-  layout->addLayout(scale);
-  layout->addLayout(middle, 1);
-  layout->addWidget(calMessageLabel_);
-  layout->addLayout(buttons);
-  layout->addLayout(record);
-  AddCauseLine(calMessageLabel_, state().card);
-
-  exits_.Watch(methodBox, [this] { CalMethodExit(); });
-  exits_.Watch(calLowWeightEdit_, [this] { calLowWeighteditExit(); },
-               [this](const QKeyEvent& e) { return calLowWeighteditKeyPress(e); });
-  exits_.Watch(spanWeightEdit_, [this] { spanweighteditExit(); },
-               [this](const QKeyEvent& e) { return spanweighteditKeyPress(e); });
-
-  calMethod_->button(lastMethod_)->setChecked(true);
-  calInstructions_->setPlainText(InstructionsText(lastMethod_));
-  SetCalButtons();
-
-  weightTimer_ = context.timers.Add(kWeightInterval, false, [this] { ShowWeightBetweenSteps(); });
-  DimWhenAddressChanges([this] { DisableCalButtons(); });
+  return record;
 }
 
 // The timer queue outlives the pages.

@@ -1,4 +1,5 @@
 #include "ui/differences_dialog.h"
+#include "ui/tr.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -9,15 +10,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/tr.h"
-
 namespace vesmer::ui {
 namespace {
 
-QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences, QWidget* parent) {
+QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences,
+                       const QStringList& headers, QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(differences.size()), 4, parent);
   table->setObjectName("DifferencesTable");
-  table->setHorizontalHeaderLabels({Tr("Field"), Tr("Card"), Tr("File"), Tr("Unit")});
+  table->setHorizontalHeaderLabels(headers);
   table->verticalHeader()->setVisible(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -51,19 +51,34 @@ DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>&
   Build(differences, fileName, Purpose::kRestore, &otherCard);
 }
 
+DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>& differences,
+                                     const QString& firstName, const QString& secondName,
+                                     QWidget* parent)
+    : QDialog(parent) {
+  Build(differences, firstName, Purpose::kCompare, nullptr, &secondName);
+}
+
 bool DifferencesDialog::withCalibration() const {
   return withCalibration_ && withCalibration_->isChecked();
 }
 
 void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differences,
-                              const QString& fileName, Purpose purpose,
-                              const OtherCard* otherCard) {
+                              const QString& fileName, Purpose purpose, const OtherCard* otherCard,
+                              const QString* secondName) {
   const bool restore = purpose == Purpose::kRestore;
-  setObjectName(restore ? "RestoreConfirmation" : "CompareResult");
-  setWindowTitle(restore ? Tr("Restore card from file") : Tr("Compare card with file"));
+  setObjectName(restore      ? "RestoreConfirmation"
+                : secondName ? "FilesCompareResult"
+                             : "CompareResult");
+  setWindowTitle(restore      ? Tr("Restore card from file")
+                 : secondName ? Tr("Compare two parameter files")
+                              : Tr("Compare card with file"));
   const int count = static_cast<int>(differences.size());
   QString text;
-  if (count == 0 && !otherCard) {
+  if (secondName) {
+    text = count == 0
+               ? Tr("%1 and %2 hold the same values.").arg(fileName, *secondName)
+               : Tr("%1 fields differ between %2 and %3:").arg(count).arg(fileName, *secondName);
+  } else if (count == 0 && !otherCard) {
     text = Tr("The card holds the values of %1.").arg(fileName);
   } else if (restore) {
     text = Tr("Restoring %1 writes these %2 fields to the card and has the card keep "
@@ -93,7 +108,10 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   label->setObjectName("DifferencesText");
   label->setWordWrap(true);
   layout->addWidget(label);
-  if (count > 0) layout->addWidget(NewTable(differences, this), 1);
+  const QStringList headers = secondName
+                                  ? QStringList{Tr("Field"), fileName, *secondName, Tr("Unit")}
+                                  : QStringList{Tr("Field"), Tr("Card"), Tr("File"), Tr("Unit")};
+  if (count > 0) layout->addWidget(NewTable(differences, headers, this), 1);
   if (otherCard && !otherCard->calibration.empty()) {
     QStringList names;
     for (const std::string& name : otherCard->calibration) names << QString::fromStdString(name);
