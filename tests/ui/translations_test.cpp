@@ -27,6 +27,7 @@
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
 #include "module/parameter_backup.h"
+#include "platform/clock.h"
 #include "rack_window_services.h"
 #include "ui/browse_dialog.h"
 #include "ui/cal_date_dialog.h"
@@ -324,7 +325,7 @@ class TranslationsTest : public QObject {
     const Language shown(language);
     QTemporaryDir logDir;
     qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
-    QVERIFY(factory::LogFile::Create(factory::LogTablePath()).empty());
+    QVERIFY(factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock()).empty());
     ui::testing::UiFixture fixture;
     factory::SysCalValues values;
     factory::SysCalContext context{*fixture.state, *fixture.settingsFile, values, fixture.clock};
