@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/field_help.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -28,17 +29,17 @@ CertificateIdentityDialog::CertificateIdentityDialog(int32_t serial,
                                                      QWidget* parent)
     : QDialog(parent) {
   setObjectName("CertificateIdentityDialog");
-  setWindowTitle("Calibration certificate");
+  setWindowTitle(Tr("Calibration certificate"));
   site_ = Edit("SiteEdit", remembered.site, this);
   tag_ = Edit("ScaleTagEdit", remembered.tag, this);
   customer_ = Edit("CustomerEdit", remembered.customer, this);
   technician_ = Edit("TechnicianEdit", remembered.technician, this);
 
   auto* fields = new QFormLayout;
-  fields->addRow("&Site", site_);
-  fields->addRow("Scale &tag", tag_);
-  fields->addRow("&Customer", customer_);
-  fields->addRow("T&echnician", technician_);
+  fields->addRow(Tr("&Site"), site_);
+  fields->addRow(Tr("Scale &tag"), tag_);
+  fields->addRow(Tr("&Customer"), customer_);
+  fields->addRow(Tr("T&echnician"), technician_);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
   ok->setObjectName("CertificateOk");
@@ -48,7 +49,7 @@ CertificateIdentityDialog::CertificateIdentityDialog(int32_t serial,
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QString("Card %1: what is typed here is remembered for the card.")
+  layout->addWidget(new QLabel(Tr("Card %1: what is typed here is remembered for the card.")
                                    .arg(serial),
                                this));
   layout->addLayout(fields);
