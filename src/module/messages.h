@@ -18,6 +18,10 @@ inline constexpr const char* kCannotWrite = "Cannot write ";
 inline constexpr const char* kImageSavedTo = "Parameter image saved to ";
 inline constexpr const char* kReportWrittenTo = "Report written to ";
 
+// The vibration filter's choices, in the order of their setting.
+inline constexpr const char* kFilterTexts[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz",
+                                               "0.50 Hertz", "0.25 Hertz"};
+
 // The modes of a set point.
 inline constexpr const char* kTriggerAbove = "Trigger when weight is above setpoint Value";
 inline constexpr const char* kTriggerBelow = "Trigger when weight is below setpoint Value";

@@ -23,9 +23,6 @@ constexpr const char* kNumberCell =
 constexpr const char* kTable = " style=\"border-collapse:collapse;margin:4px 0 12px 0\"";
 constexpr const char* kHeading = " style=\"font-size:13pt;margin:14px 0 4px 0\"";
 
-const char* const kFilterTexts[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz", "0.50 Hertz",
-                                    "0.25 Hertz"};
-
 // The mode of a set point as its page shows it: the first bit of the page's order that is set.
 struct ModeTest {
   uint16_t bit;

@@ -194,92 +194,13 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
     : Page(context, parent), steps_(context.state) {
   setObjectName("CalibrateSheet");
 
-  auto* header = new QLabel("Perform one of three calibration methods", this);
-  QFont headerFont = header->font();
-  headerFont.setBold(true);
-  header->setFont(headerFont);
-  lastCal_ = new QLabel(this);
-  lastCal_->setObjectName("LastCal");
-
-  auto* methodBox = new QGroupBox("Calibration Method", this);
-  methodBox->setObjectName("CalMethod");
-  calMethod_ = new QButtonGroup(methodBox);
-  auto* methodLayout = new QVBoxLayout(methodBox);
-  for (const auto& [id, caption] : {std::pair{kY4Method, kCaptions[kY4Caption]},
-                                    std::pair{kHardMethod, kCaptions[kHardCaption]},
-                                    std::pair{kSoftMethod, kCaptions[kSoftCaption]}}) {
-    auto* item = new QRadioButton(caption, methodBox);
-    calMethod_->addButton(item, id);
-    methodLayout->addWidget(item);
-  }
-  connect(calMethod_, &QButtonGroup::idClicked, this, &CalibratePage::CalMethodExit);
-
-  calLowWeightEdit_ = ValueEdit("calLowWeightedit", this);
-  spanWeightEdit_ = ValueEdit("spanweightedit", this);
-  capacityEdit_ = ValueEdit("CapacityEdit", this);
-  veqEdit_ = ValueEdit("VeqEdit", this);
-  auto* values = new QGridLayout;
-  int row = 0;
-  for (const auto& [caption, edit] :
-       {std::pair{"Cal Low Weight", calLowWeightEdit_}, std::pair{"Span Weight", spanWeightEdit_},
-        std::pair{"Capacity", capacityEdit_}, std::pair{"Sensitivity (mV/V)", veqEdit_}}) {
-    auto* label = new QLabel(caption, this);
-    label->setBuddy(edit);
-    values->addWidget(label, row, 0);
-    values->addWidget(edit, row++, 1);
-  }
-
-  calMessageLabel_ = new QLabel(this);
-  calMessageLabel_->setObjectName("CalMessageLabel");
-  calInstructions_ = new QPlainTextEdit(this);
-  calInstructions_->setObjectName("CalInstructions");
-  calInstructions_->setReadOnly(true);
-  calInstructions_->setFocusPolicy(Qt::NoFocus);
-  calInstructions_->setMinimumWidth(420);
-  // Room for the longest list, eight steps.
-  calInstructions_->setFixedHeight(calInstructions_->fontMetrics().lineSpacing() * 9 + 12);
-  calMessage_ = new QPlainTextEdit(this);
-  calMessage_->setObjectName("CalMessage");
-  calMessage_->setReadOnly(true);
-  calMessage_->setFocusPolicy(Qt::NoFocus);
-  calMessage_->setMinimumWidth(420);
-  calMessage_->setMaximumHeight(calMessage_->fontMetrics().lineSpacing() * 4);
-
-  gross_ = RecordBox("CalGross", 150, this);
-  motion_ = new RoundLamp(kLampUnknown, this);
-  motion_->setObjectName("CalMotion");
-  weightMessage_ = new QLabel(this);
-  weightMessage_->setObjectName("CalWeightMessage");
-  auto* scale = new QHBoxLayout;
-  scale->addWidget(new QLabel("Gross", this));
-  scale->addWidget(gross_);
-  scale->addSpacing(12);
-  scale->addWidget(motion_);
-  scale->addWidget(new QLabel("Motion", this));
-  scale->addSpacing(12);
-  scale->addWidget(weightMessage_);
-  scale->addStretch(1);
-
-  calLow_ = Button("CalLow", kCaptions[kCalLowCaption], this);
-  calHigh_ = Button("CalHigh", kCaptions[kCalHighCaption], this);
-  calSave_ = Button("CalSave", kCaptions[kSaveCaption], this);
-  cancel_ = Button("Cancel", kCaptions[kCancelCaption], this);
-  connect(calLow_, &QPushButton::clicked, this, &CalibratePage::CalLowClick);
-  connect(calHigh_, &QPushButton::clicked, this, &CalibratePage::CalHighClick);
-  connect(calSave_, &QPushButton::clicked, this, &CalibratePage::CalSaveClick);
-  connect(cancel_, &QPushButton::clicked, this, &CalibratePage::CancelClick);
-  testWeights_ = Button("TestWeights", kCaptions[kTestWeightsCaption], this);
-  testWeights_->setVisible(static_cast<bool>(context.openTestWeights));
-  connect(testWeights_, &QPushButton::clicked, this, &CalibratePage::TestWeightsClick);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, [this] {
-    if (cancel_->isEnabled()) cancel_->click();
-  });
-
-  initials_ = RecordBox("Initials", 40, this);
-  day_ = RecordBox("day", 40, this);
-  month_ = RecordBox("month", 40, this);
-  year_ = RecordBox("year", 56, this);
+  QLabel* header = NewHeader();
+  QGroupBox* methodBox = NewMethodBox();
+  QGridLayout* values = NewValueEdits();
+  NewMessageBoxes();
+  QHBoxLayout* scale = NewScaleRow();
+  QHBoxLayout* buttons = NewButtonRow();
+  QHBoxLayout* record = NewCalRecordRow();
 
   auto* left = new QVBoxLayout;
   left->addWidget(methodBox);
@@ -292,21 +213,6 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   auto* middle = new QHBoxLayout;
   middle->addLayout(left);
   middle->addLayout(right, 1);
-
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {calLow_, calHigh_, calSave_, cancel_}) buttons->addWidget(button);
-  buttons->addStretch(1);
-  buttons->addWidget(testWeights_);
-
-  auto* record = new QHBoxLayout;
-  for (const auto& [caption, box] :
-       {std::pair{"Calibrated by:(2 initials)", initials_}, std::pair{"on day", day_},
-        std::pair{"month", month_}, std::pair{"year", year_}}) {
-    record->addWidget(new QLabel(caption, this));
-    record->addWidget(box);
-    record->addSpacing(8);
-  }
-  record->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(header);
@@ -330,6 +236,129 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
 
   weightTimer_ = context.timers.Add(kWeightInterval, false, [this] { ShowWeightBetweenSteps(); });
   DimWhenAddressChanges([this] { DisableCalButtons(); });
+}
+
+// The bold header; also makes the last-calibration line below it.
+QLabel* CalibratePage::NewHeader() {
+  auto* header = new QLabel("Perform one of three calibration methods", this);
+  QFont headerFont = header->font();
+  headerFont.setBold(true);
+  header->setFont(headerFont);
+  lastCal_ = new QLabel(this);
+  lastCal_->setObjectName("LastCal");
+  return header;
+}
+
+QGroupBox* CalibratePage::NewMethodBox() {
+  auto* methodBox = new QGroupBox("Calibration Method", this);
+  methodBox->setObjectName("CalMethod");
+  calMethod_ = new QButtonGroup(methodBox);
+  auto* methodLayout = new QVBoxLayout(methodBox);
+  for (const auto& [id, caption] : {std::pair{kY4Method, kCaptions[kY4Caption]},
+                                    std::pair{kHardMethod, kCaptions[kHardCaption]},
+                                    std::pair{kSoftMethod, kCaptions[kSoftCaption]}}) {
+    auto* item = new QRadioButton(caption, methodBox);
+    calMethod_->addButton(item, id);
+    methodLayout->addWidget(item);
+  }
+  connect(calMethod_, &QButtonGroup::idClicked, this, &CalibratePage::CalMethodExit);
+  return methodBox;
+}
+
+QGridLayout* CalibratePage::NewValueEdits() {
+  calLowWeightEdit_ = ValueEdit("calLowWeightedit", this);
+  spanWeightEdit_ = ValueEdit("spanweightedit", this);
+  capacityEdit_ = ValueEdit("CapacityEdit", this);
+  veqEdit_ = ValueEdit("VeqEdit", this);
+  auto* values = new QGridLayout;
+  int row = 0;
+  for (const auto& [caption, edit] :
+       {std::pair{"Cal Low Weight", calLowWeightEdit_}, std::pair{"Span Weight", spanWeightEdit_},
+        std::pair{"Capacity", capacityEdit_}, std::pair{"Sensitivity (mV/V)", veqEdit_}}) {
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(edit);
+    values->addWidget(label, row, 0);
+    values->addWidget(edit, row++, 1);
+  }
+  return values;
+}
+
+// The message line under the steps, the instructions and the outcome box.
+void CalibratePage::NewMessageBoxes() {
+  calMessageLabel_ = new QLabel(this);
+  calMessageLabel_->setObjectName("CalMessageLabel");
+  calInstructions_ = new QPlainTextEdit(this);
+  calInstructions_->setObjectName("CalInstructions");
+  calInstructions_->setReadOnly(true);
+  calInstructions_->setFocusPolicy(Qt::NoFocus);
+  calInstructions_->setMinimumWidth(420);
+  // Room for the longest list, eight steps.
+  calInstructions_->setFixedHeight(calInstructions_->fontMetrics().lineSpacing() * 9 + 12);
+  calMessage_ = new QPlainTextEdit(this);
+  calMessage_->setObjectName("CalMessage");
+  calMessage_->setReadOnly(true);
+  calMessage_->setFocusPolicy(Qt::NoFocus);
+  calMessage_->setMinimumWidth(420);
+  calMessage_->setMaximumHeight(calMessage_->fontMetrics().lineSpacing() * 4);
+}
+
+QHBoxLayout* CalibratePage::NewScaleRow() {
+  gross_ = RecordBox("CalGross", 150, this);
+  motion_ = new RoundLamp(kLampUnknown, this);
+  motion_->setObjectName("CalMotion");
+  weightMessage_ = new QLabel(this);
+  weightMessage_->setObjectName("CalWeightMessage");
+  auto* scale = new QHBoxLayout;
+  scale->addWidget(new QLabel("Gross", this));
+  scale->addWidget(gross_);
+  scale->addSpacing(12);
+  scale->addWidget(motion_);
+  scale->addWidget(new QLabel("Motion", this));
+  scale->addSpacing(12);
+  scale->addWidget(weightMessage_);
+  scale->addStretch(1);
+  return scale;
+}
+
+QHBoxLayout* CalibratePage::NewButtonRow() {
+  calLow_ = Button("CalLow", kCaptions[kCalLowCaption], this);
+  calHigh_ = Button("CalHigh", kCaptions[kCalHighCaption], this);
+  calSave_ = Button("CalSave", kCaptions[kSaveCaption], this);
+  cancel_ = Button("Cancel", kCaptions[kCancelCaption], this);
+  connect(calLow_, &QPushButton::clicked, this, &CalibratePage::CalLowClick);
+  connect(calHigh_, &QPushButton::clicked, this, &CalibratePage::CalHighClick);
+  connect(calSave_, &QPushButton::clicked, this, &CalibratePage::CalSaveClick);
+  connect(cancel_, &QPushButton::clicked, this, &CalibratePage::CancelClick);
+  testWeights_ = Button("TestWeights", kCaptions[kTestWeightsCaption], this);
+  testWeights_->setVisible(static_cast<bool>(context().openTestWeights));
+  connect(testWeights_, &QPushButton::clicked, this, &CalibratePage::TestWeightsClick);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (cancel_->isEnabled()) cancel_->click();
+  });
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {calLow_, calHigh_, calSave_, cancel_}) buttons->addWidget(button);
+  buttons->addStretch(1);
+  buttons->addWidget(testWeights_);
+  return buttons;
+}
+
+// Who calibrated and when, as the card holds it.
+QHBoxLayout* CalibratePage::NewCalRecordRow() {
+  initials_ = RecordBox("Initials", 40, this);
+  day_ = RecordBox("day", 40, this);
+  month_ = RecordBox("month", 40, this);
+  year_ = RecordBox("year", 56, this);
+  auto* record = new QHBoxLayout;
+  for (const auto& [caption, box] :
+       {std::pair{"Calibrated by:(2 initials)", initials_}, std::pair{"on day", day_},
+        std::pair{"month", month_}, std::pair{"year", year_}}) {
+    record->addWidget(new QLabel(caption, this));
+    record->addWidget(box);
+    record->addSpacing(8);
+  }
+  record->addStretch(1);
+  return record;
 }
 
 // The timer queue outlives the pages.

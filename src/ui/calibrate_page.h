@@ -8,6 +8,9 @@
 #include "ui/page.h"
 
 class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -82,6 +85,15 @@ class CalibratePage : public Page {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The panels of the page, in the order their controls take the focus.
+  QLabel* NewHeader();
+  QGroupBox* NewMethodBox();
+  QGridLayout* NewValueEdits();
+  void NewMessageBoxes();
+  QHBoxLayout* NewScaleRow();
+  QHBoxLayout* NewButtonRow();
+  QHBoxLayout* NewCalRecordRow();
+
   void HardStep(module::StepOutcome (module::CalibrationSteps::*step)());
   void Y4Calibration();
   void SoftCalibration();

@@ -28,8 +28,6 @@
 namespace vesmer::ui {
 namespace {
 
-// "Reading" and twelve blanks.
-
 const QColor kShownRow(128, 128, 128);
 const QColor kPassColor(0, 128, 0);
 const QColor kFailColor(192, 0, 0);
@@ -87,6 +85,24 @@ QGroupBox* Group(const char* caption, QGridLayout*& grid, QWidget* parent) {
 InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(context, parent) {
   setObjectName("TestSheet");
 
+  QHBoxLayout* numSensorsRow = NewSensorCountRow();
+  QHBoxLayout* testRow = NewTestRow();
+  auto* groups = new QGridLayout;
+  groups->addWidget(NewImpedanceGroup(), 0, 0);
+  groups->addWidget(NewDvmGroup(), 0, 1);
+  groups->addWidget(NewSystemGroup(), 1, 0);
+  groups->addWidget(NewRtzGroup(), 1, 1, Qt::AlignLeft);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(numSensorsRow);
+  layout->addLayout(testRow);
+  layout->addLayout(groups);
+  layout->addStretch(1);
+  AddCauseLine(testMessage_, state().card);
+}
+
+// The number of sensors with its arrows, and the message line beside them.
+QHBoxLayout* InspectorPage::NewSensorCountRow() {
   auto* numSensorLabel = new QLabel("Number of Sensors (JBox only)", this);
   numSensorLabel->setObjectName("numsensorlabel");
   numSensors_ = new QLineEdit("1", this);
@@ -99,26 +115,33 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
                [this](const QKeyEvent& e) { return NumSensorsKeyPress(e); });
   testMessage_ = new QLabel(this);
   testMessage_->setObjectName("TestMessage");
-  testBtn_ = new QPushButton("&Test", this);
-  testBtn_->setObjectName("TestBtn");
-  connect(testBtn_, &QPushButton::clicked, this, &InspectorPage::TestBtnClick);
-  testTime_ = new QLabel(this);
-  testTime_->setObjectName("TestTime");
 
   auto* editWithArrows = new QHBoxLayout;
   editWithArrows->setSpacing(0);
   editWithArrows->addWidget(numSensors_);
   editWithArrows->addWidget(numSensorsUpDown_);
-  auto* numSensorsRow = new QHBoxLayout;
-  numSensorsRow->addWidget(numSensorLabel);
-  numSensorsRow->addLayout(editWithArrows);
-  numSensorsRow->addSpacing(24);
-  numSensorsRow->addWidget(testMessage_, 1);
-  auto* testRow = new QHBoxLayout;
-  testRow->addWidget(testBtn_);
-  testRow->addWidget(new QLabel("<-- Press Test to do Onboard Inspector Tests", this), 1);
-  testRow->addWidget(testTime_);
+  auto* row = new QHBoxLayout;
+  row->addWidget(numSensorLabel);
+  row->addLayout(editWithArrows);
+  row->addSpacing(24);
+  row->addWidget(testMessage_, 1);
+  return row;
+}
 
+QHBoxLayout* InspectorPage::NewTestRow() {
+  testBtn_ = new QPushButton("&Test", this);
+  testBtn_->setObjectName("TestBtn");
+  connect(testBtn_, &QPushButton::clicked, this, &InspectorPage::TestBtnClick);
+  testTime_ = new QLabel(this);
+  testTime_->setObjectName("TestTime");
+  auto* row = new QHBoxLayout;
+  row->addWidget(testBtn_);
+  row->addWidget(new QLabel("<-- Press Test to do Onboard Inspector Tests", this), 1);
+  row->addWidget(testTime_);
+  return row;
+}
+
+QGroupBox* InspectorPage::NewImpedanceGroup() {
   QGridLayout* grid = nullptr;
   QGroupBox* impedance = Group("Loadcell Impedance", grid, this);
   baseR_ = ValueBox("BaseR", impedance);
@@ -134,7 +157,12 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
     grid->addWidget(box, row++, 1);
   }
   grid->setRowStretch(row, 1);
+  return impedance;
+}
 
+// The signal in mV and mV/V, combined and per sensor.
+QGroupBox* InspectorPage::NewDvmGroup() {
+  QGridLayout* grid = nullptr;
   QGroupBox* dvm = Group("DVM", grid, this);
   grid->addWidget(new QLabel("mV", dvm), 0, 1);
   grid->addWidget(new QLabel("mV/V", dvm), 0, 2);
@@ -143,57 +171,57 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
   grid->addWidget(new QLabel("combined", dvm), 1, 0);
   grid->addWidget(combinedMv_, 1, 1);
   grid->addWidget(combinedMvPerV_, 1, 2);
-
-  QGridLayout* systemGrid = nullptr;
-  QGroupBox* system = Group("System Test", systemGrid, this);
-  internalRef_ = ValueBox("InternalRef", system);
-  jboxRef_ = ValueBox("JBoxRef", system);
-  combinedW_ = ValueBox("CombinedW", system);
-  row = 0;
-  for (const auto& [caption, box] : {std::pair{"Internal Ref", internalRef_},
-                                     std::pair{"J Box Ref", jboxRef_},
-                                     std::pair{"combined", combinedW_}}) {
-    systemGrid->addWidget(new QLabel(caption, system), row, 0);
-    systemGrid->addWidget(box, row++, 1);
-  }
-
-  QGridLayout* rtzGrid = nullptr;
-  QGroupBox* rtz = Group("RTZ", rtzGrid, this);
-  rtzCombo_ = ValueBox("RTZCombo", rtz, false);
-  rtzGrid->addWidget(new QLabel("combined", rtz), 0, 0);
-  rtzGrid->addWidget(rtzCombo_, 0, 1);
-
   for (int k = 1; k <= kSensorRows; ++k) {
-    const QString caption = SensorName("sensor ", k);
     SensorRow& sensor = rows_[k - 1];
     sensor.mv = ValueBox(qPrintable(SensorName("Sensor", k, "mV")), dvm);
     sensor.mvPerV = ValueBox(qPrintable(SensorName("Sensor", k, "mVperV")), dvm);
-    sensor.weight = ValueBox(qPrintable(SensorName("Sensor", k, "W")), system);
-    sensor.rtz = ValueBox(qPrintable(SensorName("RTZ", k)), rtz, false);
-    grid->addWidget(new QLabel(caption, dvm), k + 1, 0);
+    grid->addWidget(new QLabel(SensorName("sensor ", k), dvm), k + 1, 0);
     grid->addWidget(sensor.mv, k + 1, 1);
     grid->addWidget(sensor.mvPerV, k + 1, 2);
-    systemGrid->addWidget(new QLabel(caption, system), k + 2, 0);
-    systemGrid->addWidget(sensor.weight, k + 2, 1);
-    rtzGrid->addWidget(new QLabel(caption, rtz), k, 0);
-    rtzGrid->addWidget(sensor.rtz, k, 1);
   }
   grid->setRowStretch(kSensorRows + 2, 1);
-  systemGrid->setRowStretch(kSensorRows + 3, 1);
-  rtzGrid->setRowStretch(kSensorRows + 1, 1);
+  return dvm;
+}
 
-  auto* groups = new QGridLayout;
-  groups->addWidget(impedance, 0, 0);
-  groups->addWidget(dvm, 0, 1);
-  groups->addWidget(system, 1, 0);
-  groups->addWidget(rtz, 1, 1, Qt::AlignLeft);
+// The references and the weight, combined and per sensor.
+QGroupBox* InspectorPage::NewSystemGroup() {
+  QGridLayout* grid = nullptr;
+  QGroupBox* system = Group("System Test", grid, this);
+  internalRef_ = ValueBox("InternalRef", system);
+  jboxRef_ = ValueBox("JBoxRef", system);
+  combinedW_ = ValueBox("CombinedW", system);
+  int row = 0;
+  for (const auto& [caption, box] : {std::pair{"Internal Ref", internalRef_},
+                                     std::pair{"J Box Ref", jboxRef_},
+                                     std::pair{"combined", combinedW_}}) {
+    grid->addWidget(new QLabel(caption, system), row, 0);
+    grid->addWidget(box, row++, 1);
+  }
+  for (int k = 1; k <= kSensorRows; ++k) {
+    SensorRow& sensor = rows_[k - 1];
+    sensor.weight = ValueBox(qPrintable(SensorName("Sensor", k, "W")), system);
+    grid->addWidget(new QLabel(SensorName("sensor ", k), system), k + 2, 0);
+    grid->addWidget(sensor.weight, k + 2, 1);
+  }
+  grid->setRowStretch(kSensorRows + 3, 1);
+  return system;
+}
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(numSensorsRow);
-  layout->addLayout(testRow);
-  layout->addLayout(groups);
-  layout->addStretch(1);
-  AddCauseLine(testMessage_, state().card);
+// The return-to-zero verdicts, combined and per sensor.
+QGroupBox* InspectorPage::NewRtzGroup() {
+  QGridLayout* grid = nullptr;
+  QGroupBox* rtz = Group("RTZ", grid, this);
+  rtzCombo_ = ValueBox("RTZCombo", rtz, false);
+  grid->addWidget(new QLabel("combined", rtz), 0, 0);
+  grid->addWidget(rtzCombo_, 0, 1);
+  for (int k = 1; k <= kSensorRows; ++k) {
+    SensorRow& sensor = rows_[k - 1];
+    sensor.rtz = ValueBox(qPrintable(SensorName("RTZ", k)), rtz, false);
+    grid->addWidget(new QLabel(SensorName("sensor ", k), rtz), k, 0);
+    grid->addWidget(sensor.rtz, k, 1);
+  }
+  grid->setRowStretch(kSensorRows + 1, 1);
+  return rtz;
 }
 
 bool InspectorPage::eventFilter(QObject* watched, QEvent* event) {

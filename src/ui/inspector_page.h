@@ -5,6 +5,8 @@
 #include "ui/control_exits.h"
 #include "ui/page.h"
 
+class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,13 @@ class InspectorPage : public Page {
     QLineEdit* mvPerV;
     QLineEdit* weight;
   };
+
+  QHBoxLayout* NewSensorCountRow();
+  QHBoxLayout* NewTestRow();
+  QGroupBox* NewImpedanceGroup();
+  QGroupBox* NewDvmGroup();
+  QGroupBox* NewSystemGroup();
+  QGroupBox* NewRtzGroup();
 
   void SetTestMessage(const QString& text);
   // Takes the number of sensors; another number than before clears the last test's results.

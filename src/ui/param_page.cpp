@@ -34,9 +34,7 @@ namespace {
 
 constexpr const char* kNonNegativeHint = "should be non-negative";
 
-const char* const kFilterItems[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz", "0.50 Hertz",
-                                    "0.25 Hertz"};
-static_assert(std::size(kFilterItems) == module::kFilterChoices);
+static_assert(std::size(module::kFilterTexts) == module::kFilterChoices);
 
 // Room for the weight format, "%10.3f lbs", in a font whose digits and blanks line up.
 QLineEdit* NewWeightEdit(const char* name, QWidget* parent) {
@@ -86,95 +84,18 @@ ParamPage::ParamPage(PageContext& context, QWidget* parent) : Page(context, pare
   DimWhenAddressChanges([this] { SetControlsDimmed(*this, true); });
 }
 
-// Widgets are made in tab order.
+// Widgets are made in tab order, the captions after them.
 void ParamPage::BuildLayout() {
   tareWeightEdit_ = NewWeightEdit("tareweightedit", this);
-
-  auto* unitsBox = new QGroupBox("Weight Units", this);
-  unitsBox->setObjectName("WeightUnits");
-  weightUnits_ = new QButtonGroup(unitsBox);
-  auto* unitColumns = new QHBoxLayout(unitsBox);
-  for (const auto& [id, caption] : {std::pair{kPounds, "Pounds"}, {kKilograms, "Kilograms"}}) {
-    auto* item = new QRadioButton(caption, unitsBox);
-    weightUnits_->addButton(item, id);
-    unitColumns->addWidget(item);
-  }
-
-  steadixBox_ = new QComboBox(this);
-  steadixBox_->setObjectName("steadixbox");
-  steadixBox_->setEditable(true);
-  steadixBox_->setInsertPolicy(QComboBox::NoInsert);
-  for (const char* item : kFilterItems) steadixBox_->addItem(item);
-  steadixBox_->setCurrentIndex(-1);
-
-  numAverageEdit_ = NewCountEdit("numAverageEdit", "limit is 1-255", this);
-  numAveUpDown_ =
-      new UpDownControl(*numAverageEdit_, module::kMinAverages, module::kMaxAverages, this);
-  numAveUpDown_->setObjectName("NumAveUpDown");
-  rocBaseEdit_ = NewCountEdit("ROCbaseEdit", "limit is 1-1800", this);
-  rocTimeBaseUpDown_ = new UpDownControl(*rocBaseEdit_, module::kMinRocTimeBase,
-                                         module::kMaxRocTimeBase, this);
-  rocTimeBaseUpDown_->setObjectName("RocTimeBaseUpDown");
-
-  zeroTolEdit_ = NewWeightEdit("zeroTolEdit", this);
-  autoZeroTolEdit_ = NewWeightEdit("AutoZeroTolEdit", this);
-  motionTolEdit_ = NewWeightEdit("MotionTolEdit", this);
-  for (QLineEdit* tolerance : {zeroTolEdit_, autoZeroTolEdit_, motionTolEdit_}) {
-    tolerance->setToolTip(kNonNegativeHint);
-  }
-
-  zeroTrackEnabled_ = NewCheckBox("ZeroTrackEnabled", "Zero Track Enabled", this);
-  tareEnabled_ = NewCheckBox("TareEnabled", "Tare Enabled", this);
-  zeroEnabled_ = NewCheckBox("ZeroEnabled", "Zero Enabled", this);
-
-  version_ = new QLineEdit(this);
-  version_->setObjectName("Version");
-  version_->setReadOnly(true);
-  version_->setFocusPolicy(Qt::NoFocus);
-  QPalette grey = version_->palette();
-  grey.setColor(QPalette::Base, Qt::gray);
-  grey.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
-  version_->setPalette(grey);
-  version_->setMaximumWidth(version_->fontMetrics().horizontalAdvance(QString(16, '0')));
-
-  paramsSave_ = new QPushButton("&Save", this);
-  paramsSave_->setObjectName("ParamsSave");
-  connect(paramsSave_, &QPushButton::clicked, this, &ParamPage::ParamsSaveClick);
-
-  paramMessage_ = new QLabel(this);
-  paramMessage_->setObjectName("ParamMessage");
-  unsaved_.emplace(*this, state(), module::ParameterPageFields(), paramMessage_);
-
-  auto* fields = new QGridLayout;
-  fields->setHorizontalSpacing(12);
-  fields->setVerticalSpacing(8);
-  fields->addWidget(NewLabel("Tare Weight", tareWeightEdit_, this), 0, 0);
-  fields->addWidget(tareWeightEdit_, 0, 1);
-  fields->addWidget(unitsBox, 1, 0, 1, 2);
-  fields->addWidget(NewLabel("Steadix", steadixBox_, this), 2, 0);
-  fields->addWidget(steadixBox_, 2, 1);
-  fields->addWidget(NewLabel("NumAverages", numAverageEdit_, this), 3, 0);
-  fields->addLayout(EditWithArrows(numAverageEdit_, numAveUpDown_), 3, 1);
-  fields->addWidget(NewLabel("ROCTimeBase", rocBaseEdit_, this), 4, 0);
-  fields->addLayout(EditWithArrows(rocBaseEdit_, rocTimeBaseUpDown_), 4, 1);
-
-  auto* tolerances = new QGridLayout;
-  tolerances->setHorizontalSpacing(12);
-  tolerances->setVerticalSpacing(8);
-  tolerances->addWidget(NewLabel("ZeroTolerance", zeroTolEdit_, this), 0, 0);
-  tolerances->addWidget(zeroTolEdit_, 0, 1);
-  tolerances->addWidget(NewLabel("AutoZeroTolerance", autoZeroTolEdit_, this), 1, 0);
-  tolerances->addWidget(autoZeroTolEdit_, 1, 1);
-  tolerances->addWidget(NewLabel("MotionTolerance", motionTolEdit_, this), 2, 0);
-  tolerances->addWidget(motionTolEdit_, 2, 1);
-  tolerances->addWidget(zeroTrackEnabled_, 3, 1);
-  tolerances->addWidget(tareEnabled_, 4, 1);
-  tolerances->addWidget(zeroEnabled_, 5, 1);
+  QGroupBox* unitsBox = NewUnitsBox();
+  NewFilterControls();
+  NewToleranceControls();
+  NewVersionAndSave();
 
   auto* columns = new QHBoxLayout;
   columns->setSpacing(40);
-  columns->addLayout(fields);
-  columns->addLayout(tolerances);
+  columns->addLayout(FieldsGrid(unitsBox));
+  columns->addLayout(TolerancesGrid());
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(version_);
@@ -194,6 +115,104 @@ void ParamPage::BuildLayout() {
   page->addLayout(content);
   page->addStretch(1);
   AddCauseLine(paramMessage_, state().card);
+}
+
+QGroupBox* ParamPage::NewUnitsBox() {
+  auto* unitsBox = new QGroupBox("Weight Units", this);
+  unitsBox->setObjectName("WeightUnits");
+  weightUnits_ = new QButtonGroup(unitsBox);
+  auto* unitColumns = new QHBoxLayout(unitsBox);
+  for (const auto& [id, caption] : {std::pair{kPounds, "Pounds"}, {kKilograms, "Kilograms"}}) {
+    auto* item = new QRadioButton(caption, unitsBox);
+    weightUnits_->addButton(item, id);
+    unitColumns->addWidget(item);
+  }
+  return unitsBox;
+}
+
+// The vibration filter, the averaging and the rate-of-change time base.
+void ParamPage::NewFilterControls() {
+  steadixBox_ = new QComboBox(this);
+  steadixBox_->setObjectName("steadixbox");
+  steadixBox_->setEditable(true);
+  steadixBox_->setInsertPolicy(QComboBox::NoInsert);
+  for (const char* item : module::kFilterTexts) steadixBox_->addItem(item);
+  steadixBox_->setCurrentIndex(-1);
+
+  numAverageEdit_ = NewCountEdit("numAverageEdit", "limit is 1-255", this);
+  numAveUpDown_ =
+      new UpDownControl(*numAverageEdit_, module::kMinAverages, module::kMaxAverages, this);
+  numAveUpDown_->setObjectName("NumAveUpDown");
+  rocBaseEdit_ = NewCountEdit("ROCbaseEdit", "limit is 1-1800", this);
+  rocTimeBaseUpDown_ = new UpDownControl(*rocBaseEdit_, module::kMinRocTimeBase,
+                                         module::kMaxRocTimeBase, this);
+  rocTimeBaseUpDown_->setObjectName("RocTimeBaseUpDown");
+}
+
+void ParamPage::NewToleranceControls() {
+  zeroTolEdit_ = NewWeightEdit("zeroTolEdit", this);
+  autoZeroTolEdit_ = NewWeightEdit("AutoZeroTolEdit", this);
+  motionTolEdit_ = NewWeightEdit("MotionTolEdit", this);
+  for (QLineEdit* tolerance : {zeroTolEdit_, autoZeroTolEdit_, motionTolEdit_}) {
+    tolerance->setToolTip(kNonNegativeHint);
+  }
+
+  zeroTrackEnabled_ = NewCheckBox("ZeroTrackEnabled", "Zero Track Enabled", this);
+  tareEnabled_ = NewCheckBox("TareEnabled", "Tare Enabled", this);
+  zeroEnabled_ = NewCheckBox("ZeroEnabled", "Zero Enabled", this);
+}
+
+// The card's version, Save, the message line and the unsaved-changes line.
+void ParamPage::NewVersionAndSave() {
+  version_ = new QLineEdit(this);
+  version_->setObjectName("Version");
+  version_->setReadOnly(true);
+  version_->setFocusPolicy(Qt::NoFocus);
+  QPalette grey = version_->palette();
+  grey.setColor(QPalette::Base, Qt::gray);
+  grey.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+  version_->setPalette(grey);
+  version_->setMaximumWidth(version_->fontMetrics().horizontalAdvance(QString(16, '0')));
+
+  paramsSave_ = new QPushButton("&Save", this);
+  paramsSave_->setObjectName("ParamsSave");
+  connect(paramsSave_, &QPushButton::clicked, this, &ParamPage::ParamsSaveClick);
+
+  paramMessage_ = new QLabel(this);
+  paramMessage_->setObjectName("ParamMessage");
+  unsaved_.emplace(*this, state(), module::ParameterPageFields(), paramMessage_);
+}
+
+QGridLayout* ParamPage::FieldsGrid(QGroupBox* unitsBox) {
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(12);
+  fields->setVerticalSpacing(8);
+  fields->addWidget(NewLabel("Tare Weight", tareWeightEdit_, this), 0, 0);
+  fields->addWidget(tareWeightEdit_, 0, 1);
+  fields->addWidget(unitsBox, 1, 0, 1, 2);
+  fields->addWidget(NewLabel("Steadix", steadixBox_, this), 2, 0);
+  fields->addWidget(steadixBox_, 2, 1);
+  fields->addWidget(NewLabel("NumAverages", numAverageEdit_, this), 3, 0);
+  fields->addLayout(EditWithArrows(numAverageEdit_, numAveUpDown_), 3, 1);
+  fields->addWidget(NewLabel("ROCTimeBase", rocBaseEdit_, this), 4, 0);
+  fields->addLayout(EditWithArrows(rocBaseEdit_, rocTimeBaseUpDown_), 4, 1);
+  return fields;
+}
+
+QGridLayout* ParamPage::TolerancesGrid() {
+  auto* tolerances = new QGridLayout;
+  tolerances->setHorizontalSpacing(12);
+  tolerances->setVerticalSpacing(8);
+  tolerances->addWidget(NewLabel("ZeroTolerance", zeroTolEdit_, this), 0, 0);
+  tolerances->addWidget(zeroTolEdit_, 0, 1);
+  tolerances->addWidget(NewLabel("AutoZeroTolerance", autoZeroTolEdit_, this), 1, 0);
+  tolerances->addWidget(autoZeroTolEdit_, 1, 1);
+  tolerances->addWidget(NewLabel("MotionTolerance", motionTolEdit_, this), 2, 0);
+  tolerances->addWidget(motionTolEdit_, 2, 1);
+  tolerances->addWidget(zeroTrackEnabled_, 3, 1);
+  tolerances->addWidget(tareEnabled_, 4, 1);
+  tolerances->addWidget(zeroEnabled_, 5, 1);
+  return tolerances;
 }
 
 void ParamPage::WatchControls() {

@@ -10,6 +10,8 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -69,6 +71,12 @@ class ParamPage : public Page {
 
  private:
   void BuildLayout();
+  QGroupBox* NewUnitsBox();
+  void NewFilterControls();
+  void NewToleranceControls();
+  void NewVersionAndSave();
+  QGridLayout* FieldsGrid(QGroupBox* unitsBox);
+  QGridLayout* TolerancesGrid();
   void WatchControls();
   bool EnterRunsExit(const QKeyEvent& event, void (ParamPage::*exit)());
   void WeightEditExit(QLineEdit* edit, float& field);
