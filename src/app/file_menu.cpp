@@ -1,36 +1,40 @@
 #include "app/file_menu.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
+
+#include <filesystem>
 
 #include "app/page_control.h"
 #include "app/parameter_file_items.h"
 #include "app/unsaved_edits_guard.h"
 #include "module/backup_transfers.h"
 #include "module/block_transfers.h"
+#include "module/calibration_certificate.h"
 #include "module/card_report.h"
 #include "module/messages.h"
 #include "module/page_fields.h"
 #include "module/page_writes.h"
 #include "module/report_html.h"
+#include "pdf/html_pdf.h"
 #include "settings/atomic_file_write.h"
+#include "settings/config_location.h"
 #include "settings/text_file.h"
 #include "ui/calibrate_page.h"
+#include "ui/certificate_identity_dialog.h"
 #include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
 #include "ui/parameter_file_window.h"
+#include "ui/tr.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
@@ -56,21 +60,35 @@ class PollPause {
 };
 
 FileMenu::Outcome Failed(const QString& message) { return {false, message}; }
-FileMenu::Outcome CommunicationFailure() { return Failed(module::kCommunicationFailure); }
+
+// `html` to `path`, laid out as a PDF when the name ends in ".pdf"; why not, or empty.
+QString WriteDocument(const QString& path, const std::string& html, const std::string& title) {
+  std::string content = html;
+  if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+    if (const platform::Status laid = pdf::HtmlToPdf(html, title, content); !laid.ok()) {
+      return QString::fromStdString(laid.Text());
+    }
+  }
+  if (!settings::WriteFileAtomically(path.toStdString(), content)) {
+    return ui::Tr(module::kCannotWrite) + path;
+  }
+  return {};
+}
+FileMenu::Outcome CommunicationFailure() { return Failed(ui::Tr(module::kCommunicationFailure)); }
 FileMenu::Outcome AlreadyOnCard(const QString& path) {
-  return {true, "The card holds the values of " + path + " already."};
+  return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
 }
 
 // A backup read before the card is asked anything: a bad file costs no traffic.
 std::optional<module::ParsedBackup> ReadBackup(const QString& path, QString& error) {
   const settings::TextFile file = settings::ReadTextFile(path.toStdString());
   if (file.state != settings::TextFile::State::kRead) {
-    error = "Cannot read " + path;
+    error = ui::Tr("Cannot read %1").arg(path);
     return std::nullopt;
   }
   platform::Result<module::ParsedBackup> parsed = module::ParseBackup(file.content);
   if (!parsed.ok()) {
-    error = path + " is refused: " + QString::fromStdString(parsed.status().text());
+    error = ui::Tr("%1 is refused: %2").arg(path, QString::fromStdString(parsed.status().text()));
     return std::nullopt;
   }
   return std::move(parsed).value();
@@ -97,35 +115,38 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
                    UnsavedEditsGuard& guard)
     : QObject(&window), window_(window), context_(context), pages_(pages), guard_(guard) {
   // The first menu of the bar, whatever the window added before.
-  auto* menu = new QMenu("&File", &window);
+  auto* menu = new QMenu(ui::Tr("&File"), &window);
   menu->setObjectName("FileMenu");
   QMenuBar* bar = window.menuBar();
   bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().first(), menu);
-  connect(AddItem(menu, "BackupAction", "&Back up card to file..."), &QAction::triggered, this,
-          &FileMenu::BackUpClicked);
-  connect(AddItem(menu, "CompareAction", "&Compare card with file..."), &QAction::triggered, this,
-          &FileMenu::CompareClicked);
-  connect(AddItem(menu, "RestoreAction", "&Restore card from file..."), &QAction::triggered, this,
-          &FileMenu::RestoreClicked);
+  connect(AddItem(menu, "BackupAction", ui::Tr("&Back up card to file...")), &QAction::triggered,
+          this, &FileMenu::BackUpClicked);
+  connect(AddItem(menu, "CompareAction", ui::Tr("&Compare card with file...")), &QAction::triggered,
+          this, &FileMenu::CompareClicked);
+  connect(AddItem(menu, "RestoreAction", ui::Tr("&Restore card from file...")), &QAction::triggered,
+          this, &FileMenu::RestoreClicked);
   AddParameterFileItems(*menu, window, context);
   menu->addSeparator();
-  connect(AddItem(menu, "ExportReportAction", "&Export report..."), &QAction::triggered, this,
-          &FileMenu::ExportClicked);
-  connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
-          &FileMenu::PrintClicked);
+  connect(AddItem(menu, "ExportReportAction", ui::Tr("&Export report...")), &QAction::triggered,
+          this, &FileMenu::ExportClicked);
+  connect(AddItem(menu, "ExportCertificateAction", ui::Tr("Export ca&libration certificate...")),
+          &QAction::triggered, this, &FileMenu::CertificateClicked);
+  connect(AddItem(menu, "PrintAction", ui::Tr("&Print..."), QKeySequence::Print),
+          &QAction::triggered, this, &FileMenu::PrintClicked);
   menu->addSeparator();
-  connect(AddItem(menu, "TestWeightsAction", "&Test weights..."), &QAction::triggered, this, [this] {
-    if (context_.openTestWeights) context_.openTestWeights(&window_);
-  });
+  connect(AddItem(menu, "TestWeightsAction", ui::Tr("&Test weights...")), &QAction::triggered, this,
+          [this] {
+            if (context_.openTestWeights) context_.openTestWeights(&window_);
+          });
   menu->addSeparator();
-  connect(AddItem(menu, "DriversAction", "&Drivers..."), &QAction::triggered, this, [this] {
+  connect(AddItem(menu, "DriversAction", ui::Tr("&Drivers...")), &QAction::triggered, this, [this] {
     if (context_.openDriversDialog) context_.openDriversDialog(&window_);
   });
   menu->addSeparator();
-  connect(AddItem(menu, "SavePageAction", "&Save page", QKeySequence(Qt::CTRL | Qt::Key_S)),
+  connect(AddItem(menu, "SavePageAction", ui::Tr("&Save page"), QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, &FileMenu::SavePage);
   menu->addSeparator();
-  connect(AddItem(menu, "QuitAction", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+  connect(AddItem(menu, "QuitAction", ui::Tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
           &QAction::triggered, &window, &QMainWindow::close);
 }
 
@@ -140,9 +161,9 @@ FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
   }
   if (!settings::WriteFileAtomically(path.toStdString(),
                                      module::BackupText(context_.state.image, origin))) {
-    return Failed(module::kCannotWrite + path);
+    return Failed(ui::Tr(module::kCannotWrite) + path);
   }
-  return {true, module::kImageSavedTo + path};
+  return {true, ui::Tr(module::kImageSavedTo) + path};
 }
 
 FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
@@ -166,8 +187,8 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   // be overwritten without either.
   if (CalibrationWaits(pages_)) {
     return Failed(
-        "A calibration waits for its Save on the Calibrate page: save or cancel it "
-        "first.");
+        ui::Tr("A calibration waits for its Save on the Calibrate page: save or cancel it "
+               "first."));
   }
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
@@ -175,9 +196,10 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   module::RestorePlan plan;
   if (!module::PlanRestore(state, *backup, false, plan).ok()) return CommunicationFailure();
   if (plan.otherCard) {
-    const QString other = path + " is a backup of card " +
-                          QString::number(backup->origin->serialNumber) + ", not of this card (" +
-                          QString::number(plan.cardSerial) + ").";
+    const QString other = ui::Tr("%1 is a backup of card %2, not of this card (%3).")
+                              .arg(path)
+                              .arg(backup->origin->serialNumber)
+                              .arg(plan.cardSerial);
     if (!otherCard) return Failed(other);
     if (plan.changes.empty() && plan.keptCardOwn.empty()) {
       return AlreadyOnCard(path);
@@ -207,9 +229,12 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   if (QWidget* shown = pages_.currentWidget()) {
     if (auto* page = qobject_cast<ui::Page*>(shown)) page->EnterPage();
   }
-  if (!result.ok()) return Failed(QString("Restore failed: ") + module::SaveMessage(result));
-  return {true, QString::number(differences.size()) + " fields restored from " + path +
-                    " and saved on the card."};
+  if (!result.ok()) {
+    return Failed(ui::Tr("Restore failed: %1").arg(ui::Tr(module::SaveMessage(result))));
+  }
+  return {true, ui::Tr("%1 fields restored from %2 and saved on the card.")
+                    .arg(differences.size())
+                    .arg(path)};
 }
 
 QString FileMenu::ReportHtml(Outcome& failure) {
@@ -227,25 +252,48 @@ FileMenu::Outcome FileMenu::ExportReport(const QString& path) {
   Outcome failure;
   const QString html = ReportHtml(failure);
   if (html.isEmpty()) return failure;
-  std::string content = html.toStdString();
-  if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-      QPdfWriter writer(&pdf);
-      writer.setPageSize(QPageSize(QPageSize::A4));
-      writer.setTitle("QM-4410 commissioning report");
-      writer.setCreator("Vesmer");
-      QTextDocument document;
-      document.setHtml(html);
-      document.print(&writer);
+  if (const QString failed =
+          WriteDocument(path, html.toStdString(), "QM-4410 commissioning report");
+      !failed.isEmpty()) {
+    return Failed(failed);
+  }
+  return {true, ui::Tr(module::kReportWrittenTo) + path};
+}
+
+FileMenu::Outcome FileMenu::ExportCertificate(const QString& path, const IdentityEntry& enter) {
+  if (!guard_.MayReadBlock()) return {};
+  module::CalibrationCertificate certificate;
+  {
+    const PollPause pause(context_);
+    const module::CardStatus gathered =
+        module::GatherCertificate(context_.state, context_.timers.clock().WallNow(), certificate);
+    if (gathered.layer() == platform::Layer::kSettings) {
+      return Failed(QString::fromStdString(gathered.Text()));
     }
-    content = pdf.data().toStdString();
+    if (!gathered.ok()) return CommunicationFailure();
   }
-  if (!settings::WriteFileAtomically(path.toStdString(), content)) {
-    return Failed(module::kCannotWrite + path);
+  // Beside this window's Talvo.ini, as its change history is.
+  const module::IdentificationFile remembered(
+      (std::filesystem::path(context_.settingsFile.Path()).parent_path() /
+       settings::kIdentificationFileName)
+          .string());
+  if (const platform::Status loaded =
+          remembered.Load(certificate.serialNumber, certificate.identity);
+      !loaded.ok()) {
+    return Failed(QString::fromStdString(loaded.Text()));
   }
-  return {true, module::kReportWrittenTo + path};
+  if (!enter(certificate.serialNumber, certificate.identity)) return {};
+  if (const platform::Status kept =
+          remembered.Remember(certificate.serialNumber, certificate.identity);
+      !kept.ok()) {
+    return Failed(QString::fromStdString(kept.Text()));
+  }
+  if (const QString failed =
+          WriteDocument(path, module::CertificateHtml(certificate), module::kCertificateTitle);
+      !failed.isEmpty()) {
+    return Failed(failed);
+  }
+  return {true, ui::Tr(module::kCertificateWrittenTo) + path};
 }
 
 void FileMenu::SavePage() {
@@ -270,16 +318,14 @@ void FileMenu::Tell(const Outcome& outcome) {
 }
 
 void FileMenu::BackUpClicked() {
-  const QString path =
-      QFileDialog::getSaveFileName(&window_, "Back up card to file", "card.backup",
-                                   ui::kBackupFileFilter);
+  const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Back up card to file"),
+                                                    "card.backup", ui::Tr(ui::kBackupFileFilter));
   if (!path.isEmpty()) Tell(BackUpCard(path));
 }
 
 void FileMenu::CompareClicked() {
-  const QString path =
-      QFileDialog::getOpenFileName(&window_, "Compare card with file", {},
-                                   ui::kBackupFileFilter);
+  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Compare card with file"), {},
+                                                    ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return;
   std::vector<module::FieldDifference> differences;
   const Outcome outcome = CompareWithFile(path, differences);
@@ -290,9 +336,8 @@ void FileMenu::CompareClicked() {
 }
 
 void FileMenu::RestoreClicked() {
-  const QString path =
-      QFileDialog::getOpenFileName(&window_, "Restore card from file", {},
-                                   ui::kBackupFileFilter);
+  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Restore card from file"), {},
+                                                    ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return;
   const QString name = QFileInfo(path).fileName();
   const auto confirm = [&](const std::vector<module::FieldDifference>& differences) {
@@ -313,9 +358,22 @@ void FileMenu::RestoreClicked() {
 }
 
 void FileMenu::ExportClicked() {
-  const QString path = QFileDialog::getSaveFileName(&window_, "Export report", "report.pdf",
+  const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Export report"), "report.pdf",
                                                     "PDF (*.pdf);;HTML (*.html *.htm)");
   if (!path.isEmpty()) Tell(ExportReport(path));
+}
+
+void FileMenu::CertificateClicked() {
+  const QString path =
+      QFileDialog::getSaveFileName(&window_, ui::Tr("Export calibration certificate"),
+                                   "certificate.pdf", "PDF (*.pdf);;HTML (*.html *.htm)");
+  if (path.isEmpty()) return;
+  Tell(ExportCertificate(path, [this](int32_t serial, module::CertificateIdentity& identity) {
+    ui::CertificateIdentityDialog dialog(serial, identity, &window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    identity = dialog.identity();
+    return true;
+  }));
 }
 
 void FileMenu::PrintClicked() {

@@ -165,12 +165,16 @@ TEST(ChangeListTest, OldAndEditedRecordsStayReadable) {
                     {{"field", "countWeight"}, {"from", "1"}, {"to", "2"}}}}},
       {{"kind", "weight test"}, {"phase", "as found"}, {"serial", 7}, {"verdict", 5},
        {"steps", {{{"load", "x"}, {"pass", 1}, {"kind", "zero"}}, "junk"}}},
+      {{"change", "b"}, {"phase", "about to change"}, {"kind", "zero"}, {"serial", 8}},
+      {{"change", "b"}, {"phase", "outcome"}, {"outcome", "done"}, {"resultCode", "x"}},
+      {{"kind", 5}, {"serial", 7}, {"outcome", 1}},
   };
   for (const HistoryRecord& line : lines) ASSERT_TRUE(log.Append(line).ok());
   std::vector<HistoryLine> read;
   ASSERT_TRUE(log.Read(read).ok());
   const std::vector<ChangeEntry> changes = CollectChanges(read);
-  ASSERT_EQ(changes.size(), 2u);
+  ASSERT_EQ(changes.size(), 3u);
+  EXPECT_EQ(changes[2].outcome, "done");
   ASSERT_EQ(changes[0].changes.size(), 2u);
   EXPECT_EQ(changes[0].changes[0].field, "setpoint[1].preact");
   EXPECT_EQ(changes[0].changes[0].label, "Setpoint 2 Preact");
@@ -186,6 +190,8 @@ TEST(ChangeListTest, OldAndEditedRecordsStayReadable) {
   const auto unfinished = UnfinishedChange(changes, 7);
   ASSERT_TRUE(unfinished.has_value());
   EXPECT_EQ(unfinished->line, 1);
+  // The next test's phase is found past the line of no kind.
+  EXPECT_EQ(WeightTestPhase(read, 7), kAsFound);
 }
 
 constexpr float kNewMotionTolerance = 7.5f;
@@ -234,6 +240,9 @@ TEST_F(UnfinishedChangeTest, EachSettlementLeavesTheCardAndTheHistoryAsChosen) {
     const std::vector<ChangeEntry> changes = Changes();
     EXPECT_EQ(changes.back().kind, c.kind);
     EXPECT_EQ(changes.back().outcome, "done");
+    const auto settled = std::ranges::find(changes, found->id, &ChangeEntry::id);
+    ASSERT_NE(settled, changes.end());
+    EXPECT_EQ(settled->settledLine, changes.back().line);
     EXPECT_FALSE(FindUnfinishedChange(state).has_value());
     // Settled once: a second settling sends nothing.
     const uint64_t taken = WithCard([](sim::Card& card) { return card.commandsTaken(); });
@@ -244,6 +253,23 @@ TEST_F(UnfinishedChangeTest, EachSettlementLeavesTheCardAndTheHistoryAsChosen) {
     state.block.motionTolerance = oldMotionTolerance;
     ASSERT_TRUE(SaveParameterBlock(state).ok());
   }
+}
+
+TEST_F(UnfinishedChangeTest, ASettlingTheCardRefusesLeavesTheChangeToBeAskedAgain) {
+  LeaveUnfinished();
+  const std::optional<ChangeEntry> found = FindUnfinishedChange(state);
+  ASSERT_TRUE(found.has_value());
+  WithCard([](sim::Card& c) { c.faults().forcedResults[command::kSaveParameters] = -1; });
+  EXPECT_FALSE(SettleUnfinishedChange(state, *found, Settlement::kSaveAsHeld).ok());
+  EXPECT_EQ(Changes().back().outcome, "refused");
+  const std::optional<ChangeEntry> again = FindUnfinishedChange(state);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->id, found->id);
+  EXPECT_EQ(again->settledLine, 0);
+
+  WithCard([](sim::Card& c) { c.faults().forcedResults.clear(); });
+  ASSERT_TRUE(SettleUnfinishedChange(state, *again, Settlement::kRollBack).ok());
+  EXPECT_EQ(CardMotionTolerance(), std::pair(oldMotionTolerance, oldMotionTolerance));
 }
 
 TEST_F(UnfinishedChangeTest, AnotherCardIsNotOfferedItAndAWeightTestDoesNotSettleIt) {
