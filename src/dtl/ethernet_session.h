@@ -60,8 +60,6 @@ class EthernetSession {
   bool RunOnce(enip_stream::TimePoint until);
 
   bool connected() const { return state_ == State::kUp; }
-  // Why the connection last ended or could not be made.
-  const platform::Status& lastFailure() const { return lastFailure_; }
 
  private:
   enum class State { kDown, kConnecting, kUp };
