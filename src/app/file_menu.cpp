@@ -16,6 +16,7 @@
 #include <QTextDocument>
 
 #include "app/page_control.h"
+#include "app/parameter_file_items.h"
 #include "app/unsaved_edits_guard.h"
 #include "module/backup_transfers.h"
 #include "module/block_transfers.h"
@@ -29,12 +30,12 @@
 #include "ui/calibrate_page.h"
 #include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
+#include "ui/parameter_file_window.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
 namespace {
 
-constexpr const char* kBackupFilter = "Parameter backups (*.backup);;All files (*)";
 // The pages' Save buttons, by their component names.
 const char* const kSaveButtons[] = {"ParamsSave", "SaveSetpoints", "CalSave", "CommSave"};
 
@@ -106,6 +107,7 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
           &FileMenu::CompareClicked);
   connect(AddItem(menu, "RestoreAction", "&Restore card from file..."), &QAction::triggered, this,
           &FileMenu::RestoreClicked);
+  AddParameterFileItems(*menu, window, context);
   menu->addSeparator();
   connect(AddItem(menu, "ExportReportAction", "&Export report..."), &QAction::triggered, this,
           &FileMenu::ExportClicked);
@@ -269,13 +271,15 @@ void FileMenu::Tell(const Outcome& outcome) {
 
 void FileMenu::BackUpClicked() {
   const QString path =
-      QFileDialog::getSaveFileName(&window_, "Back up card to file", "card.backup", kBackupFilter);
+      QFileDialog::getSaveFileName(&window_, "Back up card to file", "card.backup",
+                                   ui::kBackupFileFilter);
   if (!path.isEmpty()) Tell(BackUpCard(path));
 }
 
 void FileMenu::CompareClicked() {
   const QString path =
-      QFileDialog::getOpenFileName(&window_, "Compare card with file", {}, kBackupFilter);
+      QFileDialog::getOpenFileName(&window_, "Compare card with file", {},
+                                   ui::kBackupFileFilter);
   if (path.isEmpty()) return;
   std::vector<module::FieldDifference> differences;
   const Outcome outcome = CompareWithFile(path, differences);
@@ -287,7 +291,8 @@ void FileMenu::CompareClicked() {
 
 void FileMenu::RestoreClicked() {
   const QString path =
-      QFileDialog::getOpenFileName(&window_, "Restore card from file", {}, kBackupFilter);
+      QFileDialog::getOpenFileName(&window_, "Restore card from file", {},
+                                   ui::kBackupFileFilter);
   if (path.isEmpty()) return;
   const QString name = QFileInfo(path).fileName();
   const auto confirm = [&](const std::vector<module::FieldDifference>& differences) {

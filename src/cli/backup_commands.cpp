@@ -4,6 +4,7 @@
 #include "module/messages.h"
 #include "module/page_writes.h"
 #include "module/parameter_backup.h"
+#include "module/parameter_file.h"
 #include "settings/atomic_file_write.h"
 #include "vesmer_version.h"
 
@@ -58,6 +59,35 @@ int RunCompare(CliRun& run) {
     list.push_back(DifferenceJson(difference));
   }
   if (differences.empty()) report.Line("No differences");
+  report.Fields()["differences"] = list;
+  return report.Finish(kExitOk);
+}
+
+int RunCompareFiles(const std::string& first, const std::string& second, bool json,
+                    std::ostream& out, std::ostream& err) {
+  const platform::Result<module::ParsedBackup> files[] = {module::ReadParameterFile(first),
+                                                          module::ReadParameterFile(second)};
+  for (const platform::Result<module::ParsedBackup>& file : files) {
+    if (!file.ok()) {
+      err << "vesmer-cli: " << file.status().text() << "\n";
+      return kExitUsage;
+    }
+  }
+  Reporter report(out, json, "compare");
+  const std::vector<FieldDifference> differences =
+      module::CompareParameterFiles(files[0]->image, files[1]->image);
+  Json list = Json::array();
+  for (const FieldDifference& d : differences) {
+    report.Line(d.label + ": " + first + " " + WithUnit(d.card, d.unit) + ", " + second + " " +
+                WithUnit(d.file, d.unit));
+    list.push_back({{"field", d.name},
+                    {"label", d.label},
+                    {"first", d.card},
+                    {"second", d.file},
+                    {"unit", d.unit}});
+  }
+  if (differences.empty()) report.Line("No differences");
+  report.Fields()["files"] = {first, second};
   report.Fields()["differences"] = list;
   return report.Finish(kExitOk);
 }
@@ -119,7 +149,8 @@ int RunRestore(CliRun& run) {
   if (run.options.dryRun) return report.Finish(kExitOk);
 
   module::WireToMemory(plan.target, state.block);
-  if (const module::CardStatus saved = module::SaveParameterBlock(state, module::change_kind::kRestore);
+  if (const module::CardStatus saved =
+          module::SaveParameterBlock(state, module::change_kind::kRestore);
       !saved.ok()) {
     return report.Fail(FailureExit(saved), module::SaveMessage(saved));
   }

@@ -64,7 +64,13 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   const size_t arguments = options.words.size() - 1;
   if (entry->name == "watch" && arguments != 1) return "watch needs one DIR";
   if (entry->name == "explain" && arguments != 1) return "explain needs one CAUSE";
-  if (entry->takesFile && arguments != 1) return options.words[0] + " needs one FILE";
+  // Two files are compared with each other, without a card.
+  if (entry->name == "compare" && (arguments < 1 || arguments > 2)) {
+    return "compare needs one FILE, or two to compare them with each other";
+  }
+  if (entry->takesFile && arguments != 1 && entry->name != "compare") {
+    return options.words[0] + " needs one FILE";
+  }
   if (!entry->takesFile && arguments != 0) return options.words[0] + " takes no arguments";
   if (options.watch && entry->name != "weight") return "--watch goes with weight only";
   if (options.csv && !options.watch) return "--csv goes with weight --watch only";
@@ -202,6 +208,9 @@ int RunCli(const std::vector<std::string>& args, CliEnvironment& env) {
     return UsageError(env, error);
   }
   if (entry->name == "explain") return RunExplain(options.words[1], options.json, env.out, env.err);
+  if (entry->name == "compare" && options.words.size() == 3) {
+    return RunCompareFiles(options.words[1], options.words[2], options.json, env.out, env.err);
+  }
   if (entry->name == "watch" && options.summary) {
     return RunWatchSummary(options.words[1], env.out, env.err);
   }

@@ -57,6 +57,8 @@ const char* const kUsageText =
     "  backup FILE        save the parameter image to FILE\n"
     "  compare FILE       list the fields in which the card differs from a backup\n"
     "                     (bytes 0-167, the part a restore writes); exit 0 either way\n"
+    "  compare FILE FILE2 the same between two backups, in FILE's unit; no card is\n"
+    "                     contacted\n"
     "  restore FILE [--dry-run] [--other-card [--with-calibration]]\n"
     "                     write bytes 0-167 of a backup to the card, save them there and\n"
     "                     read them back; --dry-run lists the fields that would change and\n"

@@ -29,6 +29,9 @@ int RunWatch(CliRun& run);
 int RunTestWeights(CliRun& run);
 // The summary of the recording in `folder`, from its files: no card is needed.
 int RunWatchSummary(const std::string& folder, std::ostream& out, std::ostream& err);
+// The fields in which two backup files differ; reaches no card.
+int RunCompareFiles(const std::string& first, const std::string& second, bool json,
+                    std::ostream& out, std::ostream& err);
 // Explains a cause from the troubleshooting table; reaches no card.
 int RunExplain(const std::string& cause, bool json, std::ostream& out, std::ostream& err);
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "module/parameter_block.h"
-
 namespace vesmer::factory {
 namespace {
 
@@ -47,11 +45,6 @@ CurrentCalibration CalibrateCurrent(float lowCurrent, int16_t lowCount, float hi
                                        (highCount - lowCount));
   const auto offset = static_cast<float>(lowCurrent - static_cast<double>(lowCount) * gain);
   return {true, gain, offset};
-}
-
-uint16_t ForceOutput(uint16_t mode, uint16_t forceBit) {
-  constexpr uint16_t kForceBits = module::setpoint_mode::kForceLow | module::setpoint_mode::kForceHigh;
-  return static_cast<uint16_t>((mode & ~kForceBits) | forceBit);
 }
 
 }  // namespace vesmer::factory

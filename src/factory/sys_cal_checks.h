@@ -25,7 +25,4 @@ struct CurrentCalibration {
 CurrentCalibration CalibrateCurrent(float lowCurrent, int16_t lowCount, float highCurrent,
                                     int16_t highCount);
 
-// A set point's mode word with its output forced: the force bits cleared, then `forceBit` set.
-uint16_t ForceOutput(uint16_t mode, uint16_t forceBit);
-
 }  // namespace vesmer::factory

@@ -6,6 +6,7 @@
 #include "factory/calibration_log.h"
 #include "factory/sys_cal_values.h"
 #include "module/card.h"
+#include "module/factory_steps.h"
 
 namespace vesmer::factory {
 
@@ -61,10 +62,10 @@ class SysCalDisplay {
 };
 
 // The system calibration without its widgets: Read, Calibrate (seven steps, the limit checks,
-// then Save) and Save, with the pass flags and the log record. The card is reached only
-// through the run-wide state; the reference values are read from the settings file each time
-// a step needs them.
-class SysCalRun {
+// then Save) and Save, with the pass flags and the log record. The card's commands are
+// module::FactorySteps'; the reference values are read from the settings file each time a step
+// needs them.
+class SysCalRun : private module::FactoryStepsDisplay {
  public:
   // `screen` is what the dialog shows before the first action.
   SysCalRun(SysCalContext context, SysCalDisplay& display, SysCalScreen screen);
@@ -80,20 +81,15 @@ class SysCalRun {
   void Save();
 
  private:
-  // The seven steps of a calibration run; each but the last says whether its commands went
-  // through.
-  bool StartStep();
-  bool LowStep();
-  bool HighStep();
-  bool CurrentLowStep();
-  bool CurrentHighStep();
-  bool Y4Step();
-  void CheckLimits();
+  void StepBegins(module::FactoryStep step) override;
+  void SerialNumberRead(int32_t serialNumber) override;
+  void AdcRead(int32_t gain, int32_t offset) override;
+  void BlockRead() override;
+  void LowCurrentCounted(float senseVoltage, int16_t count) override;
+  void HighCurrentCounted(int16_t count) override;
+  void SensorsCounted(int16_t count) override;
 
-  module::CardAnswer Run(uint16_t code, uint16_t length = 0,
-                         int boundSeconds = module::kStandardBound);
-  bool RunWithSetting(uint16_t code, const settings::SysCalValue& value);
-  void ForceSetpoint(size_t index, uint16_t forceBit);
+  void CheckLimits();
   void SetPromptNow(const char* text);
   void SetButtonsEnabled(bool enabled);
   void ShowAdcValues();
@@ -105,6 +101,7 @@ class SysCalRun {
   SysCalContext context_;
   SysCalDisplay& display_;
   SysCalScreen screen_;
+  module::FactorySteps steps_;
 
   // Values of one calibration run.
   float senseVoltage_ = 0.0f;

@@ -28,22 +28,6 @@ bool WriteRefused(const CardStatus& result) {
                                           result.code() == kCauseBlockFromOtherAddress);
 }
 
-// Why the block may not be written now; none when it may.
-std::optional<CardStatus> WriteRefusal(RunState& state) {
-  if (!BlockReadWhole(state)) {
-    state.parametersRead = false;
-    return kBlockNotReadWhole;
-  }
-  // One card's values never go to another: what commands reach now may be another card.
-  if (const CardAddress now = AddressInUse(LinkOf(state)); now != state.blockAddress) {
-    const CardStatus refused =
-        ElsewhereRefusal("parameter block read from", state.blockAddress, now);
-    AddressChanged(state);
-    return refused;
-  }
-  return std::nullopt;
-}
-
 CardStatus WriteIfReadWhole(RunState& state, int tail) {
   if (std::optional<CardStatus> refused = WriteRefusal(state)) return *refused;
   return WriteParameterBlock(state, tail);
@@ -73,19 +57,22 @@ bool BlockReadWhole(const RunState& state) {
   return state.parametersRead && !state.parameterReadFailed;
 }
 
-CardStatus WritePageChanges(RunState& state) { return WriteIfReadWhole(state, kPageWriteTail); }
-
-CardStatus WriteFactoryChanges(RunState& state) {
-  if (std::optional<CardStatus> refused = WriteRefusal(state)) return *refused;
-  ParameterImage target{};
-  MemoryToWire(state.block, target);
-  const ParameterImage before = state.image;
-  CardChange change(state, change_kind::kFactory, {{"changes", ChangedFields(before, target)}});
-  if (!change.opened().ok()) return change.opened();
-  const CardStatus written = WriteParameterBlock(state, kFactoryWriteTail);
-  change.Finish(written);
-  return written;
+std::optional<CardStatus> WriteRefusal(RunState& state) {
+  if (!BlockReadWhole(state)) {
+    state.parametersRead = false;
+    return kBlockNotReadWhole;
+  }
+  // One card's values never go to another: what commands reach now may be another card.
+  if (const CardAddress now = AddressInUse(LinkOf(state)); now != state.blockAddress) {
+    const CardStatus refused =
+        ElsewhereRefusal("parameter block read from", state.blockAddress, now);
+    AddressChanged(state);
+    return refused;
+  }
+  return std::nullopt;
 }
+
+CardStatus WritePageChanges(RunState& state) { return WriteIfReadWhole(state, kPageWriteTail); }
 
 CardStatus SaveParameterBlock(RunState& state, const char* kind) {
   // Another program's chunks never come between these chunks and the save that keeps them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "module/card.h"
@@ -37,8 +38,9 @@ bool BlockReadWhole(const RunState& state);
 // page entry reads the block again.
 CardStatus WritePageChanges(RunState& state);
 
-// The same over all 180 bytes, the factory part included: the factory dialog's save.
-CardStatus WriteFactoryChanges(RunState& state);
+// Why the block may not be written now, with nothing sent (the refusals of WritePageChanges);
+// none when it may.
+std::optional<CardStatus> WriteRefusal(RunState& state);
 
 // A save that went through, but the card read back holds other values than written in these
 // fields (the cause names them).

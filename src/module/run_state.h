@@ -41,7 +41,7 @@ struct RunState {
   bool DestinationDriverFailed() const { return link_.session.DestinationDriverFailed(); }
   int32_t DriverCount() const { return link_.session.DriverCount(); }
   std::string DriverName(int index) const { return link_.session.DriverName(index); }
-  // Messages handed to the library since the program started.
+  // Messages handed to the library, over every session so far.
   uint64_t MessagesSent() const { return link_.session.MessagesSent(); }
   bool Busy() const { return link_.transaction.Busy(); }
   void ClearBusyFlag() { link_.transaction.ClearBusyFlag(); }

@@ -12,10 +12,11 @@
 namespace vesmer::ui {
 namespace {
 
-QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences, QWidget* parent) {
+QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences,
+                       const QStringList& headers, QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(differences.size()), 4, parent);
   table->setObjectName("DifferencesTable");
-  table->setHorizontalHeaderLabels({"Field", "Card", "File", "Unit"});
+  table->setHorizontalHeaderLabels(headers);
   table->verticalHeader()->setVisible(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -49,19 +50,35 @@ DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>&
   Build(differences, fileName, Purpose::kRestore, &otherCard);
 }
 
+DifferencesDialog::DifferencesDialog(const std::vector<module::FieldDifference>& differences,
+                                     const QString& firstName, const QString& secondName,
+                                     QWidget* parent)
+    : QDialog(parent) {
+  Build(differences, firstName, Purpose::kCompare, nullptr, &secondName);
+}
+
 bool DifferencesDialog::withCalibration() const {
   return withCalibration_ && withCalibration_->isChecked();
 }
 
 void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differences,
-                              const QString& fileName, Purpose purpose,
-                              const OtherCard* otherCard) {
+                              const QString& fileName, Purpose purpose, const OtherCard* otherCard,
+                              const QString* secondName) {
   const bool restore = purpose == Purpose::kRestore;
-  setObjectName(restore ? "RestoreConfirmation" : "CompareResult");
-  setWindowTitle(restore ? "Restore card from file" : "Compare card with file");
+  setObjectName(restore      ? "RestoreConfirmation"
+                : secondName ? "FilesCompareResult"
+                             : "CompareResult");
+  setWindowTitle(restore      ? "Restore card from file"
+                 : secondName ? "Compare two parameter files"
+                              : "Compare card with file");
   const int count = static_cast<int>(differences.size());
   QString text;
-  if (count == 0 && !otherCard) {
+  if (secondName) {
+    text =
+        count == 0
+            ? QString("%1 and %2 hold the same values.").arg(fileName, *secondName)
+            : QString("%1 fields differ between %2 and %3:").arg(count).arg(fileName, *secondName);
+  } else if (count == 0 && !otherCard) {
     text = QString("The card holds the values of %1.").arg(fileName);
   } else if (restore) {
     text = QString(
@@ -74,13 +91,13 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   }
   auto* layout = new QVBoxLayout(this);
   if (otherCard) {
-    auto* warning = new QLabel(
-        QString("%1 is a backup of another card: serial number %2, this card is %3. Its "
-                "calibration stays as this card holds it unless you tick the box below.")
-            .arg(fileName)
-            .arg(otherCard->fileSerial)
-            .arg(otherCard->cardSerial),
-        this);
+    auto* warning =
+        new QLabel(QString("%1 is a backup of another card: serial number %2, this card is %3. Its "
+                           "calibration stays as this card holds it unless you tick the box below.")
+                       .arg(fileName)
+                       .arg(otherCard->fileSerial)
+                       .arg(otherCard->cardSerial),
+                   this);
     warning->setObjectName("OtherCardWarning");
     warning->setWordWrap(true);
     QFont bold = warning->font();
@@ -92,7 +109,9 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   label->setObjectName("DifferencesText");
   label->setWordWrap(true);
   layout->addWidget(label);
-  if (count > 0) layout->addWidget(NewTable(differences, this), 1);
+  const QStringList headers = secondName ? QStringList{"Field", fileName, *secondName, "Unit"}
+                                         : QStringList{"Field", "Card", "File", "Unit"};
+  if (count > 0) layout->addWidget(NewTable(differences, headers, this), 1);
   if (otherCard && !otherCard->calibration.empty()) {
     QStringList names;
     for (const std::string& name : otherCard->calibration) names << QString::fromStdString(name);

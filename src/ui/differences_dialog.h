@@ -12,8 +12,8 @@ class QCheckBox;
 
 namespace vesmer::ui {
 
-// The fields in which the card and a backup file differ, as a table of name, card value, file
-// value and unit. To compare it only shows them; before a restore it asks whether to write
+// The fields in which the card and a backup file differ (or two files), as a table of name,
+// card value, file value and unit. To compare it only shows them; before a restore it asks whether to write
 // the file's values (accepted) or leave the card as it is (rejected).
 class DifferencesDialog : public QDialog {
   Q_OBJECT
@@ -33,13 +33,17 @@ class DifferencesDialog : public QDialog {
   DifferencesDialog(const std::vector<module::FieldDifference>& differences,
                     const QString& fileName, const OtherCard& otherCard,
                     QWidget* parent = nullptr);
+  // Two files compared with each other, without a card; values in the first one's unit.
+  DifferencesDialog(const std::vector<module::FieldDifference>& differences,
+                    const QString& firstName, const QString& secondName,
+                    QWidget* parent = nullptr);
 
   // Whether the calibration check box of another card's restore is ticked.
   bool withCalibration() const;
 
  private:
   void Build(const std::vector<module::FieldDifference>& differences, const QString& fileName,
-             Purpose purpose, const OtherCard* otherCard);
+             Purpose purpose, const OtherCard* otherCard, const QString* secondName = nullptr);
 
   QCheckBox* withCalibration_ = nullptr;
 };

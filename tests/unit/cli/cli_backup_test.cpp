@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "module/parameter_backup.h"
 #include "cli_fixture.h"
+#include "module/parameter_backup.h"
 #include "sim/parameter_image.h"
 
 namespace vesmer::cli {
@@ -41,9 +41,9 @@ TEST_F(CliBackupTest, RestoreBringsBackTheBackedUpSettingsButNotTheFactoryPart) 
   const sim::ParameterImage changed = CardImage();
 
   ASSERT_EQ(Run({"restore", file, "--dry-run"}), 0);
-  EXPECT_EQ(Lines(), (Strings{"Tare Weight: 55.000 lbs -> 0.000 lbs",
-                              "MotionTolerance: 3.000 lbs -> 1.000 lbs",
-                              "Calibration day: 30 -> 18"}));
+  EXPECT_EQ(Lines(),
+            (Strings{"Tare Weight: 55.000 lbs -> 0.000 lbs",
+                     "MotionTolerance: 3.000 lbs -> 1.000 lbs", "Calibration day: 30 -> 18"}));
   EXPECT_EQ(CardImage(), changed);
 
   ASSERT_EQ(Run({"restore", file}), 0);
@@ -69,7 +69,7 @@ TEST_F(CliBackupTest, CompareListsTheDifferingFieldsInTheCardsUnitAndWritesNothi
   WithCard([](sim::Card& card) {
     card.image().SetU16(sim::image::kWeightUnits, 1);
     card.image().SetFloat(sim::image::kTareWeight, 22.046226f);  // 10 kg
-    card.image().SetFloat(sim::image::kCurrentGain, 0.005f);      // factory part: not compared
+    card.image().SetFloat(sim::image::kCurrentGain, 0.005f);     // factory part: not compared
   });
   const sim::ParameterImage changed = CardImage();
   ASSERT_EQ(Run({"compare", file}), 0);
@@ -86,13 +86,43 @@ TEST_F(CliBackupTest, CompareListsTheDifferingFieldsInTheCardsUnitAndWritesNothi
             "\"unit\":\"\"}]}\n");
 
   // A silent card is a communication failure; a bad file a file error before any traffic.
-  WithCard([](sim::Card& card) { card.SetHandler(105, [](sim::CardState& state, const sim::CardCommand&) {
-    state.faults.silent = true;
-    return sim::CardAnswer{};
-  }); });
+  WithCard([](sim::Card& card) {
+    card.SetHandler(105, [](sim::CardState& state, const sim::CardCommand&) {
+      state.faults.silent = true;
+      return sim::CardAnswer{};
+    });
+  });
   EXPECT_EQ(Run({"compare", file}), 1);
   WriteText(file, "[CommSettings]\n");
   EXPECT_EQ(Run({"compare", file}), 2);
+}
+
+// Two backups compared with each other: no card is asked, and a file that cannot be taken is
+// a file error naming it.
+TEST_F(CliBackupTest, CompareOfTwoFilesNeedsNoCard) {
+  const std::string first = folder.File("first.backup"), second = folder.File("second.backup");
+  ASSERT_EQ(Run({"backup", first}), 0);
+  WithCard([](sim::Card& card) { card.image().SetU16(sim::image::kNumAverages, 16); });
+  ASSERT_EQ(Run({"backup", second}), 0);
+  WithCard([](sim::Card& card) {
+    card.SetHandler(107, [](sim::CardState& state, const sim::CardCommand&) {
+      state.faults.silent = true;
+      return sim::CardAnswer{};
+    });
+  });
+
+  ASSERT_EQ(Run({"compare", first, second}), 0);
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines().front().rfind("NumAverages: " + first + " ", 0), 0u) << out.str();
+  EXPECT_NE(Lines().front().find(", " + second + " 16"), std::string::npos) << out.str();
+  ASSERT_EQ(Run({"compare", first, first}), 0);
+  EXPECT_EQ(Lines(), Strings{"No differences"});
+
+  WriteText(second, "[CommSettings]\n");
+  EXPECT_EQ(Run({"compare", first, second}), 2);
+  EXPECT_NE(err.str().find(second + " is refused: not a parameter backup"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(Run({"compare", first, second, first}), 2);
 }
 
 TEST_F(CliBackupTest, FailedSaveSaysSo) {
@@ -162,8 +192,9 @@ TEST_F(CliBackupTest, AnotherCardsBackupNeedsOtherCardAndKeepsTheCalibration) {
 
   const uint64_t before = drivers.simulator->MessagesSubmitted();
   EXPECT_EQ(Run({"restore", file}), 2);
-  EXPECT_EQ(Lines().back(), file + " is a backup of card 44100123, not of this card (44100999): "
-                                   "restore it with --other-card");
+  EXPECT_EQ(Lines().back(), file +
+                                " is a backup of card 44100123, not of this card (44100999): "
+                                "restore it with --other-card");
   EXPECT_EQ(CardImage(), other);
   EXPECT_GT(drivers.simulator->MessagesSubmitted(), before);  // it asked the card's serial
 

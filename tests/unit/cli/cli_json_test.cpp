@@ -110,7 +110,7 @@ TEST_F(CliJsonTest, EveryCommandWritesStrictJson) {
       {"drivers"},  {"version"},          {"weight"},
       {"params"},   {"serials"},          {"tare"},
       {"zero"},     {"inspect"},          {"backup", backup},
-      {"compare", backup}, {"restore", backup, "--dry-run"}, {"report", report},
+      {"compare", backup}, {"compare", backup, backup}, {"restore", backup, "--dry-run"}, {"report", report},
       {"probe"},    {"rack"},             {"--slot", "4", "version"},
       {"explain", "pccc 0x06F0"},
   };

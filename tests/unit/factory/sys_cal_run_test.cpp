@@ -1,14 +1,21 @@
 #include "factory/sys_cal_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "module/change_history.h"
+#include "module/change_list.h"
+#include "module/history_log.h"
 #include "module/number_format.h"
+#include "module/scale_commands.h"
 #include "rack_fixture.h"
 #include "settings/settings_file.h"
 #include "sim/parameter_image.h"
@@ -282,6 +289,140 @@ TEST_F(SysCalRunTest, RefusedSerialReadOrSaveIsAFailure) {
   run.Save();
   EXPECT_EQ(display.shown.error, "Communication Failure!");
   EXPECT_TRUE(display.logged.empty());
+}
+
+}  // namespace
+}  // namespace vesmer::factory
+
+namespace vesmer::factory {
+namespace {
+
+// The run and its save with the change history on. Each command the card takes notes how
+// many lines the history held at that moment.
+class SysCalHistoryTest : public SysCalRunTest {
+ protected:
+  void SetUp() override {
+    SysCalRunTest::SetUp();
+    state.history = &history;
+    state.program = "vesmer-test 1";
+    traffic.SetNoteSource([this] { return std::to_string(Lines().size()); });
+    run.Show();
+    ClearCommands();
+  }
+
+  std::vector<module::HistoryLine> Lines() const {
+    std::vector<module::HistoryLine> lines;
+    EXPECT_TRUE(history.Read(lines).ok());
+    return lines;
+  }
+  std::vector<module::ChangeEntry> Changes() const { return module::CollectChanges(Lines()); }
+  // The lines the history held when the card took the first command `code` since SetUp.
+  std::string LinesAt(uint16_t code) const {
+    const auto& taken = traffic.taken();
+    for (size_t i = commandsFrom; i < taken.size(); ++i) {
+      if (taken[i].code == code) return taken[i].message;
+    }
+    return "not sent";
+  }
+
+  module::HistoryLog history{folder.File("history.log")};
+};
+
+TEST_F(SysCalHistoryTest, ARunIsOneChangeFromBeforeItsFirstCommandToAfterItsSave) {
+  run.Calibrate();
+  ASSERT_EQ(display.shown.error, "");
+
+  const auto changes = Changes();
+  ASSERT_EQ(changes.size(), 2u);
+  const module::ChangeEntry& whole = changes[0];
+  EXPECT_EQ(whole.kind, module::change_kind::kFactoryRun);
+  EXPECT_EQ(whole.outcome, "done");
+  EXPECT_EQ(whole.serial, kCardSerial);
+  EXPECT_EQ(whole.program, "vesmer-test 1");
+  const module::ChangeEntry& save = changes[1];
+  EXPECT_EQ(save.kind, module::change_kind::kFactory);
+  EXPECT_EQ(save.outcome, "done");
+  EXPECT_TRUE(std::ranges::any_of(
+      save.changes, [](const module::FieldChange& c) { return c.field == "currentGain"; }));
+  // The run's first line before the factory start; the save within the run, its outcome after
+  // the save's last command; the run's outcome last.
+  EXPECT_EQ(LinesAt(129), "1");
+  EXPECT_EQ(LinesAt(152), "2");
+  EXPECT_EQ(LinesAt(130), "2");
+  EXPECT_EQ(whole.line, 1);
+  EXPECT_EQ(save.line, 2);
+  EXPECT_EQ(save.outcomeLine, 3);
+  EXPECT_EQ(whole.outcomeLine, 4);
+  EXPECT_TRUE(module::VerifyHistory(Lines()).whole());
+
+  const auto counters = module::CountChanges(changes);
+  EXPECT_EQ(counters.at(kCardSerial).calibrations, 1);
+  EXPECT_EQ(counters.at(kCardSerial).configurationChanges, 1);
+}
+
+TEST_F(SysCalHistoryTest, ARunThatStopsAtAStepRecordsWhy) {
+  traffic.Answer(109, [](sim::CardState& cardState, const sim::CardCommand&) {
+    cardState.faults.silent = true;
+    return sim::CardAnswer{};
+  });
+  run.Calibrate();
+  ASSERT_EQ(display.shown.error, "Communication Failure!");
+
+  const auto changes = Changes();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].kind, module::change_kind::kFactoryRun);
+  EXPECT_EQ(changes[0].outcome, "failed");
+  EXPECT_FALSE(changes[0].cause.empty());
+}
+
+// A program killed in the middle of a run leaves the run unfinished, never unrecorded.
+TEST_F(SysCalHistoryTest, ARunCutOffInTheMiddleStaysUnknownForItsCard) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    traffic.Answer(111,
+                   [](sim::CardState&, const sim::CardCommand&) -> sim::CardAnswer { ::_exit(0); });
+    run.Calibrate();
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const auto changes = Changes();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].kind, module::change_kind::kFactoryRun);
+  EXPECT_EQ(changes[0].outcome, module::kOutcomeUnknown);
+  const auto unfinished = module::UnfinishedChange(changes, kCardSerial);
+  ASSERT_TRUE(unfinished.has_value());
+  EXPECT_EQ(unfinished->line, 1);
+}
+
+TEST_F(SysCalHistoryTest, AHistoryThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+  module::HistoryLog nowhere(folder.File("missing/history.log"));
+  state.history = &nowhere;
+  run.Calibrate();
+  EXPECT_EQ(LinesAt(129), "not sent");
+  EXPECT_EQ(display.shown.error, "Communication Failure!");
+  EXPECT_TRUE(display.logged.empty());
+}
+
+// The save gives the card another serial number: the changes after it are recorded as that
+// card's.
+TEST_F(SysCalHistoryTest, ChangesAfterANewSerialNumberAreRecordedUnderIt) {
+  SysCalTexts texts = display.shown.texts;
+  texts.serialNumber = "1234567";
+  run.TakeTexts(texts);
+  run.Save();
+  ASSERT_EQ(display.shown.prompt, "Parameters Saved    ");
+  ASSERT_TRUE(module::RunScaleCommand(state, module::command::kZero).answer.Answered());
+
+  const auto changes = Changes();
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].kind, module::change_kind::kFactory);
+  EXPECT_EQ(changes[0].serial, kCardSerial);
+  EXPECT_EQ(changes[1].kind, module::change_kind::kZero);
+  EXPECT_EQ(changes[1].serial, 1234567);
 }
 
 }  // namespace

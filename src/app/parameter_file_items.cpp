@@ -1,0 +1,70 @@
+#include "app/parameter_file_items.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <optional>
+#include <utility>
+
+#include "module/parameter_file.h"
+#include "ui/differences_dialog.h"
+#include "ui/page_context.h"
+#include "ui/parameter_file_window.h"
+
+namespace vesmer::app {
+namespace {
+
+struct ChosenFile {
+  QString path;
+  module::ParsedBackup backup;
+};
+
+// The file the operator picks, read and checked; none when called off or refused (said).
+std::optional<ChosenFile> ChooseFile(QWidget& window, const QString& caption) {
+  const QString path = QFileDialog::getOpenFileName(&window, caption, {}, ui::kBackupFileFilter);
+  if (path.isEmpty()) return std::nullopt;
+  platform::Result<module::ParsedBackup> file = module::ReadParameterFile(path.toStdString());
+  if (!file.ok()) {
+    QMessageBox::warning(&window, "Vesmer", QString::fromStdString(file.status().text()));
+    return std::nullopt;
+  }
+  return ChosenFile{path, std::move(file).value()};
+}
+
+void OpenParameterFile(QWidget& window, ui::PageContext& context) {
+  const auto file = ChooseFile(window, "Open parameter file");
+  if (!file) return;
+  ui::ParameterFileWindow editor(file->path, file->backup, context.settingsFile,
+                                 context.timers.clock(), &window);
+  editor.resize(760, 620);
+  editor.exec();
+}
+
+void CompareParameterFiles(QWidget& window) {
+  const auto first = ChooseFile(window, "Compare two parameter files: the first");
+  if (!first) return;
+  const auto second = ChooseFile(window, "Compare two parameter files: the second");
+  if (!second) return;
+  ui::DifferencesDialog dialog(
+      module::CompareParameterFiles(first->backup.image, second->backup.image),
+      QFileInfo(first->path).fileName(), QFileInfo(second->path).fileName(), &window);
+  dialog.exec();
+}
+
+}  // namespace
+
+void AddParameterFileItems(QMenu& menu, QWidget& window, ui::PageContext& context) {
+  QAction* open = menu.addAction("&Open parameter file...");
+  open->setObjectName("OpenParameterFileAction");
+  QObject::connect(open, &QAction::triggered, &window,
+                   [&window, &context] { OpenParameterFile(window, context); });
+  QAction* compare = menu.addAction("Compare &two parameter files...");
+  compare->setObjectName("CompareFilesAction");
+  QObject::connect(compare, &QAction::triggered, &window,
+                   [&window] { CompareParameterFiles(window); });
+}
+
+}  // namespace vesmer::app

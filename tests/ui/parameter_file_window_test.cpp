@@ -1,0 +1,104 @@
+// The card's headers come before any Qt header: one of them names a parameter `signals`,
+// which Qt defines as a keyword.
+#include "sim/card.h"
+#include "sim/parameter_image.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/file_menu.h"
+#include "app/main_window.h"
+#include "module/parameter_file.h"
+#include "rack_window_services.h"
+#include "settings/settings_file.h"
+#include "ui/parameter_file_window.h"
+
+using namespace vesmer;
+
+namespace {
+
+// Types `text` into an edit of the window's shown page and presses Enter, which leaves it.
+void Type(ui::ParameterFileWindow& window, const char* edit, const QString& text) {
+  auto* line = window.findChild<QLineEdit*>(edit);
+  QVERIFY2(line, edit);
+  line->setFocus();
+  line->setText(text);
+  QTest::keyClick(line, Qt::Key_Return);
+}
+
+QString TabText(ui::ParameterFileWindow& window, int index) {
+  return window.findChild<QTabWidget*>("ParameterFilePages")->tabText(index);
+}
+
+}  // namespace
+
+class ParameterFileWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A backup edited without a card, with the pages' own checks, saved as a new file that
+  // keeps the card's identity, then restored: the card holds exactly what was edited.
+  void anOfflineEditRestoresToTheCardExactly() {
+    testing::RackWindowServices bench;
+    app::TForm1 window(bench.Make());
+    window.show();
+    const QString backup = bench.dir.filePath("card.backup");
+    QVERIFY(window.fileMenu().BackUpCard(backup).done);
+    const platform::Result<module::ParsedBackup> opened =
+        module::ReadParameterFile(backup.toStdString());
+    QVERIFY2(opened.ok(), opened.status().text().c_str());
+    const auto commands = [&] {
+      return bench.rack->WithCard([](sim::Card& c) { return c.commandsTaken(); });
+    };
+    const uint64_t before = commands();
+
+    settings::SettingsFile settingsFile(bench.dir.filePath("Talvo.ini").toStdString());
+    ui::ParameterFileWindow editor(backup, opened.value(), settingsFile, bench.clock);
+    editor.show();
+    QVERIFY(editor.findChild<QLabel*>("ParameterFileIdentity")
+                ->text()
+                .contains(QString::number(opened->origin->serialNumber)));
+    Type(editor, "tareweightedit", "12.5");
+    QCOMPARE(TabText(editor, 0), QString("Parameters *"));
+    // What the page refuses, the file refuses: the held value stays, with the page's message.
+    Type(editor, "zeroTolEdit", "-1");
+    QCOMPARE(editor.findChild<QLabel*>("ParamMessage")->text(), QString("Out of Range!"));
+    editor.findChild<QTabWidget*>("ParameterFilePages")->setCurrentIndex(1);
+    Type(editor, "Value1edit", "300");
+    QVERIFY(editor.HasUnsavedEdits());
+    QCOMPARE(commands(), before);
+
+    const QString edited = bench.dir.filePath("edited.backup");
+    QVERIFY(editor.SaveTo(edited));
+    QVERIFY(!editor.HasUnsavedEdits());
+    QCOMPARE(TabText(editor, 0), QString("Parameters"));
+    const platform::Result<module::ParsedBackup> saved =
+        module::ReadParameterFile(edited.toStdString());
+    QVERIFY2(saved.ok(), saved.status().text().c_str());
+    QVERIFY(saved->origin == opened->origin);
+    std::vector<std::string> changed;
+    for (const auto& d : module::CompareParameterFiles(opened->image, saved->image)) {
+      changed.push_back(d.label + ": " + d.card + " -> " + d.file);
+    }
+    QCOMPARE(changed, (std::vector<std::string>{"Tare Weight: 0.000 -> 12.500",
+                                                "Setpoint 1 Value: 500.000 -> 300.000"}));
+    QCOMPARE(commands(), before);
+
+    const app::FileMenu::Outcome restored =
+        window.fileMenu().RestoreFromFile(edited, [](const auto&) { return true; });
+    QVERIFY2(restored.done, qPrintable(restored.message));
+    const sim::ParameterImage card =
+        bench.rack->WithCard([](sim::Card& c) { return c.savedImage(); });
+    QVERIFY(std::equal(saved->image.begin(), saved->image.begin() + module::kRestoredBytes,
+                       card.bytes().begin()));
+  }
+};
+
+QTEST_MAIN(ParameterFileWindowTest)
+#include "parameter_file_window_test.moc"
