@@ -1,5 +1,6 @@
 #include "desktop_figures.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -16,9 +17,9 @@ using test_support::SimServerProcess;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kFirstContactBound{30};
-constexpr double kCpuGoal = 0.01;
+constexpr double kCpuGoal = 0.003;
 constexpr double kSimCpuGoal = 0.02;
-constexpr double kStartUpGoal = 1.5;  // against a bare Qt window's start-up
+constexpr double kStartUpGoal = 1.3;  // against a bare Qt window's start-up
 constexpr double kPollsPerSecond = 5;
 // The noise of the built-in virtual scale: the numbers change on every poll, as on a real one.
 constexpr const char* kNoiseLb = "0.2";
@@ -102,13 +103,21 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
   const uint64_t writesBefore = tap.pcccWrites();
   const uint64_t switchesBefore = ContextSwitches(desktop->pid());
   const auto switchesFrom = Clock::now();
-  // One share over the whole span: the kernel counts CPU time in 10 ms ticks, so a share near
+  // Each share over a whole span: the kernel counts CPU time in 10 ms ticks, so a share near
   // 1 % over a few seconds is a handful of ticks and moves by a fifth with each.
-  SleepUntil(start, runs.warmUp + runs.cpuSpan);
-  const double desktopShare = desktopCpu.Take();
+  std::vector<double> desktopShares;
+  for (int window = 1; window <= runs.cpuWindows; ++window) {
+    SleepUntil(start, runs.warmUp + window * runs.cpuSpan);
+    desktopShares.push_back(desktopCpu.Take());
+  }
+  const double desktopShare = *std::max_element(desktopShares.begin(), desktopShares.end());
+  std::string shares;
+  for (const double share : desktopShares) {
+    shares += (shares.empty() ? "" : ", ") + FigureText(share * 100) + " %";
+  }
   const double simShare = simCpu.Take();
   const double polls = double(tap.pcccWrites() - writesBefore) /
-                       std::chrono::duration<double>(runs.cpuSpan).count();
+                       std::chrono::duration<double>(runs.cpuWindows * runs.cpuSpan).count();
   const double switches = double(ContextSwitches(desktop->pid()) - switchesBefore) /
                           std::chrono::duration<double>(Clock::now() - switchesFrom).count();
 
@@ -118,13 +127,15 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
   SleepUntil(start, runs.peakAt + runs.growthSpan);
   Require(desktop->running(), "the desktop tool ended");
   const ProcessMemory atEnd = MemoryOf(desktop->pid());
+  // The kernel's counts are per-CPU sums that settle late: the peak may read a little lower.
+  const double growthKb = double(int64_t(atEnd.peakKb) - int64_t(atPeak.peakKb));
 
   const auto minutes = [](std::chrono::seconds s) {
     return std::to_string(std::chrono::duration<double>(s).count() / 60).substr(0, 4) + " min";
   };
   return {
       {"start-up to first contact (whole process)", Median(startUp), "ms",
-       "a bare Qt window's start-up", Median(startUpRatio), "<= 1.5",
+       "a bare Qt window's start-up", Median(startUpRatio), "<= 1.3",
        Median(startUpRatio) <= kStartUpGoal,
        "from spawning vesmer to the first PCCC reply reaching it; the ratio is the median of "
        "runs taken in turns"},
@@ -133,20 +144,20 @@ std::vector<Figure> MeasureDesktop(const std::string& folder, const DesktopRuns&
       {"live-weight polls per second", polls, "", "", {}, "5", polls >= kPollsPerSecond * 0.9,
        "weight-record commands the desktop tool sent; the card's load moves by +/- " +
            std::string(kNoiseLb) + " lb, so the shown numbers change on every poll"},
-      {"CPU share of vesmer polling at 5 Hz", desktopShare * 100, "% of a core", "", {}, "<= 1",
-       desktopShare <= kCpuGoal,
-       "offscreen platform; CPU time of all its threads over the " +
-           std::to_string(runs.cpuSpan.count()) + " s of polling"},
+      {"CPU share of vesmer polling at 5 Hz, highest window", desktopShare * 100, "% of a core",
+       "", {}, "<= 0.3 in each", desktopShare <= kCpuGoal,
+       "offscreen platform; CPU time of all its threads in each of " +
+           std::to_string(runs.cpuWindows) + " windows of " +
+           std::to_string(runs.cpuSpan.count()) + " s of polling, one after the other: " +
+           shares},
       {"context switches per second of that poll", switches, "/s", "", {}, "", {},
-       "all of vesmer's threads, voluntary and not, over the " +
-           std::to_string(runs.cpuSpan.count()) + " s of polling"},
+       "all of vesmer's threads, voluntary and not, over those windows"},
       {"CPU share of vesmer-sim serving it", simShare * 100, "% of a core", "", {}, "<= 2",
        simShare <= kSimCpuGoal, ""},
       {"peak memory of vesmer after " + minutes(runs.peakAt) + " of polling",
        double(atPeak.peakKb) / 1024, "MiB", "", {}, "", {}, ""},
       {"memory growth over the next " + minutes(runs.growthSpan),
-       double(atEnd.peakKb - atPeak.peakKb), "KiB", "", {}, "none (<= 1 page)",
-       atEnd.peakKb - atPeak.peakKb <= kPageKb,
+       growthKb, "KiB", "", {}, "none (<= 1 page)", growthKb <= double(kPageKb),
        "rise of the peak resident set; the resident set itself went from " +
            std::to_string(atPeak.residentKb) + " to " + std::to_string(atEnd.residentKb) +
            " KiB"},

@@ -4,9 +4,8 @@
 #include <cstdio>
 
 namespace vesmer::bench {
-namespace {
 
-std::string Number(double value) {
+std::string FigureText(double value) {
   char text[32];
   std::snprintf(text, sizeof text, value != 0 && (value < 0.01 || value >= 1e5) ? "%.3g" : "%.3f",
                 value);
@@ -19,8 +18,6 @@ std::string Number(double value) {
   return s;
 }
 
-}  // namespace
-
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -32,8 +29,8 @@ void PrintTable(std::ostream& out, const std::vector<Figure>& figures) {
   out << "| figure | median | physical limit | ratio | goal | met |\n"
       << "|---|---|---|---|---|---|\n";
   for (const Figure& f : figures) {
-    out << "| " << f.name << " | " << Number(f.value) << (f.unit.empty() ? "" : " " + f.unit)
-        << " | " << f.limit << " | " << (f.ratio ? Number(*f.ratio) : "") << " | " << f.goal
+    out << "| " << f.name << " | " << FigureText(f.value) << (f.unit.empty() ? "" : " " + f.unit)
+        << " | " << f.limit << " | " << (f.ratio ? FigureText(*f.ratio) : "") << " | " << f.goal
         << " | " << (f.met ? (*f.met ? "yes" : "NO") : "") << " |\n";
   }
   bool notes = false;

@@ -21,6 +21,9 @@ struct Figure {
 };
 
 double Median(std::vector<double> values);
+// A figure's number as the table shows it: three decimals, or three digits when very small or
+// large.
+std::string FigureText(double value);
 
 void PrintTable(std::ostream& out, const std::vector<Figure>& figures);
 

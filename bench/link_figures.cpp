@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "bare_pccc_client.h"
-#include "ethernet_link.h"
+#include "sim_link.h"
 #include "module/block_transfers.h"
 #include "module/command_catalogue.h"
 #include "module/rack_scan.h"
@@ -22,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 // a parameter read is one response-block read and six chunks of two frames each.
 constexpr int kTransactionFrames = 2;
 constexpr int kBlockReadFrames = 1 + 6 * 2;
+constexpr double kPerFrameGoal = 1.05;
 constexpr double kSilentCardCpuGoal = 0.01;
 constexpr double kCpuGoal = 0.02;
 constexpr double kSilentMessagesGoal = 60;
@@ -62,7 +63,7 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
   Require(sim.port() != 0, "vesmer-sim did not start");
   BarePcccClient bare;
   Require(bare.Connect("127.0.0.1", sim.port()), "the bare client could not register a session");
-  EthernetLink link(sim.port());
+  SimLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
   module::RunState& state = link.state();
 
@@ -106,7 +107,8 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
        "a transaction is one write and one read at the least; the goal is set per frame, the "
        "next line"},
       {"RunCommand per frame", Median(transactionUs) / kTransactionFrames, "us",
-       "1 bare round trip", ratio / kTransactionFrames, "<= 1.2", ratio / kTransactionFrames <= 1.2,
+       "1 bare round trip", ratio / kTransactionFrames, "<= 1.05",
+       ratio / kTransactionFrames <= kPerFrameGoal,
        ""},
       {"frames per transaction", Median(frames), "", "2 (one write, one read)",
        Median(frames) / kTransactionFrames, "exactly 2", Median(frames) == kTransactionFrames, ""},
@@ -125,7 +127,7 @@ std::vector<Figure> InstantCardFigures(const LinkRuns& runs) {
 Figure SilentCardFigure(const LinkRuns& runs) {
   SimServerProcess sim({"--silent"});
   Require(sim.port() != 0, "vesmer-sim did not start");
-  EthernetLink link(sim.port());
+  SimLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
   std::vector<double> cpu;
   for (int run = 0; run < runs.silentRuns; ++run) {
@@ -143,7 +145,7 @@ Figure SilentCardFigure(const LinkRuns& runs) {
 Figure SilentStationFigure(const LinkRuns& runs) {
   SimServerProcess sim({"--reply-delay", "3600000"});
   Require(sim.port() != 0, "vesmer-sim did not start");
-  EthernetLink link(sim.port());
+  SimLink link(sim.port());
   link.Open();  // first contact waits its second and fails
   std::vector<double> cpu;
   for (int run = 0; run < runs.silentRuns; ++run) {
@@ -161,7 +163,7 @@ Figure SilentStationFigure(const LinkRuns& runs) {
 Figure SilentCardMessagesFigure(const LinkRuns& runs) {
   SimServerProcess sim({"--silent", "--at-once"});
   Require(sim.port() != 0, "vesmer-sim did not start");
-  EthernetLink link(sim.port());
+  SimLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
   std::vector<double> rates;
   for (int run = 0; run < runs.silentRuns; ++run) {
@@ -188,7 +190,7 @@ std::vector<Figure> SlowCardFigures(const LinkRuns& runs) {
   SimServerProcess sim(
       {"--at-once", "--scan-ms", "1", "--answer-delay", std::to_string(kSlowCardMs)});
   Require(sim.port() != 0, "vesmer-sim did not start");
-  EthernetLink link(sim.port());
+  SimLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
   std::vector<double> frames, latencyMs;
   for (int run = 0; run < runs.runs; ++run) {
@@ -222,7 +224,7 @@ std::vector<Figure> SlowCardFigures(const LinkRuns& runs) {
 std::vector<Figure> RemoteLadderFigures(const LinkRuns& runs) {
   SimServerProcess sim({"--ladder-delay", std::to_string(kRemoteLadderMs)});
   Require(sim.port() != 0, "vesmer-sim did not start");
-  EthernetLink link(sim.port());
+  SimLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
   link.state().settings().RemoteUnit = 1;
   std::vector<double> readMs, readFrames;
@@ -249,7 +251,7 @@ std::vector<Figure> RackScanFigures(const LinkRuns& runs) {
   Require(sim.port() != 0, "vesmer-sim did not start");
   BarePcccClient bare;
   Require(bare.Connect("127.0.0.1", sim.port()), "the bare client could not register a session");
-  EthernetLink link(sim.port());
+  SimLink link(sim.port());
   Require(link.Open() == 0, "the link could not make first contact");
 
   std::vector<double> scanUs, scanFrames, scanRatio;
@@ -277,6 +279,63 @@ std::vector<Figure> RackScanFigures(const LinkRuns& runs) {
   };
 }
 
+// A read over vesmer-sim's DF1 line paced at `baud`, against the time its bytes take there.
+struct LineRead {
+  double ms = 0;
+  double ratio = 0;
+  uint64_t bytes = 0;
+};
+
+LineRead TimeOnTheLine(SimLink& link, int baud, int runs,
+                       const std::function<module::CardStatus()>& read) {
+  constexpr double kBitsPerByte = 10;
+  std::vector<double> ms, ratio, bytes;
+  for (int i = 0; i < runs; ++i) {
+    const uint64_t before = link.LastTraced();
+    const auto start = Clock::now();
+    Require(read().ok(), "a read over the DF1 line failed");
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    bytes.push_back(double(link.Df1LineBytesAfter(before)));
+    ratio.push_back(ms.back() / (bytes.back() * kBitsPerByte * 1000 / baud));
+  }
+  return {Median(ms), Median(ratio), static_cast<uint64_t>(Median(bytes))};
+}
+
+std::vector<Figure> Df1LineFigures(const LinkRuns& runs) {
+  constexpr int kFast = 19200;
+  constexpr int kSlow = 9600;
+  constexpr double kLineGoal = 1.2;
+  std::vector<Figure> figures;
+  for (const int baud : {kFast, kSlow}) {
+    SimServerProcess sim({"--df1", "--baud", std::to_string(baud), "--answer-delay", "0"});
+    Require(!sim.df1Path().empty(), "vesmer-sim did not serve its DF1 line");
+    SimLink link(sim.df1Path(), 1);
+    Require(link.Open() == 0, "the link could not make first contact over the DF1 line");
+    const std::string at = " at " + std::to_string(baud) + " baud";
+    const LineRead weight = TimeOnTheLine(link, baud, runs.lineReads, [&] {
+      return module::ReadWeightRecord(link.state());
+    });
+    if (baud == kFast) {
+      const LineRead block = TimeOnTheLine(link, baud, runs.lineReads, [&] {
+        return module::ReadParameterBlock(link.state());
+      });
+      figures.push_back({"DF1" + at + ": weight read", weight.ms, "ms",
+                         "its " + std::to_string(weight.bytes) + " bytes on the line",
+                         weight.ratio, "<= 1.2", weight.ratio <= kLineGoal,
+                         "vesmer-sim --df1 --baud: each byte 10 bits, both ways; bytes counted "
+                         "from the frames traced, with escapes, CRC and ACKs"});
+      figures.push_back({"DF1" + at + ": full parameter read", block.ms, "ms",
+                         "its " + std::to_string(block.bytes) + " bytes on the line", block.ratio,
+                         "<= 1.2", block.ratio <= kLineGoal, ""});
+    }
+    figures.push_back({"weight polls per second" + at +
+                           " allows",
+                       1000 / weight.ms, "/s", "", {}, "", {},
+                       "back to back; the Live Weight page asks for 5 and takes what comes"});
+  }
+  return figures;
+}
+
 }  // namespace
 
 std::vector<Figure> MeasureLink(const LinkRuns& runs) {
@@ -290,6 +349,8 @@ std::vector<Figure> MeasureLink(const LinkRuns& runs) {
   figures.insert(figures.end(), rack.begin(), rack.end());
   const std::vector<Figure> remote = RemoteLadderFigures(runs);
   figures.insert(figures.end(), remote.begin(), remote.end());
+  const std::vector<Figure> line = Df1LineFigures(runs);
+  figures.insert(figures.end(), line.begin(), line.end());
   return figures;
 }
 

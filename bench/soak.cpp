@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "ethernet_link.h"
+#include "sim_link.h"
 #include "fault_schedule.h"
 #include "support/frame_variant.h"
 #include "support/link_seam.h"
@@ -259,7 +259,7 @@ class Client {
   }
 
   const Options& options_;
-  bench::EthernetLink link_;
+  bench::SimLink link_;
   std::vector<Area> areas_;
   std::mt19937 random_;
   bench::FaultSchedule faults_;

@@ -778,6 +778,35 @@ class LiveWeightPageTest : public QObject {
     QCOMPARE(rig.page.trend().netSeries().count(), 5 + 2);
   }
 
+  // A line slower than the poll: each poll starts only once the one before has ended, within
+  // a tick of it, and the ticks that passed meanwhile are not made up for once the line is
+  // fast again. All on the test clock.
+  void aSlowLineIsPolledOneAtATimeWithNoTicksMadeUpFor() {
+    Rig rig;
+    rig.page.LiveWeightSheetEnter();
+    const auto runFor = [&](std::chrono::milliseconds span) {
+      const platform::Clock::TimePoint end = rig.fixture.clock.Now() + span;
+      const int before = rig.Taken(107);
+      while (rig.fixture.clock.Now() < end) {
+        rig.fixture.clock.Advance(std::chrono::milliseconds(10));
+        rig.fixture.timers.DispatchPendingTimers();
+      }
+      return rig.Taken(107) - before;
+    };
+    const auto answerAfter = [&](int scans) {
+      rig.fixture.rack().WithCard([&](sim::Card& card) { card.SetAnswerDelay(scans); });
+    };
+    // 600 ms an answer, three ticks of the poll.
+    answerAfter(120);
+    const int slow = runFor(std::chrono::seconds(6));
+    QVERIFY2(slow <= 10 && slow >= 7, std::to_string(slow).c_str());
+    QCOMPARE(rig.Label("LiveMessage"), QString(""));
+    answerAfter(sim::Card::kDefaultAnswerDelay);
+    runFor(std::chrono::milliseconds(600));  // the slow poll running at the switch ends
+    QCOMPARE(runFor(std::chrono::seconds(2)), 10);
+    QVERIFY(!rig.page.pollInProgress());
+  }
+
   void pollRunsOnTimer2() {
     Rig rig;
     rig.page.LiveWeightSheetEnter();
