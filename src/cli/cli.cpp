@@ -25,7 +25,7 @@ struct CommandEntry {
   bool needsCard = true;  // drivers only lists what the library offers
 };
 
-constexpr std::array<CommandEntry, 19> kCommands{{
+constexpr std::array<CommandEntry, 20> kCommands{{
     {"drivers", RunDrivers, false, false},
     {"version", RunVersion},
     {"weight", RunWeight},
@@ -38,6 +38,7 @@ constexpr std::array<CommandEntry, 19> kCommands{{
     {"compare", RunCompare, true},
     {"restore", RunRestore, true},
     {"report", RunReport, true},
+    {"certificate", RunCertificate, true},
     {"log-init", RunLogInit, false, false},
     {"history", RunHistory, false, false},
     {"probe", RunProbe, false, false},
@@ -101,6 +102,9 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   if (options.cardSerial && !history) return "--card goes with history only";
   if (options.verify && !history) return "--verify goes with history only";
   if (options.head && !history) return "--head goes with history only";
+  if (options.AnyIdentificationGiven() && entry->name != "certificate") {
+    return "--site, --tag, --customer and --technician go with certificate only";
+  }
   if (options.withCalibration && !options.otherCard) {
     return "--with-calibration goes with restore --other-card only";
   }

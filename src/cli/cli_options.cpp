@@ -70,6 +70,13 @@ const char* const kUsageText =
     "  report FILE        write a commissioning report to FILE, one HTML file: card,\n"
     "                     connection, parameters, set points, calibration, Onboard\n"
     "                     Inspector results with their limits, Y4 serial numbers\n"
+    "  certificate FILE [--site S] [--tag T] [--customer C] [--technician N]\n"
+    "                     write a calibration certificate to FILE, PDF for a name ending\n"
+    "                     in .pdf, else HTML: identification, card and connection, the\n"
+    "                     calibration, the as-found and as-left tests from the change\n"
+    "                     history with their test weights, the history's head, lines to\n"
+    "                     sign; the identification given is remembered for the card and\n"
+    "                     used when none is given\n"
     "  probe              check the way to the card step by step: settings, driver,\n"
     "                     session and processor, the card in its slot; when it does not\n"
     "                     answer there, slots 1 to 30 are searched for it\n"
@@ -163,7 +170,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     const bool takesValue =
         arg == "--slot" || arg == "--driver" || arg == "--frames" || arg == "--trace" ||
         arg == "--count" || arg == "--hours" || arg == "--max-mb" || arg == "--card" ||
-        arg == "--head" || TestWeightsOptionTakesValue(arg);
+        arg == "--head" || arg == "--site" || arg == "--tag" || arg == "--customer" ||
+        arg == "--technician" || TestWeightsOptionTakesValue(arg);
     if (takesValue && !hasValue) {
       if (i + 1 >= args.size()) {
         parsed.error = std::string(arg) + " needs a value";
@@ -225,6 +233,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         parsed.error = "--head takes a SHA-256 as 64 lower-case hexadecimal digits";
       }
       options.head = std::string(value);
+    } else if (arg == "--site" || arg == "--tag" || arg == "--customer" || arg == "--technician") {
+      // A line break would split the certificate's row and cannot be typed back in the dialog.
+      if (value.find_first_of("\r\n") != std::string_view::npos) {
+        parsed.error = std::string(arg) + " takes one line of text";
+      }
+      std::optional<std::string>& field = arg == "--site"     ? options.site
+                                          : arg == "--tag"    ? options.tag
+                                          : arg == "--customer" ? options.customer
+                                                              : options.technician;
+      field = std::string(value);
     } else if (arg == "--trace") {
       if (value.empty()) parsed.error = "--trace takes a file name";
       options.traceFile = std::string(value);

@@ -56,6 +56,13 @@ struct CliOptions {
   std::optional<int32_t> maxMb;   // the recording folder's cap
   bool summary = false;           // the summary of an existing recording
   TestWeightsOptions testWeights;
+  // certificate: the identification, remembered for the card from then on.
+  std::optional<std::string> site;
+  std::optional<std::string> tag;
+  std::optional<std::string> customer;
+  std::optional<std::string> technician;
+
+  bool AnyIdentificationGiven() const { return site || tag || customer || technician; }
 };
 
 struct ParsedOptions {

@@ -20,6 +20,7 @@ int RunBackup(CliRun& run);
 int RunCompare(CliRun& run);
 int RunRestore(CliRun& run);
 int RunReport(CliRun& run);
+int RunCertificate(CliRun& run);
 int RunLogInit(CliRun& run);
 int RunHistory(CliRun& run);
 int RunProbe(CliRun& run);

@@ -47,21 +47,6 @@ TestSetup SetupOf(const TestWeightsOptions& given, double capacity) {
   return setup;
 }
 
-std::string ToleranceText(const module::Tolerance& tolerance, const std::string& unit) {
-  switch (tolerance.kind) {
-    case module::ToleranceKind::kPercentOfLoad:
-      return module::FixedText(tolerance.value, 3) + " % of the load";
-    case module::ToleranceKind::kFixedWeight:
-      return module::FixedText(tolerance.value, 3) + " " + unit;
-    case module::ToleranceKind::kAccuracyClass:
-      break;
-  }
-  return std::string("class ") +
-         (tolerance.accuracyClass == module::AccuracyClass::kIII ? "III" : "IIII") +
-         (tolerance.verification == module::Verification::kInService ? ", in service"
-                                                                        : ", initial verification");
-}
-
 Json ToleranceJson(const module::Tolerance& tolerance) {
   switch (tolerance.kind) {
     case module::ToleranceKind::kPercentOfLoad:
@@ -138,7 +123,7 @@ int RunTestWeights(CliRun& run) {
   }
   // With --json the output is the results alone; the prompts go beside it.
   std::ostream& prompts = run.options.json ? run.err : run.out;
-  prompts << "Tolerance " << ToleranceText(setup.tolerance, unit) << ", e " << Weight(setup.interval, unit)
+  prompts << "Tolerance " << module::ToleranceText(setup.tolerance, unit) << ", e " << Weight(setup.interval, unit)
           << ", Max " << Weight(setup.max, unit) << ", " << setup.sensors << " load sensors\n";
   for (const module::TestWeight& weight : setup.weights) {
     prompts << "Test weight " << Weight(weight.nominal, unit) << ", certificate "

@@ -350,6 +350,10 @@ constexpr CauseHelp kCauses[] = {
     {Layer::kSettings, 30, "",
      "The change history file could not be written.",
      "that the folder exists, this user may write to it and the disk is not full."},
+    {Layer::kSettings, 31, "",
+     "The file of the identification remembered for each card could not be read or written.",
+     "that the folder exists, this user may write to it, and that identification.json holds "
+     "what the program wrote there."},
     {Layer::kSettings, {}, "",
      "The destination address cannot be used.",
      "the Comm Setup page, and dtsa.txt when it is used."},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "module/diagnostics.h"
+#include "module/html_document.h"
 #include "module/field_text.h"
 #include "module/messages.h"
 #include "module/number_format.h"
@@ -16,12 +17,6 @@
 
 namespace vesmer::module {
 namespace {
-
-constexpr const char* kCell = " style=\"border:1px solid #999;padding:3px 8px;text-align:left\"";
-constexpr const char* kNumberCell =
-    " style=\"border:1px solid #999;padding:3px 8px;text-align:right;font-family:monospace\"";
-constexpr const char* kTable = " style=\"border-collapse:collapse;margin:4px 0 12px 0\"";
-constexpr const char* kHeading = " style=\"font-size:13pt;margin:14px 0 4px 0\"";
 
 // The mode of a set point as its page shows it: the first bit of the page's order that is set.
 struct ModeTest {
@@ -49,87 +44,9 @@ std::string ValueUnitText(uint16_t word) {
   return "none";
 }
 
-std::string LastCalText(int16_t type) {
-  switch (static_cast<uint16_t>(type)) {
-    case 0: return "Hard";
-    case 1: return "Y4";
-    case 2: return "Soft";
-    case 3: return "Button";
-    default: return kNoCalibrationDone;
-  }
-}
-
-// Card text that may hold any byte: printable ASCII as it is, the rest as \xHH, so that the
-// document stays valid UTF-8.
-std::string CardText(std::string_view raw) {
-  std::string text;
-  for (const char c : raw) text += CharacterText(c);
-  return text;
-}
-
-std::string InitialsText(const std::array<char, 2>& initials) {
-  std::string raw;
-  for (const char c : initials) {
-    if (c == '\0') break;
-    raw += c;
-  }
-  return CardText(raw);
-}
-
-std::string LocalTimeText(platform::Clock::WallTime when) {
-  const std::tm local = platform::LocalTime(when);
-  char text[64];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", &local);
-  return text;
-}
-
-class Html {
- public:
-  void Heading(const std::string& text) {
-    out_ += "<h2" + std::string(kHeading) + ">" + HtmlEscaped(text) + "</h2>\n";
-  }
-  void Paragraph(const std::string& text) { out_ += "<p>" + HtmlEscaped(text) + "</p>\n"; }
-  void BeginTable(const std::vector<std::string>& headings) {
-    out_ += "<table" + std::string(kTable) + ">\n";
-    if (headings.empty()) return;
-    out_ += "<tr>";
-    for (const std::string& h : headings) {
-      out_ += "<th" + std::string(kCell) + " bgcolor=\"#e8e8e8\">" + HtmlEscaped(h) + "</th>";
-    }
-    out_ += "</tr>\n";
-  }
-  // Cells as text, but those of columns [firstNumber, endNumber) as numbers.
-  void Row(const std::vector<std::string>& cells, size_t firstNumber = 0, size_t endNumber = 0) {
-    out_ += "<tr>";
-    for (size_t i = 0; i < cells.size(); ++i) {
-      const bool number = i >= firstNumber && i < endNumber;
-      out_ +=
-          "<td" + std::string(number ? kNumberCell : kCell) + ">" + HtmlEscaped(cells[i]) + "</td>";
-    }
-    out_ += "</tr>\n";
-  }
-  // A row whose last cell is a verdict, green or red.
-  void VerdictRow(std::vector<std::string> cells, bool passes) {
-    const char* color = passes ? "#1a7f1a" : "#c00000";
-    out_ += "<tr>";
-    for (size_t i = 0; i < cells.size(); ++i) {
-      out_ +=
-          "<td" + std::string(i > 0 ? kNumberCell : kCell) + ">" + HtmlEscaped(cells[i]) + "</td>";
-    }
-    out_ += "<td" + std::string(kCell) + "><b><font color=\"" + color + "\">" +
-            (passes ? "PASS" : "FAIL") + "</font></b></td></tr>\n";
-  }
-  void EndTable() { out_ += "</table>\n"; }
-  void Raw(const std::string& html) { out_ += html; }
-  const std::string& text() const { return out_; }
-
- private:
-  std::string out_;
-};
-
 std::string Fixed(double value, int decimals) { return FixedText(value, decimals); }
 
-void Parameters(Html& html, const ParameterBlock& b) {
+void Parameters(HtmlDocument& html, const ParameterBlock& b) {
   const float factor = WeightUnitFactor(b.weightUnits);
   const std::string unit = WeightUnitText(b.weightUnits != 0);
   const auto weight = [&](float pounds) { return Fixed(pounds * factor, 3); };
@@ -161,7 +78,7 @@ void Parameters(Html& html, const ParameterBlock& b) {
   html.EndTable();
 }
 
-void Setpoints(Html& html, const ParameterBlock& b) {
+void Setpoints(HtmlDocument& html, const ParameterBlock& b) {
   const float factor = WeightUnitFactor(b.weightUnits);
   html.Heading("Set points");
   html.BeginTable({"Set point", "Mode", "Value units", "Value", "Preact", "Deadband", "Unit"});
@@ -179,7 +96,7 @@ void Setpoints(Html& html, const ParameterBlock& b) {
   html.EndTable();
 }
 
-void Calibration(Html& html, const ParameterBlock& b) {
+void Calibration(HtmlDocument& html, const ParameterBlock& b) {
   char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", b.calYear, b.calMonth, b.calDay);
   html.Heading("Last calibration");
@@ -190,7 +107,7 @@ void Calibration(Html& html, const ParameterBlock& b) {
   html.EndTable();
 }
 
-void Inspector(Html& html, const CardReport& report) {
+void Inspector(HtmlDocument& html, const CardReport& report) {
   const ParameterBlock& b = report.block;
   const float factor = WeightUnitFactor(b.weightUnits);
   const std::string unit = WeightUnitText(b.weightUnits != 0);
@@ -213,7 +130,7 @@ void Inspector(Html& html, const CardReport& report) {
   html.EndTable();
 }
 
-void Serials(Html& html, const CardReport& report) {
+void Serials(HtmlDocument& html, const CardReport& report) {
   html.Heading("Y4 load sensors");
   html.Paragraph(std::to_string(report.sensorsFound) + " sensors, " +
                  std::to_string(report.switchesFound) + " J-Box switches");
@@ -230,28 +147,8 @@ void Serials(Html& html, const CardReport& report) {
 
 }  // namespace
 
-std::string HtmlEscaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&#39;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string CardReportHtml(const CardReport& report) {
-  Html html;
-  html.Raw(
-      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>QM-4410 commissioning report</title>\n</head>\n"
-      "<body style=\"font-family:sans-serif;font-size:10pt;color:#000;background:#fff\">\n"
-      "<h1 style=\"font-size:16pt;margin:0 0 8px 0\">QM-4410 commissioning report</h1>\n");
+  HtmlDocument html("QM-4410 commissioning report");
   html.BeginTable({});
   html.Row({"Date and time", LocalTimeText(report.when)});
   html.Row({"Connection", report.connection});
@@ -269,8 +166,7 @@ std::string CardReportHtml(const CardReport& report) {
   Calibration(html, report.block);
   Inspector(html, report);
   Serials(html, report);
-  html.Raw("</body>\n</html>\n");
-  return html.text();
+  return html.Finish();
 }
 
 }  // namespace vesmer::module

@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "module/card_report.h"
+#include "module/html_document.h"
 
 namespace vesmer::module {
-
-// `text` with &, <, >, " and ' written as character references, for HTML text and attributes.
-std::string HtmlEscaped(std::string_view text);
 
 // The report as one HTML document that stands alone: styles inline, no link to anything
 // outside it. Every text that came from the card or the settings is escaped.

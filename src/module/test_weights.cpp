@@ -134,6 +134,21 @@ std::string StepInstruction(const TestStep& step, const std::string& unit,
   return "";
 }
 
+std::string ToleranceText(const Tolerance& tolerance, const std::string& unit) {
+  switch (tolerance.kind) {
+    case ToleranceKind::kPercentOfLoad:
+      return FixedText(tolerance.value, 3) + " % of the load";
+    case ToleranceKind::kFixedWeight:
+      return FixedText(tolerance.value, 3) + " " + unit;
+    case ToleranceKind::kAccuracyClass:
+      break;
+  }
+  return std::string("class ") +
+         (tolerance.accuracyClass == AccuracyClass::kIII ? "III" : "IIII") +
+         (tolerance.verification == Verification::kInService ? ", in service"
+                                                                        : ", initial verification");
+}
+
 const char* StepKindName(StepKind kind) {
   switch (kind) {
     case StepKind::kZero: return "zero";

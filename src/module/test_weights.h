@@ -49,6 +49,9 @@ double DefaultEccentricityLoad(double max, double interval);
 // Why the set-up cannot make a test, or empty.
 std::string CheckSetup(const TestSetup& setup);
 
+// "class III, initial verification", "0.100 % of the load", "0.500 lbs"
+std::string ToleranceText(const Tolerance& tolerance, const std::string& unit);
+
 // The largest error allowed at `load`; none above the range of the class (more than 10,000 e
 // for class III, 1,000 e for class IIII).
 std::optional<double> MaximumPermissibleError(const Tolerance& tolerance, double interval,

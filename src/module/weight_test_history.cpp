@@ -62,6 +62,7 @@ platform::Status RecordWeightTest(RunState& state, const TestSetup& setup,
   record["kind"] = kWeightTestKind;
   record["phase"] = phase;
   record["unit"] = unit;
+  record["tolerance"] = ToleranceText(setup.tolerance, unit);
   record["interval"] = setup.interval;
   record["max"] = setup.max;
   record["sensors"] = setup.sensors;
@@ -128,6 +129,7 @@ std::optional<RecordedWeightTest> ReadWeightTest(const HistoryLine& line) {
     test.serial = serial->get<int32_t>();
   }
   test.unit = Text(record, "unit");
+  test.tolerance = Text(record, "tolerance");
   test.interval = Number(record, "interval").value_or(0);
   test.max = Number(record, "max").value_or(0);
   test.sensors = static_cast<int>(Number(record, "sensors").value_or(0));

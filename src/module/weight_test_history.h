@@ -52,6 +52,7 @@ struct RecordedWeightTest {
   std::string host;
   std::optional<int32_t> serial;
   std::string unit;
+  std::string tolerance;  // ToleranceText; empty in records from before it was kept
   double interval = 0;
   double max = 0;
   int sensors = 0;

@@ -20,5 +20,6 @@ std::string ConfigDir() {
 std::string SettingsFilePath() { return InConfigDir(kSettingsFileName); }
 std::string DriversFilePath() { return InConfigDir(kDriversFileName); }
 std::string HistoryFilePath() { return InConfigDir(kHistoryFileName); }
+std::string IdentificationFilePath() { return InConfigDir(kIdentificationFileName); }
 
 }  // namespace vesmer::settings
