@@ -2,12 +2,14 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -32,6 +34,7 @@
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
 #include "ui/rejected_entry.h"
+#include "ui/unfinished_change_dialog.h"
 #include "ui/wait_bar.h"
 #include "ui/window_placement.h"
 
@@ -142,6 +145,8 @@ void TForm1::FormCreate(const module::LinkOpening& openLink) {
 
 void TForm1::FormShow() {
   const std::string message = module::FirstContact(state_);
+  // Asked once the window is up, not from inside its showing.
+  if (message.empty()) QTimer::singleShot(0, this, &TForm1::AskAboutUnfinishedChange);
   if (!intro_) return;
   intro_->Message()->setText(QString::fromStdString(message));
   ShowDriverFailures();
@@ -179,8 +184,26 @@ std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
   const std::string message = module::FirstContact(state_);
   if (intro_) intro_->Message()->setText(QString::fromStdString(message));
   ShowDriverFailures();
+  if (message.empty()) QTimer::singleShot(0, this, &TForm1::AskAboutUnfinishedChange);
   if (linkStatus_) linkStatus_->Refresh();
   return message;
+}
+
+void TForm1::AskAboutUnfinishedChange() {
+  const ui::UnfinishedChangeOutcome outcome =
+      ui::OfferUnfinishedChange(context_, [this](const module::ChangeEntry& change) {
+        ui::UnfinishedChangeDialog dialog(change, this);
+        dialog.exec();
+        return dialog.choice();
+      });
+  if (outcome.message.isEmpty()) return;
+  if (outcome.done) {
+    QMessageBox::information(this, "Vesmer", outcome.message);
+    // The page shown takes what the card now keeps.
+    if (auto* page = qobject_cast<ui::Page*>(pageControl_->currentWidget())) page->EnterPage();
+  } else {
+    QMessageBox::warning(this, "Vesmer", outcome.message);
+  }
 }
 
 void TForm1::FormDestroy() { state_.CloseLinkSession(); }

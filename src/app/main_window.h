@@ -83,6 +83,8 @@ class TForm1 : public QMainWindow {
   void FormDestroy();
   void BuildWindow();
   void ShowDriverFailures();
+  // After a first contact: a change of the card whose outcome stayed unknown is asked about.
+  void AskAboutUnfinishedChange();
 
   MainWindowServices services_;
   platform::TimerQueue timers_;

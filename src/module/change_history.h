@@ -22,6 +22,9 @@ inline constexpr const char* kCalibrationRestore = "calibration restore";
 inline constexpr const char* kFactoryRun = "factory run";
 inline constexpr const char* kTare = "tare";
 inline constexpr const char* kZero = "zero";
+// The settling of a change whose outcome stayed unknown (unfinished_change.h).
+inline constexpr const char* kUnfinishedSaved = "unfinished change saved";
+inline constexpr const char* kUnfinishedRolledBack = "unfinished change rolled back";
 }  // namespace change_kind
 
 // The fields in which `before` and `after` differ over their first `end` bytes, each by the

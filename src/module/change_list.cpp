@@ -30,7 +30,8 @@ std::vector<FieldChange> Changes(const HistoryRecord& record, const char* key) {
 
 bool IsConfiguration(const std::string& kind) {
   return kind == change_kind::kParameters || kind == change_kind::kRestore ||
-         kind == change_kind::kFactory;
+         kind == change_kind::kFactory || kind == change_kind::kUnfinishedSaved ||
+         kind == change_kind::kUnfinishedRolledBack;
 }
 
 bool IsCalibration(const std::string& kind) {

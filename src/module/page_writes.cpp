@@ -74,7 +74,7 @@ std::optional<CardStatus> WriteRefusal(RunState& state) {
 
 CardStatus WritePageChanges(RunState& state) { return WriteIfReadWhole(state, kPageWriteTail); }
 
-CardStatus SaveParameterBlock(RunState& state, const char* kind) {
+CardStatus SaveParameterBlock(RunState& state, const char* kind, HistoryRecord details) {
   // Another program's chunks never come between these chunks and the save that keeps them.
   const link::MailboxLock::Hold hold = state.card.HoldMailbox();
   if (!hold.ok()) return hold.status();
@@ -83,19 +83,20 @@ CardStatus SaveParameterBlock(RunState& state, const char* kind) {
   ParameterImage target{};
   MemoryToWire(state.block, target);
   const ParameterImage before = state.image;
-  CardChange change(state, kind, {{"changes", ChangedFields(before, target, kPageEnd)}});
+  details["changes"] = ChangedFields(before, target, kPageEnd);
+  CardChange change(state, kind, std::move(details));
   if (!change.opened().ok()) return change.opened();
   CardStatus result = WriteParameterBlock(state, kPageWriteTail);
   if (result.ok()) result = SaveWrittenParameters(state);
-  HistoryRecord details = HistoryRecord::object();
+  HistoryRecord outcome = HistoryRecord::object();
   if (result.ok()) {
     result = ReadBackWritten(state);
     // What the card holds now, read back: the save's true "after".
     if (result.ok() || result.code() == kCauseOtherValues) {
-      details["held"] = ChangedFields(before, state.image, kPageEnd);
+      outcome["held"] = ChangedFields(before, state.image, kPageEnd);
     }
   }
-  change.Finish(result, 0, std::move(details));
+  change.Finish(result, 0, std::move(outcome));
   return result;
 }
 

@@ -57,7 +57,9 @@ CardStatus CompareWritten(RunState& state, const ParameterImage& written,
 // the card holds; the block keeps what was to be written, so that the next save sends a
 // difference again. The change history records it as `kind` (change_history.h), with every
 // field that changes; a record that cannot be written refuses the save before anything is sent.
-CardStatus SaveParameterBlock(RunState& state, const char* kind = change_kind::kParameters);
+// `details` go into the record too.
+CardStatus SaveParameterBlock(RunState& state, const char* kind = change_kind::kParameters,
+                              HistoryRecord details = HistoryRecord::object());
 
 // The operator's text for SaveParameterBlock's result: saved, failed, or, refused for want of
 // a whole read of the card now addressed, a communication failure.

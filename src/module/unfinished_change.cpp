@@ -1,0 +1,71 @@
+#include "module/unfinished_change.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "module/block_transfers.h"
+#include "module/change_history.h"
+#include "module/page_fields.h"
+#include "module/page_writes.h"
+
+namespace vesmer::module {
+namespace {
+
+inline constexpr int32_t kCauseNotUnfinished = 31;
+
+}  // namespace
+
+std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Status* failure) {
+  if (state.history == nullptr) return std::nullopt;
+  std::vector<HistoryLine> lines;
+  if (const platform::Status read = state.history->Read(lines); !read.ok()) {
+    if (failure != nullptr) *failure = read;
+    return std::nullopt;
+  }
+  const std::vector<ChangeEntry> changes = CollectChanges(lines);
+  // The card is asked its serial number only when some change could be its.
+  if (std::ranges::all_of(changes, &ChangeEntry::OutcomeKnown)) return std::nullopt;
+  const HistoryRecord context = ChangeContext(state);
+  if (!context["serial"].is_number_integer()) return std::nullopt;
+  std::optional<ChangeEntry> unfinished =
+      UnfinishedChange(changes, context["serial"].get<int32_t>());
+  // The same serial number at another address is another card's, or the card since moved:
+  // what it holds now was not read there.
+  if (unfinished && unfinished->address != context["address"].get<std::string>()) {
+    return std::nullopt;
+  }
+  return unfinished;
+}
+
+bool CanRollBack(const ChangeEntry& change) {
+  ParameterImage image{};
+  return ImageFromHex(change.before, image);
+}
+
+CardStatus SettleUnfinishedChange(RunState& state, const ChangeEntry& change, Settlement how) {
+  platform::Status unreadable;
+  const std::optional<ChangeEntry> still = FindUnfinishedChange(state, &unreadable);
+  if (!unreadable.ok()) return unreadable;
+  if (!still || still->id != change.id) {
+    return {platform::Layer::kCard, kCauseNotUnfinished,
+            "the change of line " + std::to_string(change.line) +
+                " is no longer the card's unfinished change: nothing written"};
+  }
+  ParameterImage before{};
+  if (how == Settlement::kRollBack && !ImageFromHex(change.before, before)) {
+    return {platform::Layer::kCard, kCauseNotUnfinished,
+            "the record of line " + std::to_string(change.line) +
+                " keeps no image to write back: nothing written"};
+  }
+  if (CardStatus read = ReadParameterBlock(state); !read.ok()) return read;
+  if (how == Settlement::kRollBack) WireToMemory(before, state.block);
+  const char* kind = how == Settlement::kRollBack ? change_kind::kUnfinishedRolledBack
+                                                  : change_kind::kUnfinishedSaved;
+  const CardStatus saved =
+      SaveParameterBlock(state, kind, {{"settles", change.id}, {"settlesLine", change.line}});
+  // What did not reach the card must not be shown as the card's.
+  if (!saved.ok()) DiscardBlockEdits(state);
+  return saved;
+}
+
+}  // namespace vesmer::module

@@ -1,0 +1,91 @@
+#include "ui/unfinished_change_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "module/page_writes.h"
+#include "module/unfinished_change.h"
+
+namespace vesmer::ui {
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString Description(const module::ChangeEntry& change) {
+  QString text = "A change of this card did not finish: its outcome is unknown.\n\n" +
+                 Text(change.kind) + (change.step.empty() ? "" : ", " + Text(change.step)) +
+                 ", line " + QString::number(change.line) + " of the change history\n" +
+                 "begun " + Text(change.localTime) + " by " + Text(change.user) + " on " +
+                 Text(change.host) + " with " + Text(change.program) + "\n";
+  if (!change.changes.empty()) {
+    text += "\n";
+    for (const module::FieldChange& field : change.changes) {
+      text += Text(field.label) + ": " + Text(field.from) + " -> " + Text(field.to) + "\n";
+    }
+  }
+  text +=
+      "\nThe card may hold the new values without having saved them: it would lose them at "
+      "its next power-up.";
+  return text;
+}
+
+}  // namespace
+
+UnfinishedChangeDialog::UnfinishedChangeDialog(const module::ChangeEntry& change, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName("UnfinishedChangeDialog");
+  setWindowTitle("Unfinished change");
+  auto* description = new QLabel(Description(change), this);
+  description->setObjectName("Description");
+  description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* buttons = new QDialogButtonBox(this);
+  save_ = buttons->addButton("&Save what the card holds", QDialogButtonBox::AcceptRole);
+  save_->setObjectName("SaveAsHeld");
+  rollBack_ = buttons->addButton("&Write back the values from before", QDialogButtonBox::AcceptRole);
+  rollBack_->setObjectName("RollBack");
+  rollBack_->setEnabled(module::CanRollBack(change));
+  later_ = buttons->addButton("&Later", QDialogButtonBox::RejectRole);
+  later_->setObjectName("Later");
+  later_->setDefault(true);
+  connect(save_, &QPushButton::clicked, this, [this] {
+    choice_ = kSaveAsHeld;
+    accept();
+  });
+  connect(rollBack_, &QPushButton::clicked, this, [this] {
+    choice_ = kRollBack;
+    accept();
+  });
+  connect(later_, &QPushButton::clicked, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(description);
+  layout->addWidget(buttons);
+}
+
+UnfinishedChangeOutcome OfferUnfinishedChange(PageContext& context,
+                                              const UnfinishedChangeQuestion& ask) {
+  platform::Status unreadable;
+  const std::optional<module::ChangeEntry> change =
+      module::FindUnfinishedChange(context.state, &unreadable);
+  if (!unreadable.ok()) {
+    return {true, false, "The change history cannot be read: " + Text(unreadable.text())};
+  }
+  if (!change) return {};
+  const UnfinishedChangeDialog::Choice choice = ask(*change);
+  if (choice == UnfinishedChangeDialog::kLater) return {true, false, {}};
+  const bool rollBack = choice == UnfinishedChangeDialog::kRollBack;
+  const module::CardStatus settled = module::SettleUnfinishedChange(
+      context.state, *change,
+      rollBack ? module::Settlement::kRollBack : module::Settlement::kSaveAsHeld);
+  if (!settled.ok()) {
+    return {true, false,
+            QString(module::SaveMessage(settled)) + " The change stays unfinished: " +
+                Text(settled.Text())};
+  }
+  return {true, true,
+          rollBack ? "The values from before the change are written back and saved on the card."
+                   : "The card has saved the values it holds."};
+}
+
+}  // namespace vesmer::ui
