@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     if (!builtIn.config) throw std::invalid_argument(builtIn.error);
     auto rack = std::make_shared<vesmer::sim::Rack>(*builtIn.config);
     vesmer::simdriver::VirtualScaleLoad load(rack, vesmer::platform::SystemClock());
-    vesmer::app::MainWindowServices services;
+    vesmer::app::MainWindowServices services(vesmer::platform::SystemClock());
     services.setUpDrivers = [rack](vesmer::platform::Clock& clock) {
       return vesmer::app::SetUpProgramDrivers(clock, rack);
     };

@@ -39,7 +39,7 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(MainWindowServices services = {}, QWidget* parent = nullptr);
+  explicit TForm1(MainWindowServices services, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The calibration-date dialog the Calibrate page shows; it is created after the window.

@@ -22,8 +22,8 @@
 
 namespace vesmer::app {
 
-// What the main window is built on. The defaults are the installed program's; tests pass a
-// test clock, drivers of their own, a settings file in a folder of their own and, where they
+// What the main window is built on, on `clock`. The defaults are the installed program's; tests
+// pass a test clock, drivers of their own, a settings file in a folder of their own and, where they
 // watch the page switching itself, pages of their own.
 struct MainWindowServices {
   using DriverFactory = std::function<drivers::DriverSetup(platform::Clock&)>;
@@ -31,7 +31,9 @@ struct MainWindowServices {
   // Shows the factory dialog modally, owned by `owner`, and destroys it when it closes.
   using FactoryDialogOpener = std::function<void(QWidget* owner, ui::PageContext&)>;
 
-  platform::Clock* clock = &platform::SystemClock();
+  explicit MainWindowServices(platform::Clock& clock) : clock(&clock) {}
+
+  platform::Clock* clock;
   DriverFactory setUpDrivers = [](platform::Clock& clock) { return SetUpProgramDrivers(clock); };
   // The drivers.ini a rebuild of the driver table reads (ApplyDrivers).
   std::function<drivers::DriversConfig()> readDrivers = [] {

@@ -16,10 +16,10 @@
 namespace vesmer::drivers {
 namespace {
 
-// Builds a driver from its section; refused, with the reason, when the section does not
-// describe a usable one.
-using TransportMaker =
-    platform::Result<std::unique_ptr<dtl::Transport>> (*)(const settings::IniSection&);
+// Builds a driver on `clock` from its section; refused, with the reason, when the section does
+// not describe a usable one.
+using TransportMaker = platform::Result<std::unique_ptr<dtl::Transport>> (*)(
+    const settings::IniSection&, platform::Clock& clock);
 
 // Checks a section's values without making anything.
 using SectionCheck = platform::Status (*)(const settings::IniSection&);
@@ -30,20 +30,21 @@ struct TransportType {
   SectionCheck check;
 };
 
-platform::Result<std::unique_ptr<dtl::Transport>> MakeEthernet(
-    const settings::IniSection& section) {
+platform::Result<std::unique_ptr<dtl::Transport>> MakeEthernet(const settings::IniSection& section,
+                                                               platform::Clock& clock) {
   platform::Result<dtl::EthernetSettings> ethernet =
       dtl::ParseEthernetSettings(section.name, section.keys);
   if (!ethernet.ok()) return ethernet.status();
   return std::unique_ptr<dtl::Transport>(
-      std::make_unique<dtl::EthernetTransport>(std::move(ethernet).value()));
+      std::make_unique<dtl::EthernetTransport>(std::move(ethernet).value(), clock));
 }
 
-platform::Result<std::unique_ptr<dtl::Transport>> MakeDf1(const settings::IniSection& section) {
+platform::Result<std::unique_ptr<dtl::Transport>> MakeDf1(const settings::IniSection& section,
+                                                          platform::Clock& clock) {
   platform::Result<dtl::Df1Settings> df1 = dtl::ParseDf1Settings(section.name, section.keys);
   if (!df1.ok()) return df1.status();
   return std::unique_ptr<dtl::Transport>(
-      std::make_unique<dtl::Df1Transport>(std::move(df1).value()));
+      std::make_unique<dtl::Df1Transport>(std::move(df1).value(), clock));
 }
 
 platform::Status CheckEthernet(const settings::IniSection& section) {
@@ -95,15 +96,17 @@ platform::Result<const TransportType*> TypeFor(const settings::IniSection& secti
 }
 
 // The section's driver, or one that never opens and says why.
-std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& section) {
+std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& section,
+                                              platform::Clock& clock) {
   const platform::Result<const TransportType*> type = TypeFor(section);
   if (!type.ok()) return std::make_unique<dtl::UnusableTransport>(section.name, type.status().text());
-  platform::Result<std::unique_ptr<dtl::Transport>> transport = type.value()->make(section);
+  platform::Result<std::unique_ptr<dtl::Transport>> transport = type.value()->make(section, clock);
   if (transport.ok()) return std::move(transport).value();
   return std::make_unique<dtl::UnusableTransport>(section.name, transport.status().text());
 }
 
-std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig& config) {
+std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig& config,
+                                                            platform::Clock& clock) {
   std::vector<std::unique_ptr<dtl::Transport>> transports;
   if (!config.problem.empty()) {
     transports.push_back(
@@ -111,7 +114,7 @@ std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig&
     return transports;
   }
   for (const settings::IniSection& section : config.sections) {
-    transports.push_back(MakeTransport(section));
+    transports.push_back(MakeTransport(section, clock));
   }
   return transports;
 }
@@ -139,8 +142,9 @@ std::string SectionProblem(const settings::IniSection& section) {
 DriverSetup SetUpDriversFrom(const DriversConfig& config, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn) {
   DriverSetup setup;
+  setup.clock = &clock;
   setup.builtIn = builtIn.get();
-  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config);
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config, clock);
   PlaceBuiltIn(setup, config, transports, std::move(builtIn));
   setup.library = std::make_unique<dtl::Library>(std::move(transports), clock);
   return setup;
@@ -158,7 +162,7 @@ int RebuildDrivers(DriverSetup& setup, const DriversConfig& config) {
   for (std::unique_ptr<dtl::Transport>& transport : old) {
     if (transport.get() == setup.builtIn) builtIn = std::move(transport);
   }
-  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config);
+  std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config, *setup.clock);
   PlaceBuiltIn(setup, config, transports, std::move(builtIn));
   return setup.library->SwapDrivers(transports);
 }

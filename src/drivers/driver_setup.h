@@ -25,12 +25,14 @@ inline constexpr const char* kDf1Type = "df1";
 // the file meant.
 struct DriverSetup {
   std::unique_ptr<dtl::Library> library;
+  // The clock of the library and of every driver.
+  platform::Clock* clock = nullptr;
   // The built-in driver, owned by the library, or by `parked` while it is kept out.
   dtl::Transport* builtIn = nullptr;
   std::unique_ptr<dtl::Transport> parked;
 };
 
-// The library's waits run on `clock`, which must outlive it.
+// The library's and the drivers' waits run on `clock`, which must outlive them.
 DriverSetup SetUpDriversFrom(const DriversConfig& config, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn = {});
 DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,

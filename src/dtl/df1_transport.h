@@ -35,7 +35,7 @@ namespace vesmer::dtl {
 //                             octal number, or the driver was closed.
 class Df1Transport final : public Transport {
  public:
-  explicit Df1Transport(Df1Settings settings, platform::Clock& clock = platform::SystemClock());
+  Df1Transport(Df1Settings settings, platform::Clock& clock);
   ~Df1Transport() override;
 
   std::string Name() const override { return settings_.name; }

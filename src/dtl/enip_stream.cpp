@@ -35,8 +35,8 @@ size_t SendNow(int fd, std::span<const uint8_t> bytes, std::error_code& error) {
   return sent;
 }
 
-bool WaitReadable(int fd, TimePoint until) {
-  const auto left = std::max(until - std::chrono::steady_clock::now(), TimePoint::duration::zero());
+bool WaitReadable(int fd, std::chrono::nanoseconds within) {
+  const auto left = std::max(within, std::chrono::nanoseconds::zero());
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
   const timespec timeout{static_cast<time_t>(seconds.count()),
                          static_cast<long>((left - seconds) / std::chrono::nanoseconds(1))};
@@ -47,7 +47,7 @@ bool WaitReadable(int fd, TimePoint until) {
 // Room for one whole message behind whatever part of the next one is left.
 Inbox::Inbox() : bytes_(2 * kLongestMessage) {}
 
-bool Inbox::Receive(int fd, std::error_code& error) {
+size_t Inbox::Receive(int fd, std::error_code& error) {
   if (begin_ > 0) {
     std::memmove(bytes_.data(), bytes_.data() + begin_, end_ - begin_);
     end_ -= begin_;
@@ -57,15 +57,15 @@ bool Inbox::Receive(int fd, std::error_code& error) {
     const ssize_t n = ::recv(fd, bytes_.data() + end_, bytes_.size() - end_, MSG_DONTWAIT);
     if (n > 0) {
       end_ += static_cast<size_t>(n);
-      return true;
+      return static_cast<size_t>(n);
     }
     if (n == 0) {
       error = asio::error::eof;
-      return false;
+      return 0;
     }
     if (errno != EINTR) {
       if (!WouldBlock(errno)) error = std::error_code(errno, std::system_category());
-      return false;
+      return 0;
     }
   }
 }

@@ -11,14 +11,13 @@
 // frame then costs its write and its read, with no event-loop turn and no read armed ahead.
 namespace vesmer::dtl::enip_stream {
 
-using TimePoint = std::chrono::steady_clock::time_point;
-
 // Writes what `bytes` the socket takes without waiting; returns how many. `error` is set when
 // the connection failed.
 size_t SendNow(int fd, std::span<const uint8_t> bytes, std::error_code& error);
 
-// Waits until `fd` has something to read (or has failed) or `until` has passed; true when it has.
-bool WaitReadable(int fd, TimePoint until);
+// Waits until `fd` has something to read (or has failed), for at most `within` of real time;
+// true when it has.
+bool WaitReadable(int fd, std::chrono::nanoseconds within);
 
 // Bytes received on the connection, cut into whole encapsulation messages.
 class Inbox {
@@ -26,10 +25,10 @@ class Inbox {
   enum class Take { kNone, kMessage, kTooLong };
 
   Inbox();
-  // Reads what `fd` holds without waiting; false when nothing came. `error` is set when the
-  // connection ended (end of file when the peer closed it). Next must have given kNone since
-  // the last Receive: only then is there room for a whole message.
-  bool Receive(int fd, std::error_code& error);
+  // Reads what `fd` holds without waiting; how many bytes came, none when nothing did. `error`
+  // is set when the connection ended (end of file when the peer closed it). Next must have
+  // given kNone since the last Receive: only then is there room for a whole message.
+  size_t Receive(int fd, std::error_code& error);
   // The next whole message, valid until the next Receive or Clear; kTooLong when its header
   // announces more than any message may hold, so the stream cannot be trusted.
   Take Next(std::span<const uint8_t>& message);

@@ -24,15 +24,13 @@ constexpr std::chrono::milliseconds kConnectionWait{750};
 }  // namespace
 
 EthernetSession::EthernetSession(asio::io_context& io, EthernetSettings settings,
-                                 enip::RequestorId requestor, WireTap tap,
-                                 platform::Clock& clock)
+                                 enip::RequestorId requestor, platform::Clock& clock, WireTap tap)
     : io_(io),
       settings_(std::move(settings)),
       requestor_(requestor),
       tap_(std::move(tap)),
       resolver_(io),
       socket_(io),
-      connectTimer_(io),
       clock_(clock) {}
 
 void EthernetSession::Connect(Done done) {
@@ -45,13 +43,8 @@ void EthernetSession::Connect(Done done) {
 
   state_ = State::kConnecting;
   const uint64_t generation = generation_;
-  connectTimer_.expires_after(settings_.openTimeout);
-  connectTimer_.async_wait([this, generation](const asio::error_code& ec) {
-    if (!ec && generation == generation_ && state_ == State::kConnecting) {
-      Broken(kCompletionConnectionLost,
-             ConnectionCause(asio::error::timed_out, "no session within the open timeout"));
-    }
-  });
+  connectDeadline_ = clock_.Now() + settings_.openTimeout;
+  connecting_ = platform::OwedWork(clock_, 1);
   resolver_.async_resolve(
       settings_.host, std::to_string(settings_.port),
       [this, generation](const asio::error_code& ec,
@@ -72,6 +65,7 @@ void EthernetSession::Connect(Done done) {
                               asio::error_code ignored;
                               socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
                               Register(generation);
+                              connecting_.Done();
                             });
       });
 }
@@ -86,7 +80,6 @@ void EthernetSession::Register(uint64_t generation) {
     }
     session_ = reply.session;
     state_ = State::kUp;
-    connectTimer_.cancel();
     for (Done& waiter : std::exchange(waiters_, {})) waiter(true);
     if (generation == generation_) ReadReplies(generation);
   });
@@ -106,6 +99,7 @@ void EthernetSession::ReadFrame(uint64_t generation,
         const size_t length = enip::ParseHeader(header_)->length;
         if (length > enip::kMaxDataLength) {
           Broken(kCompletionMalformedReply, TooLongCause());
+          clock_.WorkDone(header_.size());
           return;
         }
         frame_.assign(header_.begin(), header_.end());
@@ -120,7 +114,9 @@ void EthernetSession::ReadFrame(uint64_t generation,
                              return;
                            }
                            if (tap_) tap_(TraceDirection::kReceived, frame_);
+                           const size_t size = frame_.size();
                            onFrame(frame_);
+                           clock_.WorkDone(size);
                          });
       });
 }
@@ -160,8 +156,7 @@ void EthernetSession::Send(std::vector<uint8_t> packet, std::chrono::millisecond
   const uint64_t id = ++nextId_;
   const auto tns = static_cast<uint16_t>(packet[2] | packet[3] << 8);
   const bool waitsForConnection = state_ != State::kUp;
-  awaited_.emplace(Awaited{id, tns, std::move(packet), std::move(deliver), timeout, {},
-                           std::nullopt});
+  awaited_.emplace(Awaited{id, tns, std::move(packet), std::move(deliver), timeout, {}});
   Await(waitsForConnection ? std::min(timeout, kConnectionWait) : timeout);
   Connect([this, id, waitsForConnection](bool ok) {
     if (!awaited_ || awaited_->id != id) return;
@@ -177,11 +172,7 @@ void EthernetSession::Send(std::vector<uint8_t> packet, std::chrono::millisecond
 }
 
 void EthernetSession::Await(std::chrono::milliseconds wait) {
-  awaited_->deadline = std::chrono::steady_clock::now() + wait;
-  if (driven_) return;
-  awaited_->timer.emplace(io_, wait).async_wait([this, id = awaited_->id](const asio::error_code& ec) {
-    if (!ec && awaited_ && awaited_->id == id) TimeOut();
-  });
+  awaited_->deadline = clock_.Now() + wait;
 }
 
 void EthernetSession::TimeOut() {
@@ -200,8 +191,29 @@ void EthernetSession::TimeOut() {
                                std::to_string(awaited_->timeout.count()) + " ms"}});
 }
 
+void EthernetSession::GiveUpConnecting() {
+  Broken(kCompletionConnectionLost,
+         ConnectionCause(asio::error::timed_out, "no session within the open timeout"));
+}
+
+void EthernetSession::HandleDeadlines() {
+  for (;;) {
+    const platform::Clock::TimePoint now = clock_.Now();
+    const bool connectDue = state_ == State::kConnecting && now >= connectDeadline_;
+    const bool awaitedDue = awaited_ && now >= awaited_->deadline;
+    if (awaitedDue && (!connectDue || awaited_->deadline <= connectDeadline_)) {
+      TimeOut();
+    } else if (connectDue) {
+      GiveUpConnecting();
+    } else {
+      return;
+    }
+  }
+}
+
 void EthernetSession::Write(std::vector<uint8_t> frame) {
   if (tap_) tap_(TraceDirection::kSent, frame);
+  clock_.WorkTaken(frame.size());
   if (driven_ && writes_.empty()) {
     WriteNow(std::move(frame));
     return;
@@ -242,7 +254,9 @@ void EthernetSession::Broken(int32_t status, platform::Status cause) {
   asio::error_code ignored;
   socket_.close(ignored);
   resolver_.cancel();
-  connectTimer_.cancel();
+  connecting_.Done();
+  // What was never written is owed by nobody.
+  for (const std::vector<uint8_t>& unsent : writes_) clock_.WorkDone(unsent.size());
   writes_.clear();
   readArmed_ = false;
   inbox_.Clear();
@@ -274,20 +288,39 @@ void EthernetSession::CatchUp() {
   } else if (state_ == State::kUp && clock_.Now() - lastRead_ >= kJustRead) {
     ReadNow();
   }
+  if (state_ == State::kConnecting && clock_.Now() >= connectDeadline_) GiveUpConnecting();
 }
 
-bool EthernetSession::RunOnce(enip_stream::TimePoint until) {
-  const enip_stream::TimePoint wake = awaited_ ? std::min(until, awaited_->deadline) : until;
-  if (NeedsEventLoop()) {
-    io_.run_one_until(wake);
-  } else if (state_ == State::kUp) {
-    if (enip_stream::WaitReadable(socket_.native_handle(), wake)) ReadNow();
+bool EthernetSession::RunOnce(std::optional<platform::Clock::TimePoint> until) {
+  std::optional<platform::Clock::TimePoint> wake = until;
+  const auto sooner = [&wake](platform::Clock::TimePoint deadline) {
+    if (!wake || deadline < *wake) wake = deadline;
+  };
+  if (awaited_) sooner(awaited_->deadline);
+  if (state_ == State::kConnecting) sooner(connectDeadline_);
+  if (wake) {
+    const platform::Clock::Duration left =
+        std::max(*wake - clock_.Now(), platform::Clock::Duration::zero());
+    clock_.WaitOutside(left, [this](platform::Clock::Duration real) { return WaitOnce(real); });
   } else {
-    std::this_thread::sleep_until(wake);
+    // Nothing on the clock can end this wait; only what comes through `io` can.
+    io_.run_one();
   }
-  const enip_stream::TimePoint now = std::chrono::steady_clock::now();
-  if (awaited_ && now >= awaited_->deadline) TimeOut();
-  return now < until;
+  HandleDeadlines();
+  return !until || clock_.Now() < *until;
+}
+
+bool EthernetSession::WaitOnce(platform::Clock::Duration real) {
+  if (!driven_ || NeedsEventLoop()) {
+    return (real > platform::Clock::Duration::zero() ? io_.run_one_for(real) : io_.poll_one()) > 0;
+  }
+  if (state_ == State::kUp) {
+    if (!enip_stream::WaitReadable(socket_.native_handle(), real)) return false;
+    ReadNow();
+    return true;
+  }
+  std::this_thread::sleep_for(real);
+  return false;
 }
 
 void EthernetSession::WriteNow(std::vector<uint8_t> frame) {
@@ -295,6 +328,7 @@ void EthernetSession::WriteNow(std::vector<uint8_t> frame) {
   const size_t sent = enip_stream::SendNow(socket_.native_handle(), frame, ec);
   if (ec) {
     Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
+    clock_.WorkDone(frame.size());
   } else if (sent < frame.size()) {
     // The socket's buffer is full: the event loop writes the rest as room comes.
     frame.erase(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(sent));
@@ -308,10 +342,16 @@ void EthernetSession::WriteNow(std::vector<uint8_t> frame) {
 void EthernetSession::ReadNow() {
   asio::error_code ec;
   lastRead_ = clock_.Now();
-  if (!inbox_.Receive(socket_.native_handle(), ec)) {
+  const size_t received = inbox_.Receive(socket_.native_handle(), ec);
+  if (received == 0) {
     if (ec) Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
     return;
   }
+  HandleReceived();
+  clock_.WorkDone(received);
+}
+
+void EthernetSession::HandleReceived() {
   const uint64_t generation = generation_;
   std::span<const uint8_t> frame;
   for (;;) {

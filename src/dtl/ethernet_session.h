@@ -20,21 +20,26 @@
 
 namespace vesmer::dtl {
 
-// One EtherNet/IP session with a processor, driven on the thread that runs `io`: every method
-// must be called there. Once callers drive it (DriveFromCallers), it reads and writes the socket
-// with plain calls from RunOnce and Send, and checks timeouts there; `io` then serves only to
-// connect. At most one PCCC message is awaited at a time; a reply carrying another
+// One EtherNet/IP session with a processor, run by one thread at a time: the thread that runs
+// `io`, or, once callers drive it (DriveFromCallers), the caller of the moment. Either way every
+// wait is RunOnce, and every deadline (the open timeout, the awaited message's) is on `clock`;
+// only the kernel's own wait is real time, as long as the clock leaves. While a thread runs it,
+// it reads and writes through `io`, where a message posted to it wakes it; driven, it reads and
+// writes the socket with plain calls from RunOnce and Send, and `io` serves only to connect.
+// At most one PCCC message is awaited at a time; a reply carrying another
 // transaction number is dropped and reading goes on until the awaited one or its timeout. A
 // reply that cannot be decoded fails the awaited message and closes the connection, since the
 // stream can no longer be trusted; so does a lost connection. The next message connects again.
+//
+// On a test clock the processor owes an answer, or its silence, to each byte it is sent, and the
+// kernel owes the outcome of each connection being made.
 class EthernetSession {
  public:
   using Done = std::function<void(bool ok)>;
 
-  // `tap`, when given, sees every encapsulation message written and read. `clock` tells
-  // whether the socket was read just now.
+  // `tap`, when given, sees every encapsulation message written and read.
   EthernetSession(asio::io_context& io, EthernetSettings settings, enip::RequestorId requestor,
-                  WireTap tap = {}, platform::Clock& clock = platform::SystemClock());
+                  platform::Clock& clock, WireTap tap = {});
   EthernetSession(const EthernetSession&) = delete;
   EthernetSession& operator=(const EthernetSession&) = delete;
 
@@ -49,15 +54,16 @@ class EthernetSession {
   // Gives up the awaited message, unregisters the session and closes; `done` follows once.
   void Shutdown(std::function<void()> done);
 
-  // From now on the calling thread runs the I/O: no thread runs `io` any more.
+  // From now on callers run the I/O with plain socket calls: no thread runs `io` any more.
   void DriveFromCallers();
   // Handles what came in since the socket was last read (a late reply, a lost connection)
   // without waiting, so that a message is sent on a connection known to be up; not when it was
   // read just now. Driven only.
   void CatchUp();
-  // Waits once for a reply, the awaited message's timeout or `until`, and handles what came.
-  // False once `until` has passed. Driven only.
-  bool RunOnce(enip_stream::TimePoint until);
+  // Waits once for what comes (a reply, a message posted to `io`), for the next deadline or
+  // until `until`, and handles what came and what is due. With no `until` and nothing due the
+  // wait lasts until something comes. False once `until` has passed.
+  bool RunOnce(std::optional<platform::Clock::TimePoint> until);
 
   bool connected() const { return state_ == State::kUp; }
 
@@ -70,9 +76,7 @@ class EthernetSession {
     std::vector<uint8_t> packet;
     DeliverReply deliver;
     std::chrono::milliseconds timeout;
-    enip_stream::TimePoint deadline;
-    // Only while a thread runs `io`; driven, the deadline is checked by RunOnce.
-    std::optional<asio::steady_timer> timer;
+    platform::Clock::TimePoint deadline;
   };
 
   void Register(uint64_t generation);
@@ -82,11 +86,18 @@ class EthernetSession {
   // The awaited message gives up `wait` from now.
   void Await(std::chrono::milliseconds wait);
   void TimeOut();
+  void GiveUpConnecting();
+  // What is due by now on the clock, the earlier deadline first.
+  void HandleDeadlines();
+  // RunOnce's one wait in the kernel, for at most `real`; true when something came.
+  bool WaitOnce(platform::Clock::Duration real);
   void Write(std::vector<uint8_t> frame);
   void WriteNext(uint64_t generation);
   // Driven: the socket's own calls in place of the event loop's.
   void WriteNow(std::vector<uint8_t> frame);
   void ReadNow();
+  // The whole messages the inbox holds, in order, until one ends the connection.
+  void HandleReceived();
   // Connecting, or what a thread started on the event loop is still under way.
   bool NeedsEventLoop() const;
   void Complete(TransportReply reply);
@@ -106,9 +117,11 @@ class EthernetSession {
   WireTap tap_;
   asio::ip::tcp::resolver resolver_;
   asio::ip::tcp::socket socket_;
-  asio::steady_timer connectTimer_;
 
   State state_ = State::kDown;
+  platform::Clock::TimePoint connectDeadline_;
+  // The kernel owes the outcome of the connection being made.
+  platform::OwedWork connecting_;
   // Bumped whenever the connection ends, so handlers of an older connection do nothing.
   uint64_t generation_ = 0;
   uint32_t session_ = 0;

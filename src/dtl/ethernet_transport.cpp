@@ -1,6 +1,6 @@
 #include "dtl/ethernet_transport.h"
 
-#include <future>
+#include <atomic>
 #include <random>
 #include <thread>
 
@@ -11,7 +11,7 @@
 namespace vesmer::dtl {
 namespace {
 
-// How long closing waits for the session to be unregistered before the thread is stopped.
+// How long closing waits for the session to be unregistered.
 constexpr std::chrono::seconds kCloseBound{1};
 constexpr size_t kShortestPacket = 5;  // CMD, STS, TNS, FNC
 
@@ -25,14 +25,17 @@ uint32_t RandomSerial() {
 struct EthernetTransport::Io {
   Io(const EthernetSettings& settings, const enip::RequestorId& requestor, const WireTap& tap,
      platform::Clock& clock)
-      : session(context, settings, requestor, tap, clock), thread([this] { context.run(); }) {}
+      : session(context, settings, requestor, clock, tap), thread([this] {
+          while (!handingOver.load()) session.RunOnce(std::nullopt);
+        }) {}
 
-  // Stops the I/O thread for good: callers run the context from now on.
+  // Stops the I/O thread for good once it is done with what it is handling: callers run the
+  // session from now on.
   void HandOverToCallers() {
     if (!thread.joinable()) return;
-    context.stop();
+    handingOver.store(true);
+    asio::post(context, [] {});  // wakes the thread's wait
     thread.join();
-    context.restart();
     session.DriveFromCallers();
     // What the thread left queued (a message posted to it, a reply it had not taken) is run
     // now: with the connection down the callers' loop does not turn the event loop.
@@ -42,6 +45,7 @@ struct EthernetTransport::Io {
   asio::io_context context;
   asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
   EthernetSession session;
+  std::atomic<bool> handingOver{false};
   std::thread thread;
 };
 
@@ -76,18 +80,12 @@ bool EthernetTransport::TapWire(WireTap tap) {
 void EthernetTransport::Close() {
   std::lock_guard guard(mutex_);
   if (!io_) return;
-  auto closed = std::make_shared<std::promise<void>>();
-  std::future<void> result = closed->get_future();
-  asio::post(io_->context, [session = &io_->session, closed] {
-    session->Shutdown([closed] { closed->set_value(); });
-  });
-  if (io_->thread.joinable()) {
-    result.wait_for(kCloseBound);
-  } else {
-    const auto until = std::chrono::steady_clock::now() + kCloseBound;
-    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
-           io_->context.run_one_until(until) > 0) {
-    }
+  // Messages posted to the thread go out, and are given up, before the session closes.
+  io_->HandOverToCallers();
+  bool closed = false;
+  io_->session.Shutdown([&closed] { closed = true; });
+  const platform::Clock::TimePoint until = clock_.Now() + kCloseBound;
+  while (!closed && io_->session.RunOnce(until)) {
   }
   StopIo();
 }
@@ -103,7 +101,7 @@ bool EthernetTransport::Drive(std::chrono::milliseconds slice, const std::functi
   std::lock_guard guard(mutex_);
   if (!io_) return false;
   io_->HandOverToCallers();
-  const auto until = std::chrono::steady_clock::now() + slice;
+  const platform::Clock::TimePoint until = clock_.Now() + slice;
   while (!done() && io_->session.RunOnce(until)) {
   }
   return true;
@@ -122,10 +120,13 @@ int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, 
     io_->session.Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
     return kDtlOk;
   }
-  asio::post(io_->context, [session = &io_->session, packet = std::move(packet), timeoutMs,
-                            deliver = std::move(deliver)]() mutable {
-    session->Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
-  });
+  // The message is owed until the thread has sent it, or put it on its way.
+  asio::post(
+      io_->context, [session = &io_->session, packet = std::move(packet), timeoutMs,
+                     deliver = std::move(deliver), owed = platform::OwedWork(clock_, 1)]() mutable {
+        session->Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
+        owed.Done();
+      });
   return kDtlOk;
 }
 

@@ -14,7 +14,8 @@ namespace vesmer::dtl {
 // The ethernet driver: PCCC over EtherNet/IP (SendRRData, Execute PCCC) to one processor, with
 // its own I/O thread from Open until a caller first drives the I/O itself (Drive); from then on
 // the I/O runs only on the callers' threads, so a frame costs no hand-off between threads, and
-// once connected no event-loop turn either: its write, one wait and its read.
+// once connected no event-loop turn either: its write, one wait and its read. Every timeout is
+// on the driver's clock.
 // Opening takes only the settings: the connection and its session are made by the first
 // message, and made again by the next one after they were lost or could not be made, so a
 // processor switched on later is reached by the next message; closing unregisters and closes.
@@ -27,9 +28,7 @@ class EthernetTransport final : public Transport {
   // Vendor number of our requestor ID; the processor only echoes it.
   static constexpr uint16_t kRequestorVendor = 0x5645;
 
-  // `clock` only tells whether the socket was read just now; waits for the network are real.
-  explicit EthernetTransport(EthernetSettings settings,
-                             platform::Clock& clock = platform::SystemClock());
+  EthernetTransport(EthernetSettings settings, platform::Clock& clock);
   ~EthernetTransport() override;
 
   std::string Name() const override { return settings_.name; }

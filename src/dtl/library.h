@@ -29,8 +29,7 @@ struct DriverFailure {
 // buffer. Every frame it sends or receives goes into its trace, timed on `clock`.
 class Library final : public DtlApi {
  public:
-  explicit Library(std::vector<std::unique_ptr<Transport>> transports,
-                   platform::Clock& clock = platform::SystemClock());
+  Library(std::vector<std::unique_ptr<Transport>> transports, platform::Clock& clock);
   ~Library() override;
 
   int Start() override;

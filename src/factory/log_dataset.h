@@ -78,7 +78,6 @@ class LogDataset {
 // unreadable, not the log, or kept locked by another program. The program never creates it
 // here. Locks are waited for on `clock`, and `notice` hears of the waits of the opening.
 std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error,
-                                    platform::Clock& clock = platform::SystemClock(),
-                                    LockNotice notice = {});
+                                    platform::Clock& clock, LockNotice notice = {});
 
 }  // namespace vesmer::factory

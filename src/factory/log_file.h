@@ -50,12 +50,10 @@ class LogFile {
   // Opens an existing log for the life of the object; the program never creates it here.
   // Writes stamp the header with the local date on `clock`, and locks are waited for on it.
   static std::unique_ptr<LogFile> Open(const std::string& path, std::string& error,
-                                       platform::Clock& clock = platform::SystemClock(),
-                                       LockNotice notice = {});
+                                       platform::Clock& clock, LockNotice notice = {});
   // Creates an empty log with the log's fields; refuses to touch an existing file, and says
   // too why that file cannot serve as the log when it cannot.
-  static std::string Create(const std::string& path,
-                            platform::Clock& clock = platform::SystemClock(),
+  static std::string Create(const std::string& path, platform::Clock& clock,
                             const LockNotice& notice = {});
 
   ~LogFile();

@@ -3,8 +3,19 @@
 #include <algorithm>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 namespace vesmer::platform {
+namespace {
+
+// Only reached when a thread took work on and never finished it.
+constexpr auto kStuckWork = std::chrono::seconds(30);
+// WorkDone wakes a wait without the caller's lock, so its wake-up can fall just before the
+// wait begins, and a wait in the kernel hears nothing of it: such a wait looks again after
+// this long.
+constexpr auto kLookAgain = std::chrono::milliseconds(2);
+
+}  // namespace
 
 Clock::TimePoint SteadyClock::Now() const {
   return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
@@ -20,6 +31,30 @@ bool SteadyClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mut
 }
 
 void SteadyClock::SleepFor(Duration d) { std::this_thread::sleep_for(d); }
+
+bool SteadyClock::WaitOutside(Duration timeout, const std::function<bool(Duration real)>& wait) {
+  return wait(timeout);
+}
+
+OwedWork::OwedWork(Clock& clock, size_t units) : clock_(&clock), units_(units) {
+  clock_->WorkTaken(units_);
+}
+
+OwedWork::OwedWork(OwedWork&& other) noexcept
+    : clock_(std::exchange(other.clock_, nullptr)), units_(std::exchange(other.units_, 0)) {}
+
+OwedWork& OwedWork::operator=(OwedWork&& other) noexcept {
+  if (this != &other) {
+    Done();
+    clock_ = std::exchange(other.clock_, nullptr);
+    units_ = std::exchange(other.units_, 0);
+  }
+  return *this;
+}
+
+void OwedWork::Done() {
+  if (clock_) std::exchange(clock_, nullptr)->WorkDone(std::exchange(units_, 0));
+}
 
 Clock& SystemClock() {
   static SteadyClock clock;
@@ -45,11 +80,6 @@ void ManualClock::SetWallTime(WallTime now) {
 
 bool ManualClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
                           Duration timeout, const std::function<bool()>& ready) {
-  // Only reached when a thread took work on and never finished it.
-  constexpr auto kStuckWork = std::chrono::seconds(30);
-  // WorkDone wakes the wait without the caller's lock, so its wake-up can fall just before
-  // the wait begins; the wait looks again after this long.
-  constexpr auto kLookAgain = std::chrono::milliseconds(2);
   {
     std::lock_guard guard(mutex_);
     waiting_.push_back(&cv);
@@ -63,14 +93,29 @@ bool ManualClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mut
     if (done || quiet || std::chrono::steady_clock::now() >= giveUp) break;
     cv.wait_for(lock, kLookAgain);
   }
-  Duration cost;
   {
     std::lock_guard guard(mutex_);
     waiting_.erase(std::find(waiting_.begin(), waiting_.end(), &cv));
-    cost = satisfiedWaitCost_;
   }
-  Advance(done ? std::min(cost, timeout) : timeout);
+  Waited(timeout, done);
   return done;
+}
+
+bool ManualClock::WaitOutside(Duration timeout, const std::function<bool(Duration real)>& wait) {
+  const auto giveUp = std::chrono::steady_clock::now() + kStuckWork;
+  bool done = false;
+  while (true) {
+    const bool quiet = !Owed();
+    done = wait(quiet ? Duration::zero() : Duration(kLookAgain));
+    if (done || quiet || std::chrono::steady_clock::now() >= giveUp) break;
+  }
+  Waited(timeout, done);
+  return done;
+}
+
+void ManualClock::Waited(Duration timeout, bool done) {
+  std::lock_guard guard(mutex_);
+  now_ += done ? std::min(satisfiedWaitCost_, timeout) : timeout;
 }
 
 void ManualClock::WorkTaken(size_t units) {

@@ -39,6 +39,28 @@ class Clock {
   // nothing is owed any more.
   virtual void WorkTaken(size_t units = 1) { (void)units; }
   virtual void WorkDone(size_t units = 1) { (void)units; }
+
+  // Waits in the kernel (poll, an event loop) for what only the kernel can tell, for `timeout`
+  // on this clock: `wait(real)` waits at most `real` of real time and says whether what it
+  // waits for came. Returns what the last `wait` said.
+  virtual bool WaitOutside(Duration timeout, const std::function<bool(Duration real)>& wait) = 0;
+};
+
+// Work taken on on `clock` for as long as it lives: a message from its acceptance until it is
+// handed on.
+class OwedWork {
+ public:
+  OwedWork() = default;
+  OwedWork(Clock& clock, size_t units);
+  OwedWork(OwedWork&& other) noexcept;
+  OwedWork& operator=(OwedWork&& other) noexcept;
+  ~OwedWork() { Done(); }
+
+  void Done();
+
+ private:
+  Clock* clock_ = nullptr;
+  size_t units_ = 0;
 };
 
 class SteadyClock final : public Clock {
@@ -48,6 +70,7 @@ class SteadyClock final : public Clock {
   bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
                Duration timeout, const std::function<bool()>& ready) override;
   void SleepFor(Duration d) override;
+  bool WaitOutside(Duration timeout, const std::function<bool(Duration real)>& wait) override;
 };
 
 // The process-wide real clock.
@@ -57,7 +80,8 @@ Clock& SystemClock();
 // ends costs `SatisfiedWaitCost()` of simulated time (a message's round trip). A wait that
 // nothing has ended yet lasts, in real time, as long as other threads owe work (WorkTaken):
 // if that work ends it, it costs the round trip; once nothing is owed, nothing can end it,
-// and its whole timeout passes at once. Its wall clock stands where SetWallTime put it (the
+// and its whole timeout passes at once. A wait in the kernel goes the same way, looking again
+// now and then while work is owed. Its wall clock stands where SetWallTime put it (the
 // epoch until then) and moves on with the simulated time.
 class ManualClock final : public Clock {
  public:
@@ -70,6 +94,7 @@ class ManualClock final : public Clock {
                Duration timeout, const std::function<bool()>& ready) override;
   // Sleeping moves simulated time on at once.
   void SleepFor(Duration d) override { Advance(d); }
+  bool WaitOutside(Duration timeout, const std::function<bool(Duration real)>& wait) override;
   void WorkTaken(size_t units = 1) override;
   void WorkDone(size_t units = 1) override;
 
@@ -78,6 +103,8 @@ class ManualClock final : public Clock {
 
  private:
   bool Owed() const;
+  // Moves the time on by what a wait that ended (`done`) or ran out cost.
+  void Waited(Duration timeout, bool done);
 
   mutable std::mutex mutex_;
   Duration now_{std::chrono::hours(1)};

@@ -46,8 +46,7 @@ struct Df1RackPortOptions {
 // a processor scan after it, and answered with its reply frame.
 class Df1RackPort {
  public:
-  Df1RackPort(std::shared_ptr<sim::Rack> rack, Df1RackPortOptions options,
-              platform::Clock& clock = platform::SystemClock());
+  Df1RackPort(std::shared_ptr<sim::Rack> rack, Df1RackPortOptions options, platform::Clock& clock);
   ~Df1RackPort();
   Df1RackPort(const Df1RackPort&) = delete;
   Df1RackPort& operator=(const Df1RackPort&) = delete;

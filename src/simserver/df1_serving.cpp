@@ -58,9 +58,10 @@ std::string Df1Usage() {
          "                       its time both ways (default: as fast as the terminal goes)\n";
 }
 
-StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack) {
+StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack,
+                    platform::Clock& clock) {
   StartedDf1 started;
-  started.port = std::make_unique<Df1RackPort>(std::move(rack), df1.port);
+  started.port = std::make_unique<Df1RackPort>(std::move(rack), df1.port, clock);
   if (std::optional<std::string> path = started.port->StartOnPseudoTerminal()) {
     started.path = std::move(*path);
   } else {

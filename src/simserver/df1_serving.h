@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "platform/clock.h"
 #include "sim/rack.h"
 #include "simserver/df1_rack_port.h"
 
@@ -29,6 +30,7 @@ struct StartedDf1 {
   std::string error;
 };
 
-StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack);
+// The line's port runs on `clock`, which must outlive it.
+StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack, platform::Clock& clock);
 
 }  // namespace vesmer::simserver

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   }
   simserver::StartedDf1 df1;
   if (line.df1.on) {
-    df1 = simserver::StartDf1(line.df1, rack);
+    df1 = simserver::StartDf1(line.df1, rack, server->clock());
     if (!df1.port) return Fail(kCannotListen, df1.error, false);
     server->AttachDf1Port(df1.port.get());
     std::cout << df1.path << std::endl;

@@ -53,7 +53,7 @@ class DriversApplyTest : public QObject {
 
     const auto read = [path = drivers.toStdString()] { return drivers::ReadDriversConfig(path); };
     auto rack = std::make_shared<sim::Rack>();
-    app::MainWindowServices services;
+    app::MainWindowServices services(platform::SystemClock());
     services.setUpDrivers = [rack, read](platform::Clock& clock) {
       return simdriver::SetUpDrivers(read().sections, clock,
                                      {rack, simdriver::SimulatorTransport::Delivery::kInline});

@@ -188,7 +188,8 @@ class FieldHelpTest : public QObject {
   void everyFactoryDialogFieldHasHelp() {
     QTemporaryDir logDir;
     qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
-    const std::string error = factory::LogFile::Create(factory::LogTablePath());
+    const std::string error =
+        factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock());
     QVERIFY2(error.empty(), error.c_str());
     ui::testing::UiFixture fixture;
     factory::SysCalValues values;

@@ -102,11 +102,12 @@ class Services : public testing::RackWindowServices {
   // Drivers of which only one counting driver exists.
   MainWindowServices WithCountingDriver(int openResult) {
     MainWindowServices services = Make();
-    services.setUpDrivers = [this, openResult](platform::Clock&) {
+    services.setUpDrivers = [this, openResult](platform::Clock& clock) {
       std::vector<std::unique_ptr<dtl::Transport>> transports;
       transports.push_back(std::make_unique<CountingTransport>(openResult, opens, closes));
       drivers::DriverSetup setup;
-      setup.library = std::make_unique<dtl::Library>(std::move(transports));
+      setup.library = std::make_unique<dtl::Library>(std::move(transports), clock);
+      setup.clock = &clock;
       return setup;
     };
     return services;
@@ -116,12 +117,13 @@ class Services : public testing::RackWindowServices {
   MainWindowServices WithSlowOpeningDriver(int openResult) {
     MainWindowServices services = Make();
     std::shared_future<void> pagesMade = pagesMade_.get_future().share();
-    services.setUpDrivers = [this, openResult, pagesMade](platform::Clock&) {
+    services.setUpDrivers = [this, openResult, pagesMade](platform::Clock& clock) {
       std::vector<std::unique_ptr<dtl::Transport>> transports;
       transports.push_back(
           std::make_unique<SlowOpeningTransport>(openResult, pagesMade, openedOn));
       drivers::DriverSetup setup;
-      setup.library = std::make_unique<dtl::Library>(std::move(transports));
+      setup.library = std::make_unique<dtl::Library>(std::move(transports), clock);
+      setup.clock = &clock;
       return setup;
     };
     services.createPages = [this](ui::PageContext& context, QWidget* parent) {

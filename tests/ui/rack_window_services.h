@@ -15,8 +15,7 @@ namespace vesmer::testing {
 class RackWindowServices {
  public:
   app::MainWindowServices Make() {
-    app::MainWindowServices services;
-    services.clock = &clock;
+    app::MainWindowServices services(clock);
     services.setUpDrivers = [this](platform::Clock& c) {
       simdriver::SimulatedDrivers setup =
           simdriver::SetUpDrivers({}, c, {rack, simdriver::SimulatorTransport::Delivery::kInline});

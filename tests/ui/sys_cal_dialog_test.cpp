@@ -117,7 +117,8 @@ class Bench {
  public:
   Bench() {
     qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
-    const std::string error = factory::LogFile::Create(factory::LogTablePath());
+    const std::string error =
+        factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock());
     if (!error.empty()) qFatal("%s", error.c_str());
     SetY4Sensors(1);
     fixture.clock.SetWallTime(LocalNoon(2025, 6, 14));
@@ -163,7 +164,8 @@ class Bench {
   // Every record in the file, deleted ones included.
   std::vector<StoredRecord> Records() const {
     std::string error;
-    const auto file = factory::LogFile::Open(factory::LogTablePath(), error);
+    const auto file =
+        factory::LogFile::Open(factory::LogTablePath(), error, platform::SystemClock());
     std::vector<StoredRecord> records;
     if (!file || !file->ReadAll(records).empty()) qFatal("log unreadable: %s", error.c_str());
     return records;
@@ -680,7 +682,7 @@ class SysCalDialogTest : public QObject {
     Bench bench;
     {
       std::string error;
-      auto log = factory::OpenLog(factory::LogTablePath(), error);
+      auto log = factory::OpenLog(factory::LogTablePath(), error, platform::SystemClock());
       QCOMPARE(factory::AppendLogRecord(*log, factory::CalibrationEntry{}), std::string());
     }
     QFile file(QString::fromStdString(factory::LogTablePath()));
@@ -809,7 +811,7 @@ class SysCalDialogTest : public QObject {
 
     // Another program appends; Refresh shows it.
     std::string error;
-    auto other = factory::OpenLog(factory::LogTablePath(), error);
+    auto other = factory::OpenLog(factory::LogTablePath(), error, platform::SystemClock());
     factory::CalibrationEntry entry;
     entry.serialNumber = "777";
     QCOMPARE(factory::AppendLogRecord(*other, entry), std::string());

@@ -31,7 +31,7 @@ void Df1LineTest::OpenDriver(const std::string& device, Df1Checksum checksum, ui
   driver = transport.get();
   std::vector<std::unique_ptr<Transport>> transports;
   transports.push_back(std::move(transport));
-  library = std::make_unique<Library>(std::move(transports));
+  library = std::make_unique<Library>(std::move(transports), clock);
   library->Start();
   ASSERT_EQ(library->OpenDriver(0, "serial line", 5000), kDtlOk);
 }

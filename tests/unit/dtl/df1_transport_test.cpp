@@ -197,7 +197,9 @@ TEST_F(Df1LineTest, LineThatGoesAwayFailsItsMessagesUntilTheDeviceIsBack) {
   char folder[] = "/tmp/df1-line-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   const std::string device = std::string(folder) + "/adapter";
-  port = std::make_unique<Df1RackPort>(rack, Df1RackPortOptions{});
+  // The port off the test clock: what the driver sends it stays owed, so the driver's time
+  // stands still until the line goes.
+  port = std::make_unique<Df1RackPort>(rack, Df1RackPortOptions{}, platform::SystemClock());
   std::optional<std::string> path = port->StartOnPseudoTerminal();
   ASSERT_TRUE(path.has_value());
   ASSERT_EQ(symlink(path->c_str(), device.c_str()), 0);
@@ -220,7 +222,7 @@ TEST_F(Df1LineTest, LineThatGoesAwayFailsItsMessagesUntilTheDeviceIsBack) {
   EXPECT_EQ(library->FailureCause(&absent).Text(),
             "df1: cannot open " + device + ": No such file or directory");
 
-  port = std::make_unique<Df1RackPort>(rack, Df1RackPortOptions{});
+  port = std::make_unique<Df1RackPort>(rack, Df1RackPortOptions{}, platform::SystemClock());
   path = port->StartOnPseudoTerminal();
   ASSERT_TRUE(path.has_value());
   ASSERT_EQ(symlink(path->c_str(), device.c_str()), 0);

@@ -71,7 +71,7 @@ TEST_F(InboxTest, NothingToReadIsNoFailure) {
   std::error_code error;
   EXPECT_FALSE(inbox_.Receive(ours_, error));
   EXPECT_FALSE(error);
-  EXPECT_FALSE(WaitReadable(ours_, std::chrono::steady_clock::now()));
+  EXPECT_FALSE(WaitReadable(ours_, std::chrono::nanoseconds::zero()));
 }
 
 TEST_F(InboxTest, AHeaderAnnouncingMoreThanAnyMessageIsRefusedAtOnce) {
@@ -88,7 +88,7 @@ TEST_F(InboxTest, AHeaderAnnouncingMoreThanAnyMessageIsRefusedAtOnce) {
 TEST_F(InboxTest, TheEndOfTheStreamIsAnEndOfFile) {
   ::close(theirs_);
   theirs_ = -1;
-  EXPECT_TRUE(WaitReadable(ours_, std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+  EXPECT_TRUE(WaitReadable(ours_, std::chrono::seconds(10)));
   std::error_code error;
   EXPECT_FALSE(inbox_.Receive(ours_, error));
   EXPECT_EQ(error, asio::error::eof);

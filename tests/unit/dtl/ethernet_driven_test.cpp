@@ -222,7 +222,8 @@ TEST_F(EthernetDrivenTest, AMessageTheDriversThreadLeftQueuedGoesOutOnceTheCalle
     return std::vector<Bytes>{ReplyTo(request, {0x01, 0x00})};
   });
   EthernetTransport driver(
-      EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()});
+      EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()},
+      platform::SystemClock());
   ASSERT_TRUE(driver.Open().ok());
 
   std::mutex mutex;

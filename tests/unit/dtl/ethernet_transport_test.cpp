@@ -29,7 +29,8 @@ class EthernetTransportTest : public ::testing::Test {
  protected:
   std::unique_ptr<EthernetTransport> DriverFor(const FakeEnipProcessor& processor) {
     return std::make_unique<EthernetTransport>(
-        EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()});
+        EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()},
+        platform::SystemClock());
   }
 
   // Submits one packet and returns the future of its delivery.
@@ -97,7 +98,8 @@ TEST_F(EthernetTransportTest, SessionRefusedOrNobodyListeningFailsEachMessageNot
     FakeEnipProcessor gone([](const Bytes&, uint32_t) { return std::vector<Bytes>{}; });
     closedPort = gone.port();
   }
-  EthernetTransport nobody({.name = "plc", .host = "127.0.0.1", .port = closedPort});
+  EthernetTransport nobody({.name = "plc", .host = "127.0.0.1", .port = closedPort},
+                           platform::SystemClock());
   EXPECT_TRUE(nobody.Open().ok());
   auto delivered = Send(nobody, Packet(1));
   const TransportReply reply = Await(delivered);
@@ -122,7 +124,8 @@ TEST_F(EthernetTransportTest, MessageWaitingForTheSessionGivesUpSoonAndNamesTheP
   ASSERT_EQ(::listen(listener, 4), 0);  // the kernel takes the connection; nobody answers
   ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
   const std::string where = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-  EthernetTransport driver({.name = "plc", .host = "127.0.0.1", .port = ntohs(address.sin_port)});
+  EthernetTransport driver({.name = "plc", .host = "127.0.0.1", .port = ntohs(address.sin_port)},
+                           platform::SystemClock());
   ASSERT_TRUE(driver.Open().ok());
   for (const uint16_t tns : {1, 2}) {
     auto delivered = Send(driver, Packet(tns));

@@ -83,7 +83,7 @@ class LibraryTest : public ::testing::Test {
     std::vector<std::unique_ptr<Transport>> list;
     list.push_back(std::move(a));
     list.push_back(std::move(b));
-    library = std::make_unique<Library>(std::move(list));
+    library = std::make_unique<Library>(std::move(list), clock);
     ASSERT_EQ(library->Start(), kDtlOk);
     destination[0] = 100;
     destination[4] = 1;  // driver 1
@@ -99,6 +99,7 @@ class LibraryTest : public ::testing::Test {
 
   HeldTransport* alpha = nullptr;
   HeldTransport* beta = nullptr;
+  platform::ManualClock clock;
   std::unique_ptr<Library> library;
   uint8_t destination[64] = {};
   uint32_t replyLength = 0;

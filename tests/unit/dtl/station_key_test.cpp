@@ -39,15 +39,17 @@ TEST(StationKey, SameForEveryWayToOneStationOtherForAnother) {
     settings.device = device.string();
     return settings;
   };
+  platform::ManualClock clock;
   std::vector<std::unique_ptr<Transport>> drivers;
   drivers.push_back(std::make_unique<EthernetTransport>(
-      EthernetSettings{.name = "plc", .host = "10.0.0.5", .port = 44818, .openTimeout = {}}));
+      EthernetSettings{.name = "plc", .host = "10.0.0.5", .port = 44818, .openTimeout = {}},
+      clock));
   drivers.push_back(std::make_unique<EthernetTransport>(
-      EthernetSettings{
-          .name = "other plc", .host = "10.0.0.6", .port = 44818, .openTimeout = {}}));
-  drivers.push_back(std::make_unique<Df1Transport>(line("line", folder / "ttyUSB0")));
-  drivers.push_back(std::make_unique<Df1Transport>(line("same line", folder / "by-id")));
-  Library library(std::move(drivers));
+      EthernetSettings{.name = "other plc", .host = "10.0.0.6", .port = 44818, .openTimeout = {}},
+      clock));
+  drivers.push_back(std::make_unique<Df1Transport>(line("line", folder / "ttyUSB0"), clock));
+  drivers.push_back(std::make_unique<Df1Transport>(line("same line", folder / "by-id"), clock));
+  Library library(std::move(drivers), clock);
   const auto key = [&](int32_t driver, uint8_t station, int32_t type = 100) {
     return library.StationKey(Destination(driver, station, type).data());
   };

@@ -64,7 +64,7 @@ TEST(DbfreadFactoryTable, AnotherReaderSeesWhatWasLoggedInAFactorysTable) {
   const std::string path = dir.File("4410.dbf");
   testing::CreateFactoryTable(path);
   std::string error;
-  std::unique_ptr<LogDataset> log = OpenLog(path, error);
+  std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
   ASSERT_EQ(error, "");
   ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
   EXPECT_EQ(DbfreadListing(path),

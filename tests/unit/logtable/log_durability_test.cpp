@@ -29,7 +29,7 @@ class LogDurabilityTest : public ::testing::Test, protected testing::LogTableTes
 TEST_F(LogDurabilityTest, RecordSurvivesAProcessKilledRightAfterItsPost) {
   const int status = InChild([this] {
     std::string error;
-    std::unique_ptr<LogDataset> log = OpenLog(path, error);
+    std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
     if (!log || !AppendLogRecord(*log, testing::SampleEntry()).empty()) ::_exit(1);
     ::raise(SIGKILL);
   });
@@ -52,7 +52,7 @@ TEST_F(LogDurabilityTest, TwoProgramsAppendingAtOnceBothKeepTheirRecords) {
       char go = 0;
       if (::read(start[0], &go, 1) != 0) ::_exit(2);  // both start when the pipe closes
       std::string error;
-      std::unique_ptr<LogDataset> log = OpenLog(path, error);
+      std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
       if (!log) ::_exit(1);
       for (int i = 0; i < kEach; ++i) {
         CalibrationEntry entry = testing::SampleEntry();

@@ -41,7 +41,7 @@ std::string RecordBytes(const std::vector<unsigned char>& bytes, size_t index) {
 TEST(LogFileCreate, MakesAnEmptyTableWithTheLogsFields) {
   TempDir dir;
   const std::string path = dir.File("4410.dbf");
-  ASSERT_EQ(LogFile::Create(path), "");
+  ASSERT_EQ(LogFile::Create(path, platform::SystemClock()), "");
   DBFHandle handle = DBFOpen(path.c_str(), "rb");
   ASSERT_NE(handle, nullptr);
   EXPECT_EQ(DBFGetRecordCount(handle), 0);
@@ -64,16 +64,19 @@ TEST(LogFileCreate, RefusesToOverwriteAnExistingFile) {
   LogTableTest table;
   std::string error;
   int index = -1;
-  ASSERT_EQ(LogFile::Open(table.path, error)->Append(SampleValues(), index), "");
+  ASSERT_EQ(
+      LogFile::Open(table.path, error, platform::SystemClock())->Append(SampleValues(), index), "");
   const auto before = table.Bytes();
-  EXPECT_EQ(LogFile::Create(table.path), table.path + " already exists; it was left as it is");
+  EXPECT_EQ(LogFile::Create(table.path, platform::SystemClock()),
+            table.path + " already exists; it was left as it is");
   EXPECT_EQ(table.Bytes(), before);
 }
 
 TEST(LogFileCreate, ReportsAFolderThatIsMissing) {
   TempDir dir;
   const std::string path = dir.File("missing/4410.dbf");
-  EXPECT_EQ(LogFile::Create(path), "Cannot create " + path + ": No such file or directory");
+  EXPECT_EQ(LogFile::Create(path, platform::SystemClock()),
+            "Cannot create " + path + ": No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -81,7 +84,7 @@ class LogFileWrite : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    file = LogFile::Open(table.path, error);
+    file = LogFile::Open(table.path, error, platform::SystemClock());
     ASSERT_EQ(error, "");
   }
 
@@ -279,13 +282,15 @@ TEST_P(DamagedTable, IsRefusedWithTheReason) {
   {
     std::string error;
     int index = -1;
-    ASSERT_EQ(LogFile::Open(table.path, error)->Append(SampleValues(), index), "");
+    ASSERT_EQ(
+        LogFile::Open(table.path, error, platform::SystemClock())->Append(SampleValues(), index),
+        "");
   }
   std::vector<unsigned char> bytes = table.Bytes();
   GetParam().apply(bytes);
   table.WriteBytes(bytes);
   std::string error;
-  EXPECT_EQ(OpenLog(table.path, error), nullptr);
+  EXPECT_EQ(OpenLog(table.path, error, platform::SystemClock()), nullptr);
   EXPECT_EQ(error, table.path + std::string(GetParam().reason));
 }
 
@@ -296,7 +301,7 @@ TEST(LogFileOpen, MissingTableIsReported) {
   TempDir dir;
   const std::string path = dir.File("4410.dbf");
   std::string error;
-  EXPECT_EQ(OpenLog(path, error), nullptr);
+  EXPECT_EQ(OpenLog(path, error, platform::SystemClock()), nullptr);
   EXPECT_EQ(error, "Cannot open the calibration log " + path + ": No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -306,7 +311,7 @@ TEST(LogFileOpen, UnreadableTableIsReported) {
   const std::string path = dir.File("4410.dbf");
   std::filesystem::create_directory(path);
   std::string error;
-  EXPECT_EQ(OpenLog(path, error), nullptr);
+  EXPECT_EQ(OpenLog(path, error, platform::SystemClock()), nullptr);
   EXPECT_EQ(error, path + ": read: Is a directory");
 }
 

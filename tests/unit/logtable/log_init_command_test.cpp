@@ -58,7 +58,7 @@ TEST_F(LogInitCommand, CreatesAnEmptyLogTheDialogCanOpen) {
   EXPECT_EQ(Run({"log-init"}), 0);
   EXPECT_EQ(out.str(), "created " + path + "\n");
   std::string error;
-  const std::unique_ptr<LogDataset> log = OpenLog(path, error);
+  const std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
   ASSERT_NE(log, nullptr) << error;
   EXPECT_EQ(log->RowCount(), 0);
 }
@@ -66,7 +66,8 @@ TEST_F(LogInitCommand, CreatesAnEmptyLogTheDialogCanOpen) {
 TEST_F(LogInitCommand, LeavesAnExistingTableAlone) {
   ASSERT_EQ(Run({"log-init"}), 0);
   std::string error;
-  ASSERT_EQ(AppendLogRecord(*OpenLog(path, error), testing::SampleEntry()), "");
+  ASSERT_EQ(AppendLogRecord(*OpenLog(path, error, platform::SystemClock()), testing::SampleEntry()),
+            "");
   const auto size = std::filesystem::file_size(path);
   EXPECT_EQ(Run({"log-init", "--json"}), 2);
   EXPECT_EQ(out.str(),
@@ -79,7 +80,8 @@ TEST_F(LogInitCommand, LeavesAnExistingTableAlone) {
 TEST_F(LogInitCommand, SaysWhyAnExistingTableCannotServe) {
   ASSERT_EQ(Run({"log-init"}), 0);
   std::string error;
-  ASSERT_EQ(AppendLogRecord(*OpenLog(path, error), testing::SampleEntry()), "");
+  ASSERT_EQ(AppendLogRecord(*OpenLog(path, error, platform::SystemClock()), testing::SampleEntry()),
+            "");
   std::vector<unsigned char> bytes = ReadBytes();
   testing::AppendUncounted(bytes, 2, ' ');
   WriteBytes(bytes);

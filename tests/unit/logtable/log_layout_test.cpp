@@ -18,7 +18,7 @@ class FactoryTable : public ::testing::Test {
   void SetUp() override {
     testing::CreateFactoryTable(path);
     std::string error;
-    log = OpenLog(path, error);
+    log = OpenLog(path, error, platform::SystemClock());
     ASSERT_EQ(error, "");
   }
 

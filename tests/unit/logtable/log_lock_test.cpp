@@ -28,6 +28,9 @@ class SleepHookClock final : public platform::Clock {
                const std::function<bool()>& ready) override {
     return clock_.WaitFor(cv, lock, timeout, ready);
   }
+  bool WaitOutside(Duration timeout, const std::function<bool(Duration real)>& wait) override {
+    return clock_.WaitOutside(timeout, wait);
+  }
   void SleepFor(Duration d) override {
     clock_.SleepFor(d);
     if (onSleep) onSleep();

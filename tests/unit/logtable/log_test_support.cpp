@@ -27,13 +27,13 @@ TempDir::~TempDir() {
 }
 
 LogTableTest::LogTableTest() {
-  const std::string error = LogFile::Create(path);
+  const std::string error = LogFile::Create(path, platform::SystemClock());
   if (!error.empty()) throw std::runtime_error(error);
 }
 
 std::unique_ptr<LogDataset> LogTableTest::Open() const {
   std::string error;
-  std::unique_ptr<LogDataset> log = OpenLog(path, error);
+  std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
   EXPECT_EQ(error, "");
   return log;
 }
@@ -55,7 +55,7 @@ void AppendUncounted(std::vector<unsigned char>& bytes, int copies, unsigned cha
 
 std::vector<StoredRecord> ReadRecords(const std::string& path) {
   std::string error;
-  const std::unique_ptr<LogFile> file = LogFile::Open(path, error);
+  const std::unique_ptr<LogFile> file = LogFile::Open(path, error, platform::SystemClock());
   EXPECT_EQ(error, "");
   std::vector<StoredRecord> records;
   if (file) {

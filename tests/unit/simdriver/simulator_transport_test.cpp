@@ -48,7 +48,7 @@ class SimulatorTransportTest : public ::testing::TestWithParam<SimulatorTranspor
     simulator = transport.get();
     std::vector<std::unique_ptr<Transport>> list;
     list.push_back(std::move(transport));
-    library = std::make_unique<Library>(std::move(list));
+    library = std::make_unique<Library>(std::move(list), clock);
     library->Start();
     ASSERT_EQ(library->OpenDriver(0, "simulator", 5000), kDtlOk);
     destination[0] = 100;
