@@ -328,8 +328,7 @@ std::vector<Figure> Df1LineFigures(const LinkRuns& runs) {
                          "its " + std::to_string(block.bytes) + " bytes on the line", block.ratio,
                          "<= 1.2", block.ratio <= kLineGoal, ""});
     }
-    figures.push_back({"weight polls per second" + at +
-                           " allows",
+    figures.push_back({"weight polls per second a " + std::to_string(baud) + " baud line allows",
                        1000 / weight.ms, "/s", "", {}, "", {},
                        "back to back; the Live Weight page asks for 5 and takes what comes"});
   }

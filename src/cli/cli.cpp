@@ -25,7 +25,7 @@ struct CommandEntry {
   bool needsCard = true;  // drivers only lists what the library offers
 };
 
-constexpr std::array<CommandEntry, 20> kCommands{{
+constexpr std::array<CommandEntry, 21> kCommands{{
     {"drivers", RunDrivers, false, false},
     {"version", RunVersion},
     {"weight", RunWeight},
@@ -46,6 +46,7 @@ constexpr std::array<CommandEntry, 20> kCommands{{
     {"rack", RunRack, false, false},
     {"watch", RunWatch, true},
     {"test-weights", RunTestWeights},
+    {"settle", RunSettle, true},
     // Run apart: it reads the troubleshooting table only.
     {"explain", nullptr, true, false},
 }};
@@ -65,6 +66,10 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   const size_t arguments = options.words.size() - 1;
   if (entry->name == "watch" && arguments != 1) return "watch needs one DIR";
   if (entry->name == "explain" && arguments != 1) return "explain needs one CAUSE";
+  if (entry->name == "settle" &&
+      (arguments != 1 || (options.words[1] != "save" && options.words[1] != "roll-back"))) {
+    return "settle needs save or roll-back";
+  }
   // Two files are compared with each other, without a card.
   if (entry->name == "compare" && (arguments < 1 || arguments > 2)) {
     return "compare needs one FILE, or two to compare them with each other";
@@ -102,6 +107,10 @@ std::string CheckLine(const CliOptions& options, const CommandEntry*& entry) {
   if (options.cardSerial && !history) return "--card goes with history only";
   if (options.verify && !history) return "--verify goes with history only";
   if (options.head && !history) return "--head goes with history only";
+  if (options.unfinished && !history) return "--unfinished goes with history only";
+  if (options.unfinished && (options.verify || options.head)) {
+    return "--unfinished lists changes; --verify and --head check the chain";
+  }
   if (options.AnyIdentificationGiven() && entry->name != "certificate") {
     return "--site, --tag, --customer and --technician go with certificate only";
   }

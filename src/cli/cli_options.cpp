@@ -97,13 +97,22 @@ const char* const kUsageText =
     "                     motion, relay changes\n"
     "  watch --summary DIR\n"
     "                     the summary of the recording in DIR, from its files\n"
-    "  history [--card SERIAL] [--verify] [--head HASH]\n"
+    "  history [--card SERIAL] [--verify] [--head HASH] [--unfinished]\n"
     "                     the changes this machine made to cards (history.log beside\n"
     "                     Talvo.ini): when, who, which card, what changed from what to\n"
     "                     what, and the outcome; the counts of configuration changes and\n"
     "                     calibrations per card; --verify walks the hash chain and exits 1\n"
     "                     naming the first broken line; --head HASH tells whether the log\n"
-    "                     still holds the line of that SHA-256 unchanged (exit 1 if not)\n"
+    "                     still holds the line of that SHA-256 unchanged (exit 1 if not);\n"
+    "                     --unfinished lists only each card's last change when its outcome\n"
+    "                     stayed unknown (the program stopped, or the cable was pulled,\n"
+    "                     between its chunks and its save)\n"
+    "  settle save|roll-back\n"
+    "                     settle the unfinished change of the card reached: save has the\n"
+    "                     card keep what it holds now, roll-back writes bytes 0-167 back as\n"
+    "                     the change's record keeps them from before it and saves them;\n"
+    "                     either is recorded in the history; a card without an unfinished\n"
+    "                     change is left as it is\n"
     "  test-weights --interval E (--class III|IIII [--in-service] | --tolerance-percent P |\n"
     "               --tolerance-weight W) [--max M] [--loads L,L,...] [--sensors N]\n"
     "               [--repeatability L] [--eccentricity L] [--test-weight NOMINAL:CERT]...\n"
@@ -228,6 +237,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!options.cardSerial) parsed.error = "--card takes a card's serial number";
     } else if (arg == "--verify") {
       options.verify = true;
+    } else if (arg == "--unfinished") {
+      options.unfinished = true;
     } else if (arg == "--head") {
       if (value.size() != 64 || value.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
         parsed.error = "--head takes a SHA-256 as 64 lower-case hexadecimal digits";

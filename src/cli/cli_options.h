@@ -51,6 +51,8 @@ struct CliOptions {
   // history: one card's changes, a check of the chain, a head to look for.
   std::optional<int32_t> cardSerial;
   bool verify = false;
+  // Only the changes whose outcome stayed unknown and that nothing settled since.
+  bool unfinished = false;
   std::optional<std::string> head;
   std::optional<double> hours;    // the watch of a recording ends after this long
   std::optional<int32_t> maxMb;   // the recording folder's cap

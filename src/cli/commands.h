@@ -28,6 +28,8 @@ int RunRack(CliRun& run);
 int RunWatch(CliRun& run);
 // A test with known weights: each step's prompt on the output, its Enter from the input.
 int RunTestWeights(CliRun& run);
+// Saves or rolls back the unfinished change of the card reached.
+int RunSettle(CliRun& run);
 // The summary of the recording in `folder`, from its files: no card is needed.
 int RunWatchSummary(const std::string& folder, std::ostream& out, std::ostream& err);
 // The fields in which two backup files differ; reaches no card.

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "module/change_list.h"
 #include "module/history_log.h"
+#include "module/unfinished_change.h"
 #include "settings/config_location.h"
 
 namespace vesmer::cli {
@@ -98,6 +99,7 @@ int RunHistory(CliRun& run) {
   }
   std::vector<module::ChangeEntry> changes = module::CollectChanges(lines);
   const auto counters = module::CountChanges(changes);
+  if (run.options.unfinished) changes = module::UnfinishedChanges(changes);
   if (run.options.cardSerial) {
     std::erase_if(changes, [&](const module::ChangeEntry& c) { return c.serial != run.options.cardSerial; });
   }

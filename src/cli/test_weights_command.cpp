@@ -11,6 +11,7 @@
 #include "module/stable_reading.h"
 #include "module/test_weights.h"
 #include "module/weight_test_history.h"
+#include "module/weight_test_run.h"
 
 namespace vesmer::cli {
 namespace {
@@ -94,12 +95,9 @@ Settled WaitForStableReading(CliRun& run, double interval) {
   while (true) {
     const module::CardStatus read = module::ReadWeightRecord(run.state);
     if (!read.ok()) return {read, std::nullopt};
-    const module::WeightRecord& weight = run.state.weight;
-    const bool kilograms = (weight.statusWord & module::status_bits::kPounds) == 0;
-    const double factor = kilograms ? module::kKilogramFactor : module::kPoundFactor;
-    const bool motion = (weight.statusWord & module::status_bits::kMotion) != 0;
+    const module::ScaleReading reading = module::ReadingOf(run.state.weight);
     const platform::Clock::TimePoint now = clock.Now();
-    if (const std::optional<double> settled = rule.Add(now, weight.grossWeight * factor, motion)) {
+    if (const std::optional<double> settled = rule.Add(now, reading.weight, reading.motion)) {
       return {read, settled};
     }
     if (now - start >= kLongestSettling) return {read, std::nullopt};

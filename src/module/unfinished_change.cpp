@@ -1,6 +1,8 @@
 #include "module/unfinished_change.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "module/block_transfers.h"
@@ -9,11 +11,6 @@
 #include "module/page_writes.h"
 
 namespace vesmer::module {
-namespace {
-
-inline constexpr int32_t kCauseNotUnfinished = 31;
-
-}  // namespace
 
 std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Status* failure) {
   if (state.history == nullptr) return std::nullopt;
@@ -34,6 +31,21 @@ std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Statu
   if (unfinished && unfinished->address != context["address"].get<std::string>()) {
     return std::nullopt;
   }
+  return unfinished;
+}
+
+std::vector<ChangeEntry> UnfinishedChanges(const std::vector<ChangeEntry>& changes) {
+  std::set<int32_t> cards;
+  for (const ChangeEntry& change : changes) {
+    if (change.serial) cards.insert(*change.serial);
+  }
+  std::vector<ChangeEntry> unfinished;
+  for (const int32_t serial : cards) {
+    if (std::optional<ChangeEntry> change = UnfinishedChange(changes, serial)) {
+      unfinished.push_back(std::move(*change));
+    }
+  }
+  std::ranges::sort(unfinished, {}, &ChangeEntry::line);
   return unfinished;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "module/card.h"
 #include "module/change_list.h"
@@ -23,8 +24,15 @@ enum class Settlement {
 // tell its serial number, or when the history cannot be read (`failure` then says why).
 std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Status* failure = nullptr);
 
+// Every card's unfinished change, in the order they began.
+std::vector<ChangeEntry> UnfinishedChanges(const std::vector<ChangeEntry>& changes);
+
 // Whether the record keeps the image from before the change, to be written back.
 bool CanRollBack(const ChangeEntry& change);
+
+// What a settling refused returns: the change is no longer the card's unfinished one, or its
+// record keeps no image to write back. Nothing was sent.
+inline constexpr int32_t kCauseNotUnfinished = 31;
 
 // Settles `change` on the card reached now. Refused, with nothing sent, unless it is still
 // that card's unfinished change. The block is read afresh first; a roll-back that fails

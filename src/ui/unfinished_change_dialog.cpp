@@ -14,8 +14,9 @@ namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString Description(const module::ChangeEntry& change) {
-  QString text = "A change of this card did not finish: its outcome is unknown.\n\n" +
-                 Text(change.kind) + (change.step.empty() ? "" : ", " + Text(change.step)) +
+  QString kind = Text(change.kind);
+  if (!kind.isEmpty()) kind[0] = kind[0].toUpper();
+  QString text = "A change of this card did not finish: its outcome is unknown.\n\n" + kind + (change.step.empty() ? "" : ", " + Text(change.step)) +
                  ", line " + QString::number(change.line) + " of the change history\n" +
                  "begun " + Text(change.localTime) + " by " + Text(change.user) + " on " +
                  Text(change.host) + " with " + Text(change.program) + "\n";
@@ -48,7 +49,11 @@ UnfinishedChangeDialog::UnfinishedChangeDialog(const module::ChangeEntry& change
   rollBack_->setEnabled(module::CanRollBack(change));
   later_ = buttons->addButton("&Later", QDialogButtonBox::RejectRole);
   later_->setObjectName("Later");
+  // Enter, or a key pressed by chance, changes nothing on the card.
+  save_->setAutoDefault(false);
+  rollBack_->setAutoDefault(false);
   later_->setDefault(true);
+  later_->setFocus();
   connect(save_, &QPushButton::clicked, this, [this] {
     choice_ = kSaveAsHeld;
     accept();

@@ -112,10 +112,11 @@ class UnfinishedChangeDialogTest : public QObject {
     {
       UnfinishedChangeDialog dialog(*change);
       const QString text = dialog.findChild<QLabel*>("Description")->text();
-      QVERIFY2(text.contains("parameters, line 1 of the change history"), qPrintable(text));
+      QVERIFY2(text.contains("Parameters, line 1 of the change history"), qPrintable(text));
       QVERIFY2(text.contains(QString::fromStdString(change->user)), qPrintable(text));
       QVERIFY2(text.contains("-> 7.5"), qPrintable(text));
       QVERIFY(dialog.RollBack()->isEnabled());
+      QVERIFY(dialog.Later()->isDefault());
       dialog.RollBack()->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
       QCOMPARE(dialog.choice(), UnfinishedChangeDialog::kRollBack);
