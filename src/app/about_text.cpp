@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "ui/tr.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
@@ -35,11 +36,12 @@ QString AboutHtml() {
                 .arg(library.name.toHtmlEscaped(), library.licence.toHtmlEscaped());
   }
   return QString(
-             "<h3>Vesmer</h3>"
-             "<p>Configuration, calibration and monitoring of the QM-4410 weigh-scale card.</p>"
-             "<p>Version %1<br>Build: %2</p>"
-             "<p>Built with:</p><table cellspacing='6'>%3</table>")
-      .arg(VersionText().toHtmlEscaped(), BuildText().toHtmlEscaped(), rows);
+             "<h3>Vesmer</h3><p>%1</p><p>%2<br>%3</p><p>%4</p><table cellspacing='6'>%5</table>")
+      .arg(ui::Tr("Configuration, calibration and monitoring of the QM-4410 weigh-scale card.")
+               .toHtmlEscaped(),
+           ui::Tr("Version %1").arg(VersionText()).toHtmlEscaped(),
+           ui::Tr("Build: %1").arg(BuildText()).toHtmlEscaped(),
+           ui::Tr("Built with:").toHtmlEscaped(), rows);
 }
 
 }  // namespace vesmer::app

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <exception>
 
+#include "app/language.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
@@ -15,6 +16,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // Ties the window to the installed desktop entry and its icon.
   setDesktopFileName(kApplicationId);
   UseCNumberConventions();
+  InstallTranslations(*this, WantedLanguages(QProcessEnvironment::systemEnvironment()),
+                      TranslationFolders(applicationDirPath()));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -5,8 +5,9 @@
 namespace vesmer::app {
 
 // The desktop tool's application object: named "Vesmer", with the program's version and its
-// desktop entry, numbers in the C conventions whatever the operator's locale, and an
-// exception that escapes an event handler shown in an error box, after which the loop goes on.
+// desktop entry, the texts in the operator's language but numbers in the C conventions
+// whatever the locale, and an exception that escapes an event handler shown in an error box,
+// after which the loop goes on.
 class Application : public QApplication {
   Q_OBJECT
 

@@ -31,6 +31,7 @@
 #include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
 #include "ui/parameter_file_window.h"
+#include "ui/tr.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
@@ -56,21 +57,21 @@ class PollPause {
 };
 
 FileMenu::Outcome Failed(const QString& message) { return {false, message}; }
-FileMenu::Outcome CommunicationFailure() { return Failed(module::kCommunicationFailure); }
+FileMenu::Outcome CommunicationFailure() { return Failed(ui::Tr(module::kCommunicationFailure)); }
 FileMenu::Outcome AlreadyOnCard(const QString& path) {
-  return {true, "The card holds the values of " + path + " already."};
+  return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
 }
 
 // A backup read before the card is asked anything: a bad file costs no traffic.
 std::optional<module::ParsedBackup> ReadBackup(const QString& path, QString& error) {
   const settings::TextFile file = settings::ReadTextFile(path.toStdString());
   if (file.state != settings::TextFile::State::kRead) {
-    error = "Cannot read " + path;
+    error = ui::Tr("Cannot read %1").arg(path);
     return std::nullopt;
   }
   platform::Result<module::ParsedBackup> parsed = module::ParseBackup(file.content);
   if (!parsed.ok()) {
-    error = path + " is refused: " + QString::fromStdString(parsed.status().text());
+    error = ui::Tr("%1 is refused: %2").arg(path, QString::fromStdString(parsed.status().text()));
     return std::nullopt;
   }
   return std::move(parsed).value();
@@ -97,35 +98,36 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
                    UnsavedEditsGuard& guard)
     : QObject(&window), window_(window), context_(context), pages_(pages), guard_(guard) {
   // The first menu of the bar, whatever the window added before.
-  auto* menu = new QMenu("&File", &window);
+  auto* menu = new QMenu(ui::Tr("&File"), &window);
   menu->setObjectName("FileMenu");
   QMenuBar* bar = window.menuBar();
   bar->insertMenu(bar->actions().isEmpty() ? nullptr : bar->actions().first(), menu);
-  connect(AddItem(menu, "BackupAction", "&Back up card to file..."), &QAction::triggered, this,
-          &FileMenu::BackUpClicked);
-  connect(AddItem(menu, "CompareAction", "&Compare card with file..."), &QAction::triggered, this,
-          &FileMenu::CompareClicked);
-  connect(AddItem(menu, "RestoreAction", "&Restore card from file..."), &QAction::triggered, this,
-          &FileMenu::RestoreClicked);
+  connect(AddItem(menu, "BackupAction", ui::Tr("&Back up card to file...")), &QAction::triggered,
+          this, &FileMenu::BackUpClicked);
+  connect(AddItem(menu, "CompareAction", ui::Tr("&Compare card with file...")), &QAction::triggered,
+          this, &FileMenu::CompareClicked);
+  connect(AddItem(menu, "RestoreAction", ui::Tr("&Restore card from file...")), &QAction::triggered,
+          this, &FileMenu::RestoreClicked);
   AddParameterFileItems(*menu, window, context);
   menu->addSeparator();
-  connect(AddItem(menu, "ExportReportAction", "&Export report..."), &QAction::triggered, this,
-          &FileMenu::ExportClicked);
-  connect(AddItem(menu, "PrintAction", "&Print...", QKeySequence::Print), &QAction::triggered, this,
-          &FileMenu::PrintClicked);
+  connect(AddItem(menu, "ExportReportAction", ui::Tr("&Export report...")), &QAction::triggered,
+          this, &FileMenu::ExportClicked);
+  connect(AddItem(menu, "PrintAction", ui::Tr("&Print..."), QKeySequence::Print),
+          &QAction::triggered, this, &FileMenu::PrintClicked);
   menu->addSeparator();
-  connect(AddItem(menu, "TestWeightsAction", "&Test weights..."), &QAction::triggered, this, [this] {
-    if (context_.openTestWeights) context_.openTestWeights(&window_);
-  });
+  connect(AddItem(menu, "TestWeightsAction", ui::Tr("&Test weights...")), &QAction::triggered, this,
+          [this] {
+            if (context_.openTestWeights) context_.openTestWeights(&window_);
+          });
   menu->addSeparator();
-  connect(AddItem(menu, "DriversAction", "&Drivers..."), &QAction::triggered, this, [this] {
+  connect(AddItem(menu, "DriversAction", ui::Tr("&Drivers...")), &QAction::triggered, this, [this] {
     if (context_.openDriversDialog) context_.openDriversDialog(&window_);
   });
   menu->addSeparator();
-  connect(AddItem(menu, "SavePageAction", "&Save page", QKeySequence(Qt::CTRL | Qt::Key_S)),
+  connect(AddItem(menu, "SavePageAction", ui::Tr("&Save page"), QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, &FileMenu::SavePage);
   menu->addSeparator();
-  connect(AddItem(menu, "QuitAction", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)),
+  connect(AddItem(menu, "QuitAction", ui::Tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
           &QAction::triggered, &window, &QMainWindow::close);
 }
 
@@ -140,9 +142,9 @@ FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
   }
   if (!settings::WriteFileAtomically(path.toStdString(),
                                      module::BackupText(context_.state.image, origin))) {
-    return Failed(module::kCannotWrite + path);
+    return Failed(ui::Tr(module::kCannotWrite) + path);
   }
-  return {true, module::kImageSavedTo + path};
+  return {true, ui::Tr(module::kImageSavedTo) + path};
 }
 
 FileMenu::Outcome FileMenu::CompareWithFile(const QString& path,
@@ -166,8 +168,8 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   // be overwritten without either.
   if (CalibrationWaits(pages_)) {
     return Failed(
-        "A calibration waits for its Save on the Calibrate page: save or cancel it "
-        "first.");
+        ui::Tr("A calibration waits for its Save on the Calibrate page: save or cancel it "
+               "first."));
   }
   if (!guard_.MayReadBlock()) return {};
   const PollPause pause(context_);
@@ -175,9 +177,10 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   module::RestorePlan plan;
   if (!module::PlanRestore(state, *backup, false, plan).ok()) return CommunicationFailure();
   if (plan.otherCard) {
-    const QString other = path + " is a backup of card " +
-                          QString::number(backup->origin->serialNumber) + ", not of this card (" +
-                          QString::number(plan.cardSerial) + ").";
+    const QString other = ui::Tr("%1 is a backup of card %2, not of this card (%3).")
+                              .arg(path)
+                              .arg(backup->origin->serialNumber)
+                              .arg(plan.cardSerial);
     if (!otherCard) return Failed(other);
     if (plan.changes.empty() && plan.keptCardOwn.empty()) {
       return AlreadyOnCard(path);
@@ -207,9 +210,12 @@ FileMenu::Outcome FileMenu::RestoreFromFile(const QString& path, const RestoreCo
   if (QWidget* shown = pages_.currentWidget()) {
     if (auto* page = qobject_cast<ui::Page*>(shown)) page->EnterPage();
   }
-  if (!result.ok()) return Failed(QString("Restore failed: ") + module::SaveMessage(result));
-  return {true, QString::number(differences.size()) + " fields restored from " + path +
-                    " and saved on the card."};
+  if (!result.ok()) {
+    return Failed(ui::Tr("Restore failed: %1").arg(ui::Tr(module::SaveMessage(result))));
+  }
+  return {true, ui::Tr("%1 fields restored from %2 and saved on the card.")
+                    .arg(differences.size())
+                    .arg(path)};
 }
 
 QString FileMenu::ReportHtml(Outcome& failure) {
@@ -243,9 +249,9 @@ FileMenu::Outcome FileMenu::ExportReport(const QString& path) {
     content = pdf.data().toStdString();
   }
   if (!settings::WriteFileAtomically(path.toStdString(), content)) {
-    return Failed(module::kCannotWrite + path);
+    return Failed(ui::Tr(module::kCannotWrite) + path);
   }
-  return {true, module::kReportWrittenTo + path};
+  return {true, ui::Tr(module::kReportWrittenTo) + path};
 }
 
 void FileMenu::SavePage() {
@@ -270,16 +276,14 @@ void FileMenu::Tell(const Outcome& outcome) {
 }
 
 void FileMenu::BackUpClicked() {
-  const QString path =
-      QFileDialog::getSaveFileName(&window_, "Back up card to file", "card.backup",
-                                   ui::kBackupFileFilter);
+  const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Back up card to file"),
+                                                    "card.backup", ui::Tr(ui::kBackupFileFilter));
   if (!path.isEmpty()) Tell(BackUpCard(path));
 }
 
 void FileMenu::CompareClicked() {
-  const QString path =
-      QFileDialog::getOpenFileName(&window_, "Compare card with file", {},
-                                   ui::kBackupFileFilter);
+  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Compare card with file"), {},
+                                                    ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return;
   std::vector<module::FieldDifference> differences;
   const Outcome outcome = CompareWithFile(path, differences);
@@ -290,9 +294,8 @@ void FileMenu::CompareClicked() {
 }
 
 void FileMenu::RestoreClicked() {
-  const QString path =
-      QFileDialog::getOpenFileName(&window_, "Restore card from file", {},
-                                   ui::kBackupFileFilter);
+  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Restore card from file"), {},
+                                                    ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return;
   const QString name = QFileInfo(path).fileName();
   const auto confirm = [&](const std::vector<module::FieldDifference>& differences) {
@@ -313,7 +316,7 @@ void FileMenu::RestoreClicked() {
 }
 
 void FileMenu::ExportClicked() {
-  const QString path = QFileDialog::getSaveFileName(&window_, "Export report", "report.pdf",
+  const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Export report"), "report.pdf",
                                                     "PDF (*.pdf);;HTML (*.html *.htm)");
   if (!path.isEmpty()) Tell(ExportReport(path));
 }

@@ -13,6 +13,7 @@
 #include "app/about_text.h"
 #include "app/keyboard_shortcuts.h"
 #include "app/manual.h"
+#include "ui/tr.h"
 
 namespace vesmer::app {
 
@@ -22,16 +23,17 @@ void OpenManual(QMainWindow& window, const QString& pageName) {
   const QStringList candidates = ManualCandidates(QCoreApplication::applicationDirPath());
   const QString file = FindManual(candidates);
   if (file.isEmpty()) {
-    QMessageBox::warning(&window, "Manual",
-                         "The manual is not installed. It is looked for at:\n" +
-                             candidates.join('\n'));
+    QMessageBox::warning(
+        &window, ui::Tr("Manual"),
+        ui::Tr("The manual is not installed. It is looked for at:\n") + candidates.join('\n'));
     return;
   }
   const QUrl url = ManualUrl(file, ManualAnchor(pageName));
   if (!QDesktopServices::openUrl(url)) {
-    QMessageBox box(QMessageBox::Warning, "Manual",
-                    "No program could be started to show the manual. Open it in a web "
-                    "browser:\n" + url.toString(),
+    QMessageBox box(QMessageBox::Warning, ui::Tr("Manual"),
+                    ui::Tr("No program could be started to show the manual. Open it in a web "
+                           "browser:\n") +
+                        url.toString(),
                     QMessageBox::Ok, &window);
     box.setObjectName("ManualNotShown");
     // The address is to be copied into a browser.
@@ -43,28 +45,29 @@ void OpenManual(QMainWindow& window, const QString& pageName) {
 }  // namespace
 
 void AddHelpMenu(QMainWindow& window, std::function<QString()> shownPage) {
-  QMenu* help = window.menuBar()->addMenu("&Help");
+  QMenu* help = window.menuBar()->addMenu(ui::Tr("&Help"));
   help->setObjectName("HelpMenu");
-  QAction* manual = help->addAction("&Manual");
+  QAction* manual = help->addAction(ui::Tr("&Manual"));
   manual->setObjectName("ManualAction");
   // Shift+F1 is Qt's What's This key, which the fields' own help answers to.
   manual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
   QObject::connect(manual, &QAction::triggered, &window,
                    [&window, shownPage = std::move(shownPage)] { OpenManual(window, shownPage()); });
-  QAction* shortcuts = help->addAction("&Keyboard shortcuts");
+  QAction* shortcuts = help->addAction(ui::Tr("&Keyboard shortcuts"));
   shortcuts->setObjectName("ShortcutsAction");
   shortcuts->setShortcut(QKeySequence(Qt::Key_F1));
   QObject::connect(shortcuts, &QAction::triggered, &window, [&window] {
-    QMessageBox box(QMessageBox::NoIcon, "Keyboard shortcuts",
+    QMessageBox box(QMessageBox::NoIcon, ui::Tr("Keyboard shortcuts"),
                     ShortcutsHtml(KeyboardShortcuts(window)), QMessageBox::Close, &window);
     box.setObjectName("ShortcutsBox");
     box.setTextFormat(Qt::RichText);
     box.exec();
   });
-  QAction* about = help->addAction("&About Vesmer");
+  QAction* about = help->addAction(ui::Tr("&About Vesmer"));
   about->setObjectName("AboutAction");
   QObject::connect(about, &QAction::triggered, &window, [&window] {
-    QMessageBox box(QMessageBox::NoIcon, "About Vesmer", AboutHtml(), QMessageBox::Ok, &window);
+    QMessageBox box(QMessageBox::NoIcon, ui::Tr("About Vesmer"), AboutHtml(), QMessageBox::Ok,
+                    &window);
     box.setObjectName("AboutBox");
     box.setTextFormat(Qt::RichText);
     box.exec();

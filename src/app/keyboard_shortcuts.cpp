@@ -1,4 +1,5 @@
 #include "app/keyboard_shortcuts.h"
+#include "ui/tr.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -11,11 +12,15 @@ namespace vesmer::app {
 namespace {
 
 // What no action of the window carries: the pages' own keys.
-const std::vector<ShortcutLine> kPageKeys{
-    {"Ctrl+Tab, Ctrl+Shift+Tab", "Next page, previous page"},
-    {"Alt+underlined letter", "Presses that button or chooses that item on the page shown"},
-    {"Enter", "Takes the value typed in a box, as leaving the box does"},
-    {"Esc", "Calibrate page: Cancel, while a calibration waits for Save or Cancel"},
+const std::pair<const char*, const char*> kPageKeys[]{
+    {QT_TRANSLATE_NOOP("Vesmer", "Ctrl+Tab, Ctrl+Shift+Tab"),
+     QT_TRANSLATE_NOOP("Vesmer", "Next page, previous page")},
+    {QT_TRANSLATE_NOOP("Vesmer", "Alt+underlined letter"),
+     QT_TRANSLATE_NOOP("Vesmer", "Presses that button or chooses that item on the page shown")},
+    {"Enter",
+     QT_TRANSLATE_NOOP("Vesmer", "Takes the value typed in a box, as leaving the box does")},
+    {"Esc", QT_TRANSLATE_NOOP(
+                "Vesmer", "Calibrate page: Cancel, while a calibration waits for Save or Cancel")},
 };
 
 }  // namespace
@@ -29,7 +34,7 @@ std::vector<ShortcutLine> KeyboardShortcuts(const QWidget& window) {
     lines.emplace_back(action->shortcut().toString(QKeySequence::NativeText), what);
   }
   std::sort(lines.begin(), lines.end());
-  lines.insert(lines.end(), kPageKeys.begin(), kPageKeys.end());
+  for (const auto& [key, what] : kPageKeys) lines.emplace_back(ui::Tr(key), ui::Tr(what));
   return lines;
 }
 

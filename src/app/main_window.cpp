@@ -23,7 +23,6 @@
 #include "module/startup.h"
 #include "settings/address_builder.h"
 #include "settings/config_location.h"
-#include "vesmer_version.h"
 #include "ui/change_history_window.h"
 #include "ui/comm_page.h"
 #include "ui/comm_progress_bar.h"
@@ -34,9 +33,11 @@
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
 #include "ui/rejected_entry.h"
+#include "ui/tr.h"
 #include "ui/unfinished_change_dialog.h"
 #include "ui/wait_bar.h"
 #include "ui/window_placement.h"
+#include "vesmer_version.h"
 
 namespace vesmer::app {
 
@@ -50,9 +51,9 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
       timers_(*services_.clock),
       drivers_(services_.setUpDrivers(*services_.clock)),
       settingsFile_(services_.settingsPath),
-      history_((std::filesystem::path(services_.settingsPath).parent_path() /
-                settings::kHistoryFileName)
-                   .string()),
+      history_(
+          (std::filesystem::path(services_.settingsPath).parent_path() / settings::kHistoryFileName)
+              .string()),
       state_(*drivers_.library, timers_),
       timer2_(timers_.Add(kPollInterval, false, [this] { Timer2Timer(); })),
       context_{state_, timers_, settingsFile_, timer2_},
@@ -80,7 +81,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildWindow() {
-  setWindowTitle("Talvo Vesmer");
+  setWindowTitle(ui::Tr("Talvo Vesmer"));
   context_.openDriversDialog = [this](QWidget* owner) { OpenDriversDialog(owner); };
   context_.openTestWeights = [this](QWidget* owner) { testWeights_.Open(owner); };
   context_.trace = &drivers_.library->trace();
@@ -108,16 +109,16 @@ void TForm1::BuildWindow() {
   foot->addWidget(progressBar_, 2);
   layout->addLayout(foot);
   setCentralWidget(central);
-  QMenu* view = menuBar()->addMenu("&View");
-  QAction* trace = view->addAction("&Communication trace");
+  QMenu* view = menuBar()->addMenu(ui::Tr("&View"));
+  QAction* trace = view->addAction(ui::Tr("&Communication trace"));
   trace->setObjectName("CommTraceAction");
   connect(trace, &QAction::triggered, this, &TForm1::ShowCommTrace);
-  QAction* history = view->addAction("Change &history");
+  QAction* history = view->addAction(ui::Tr("Change &history"));
   history->setObjectName("ChangeHistoryAction");
   connect(history, &QAction::triggered, this, &TForm1::ShowChangeHistory);
   unsavedEdits_ = new UnsavedEditsGuard(*this, *pageControl_, pages_);
   fileMenu_ = new FileMenu(*this, context_, *pageControl_, *unsavedEdits_);
-  QAction* reread = view->addAction("&Read page again");
+  QAction* reread = view->addAction(ui::Tr("&Read page again"));
   reread->setObjectName("RereadAction");
   reread->setShortcut(QKeySequence(Qt::Key_F5));
   connect(reread, &QAction::triggered, this, &TForm1::RereadCurrentPage);
@@ -148,7 +149,7 @@ void TForm1::FormShow() {
   // Asked once the window is up, not from inside its showing.
   if (message.empty()) QTimer::singleShot(0, this, &TForm1::AskAboutUnfinishedChange);
   if (!intro_) return;
-  intro_->Message()->setText(QString::fromStdString(message));
+  intro_->Message()->setText(ui::Tr(message));
   ShowDriverFailures();
 }
 
@@ -182,7 +183,7 @@ std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
     }
   });
   const std::string message = module::FirstContact(state_);
-  if (intro_) intro_->Message()->setText(QString::fromStdString(message));
+  if (intro_) intro_->Message()->setText(ui::Tr(message));
   ShowDriverFailures();
   if (message.empty()) QTimer::singleShot(0, this, &TForm1::AskAboutUnfinishedChange);
   if (linkStatus_) linkStatus_->Refresh();
@@ -247,14 +248,19 @@ void TForm1::OpenDriversDialog(QWidget* owner) {
             : std::string();
     const std::string contact =
         ApplyDrivers([&saved](const std::string& name) { return saved.NameNow(name); });
-    std::string told = contact;
+    std::string told = ui::Tr(contact).toStdString();
     const int32_t now = state_.settings().DriverIndex;
     if (!wasName.empty() && now < 0) {
-      told += (told.empty() ? "" : " ") + wasName +
-              ", the driver chosen on Comm Setup, is gone: choose another there.";
+      told += (told.empty() ? "" : " ") +
+              ui::Tr("%1, the driver chosen on Comm Setup, is gone: choose another there.")
+                  .arg(QString::fromStdString(wasName))
+                  .toStdString();
     } else if (!wasName.empty() && now != was) {
-      told += (told.empty() ? "" : " ") + wasName + " is now driver " + std::to_string(now) +
-              ": press Save on Comm Setup to keep that.";
+      told += (told.empty() ? "" : " ") +
+              ui::Tr("%1 is now driver %2: press Save on Comm Setup to keep that.")
+                  .arg(QString::fromStdString(wasName))
+                  .arg(now)
+                  .toStdString();
     }
     return told;
   };

@@ -7,31 +7,35 @@
 #include "app/page_control.h"
 #include "ui/calibrate_page.h"
 #include "ui/deferred_page.h"
+#include "ui/tr.h"
 
 namespace vesmer::app {
 namespace {
 
-constexpr const char* kTitle = "Unsaved changes";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("Vesmer", "Unsaved changes");
 
-constexpr const char* kSaveOrDiscard =
+constexpr const char* kSaveOrDiscard = QT_TRANSLATE_NOOP(
+    "Vesmer",
     "Save writes them to the card and has the card keep them; Discard puts back the card's "
-    "values.";
+    "values.");
 
 // A calibration done and not saved: the card holds it until it is switched off, so the page
 // is left only once it is saved or undone.
-constexpr const char* kCalibrationTitle = "Calibration not saved";
-constexpr const char* kCalibrationText =
-    "A calibration has been done on the Calibrate page and is not saved yet.";
-constexpr const char* kSaveOrUndo =
+constexpr const char* kCalibrationTitle = QT_TRANSLATE_NOOP("Vesmer", "Calibration not saved");
+constexpr const char* kCalibrationText = QT_TRANSLATE_NOOP(
+    "Vesmer", "A calibration has been done on the Calibrate page and is not saved yet.");
+constexpr const char* kSaveOrUndo = QT_TRANSLATE_NOOP(
+    "Vesmer",
     "Save stores it in the card with your initials and the date; Undo has the card take its "
-    "old calibration back; Stay keeps the page.";
-constexpr const char* kUndoOnly =
+    "old calibration back; Stay keeps the page.");
+constexpr const char* kUndoOnly = QT_TRANSLATE_NOOP(
+    "Vesmer",
     "The span step did not go through, so the calibration cannot be saved: Undo has the card "
-    "take its old calibration back; Stay keeps the page.";
+    "take its old calibration back; Stay keeps the page.");
 
 QMessageBox::StandardButton Ask(QWidget& window, const QString& text, const QString& details,
                                 const QString& stay) {
-  QMessageBox box(QMessageBox::Warning, kTitle, text,
+  QMessageBox box(QMessageBox::Warning, ui::Tr(kTitle), text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window);
   box.setObjectName("UnsavedEditsPrompt");
   box.setInformativeText(details);
@@ -59,8 +63,8 @@ UnsavedEditsGuard::UnsavedEditsGuard(QWidget& window, PageControl& control,
 bool UnsavedEditsGuard::Resolve(ui::Page& page, const QString& caption, const QString& stay) {
   if (!page.HasUnsavedEdits()) return true;
   const QString text =
-      QString("The %1 page has changes that the card does not hold yet.").arg(caption);
-  switch (Ask(window_, text, kSaveOrDiscard, stay)) {
+      ui::Tr("The %1 page has changes that the card does not hold yet.").arg(caption);
+  switch (Ask(window_, text, ui::Tr(kSaveOrDiscard), stay)) {
     case QMessageBox::Save:
       // A save that fails keeps the page, which shows why.
       return page.SaveUnsavedEdits();
@@ -71,7 +75,7 @@ bool UnsavedEditsGuard::Resolve(ui::Page& page, const QString& caption, const QS
 
 bool UnsavedEditsGuard::MayLeave(int index) {
   const ui::PageTab& tab = pages_.at(static_cast<size_t>(index));
-  if (!Resolve(*tab.page, tab.caption, "Stay")) return false;
+  if (!Resolve(*tab.page, tab.caption, ui::Tr("Stay"))) return false;
   auto* calibrate = ui::PageAs<ui::CalibratePage>(tab.page);
   return !calibrate || ResolveCalibration(*calibrate);
 }
@@ -79,13 +83,13 @@ bool UnsavedEditsGuard::MayLeave(int index) {
 bool UnsavedEditsGuard::ResolveCalibration(ui::CalibratePage& page) {
   if (!page.calibrationPending()) return true;
   const bool savable = !page.halfHardCalibration();
-  QMessageBox box(QMessageBox::Warning, kCalibrationTitle, kCalibrationText, QMessageBox::NoButton,
-                  &window_);
+  QMessageBox box(QMessageBox::Warning, ui::Tr(kCalibrationTitle), ui::Tr(kCalibrationText),
+                  QMessageBox::NoButton, &window_);
   box.setObjectName("CalibrationPendingPrompt");
-  box.setInformativeText(savable ? kSaveOrUndo : kUndoOnly);
-  QPushButton* save = savable ? box.addButton("Save", QMessageBox::AcceptRole) : nullptr;
-  QPushButton* undo = box.addButton("Undo", QMessageBox::DestructiveRole);
-  QPushButton* stay = box.addButton("Stay", QMessageBox::RejectRole);
+  box.setInformativeText(ui::Tr(savable ? kSaveOrUndo : kUndoOnly));
+  QPushButton* save = savable ? box.addButton(ui::Tr("Save"), QMessageBox::AcceptRole) : nullptr;
+  QPushButton* undo = box.addButton(ui::Tr("Undo"), QMessageBox::DestructiveRole);
+  QPushButton* stay = box.addButton(ui::Tr("Stay"), QMessageBox::RejectRole);
   box.setDefaultButton(stay);
   box.setEscapeButton(stay);
   box.exec();
@@ -103,7 +107,7 @@ bool UnsavedEditsGuard::ResolveCalibration(ui::CalibratePage& page) {
 
 bool UnsavedEditsGuard::MayReadBlock() {
   for (const ui::PageTab& tab : pages_) {
-    if (!Resolve(*tab.page, tab.caption, "Cancel")) return false;
+    if (!Resolve(*tab.page, tab.caption, ui::Tr("Cancel"))) return false;
   }
   return true;
 }
@@ -112,17 +116,21 @@ bool UnsavedEditsGuard::MayClose() {
   QStringList waiting;
   ui::CalibratePage* pendingCalibration = nullptr;
   for (const ui::PageTab& tab : pages_) {
-    if (tab.page->HasUnsavedEdits()) waiting << tab.caption + ": unsaved changes";
+    if (tab.page->HasUnsavedEdits()) waiting << ui::Tr("%1: unsaved changes").arg(tab.caption);
     auto* calibrate = ui::PageAs<ui::CalibratePage>(tab.page);
     if (calibrate && calibrate->calibrationPending()) {
       pendingCalibration = calibrate;
-      waiting << tab.caption + ": a calibration waits for its Save";
+      waiting << ui::Tr("%1: a calibration waits for its Save").arg(tab.caption);
     }
   }
   if (waiting.isEmpty()) return true;
-  const QString text = "The card does not hold all of this window's work yet:\n\n" +
-                       waiting.join('\n') + "\n\nSave it before closing?";
-  switch (Ask(window_, text, "Discard closes the window without saving.", "Cancel")) {
+  const QString text =
+      ui::Tr(
+          "The card does not hold all of this window's work yet:\n\n%1\n\nSave it before "
+          "closing?")
+          .arg(waiting.join('\n'));
+  switch (
+      Ask(window_, text, ui::Tr("Discard closes the window without saving."), ui::Tr("Cancel"))) {
     case QMessageBox::Save: {
       bool saved = true;
       for (const ui::PageTab& tab : pages_) {

@@ -1,5 +1,6 @@
 #include "factory/log_navigator.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -15,11 +16,16 @@ struct ButtonSpec {
 };
 
 constexpr ButtonSpec kButtons[LogNavigator::kButtonCount] = {
-    {"First", "|\u25C0", "First record"},   {"Prior", "\u25C0", "Prior record"},
-    {"Next", "\u25B6", "Next record"},      {"Last", "\u25B6|", "Last record"},
-    {"Insert", "+", "Insert record"},       {"Delete", "\u2212", "Delete record"},
-    {"Edit", "\u25B2", "Edit record"},      {"Post", "\u2713", "Post edit"},
-    {"Cancel", "\u2715", "Cancel edit"},    {"Refresh", "\u21BB", "Refresh data"},
+    {"First", "|\u25C0", QT_TRANSLATE_NOOP("Vesmer", "First record")},
+    {"Prior", "\u25C0", QT_TRANSLATE_NOOP("Vesmer", "Prior record")},
+    {"Next", "\u25B6", QT_TRANSLATE_NOOP("Vesmer", "Next record")},
+    {"Last", "\u25B6|", QT_TRANSLATE_NOOP("Vesmer", "Last record")},
+    {"Insert", "+", QT_TRANSLATE_NOOP("Vesmer", "Insert record")},
+    {"Delete", "\u2212", QT_TRANSLATE_NOOP("Vesmer", "Delete record")},
+    {"Edit", "\u25B2", QT_TRANSLATE_NOOP("Vesmer", "Edit record")},
+    {"Post", "\u2713", QT_TRANSLATE_NOOP("Vesmer", "Post edit")},
+    {"Cancel", "\u2715", QT_TRANSLATE_NOOP("Vesmer", "Cancel edit")},
+    {"Refresh", "\u21BB", QT_TRANSLATE_NOOP("Vesmer", "Refresh data")},
 };
 
 }  // namespace
@@ -32,7 +38,7 @@ LogNavigator::LogNavigator(QWidget* parent) : QWidget(parent) {
     auto* button = new QToolButton(this);
     button->setObjectName(kButtons[i].name);
     button->setText(QString::fromUtf8(kButtons[i].glyph));
-    button->setToolTip(kButtons[i].hint);
+    button->setToolTip(QCoreApplication::translate("Vesmer", kButtons[i].hint));
     button->setMinimumWidth(30);
     // Taking the focus makes an open cell editor hand its text over before the click.
     button->setFocusPolicy(Qt::ClickFocus);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -53,7 +54,9 @@ void LogView::Press(LogNavigator::Button which) {
       error = log_.Insert();
       break;
     case LogNavigator::kDelete:
-      if (log_.CurrentRow() >= 0 && messages_.Confirm(owner_, "Delete record?")) error = log_.Delete();
+      if (log_.CurrentRow() >= 0 &&
+          messages_.Confirm(owner_, QCoreApplication::translate("Vesmer", "Delete record?")))
+        error = log_.Delete();
       break;
     case LogNavigator::kEdit:
       error = log_.Edit();

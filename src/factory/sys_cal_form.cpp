@@ -1,5 +1,6 @@
 #include "factory/sys_cal_form.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,7 +58,7 @@ QLabel* NewResultLabel(const char* name, QWidget* parent) {
 }
 
 QPushButton* NewButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new QPushButton(QCoreApplication::translate("Vesmer", caption), parent);
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
@@ -69,7 +70,7 @@ TForm6::TForm6(SysCalContext context, std::unique_ptr<LogDataset> log, MessageRe
                QWidget* parent)
     : QDialog(parent), log_(std::move(log)), messages_(messages) {
   setObjectName("Form6");
-  setWindowTitle("System Calibration");
+  setWindowTitle(QCoreApplication::translate("Vesmer", "System Calibration"));
   BuildControls();
   run_ = std::make_unique<SysCalRun>(context, static_cast<SysCalDisplay&>(*this), WidgetScreen());
   view_ = new LogView(*log_, DBGrid1_, DBNavigator1_, messages_, this);
@@ -113,15 +114,15 @@ void TForm6::BuildControls() {
   auto* values = new QGridLayout;
   values->addWidget(NonVolError_, 0, 1, 1, 2);
   const std::array<std::tuple<const char*, QLineEdit*, QLabel*>, 5> rows{{
-      {"Serial Number", SerialNumEdit_, Y4Error_},
-      {"ADC Gain", gainEdit_, GainError_},
-      {"ADC Offset", offsetEdit_, OffsetError_},
-      {"I gain", IgainEdit_, IGainError_},
-      {"I Offset", IoffsetEdit_, IOffsetError_},
+      {QT_TRANSLATE_NOOP("Vesmer", "Serial Number"), SerialNumEdit_, Y4Error_},
+      {QT_TRANSLATE_NOOP("Vesmer", "ADC Gain"), gainEdit_, GainError_},
+      {QT_TRANSLATE_NOOP("Vesmer", "ADC Offset"), offsetEdit_, OffsetError_},
+      {QT_TRANSLATE_NOOP("Vesmer", "I gain"), IgainEdit_, IGainError_},
+      {QT_TRANSLATE_NOOP("Vesmer", "I Offset"), IoffsetEdit_, IOffsetError_},
   }};
   int row = 1;
   for (const auto& [caption, edit, result] : rows) {
-    auto* label = new QLabel(caption, this);
+    auto* label = new QLabel(QCoreApplication::translate("Vesmer", caption), this);
     label->setBuddy(edit);
     values->addWidget(label, row, 0);
     values->addWidget(edit, row, 1);
@@ -130,9 +131,9 @@ void TForm6::BuildControls() {
   }
   values->addWidget(Operator_, row, 1);
 
-  CalibrateBtn_ = NewButton("CalibrateBtn", "Ca&librate", this);
-  Read_ = NewButton("Read", "&Read", this);
-  Save_ = NewButton("Save", "&Save", this);
+  CalibrateBtn_ = NewButton("CalibrateBtn", QT_TRANSLATE_NOOP("Vesmer", "Ca&librate"), this);
+  Read_ = NewButton("Read", QT_TRANSLATE_NOOP("Vesmer", "&Read"), this);
+  Save_ = NewButton("Save", QT_TRANSLATE_NOOP("Vesmer", "&Save"), this);
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(CalibrateBtn_);
   buttons->addWidget(Read_);

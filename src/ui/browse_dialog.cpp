@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/tr.h"
 #include "ui/wait_events.h"
 
 namespace vesmer::ui {
@@ -24,30 +25,30 @@ constexpr std::chrono::milliseconds kBrowseBound{2000};
 BrowseDialog::BrowseDialog(const QString& host, uint16_t port, QWidget* parent)
     : QDialog(parent), port_(port) {
   setObjectName("BrowseDialog");
-  setWindowTitle("Browse for processors");
+  setWindowTitle(Tr("Browse for processors"));
 
-  toHost_ = new QRadioButton("&Host", this);
+  toHost_ = new QRadioButton(Tr("&Host"), this);
   toHost_->setObjectName("BrowseToHost");
   hostEdit_ = new QLineEdit(host, this);
   hostEdit_->setObjectName("BrowseHost");
-  toNetwork_ = new QRadioButton("&Every processor on", this);
+  toNetwork_ = new QRadioButton(Tr("&Every processor on"), this);
   toNetwork_->setObjectName("BrowseToNetwork");
   interfaceBox_ = new QComboBox(this);
   interfaceBox_->setObjectName("BrowseInterface");
-  search_ = new QPushButton("&Search", this);
+  search_ = new QPushButton(Tr("&Search"), this);
   search_->setObjectName("BrowseSearch");
   search_->setDefault(true);
   search_->setAutoDefault(true);
   answers_ = new QTreeWidget(this);
   answers_->setObjectName("BrowseList");
-  answers_->setHeaderLabels({"Address", "Product", "Revision"});
+  answers_->setHeaderLabels({Tr("Address"), Tr("Product"), Tr("Revision")});
   answers_->setRootIsDecorated(false);
   answers_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-  message_ = new QLabel(QString("The processors are asked on UDP port %1.").arg(port), this);
+  message_ = new QLabel(Tr("The processors are asked on UDP port %1.").arg(port), this);
   message_->setObjectName("BrowseMessage");
   message_->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  use_ = buttons->addButton("&Use this processor", QDialogButtonBox::AcceptRole);
+  use_ = buttons->addButton(Tr("&Use this processor"), QDialogButtonBox::AcceptRole);
   use_->setObjectName("BrowseUse");
   use_->setEnabled(false);
 
@@ -90,7 +91,7 @@ void BrowseDialog::SetInterfaces(const std::vector<dtl::BroadcastInterface>& int
   const bool any = !interfaces.empty();
   toNetwork_->setEnabled(any);
   interfaceBox_->setEnabled(any);
-  if (!any) interfaceBox_->addItem("no network to broadcast on");
+  if (!any) interfaceBox_->addItem(Tr("no network to broadcast on"));
 }
 
 void BrowseDialog::SearchClick() {
@@ -99,10 +100,10 @@ void BrowseDialog::SearchClick() {
       broadcast ? interfaceBox_->currentData().toString() : hostEdit_->text().trimmed();
   answers_->clear();
   if (target.isEmpty()) {
-    message_->setText("Type the processor's host name or address first.");
+    message_->setText(Tr("Type the processor's host name or address first."));
     return;
   }
-  message_->setText(QString("Asking %1 ...").arg(target));
+  message_->setText(Tr("Asking %1 ...").arg(target));
   // Drawn before the wait; input given during it is dropped, never acted on after it.
   WaitEvents waits(*answers_, {});
   waits.Pump();
@@ -123,12 +124,12 @@ void BrowseDialog::SearchClick() {
   if (!result.failure.empty()) {
     message_->setText(QString::fromStdString(result.failure));
   } else if (result.devices.empty()) {
-    message_->setText(QString("No processor answered from %1 on port %2.").arg(target).arg(port_));
+    message_->setText(Tr("No processor answered from %1 on port %2.").arg(target).arg(port_));
   } else {
-    message_->setText(QString("%1 answered. Choose one and press Use.")
+    message_->setText(Tr("%1 answered. Choose one and press Use.")
                           .arg(result.devices.size() == 1
-                                   ? QString("One processor")
-                                   : QString("%1 processors").arg(result.devices.size())));
+                                   ? Tr("One processor")
+                                   : Tr("%1 processors").arg(result.devices.size())));
     answers_->setCurrentItem(answers_->topLevelItem(0));
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "settings/number_text.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -42,7 +43,7 @@ QString InitialsText(const std::array<char, 2>& initials) {
 TForm9::TForm9(module::ParameterBlock& block, const platform::Clock& clock, QWidget* parent)
     : QDialog(parent), block_(block), clock_(clock) {
   setObjectName("TForm9");
-  setWindowTitle("Calibration date");
+  setWindowTitle(Tr("Calibration date"));
   setModal(true);
 
   initials_ = new QLineEdit(this);
@@ -55,20 +56,20 @@ TForm9::TForm9(module::ParameterBlock& block, const platform::Clock& clock, QWid
   year_ = DateBox("year", this);
 
   auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel("Calibrated by:(2 initials)", this), 0, 0);
+  fields->addWidget(new QLabel(Tr("Calibrated by:(2 initials)"), this), 0, 0);
   fields->addWidget(initials_, 0, 1);
-  fields->addWidget(new QLabel("on day", this), 1, 0);
+  fields->addWidget(new QLabel(Tr("on day"), this), 1, 0);
   fields->addWidget(day_, 1, 1);
-  fields->addWidget(new QLabel("month", this), 2, 0);
+  fields->addWidget(new QLabel(Tr("month"), this), 2, 0);
   fields->addWidget(month_, 2, 1);
-  fields->addWidget(new QLabel("year", this), 3, 0);
+  fields->addWidget(new QLabel(Tr("year"), this), 3, 0);
   fields->addWidget(year_, 3, 1);
   fields->setColumnStretch(2, 1);
 
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(Tr("OK"), this);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(Tr("Cancel"), this);
   cancel->setObjectName("CancelBtn");
   connect(ok, &QPushButton::clicked, this, &TForm9::OkBtnClick);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -78,7 +79,7 @@ TForm9::TForm9(module::ParameterBlock& block, const platform::Clock& clock, QWid
   buttons->addWidget(cancel);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Please enter your initials", this));
+  layout->addWidget(new QLabel(Tr("Please enter your initials"), this));
   layout->addLayout(fields);
   layout->addLayout(buttons);
 }

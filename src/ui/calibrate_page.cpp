@@ -28,55 +28,61 @@
 #include "module/weight_record.h"
 #include "settings/number_text.h"
 #include "ui/cal_date_dialog.h"
+#include "ui/cause_line.h"
 #include "ui/control_exits.h"
 #include "ui/live_weight_page.h"
 #include "ui/mnemonics.h"
-#include "ui/rejected_entry.h"
-#include "ui/cause_line.h"
 #include "ui/parameter_block_texts.h"
+#include "ui/rejected_entry.h"
 #include "ui/round_lamp.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
 
+const std::vector<const char*> kY4Instructions = {
+    QT_TRANSLATE_NOOP("Vesmer", "1. Remove all weight from scale or place Cal Low Weight on scale"),
+    QT_TRANSLATE_NOOP("Vesmer", "2. Enter the Cal Low Weight value"),
+    QT_TRANSLATE_NOOP("Vesmer", "3. Click on CalLow button"),
+    QT_TRANSLATE_NOOP("Vesmer", "4. Click on Save button"),
+    QT_TRANSLATE_NOOP("Vesmer", "5. Enter your initials and date"),
+};
+const std::vector<const char*> kHardInstructions = {
+    QT_TRANSLATE_NOOP("Vesmer", "1. Remove all weight from scale or place Cal Low Weight on scale"),
+    QT_TRANSLATE_NOOP("Vesmer", "2. Enter value of Cal Low Weight"),
+    QT_TRANSLATE_NOOP("Vesmer", "3. Click on CalLow button"),
+    QT_TRANSLATE_NOOP("Vesmer", "4. Place Span Weight on scale"),
+    QT_TRANSLATE_NOOP("Vesmer", "5. Enter the Span Weight value"),
+    QT_TRANSLATE_NOOP("Vesmer", "6. Click on CalHigh button"),
+    QT_TRANSLATE_NOOP("Vesmer", "7. Click on Save button"),
+    QT_TRANSLATE_NOOP("Vesmer", "8. Enter your initials and date"),
+};
+const std::vector<const char*> kSoftInstructions = {
+    QT_TRANSLATE_NOOP("Vesmer", "1. Place Cal Low Weight on scale"),
+    QT_TRANSLATE_NOOP("Vesmer", "2. Enter value of Cal Low Weight"),
+    QT_TRANSLATE_NOOP("Vesmer", "3. Enter scale Capacity value"),
+    QT_TRANSLATE_NOOP("Vesmer", "4. Enter scale Sensitivity value"),
+    QT_TRANSLATE_NOOP("Vesmer", "5. Click on CalLow button"),
+    QT_TRANSLATE_NOOP("Vesmer", "6. Click on Save button"),
+    QT_TRANSLATE_NOOP("Vesmer", "7. Enter your initials and date"),
+};
 
-const QStringList kY4Instructions = {
-    "1. Remove all weight from scale or place Cal Low Weight on scale",
-    "2. Enter the Cal Low Weight value",
-    "3. Click on CalLow button",
-    "4. Click on Save button",
-    "5. Enter your initials and date",
-};
-const QStringList kHardInstructions = {
-    "1. Remove all weight from scale or place Cal Low Weight on scale",
-    "2. Enter value of Cal Low Weight",
-    "3. Click on CalLow button",
-    "4. Place Span Weight on scale",
-    "5. Enter the Span Weight value",
-    "6. Click on CalHigh button",
-    "7. Click on Save button",
-    "8. Enter your initials and date",
-};
-const QStringList kSoftInstructions = {
-    "1. Place Cal Low Weight on scale",
-    "2. Enter value of Cal Low Weight",
-    "3. Enter scale Capacity value",
-    "4. Enter scale Sensitivity value",
-    "5. Click on CalLow button",
-    "6. Click on Save button",
-    "7. Enter your initials and date",
-};
-
-constexpr const char* kFinishedReading = "Finished reading params";
+constexpr const char* kFinishedReading = QT_TRANSLATE_NOOP("Vesmer", "Finished reading params");
 
 // The lamp of a weight not read, or read before the step now running.
 const QColor kLampUnknown(160, 160, 160);
 
+QString Steps(const std::vector<const char*>& steps) {
+  QStringList lines;
+  for (const char* step : steps) lines << Tr(step);
+  return lines.join('\n');
+}
+
 QString InstructionsText(int method) {
   switch (method) {
-    case CalibratePage::kY4Method: return kY4Instructions.join('\n');
-    case CalibratePage::kHardMethod: return kHardInstructions.join('\n');
-    case CalibratePage::kSoftMethod: return kSoftInstructions.join('\n');
+    case CalibratePage::kY4Method: return Steps(kY4Instructions);
+    case CalibratePage::kHardMethod: return Steps(kHardInstructions);
+    case CalibratePage::kSoftMethod: return Steps(kSoftInstructions);
     default: return {};
   }
 }
@@ -93,18 +99,20 @@ enum Caption {
   kSoftCaption,
   kTestWeightsCaption
 };
-const QStringList kCaptions = DistinctMnemonics(
-    {"Cal&Low", "Cal&High", "&Save", "&Cancel", "Y&4", "&Hard", "&Soft", "&Test weights..."},
-    kMenuBarKeys);
+QStringList Captions() {
+  return DistinctMnemonics({Tr("Cal&Low"), Tr("Cal&High"), Tr("&Save"), Tr("&Cancel"), Tr("Y&4"),
+                            Tr("&Hard"), Tr("&Soft"), Tr("&Test weights...")},
+                           MenuBarKeys());
+}
 
 QString LastCalText(int16_t lastCalType) {
   namespace type = module::cal_type;
   switch (static_cast<uint16_t>(lastCalType)) {
-    case type::kHard: return "Last Calibration was Hard Cal";
-    case type::kY4: return "Last Calibration was Y4 Cal";
-    case type::kSoft: return "Last Calibration was Soft Cal";
-    case type::kButton: return "Last Calibration was Button Cal";
-    default: return module::kNoCalibrationDone;
+    case type::kHard: return Tr("Last Calibration was Hard Cal");
+    case type::kY4: return Tr("Last Calibration was Y4 Cal");
+    case type::kSoft: return Tr("Last Calibration was Soft Cal");
+    case type::kButton: return Tr("Last Calibration was Button Cal");
+    default: return Tr(module::kNoCalibrationDone);
   }
 }
 
@@ -115,25 +123,25 @@ QString CalibrationResultText(module::CalibrationStep step, int16_t result) {
   using enum module::CalibrationStep;
   const bool hard = step == kHardLow || step == kHardSpan;
   if (hard && result == r::kNotEnoughCounts) {
-    return "Failure: not enough counts between Span and Low";
+    return Tr("Failure: not enough counts between Span and Low");
   }
   if (hard && result == r::kDone) {
     return step == kHardLow
-               ? "Cal Low successfully completed. Place Span Weight on the scale and press "
-                 "the CalHigh button"
-               : "Cal High successfully completed";
+               ? Tr("Cal Low successfully completed. Place Span Weight on the scale and press "
+                    "the CalHigh button")
+               : Tr("Cal High successfully completed");
   }
   if (step == kY4 && result == r::kUnequalCapacities) {
-    return "Calibration failure: unequal loadcell capacities";
+    return Tr("Calibration failure: unequal loadcell capacities");
   }
   if (step == kY4 && result == r::kNoY4Sensor) {
-    return "Calibration failure: no Y4 loadcell detected";
+    return Tr("Calibration failure: no Y4 loadcell detected");
   }
-  if (step == kY4 && result == r::kDone) return "Y4 Cal successfully completed";
-  if (step == kSoft && result == r::kDone) return "Calibration Complete";
-  if (result == r::kMotionBit) return "Calibration failure: scale in motion";
-  if ((result & r::kAdProblemBits) != 0) return "Failure. A/D problem";
-  return "Calibration failure: unknown error";
+  if (step == kY4 && result == r::kDone) return Tr("Y4 Cal successfully completed");
+  if (step == kSoft && result == r::kDone) return Tr("Calibration Complete");
+  if (result == r::kMotionBit) return Tr("Calibration failure: scale in motion");
+  if ((result & r::kAdProblemBits) != 0) return Tr("Failure. A/D problem");
+  return Tr("Calibration failure: unknown error");
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -225,10 +233,12 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
   AddCauseLine(calMessageLabel_, state().card);
 
   exits_.Watch(methodBox, [this] { CalMethodExit(); });
-  exits_.Watch(calLowWeightEdit_, [this] { calLowWeighteditExit(); },
-               [this](const QKeyEvent& e) { return calLowWeighteditKeyPress(e); });
-  exits_.Watch(spanWeightEdit_, [this] { spanweighteditExit(); },
-               [this](const QKeyEvent& e) { return spanweighteditKeyPress(e); });
+  exits_.Watch(
+      calLowWeightEdit_, [this] { calLowWeighteditExit(); },
+      [this](const QKeyEvent& e) { return calLowWeighteditKeyPress(e); });
+  exits_.Watch(
+      spanWeightEdit_, [this] { spanweighteditExit(); },
+      [this](const QKeyEvent& e) { return spanweighteditKeyPress(e); });
 
   calMethod_->button(lastMethod_)->setChecked(true);
   calInstructions_->setPlainText(InstructionsText(lastMethod_));
@@ -240,7 +250,7 @@ CalibratePage::CalibratePage(PageContext& context, QWidget* parent)
 
 // The bold header; also makes the last-calibration line below it.
 QLabel* CalibratePage::NewHeader() {
-  auto* header = new QLabel("Perform one of three calibration methods", this);
+  auto* header = new QLabel(Tr("Perform one of three calibration methods"), this);
   QFont headerFont = header->font();
   headerFont.setBold(true);
   header->setFont(headerFont);
@@ -250,13 +260,14 @@ QLabel* CalibratePage::NewHeader() {
 }
 
 QGroupBox* CalibratePage::NewMethodBox() {
-  auto* methodBox = new QGroupBox("Calibration Method", this);
+  const QStringList captions = Captions();
+  auto* methodBox = new QGroupBox(Tr("Calibration Method"), this);
   methodBox->setObjectName("CalMethod");
   calMethod_ = new QButtonGroup(methodBox);
   auto* methodLayout = new QVBoxLayout(methodBox);
-  for (const auto& [id, caption] : {std::pair{kY4Method, kCaptions[kY4Caption]},
-                                    std::pair{kHardMethod, kCaptions[kHardCaption]},
-                                    std::pair{kSoftMethod, kCaptions[kSoftCaption]}}) {
+  for (const auto& [id, caption] :
+       {std::pair{kY4Method, captions[kY4Caption]}, std::pair{kHardMethod, captions[kHardCaption]},
+        std::pair{kSoftMethod, captions[kSoftCaption]}}) {
     auto* item = new QRadioButton(caption, methodBox);
     calMethod_->addButton(item, id);
     methodLayout->addWidget(item);
@@ -273,8 +284,9 @@ QGridLayout* CalibratePage::NewValueEdits() {
   auto* values = new QGridLayout;
   int row = 0;
   for (const auto& [caption, edit] :
-       {std::pair{"Cal Low Weight", calLowWeightEdit_}, std::pair{"Span Weight", spanWeightEdit_},
-        std::pair{"Capacity", capacityEdit_}, std::pair{"Sensitivity (mV/V)", veqEdit_}}) {
+       {std::pair{Tr("Cal Low Weight"), calLowWeightEdit_},
+        std::pair{Tr("Span Weight"), spanWeightEdit_}, std::pair{Tr("Capacity"), capacityEdit_},
+        std::pair{Tr("Sensitivity (mV/V)"), veqEdit_}}) {
     auto* label = new QLabel(caption, this);
     label->setBuddy(edit);
     values->addWidget(label, row, 0);
@@ -309,11 +321,11 @@ QHBoxLayout* CalibratePage::NewScaleRow() {
   weightMessage_ = new QLabel(this);
   weightMessage_->setObjectName("CalWeightMessage");
   auto* scale = new QHBoxLayout;
-  scale->addWidget(new QLabel("Gross", this));
+  scale->addWidget(new QLabel(Tr("Gross"), this));
   scale->addWidget(gross_);
   scale->addSpacing(12);
   scale->addWidget(motion_);
-  scale->addWidget(new QLabel("Motion", this));
+  scale->addWidget(new QLabel(Tr("Motion"), this));
   scale->addSpacing(12);
   scale->addWidget(weightMessage_);
   scale->addStretch(1);
@@ -321,15 +333,16 @@ QHBoxLayout* CalibratePage::NewScaleRow() {
 }
 
 QHBoxLayout* CalibratePage::NewButtonRow() {
-  calLow_ = Button("CalLow", kCaptions[kCalLowCaption], this);
-  calHigh_ = Button("CalHigh", kCaptions[kCalHighCaption], this);
-  calSave_ = Button("CalSave", kCaptions[kSaveCaption], this);
-  cancel_ = Button("Cancel", kCaptions[kCancelCaption], this);
+  const QStringList captions = Captions();
+  calLow_ = Button("CalLow", captions[kCalLowCaption], this);
+  calHigh_ = Button("CalHigh", captions[kCalHighCaption], this);
+  calSave_ = Button("CalSave", captions[kSaveCaption], this);
+  cancel_ = Button("Cancel", captions[kCancelCaption], this);
   connect(calLow_, &QPushButton::clicked, this, &CalibratePage::CalLowClick);
   connect(calHigh_, &QPushButton::clicked, this, &CalibratePage::CalHighClick);
   connect(calSave_, &QPushButton::clicked, this, &CalibratePage::CalSaveClick);
   connect(cancel_, &QPushButton::clicked, this, &CalibratePage::CancelClick);
-  testWeights_ = Button("TestWeights", kCaptions[kTestWeightsCaption], this);
+  testWeights_ = Button("TestWeights", captions[kTestWeightsCaption], this);
   testWeights_->setVisible(static_cast<bool>(context().openTestWeights));
   connect(testWeights_, &QPushButton::clicked, this, &CalibratePage::TestWeightsClick);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -351,8 +364,8 @@ QHBoxLayout* CalibratePage::NewCalRecordRow() {
   year_ = RecordBox("year", 56, this);
   auto* record = new QHBoxLayout;
   for (const auto& [caption, box] :
-       {std::pair{"Calibrated by:(2 initials)", initials_}, std::pair{"on day", day_},
-        std::pair{"month", month_}, std::pair{"year", year_}}) {
+       {std::pair{Tr("Calibrated by:(2 initials)"), initials_}, std::pair{Tr("on day"), day_},
+        std::pair{Tr("month"), month_}, std::pair{Tr("year"), year_}}) {
     record->addWidget(new QLabel(caption, this));
     record->addWidget(box);
     record->addSpacing(8);
@@ -372,10 +385,10 @@ bool CalibratePage::eventFilter(QObject* watched, QEvent* event) {
 void CalibratePage::CalibrateSheetEnter() {
   shown_ = true;
   if (!state().parametersRead) {
-    calMessageLabel_->setText(kReadingParameters);
+    calMessageLabel_->setText(Tr(kReadingParameters));
     calMessageLabel_->repaint();
     if (!module::ReadParameterBlock(state()).ok()) {
-      calMessageLabel_->setText(module::kCommunicationFailure);
+      calMessageLabel_->setText(Tr(module::kCommunicationFailure));
       DisableCalButtons();
       return;
     }
@@ -419,7 +432,7 @@ void CalibratePage::ShowWeightBetweenSteps() {
     SetWeightPoll(false);
     gross_->clear();
     MarkWeightStale();
-    weightMessage_->setText(module::kCommunicationFailure);
+    weightMessage_->setText(Tr(module::kCommunicationFailure));
     return;
   }
   const module::WeightRecord& record = state().weight;
@@ -514,7 +527,7 @@ void CalibratePage::WeightEditExit(QLineEdit* edit, float& field) {
   if (number && module::TakesWeight(*number)) {
     field = module::KeepIfClose(field, *number / state().weightUnitFactor);
   } else {
-    calMessageLabel_->setText(kOutOfRange);
+    calMessageLabel_->setText(Tr(kOutOfRange));
     MarkRejected(*edit);
   }
   ShowCalValues();
@@ -557,15 +570,15 @@ void CalibratePage::CalHighClick() { HardStep(&module::CalibrationSteps::HardSpa
 bool CalibratePage::PrepareHardCal() {
   if (!steps_.SpanAboveLow()) return false;
   DisableCalButtons();
-  SetCalMessage(module::kCommandInProgress);
+  SetCalMessage(Tr(module::kCommandInProgress));
   return true;
 }
 
 void CalibratePage::ReportHardCal(const module::StepOutcome& outcome) {
   if (outcome.status == module::CalibrationSteps::kSpanNotAboveLow) {
-    calMessage_->setPlainText("Cannot calibrate if Span Weight is less than Cal Low Weight");
+    calMessage_->setPlainText(Tr("Cannot calibrate if Span Weight is less than Cal Low Weight"));
   } else if (!outcome.status.ok()) {
-    calMessage_->setPlainText(module::kCommunicationFailure);
+    calMessage_->setPlainText(Tr(module::kCommunicationFailure));
   } else {
     calMessage_->setPlainText(CalibrationResultText(outcome.step, outcome.resultCode));
   }
@@ -582,7 +595,7 @@ void CalibratePage::HardStep(module::StepOutcome (module::CalibrationSteps::*ste
 }
 
 void CalibratePage::Y4Calibration() {
-  SetCalMessage(module::kCommandInProgress);
+  SetCalMessage(Tr(module::kCommandInProgress));
   DisableCalButtons();
   ReportStep(steps_.Y4());
 }
@@ -594,7 +607,7 @@ void CalibratePage::SoftCalibration() {
   const std::optional<float> capacity = EditNumber(capacityEdit_);
   const std::optional<float> sensitivity = EditNumber(veqEdit_);
   if (!capacity || !sensitivity) {
-    calMessageLabel_->setText(kOutOfRange);
+    calMessageLabel_->setText(Tr(kOutOfRange));
     if (!capacity) {
       capacityEdit_->setText(CapacityText(block, state().weightUnitFactor));
       MarkRejected(*capacityEdit_);
@@ -607,13 +620,13 @@ void CalibratePage::SoftCalibration() {
   }
   calMessageLabel_->clear();
   DisableCalButtons();
-  SetCalMessage(module::kCommandInProgress);
+  SetCalMessage(Tr(module::kCommandInProgress));
   ReportStep(steps_.Soft(*capacity, *sensitivity));
 }
 
 void CalibratePage::ReportStep(const module::StepOutcome& outcome) {
   calMessage_->setPlainText(!outcome.status.ok()
-                                ? QString(module::kCommunicationFailure)
+                                ? Tr(module::kCommunicationFailure)
                                 : CalibrationResultText(outcome.step, outcome.resultCode));
   SetCalButtons();
   calMessage_->repaint();
@@ -628,15 +641,15 @@ void CalibratePage::CalSaveClick() {
   ClearRejectedMarks(*this);
   DisableCalButtons();
   context().inspectorSensors = -1;
-  SetCalMessage("Saving Calibration Values");
+  SetCalMessage(Tr("Saving Calibration Values"));
 
   if (!steps_.SaveCalibration().ok()) {
-    calMessage_->setPlainText(module::kCommunicationFailure);
+    calMessage_->setPlainText(Tr(module::kCommunicationFailure));
   } else {
-    SetCalMessage("Save Completed OK, Reading Params");
+    SetCalMessage(Tr("Save Completed OK, Reading Params"));
     if (const std::optional<module::CardStatus> read = steps_.ReadAfterSave()) {
-      calMessage_->setPlainText(!read->ok() ? module::kCommunicationFailure
-                                           : kFinishedReading);
+      calMessage_->setPlainText(!read->ok() ? Tr(module::kCommunicationFailure)
+                                            : Tr(kFinishedReading));
     } else {
       // A remote rack's block is read again on the next entry that needs it.
       calMessage_->clear();
@@ -653,11 +666,11 @@ void CalibratePage::CalSaveClick() {
 
 void CalibratePage::CancelClick() {
   DisableCalButtons();
-  SetCalMessage("Restoring Old Calibration Values");
-  SetCalMessage(!steps_.Restore().ok() ? module::kCommunicationFailure
-                                      : "Restore Completed OK, reading params");
-  SetCalMessage(!steps_.ReadAfterRestore().ok() ? module::kCommunicationFailure
-                                               : kFinishedReading);
+  SetCalMessage(Tr("Restoring Old Calibration Values"));
+  SetCalMessage(!steps_.Restore().ok() ? Tr(module::kCommunicationFailure)
+                                       : Tr("Restore Completed OK, reading params"));
+  SetCalMessage(!steps_.ReadAfterRestore().ok() ? Tr(module::kCommunicationFailure)
+                                                : Tr(kFinishedReading));
   SetCalButtons();
   SetWeightPoll(true);
 }

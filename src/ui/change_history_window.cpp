@@ -7,15 +7,23 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <set>
+
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
 
-const QStringList kColumns{"Line", "Time (UTC)", "Kind", "Card", "Outcome",
-                           "User",  "Program",    "Connection", "Changes"};
-const QString kAllCards = "All cards";
-const QString kAllKinds = "All kinds";
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("Vesmer", "Line"),    QT_TRANSLATE_NOOP("Vesmer", "Time (UTC)"),
+    QT_TRANSLATE_NOOP("Vesmer", "Kind"),    QT_TRANSLATE_NOOP("Vesmer", "Card"),
+    QT_TRANSLATE_NOOP("Vesmer", "Outcome"), QT_TRANSLATE_NOOP("Vesmer", "User"),
+    QT_TRANSLATE_NOOP("Vesmer", "Program"), QT_TRANSLATE_NOOP("Vesmer", "Connection"),
+    QT_TRANSLATE_NOOP("Vesmer", "Changes")};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+const char* const kAllCards = QT_TRANSLATE_NOOP("Vesmer", "All cards");
+const char* const kAllKinds = QT_TRANSLATE_NOOP("Vesmer", "All kinds");
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -37,7 +45,7 @@ QString ChangesText(const module::ChangeEntry& change) {
 
 ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(std::move(logPath)) {
-  setWindowTitle("Change history");
+  setWindowTitle(Tr("Change history"));
   setObjectName("ChangeHistoryWindow");
   chain_ = new QLabel;
   chain_->setObjectName("ChainLabel");
@@ -49,9 +57,11 @@ ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
   card_->setObjectName("CardFilter");
   kind_ = new QComboBox;
   kind_->setObjectName("KindFilter");
-  table_ = new QTableWidget(0, static_cast<int>(kColumns.size()));
+  table_ = new QTableWidget(0, kColumnCount);
   table_->setObjectName("HistoryTable");
-  table_->setHorizontalHeaderLabels(kColumns);
+  QStringList headings;
+  for (const char* column : kColumns) headings << Tr(column);
+  table_->setHorizontalHeaderLabels(headings);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
@@ -59,9 +69,9 @@ ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
   table_->setWordWrap(true);
 
   auto* filters = new QHBoxLayout;
-  filters->addWidget(new QLabel("Card:"));
+  filters->addWidget(new QLabel(Tr("Card:")));
   filters->addWidget(card_);
-  filters->addWidget(new QLabel("Kind:"));
+  filters->addWidget(new QLabel(Tr("Kind:")));
   filters->addWidget(kind_);
   filters->addStretch();
   auto* layout = new QVBoxLayout(this);
@@ -90,22 +100,22 @@ void ChangeHistoryWindow::Reload() {
     chain_->setText(Q(read.text()));
     chain_->setStyleSheet("color: #b00000;");
   } else if (!check_.whole()) {
-    chain_->setText(QString("%1: line %2 breaks the chain: %3. Lines from there on are not "
-                            "vouched for.")
+    chain_->setText(Tr("%1: line %2 breaks the chain: %3. Lines from there on are not "
+                       "vouched for.")
                         .arg(Q(log_.path()))
                         .arg(check_.brokenLine)
                         .arg(Q(check_.problem)));
     chain_->setStyleSheet("color: #b00000; font-weight: bold;");
   } else {
-    chain_->setText(QString("%1: chain whole, %2 lines; head %3")
+    chain_->setText(Tr("%1: chain whole, %2 lines; head %3")
                         .arg(Q(log_.path()))
                         .arg(check_.lines)
-                        .arg(check_.head.empty() ? QString("none") : Q(check_.head)));
+                        .arg(check_.head.empty() ? Tr("none") : Q(check_.head)));
     chain_->setStyleSheet("");
   }
   QStringList counts;
   for (const auto& [serial, counter] : module::CountChanges(changes_)) {
-    counts << QString("card %1: %2 configuration changes, %3 calibrations")
+    counts << Tr("card %1: %2 configuration changes, %3 calibrations")
                   .arg(serial)
                   .arg(counter.configurationChanges)
                   .arg(counter.calibrations);
@@ -123,10 +133,10 @@ void ChangeHistoryWindow::Reload() {
   {
     const QSignalBlocker cardBlock(card_), kindBlock(kind_);
     card_->clear();
-    card_->addItem(kAllCards);
+    card_->addItem(Tr(kAllCards));
     for (const int32_t serial : serials) card_->addItem(QString::number(serial));
     kind_->clear();
-    kind_->addItem(kAllKinds);
+    kind_->addItem(Tr(kAllKinds));
     for (const std::string& name : kinds) kind_->addItem(Q(name));
     card_->setCurrentIndex(std::max(0, card_->findText(card)));
     kind_->setCurrentIndex(std::max(0, kind_->findText(kind)));
@@ -142,14 +152,14 @@ void ChangeHistoryWindow::Fill() {
     const int row = table_->rowCount();
     table_->insertRow(row);
     auto* line = new QTableWidgetItem(QString::number(check_.brokenLine));
-    auto* text = new QTableWidgetItem("chain broken here: " + Q(check_.problem));
+    auto* text = new QTableWidgetItem(Tr("chain broken here: %1").arg(Q(check_.problem)));
     for (QTableWidgetItem* item : {line, text}) {
       item->setForeground(QColor(0xb0, 0, 0));
       item->setBackground(QColor(0xff, 0xe0, 0xe0));
     }
     table_->setItem(row, kLineColumn, line);
     table_->setItem(row, 1, text);
-    table_->setSpan(row, 1, 1, static_cast<int>(kColumns.size()) - 1);
+    table_->setSpan(row, 1, 1, kColumnCount - 1);
     table_->scrollToItem(line);
   };
   for (const module::ChangeEntry& change : changes_) {
@@ -157,22 +167,24 @@ void ChangeHistoryWindow::Fill() {
       addBrokenRow();
       brokenShown = true;
     }
-    if (card != kAllCards && (!change.serial || QString::number(*change.serial) != card)) continue;
-    if (kind != kAllKinds && Q(change.kind) != kind) continue;
+    if (card != Tr(kAllCards) && (!change.serial || QString::number(*change.serial) != card))
+      continue;
+    if (kind != Tr(kAllKinds) && Q(change.kind) != kind) continue;
     const int row = table_->rowCount();
     table_->insertRow(row);
     const QString what = Q(change.kind) + (change.step.empty() ? "" : " (" + Q(change.step) + ")");
-    const QStringList cells{QString::number(change.line),
-                            Q(change.time),
-                            what,
-                            change.serial ? QString::number(*change.serial) : "unknown",
-                            Q(change.outcome) + (change.OutcomeKnown() && change.resultCode != 0
-                                                     ? QString(" (%1)").arg(change.resultCode)
-                                                     : QString()),
-                            Q(change.user + "@" + change.host),
-                            Q(change.program),
-                            Q(change.address + (change.cardVersion.empty() ? "" : ", " + change.cardVersion)),
-                            ChangesText(change)};
+    const QStringList cells{
+        QString::number(change.line),
+        Q(change.time),
+        what,
+        change.serial ? QString::number(*change.serial) : Tr("unknown"),
+        Q(change.outcome) + (change.OutcomeKnown() && change.resultCode != 0
+                                 ? QString(" (%1)").arg(change.resultCode)
+                                 : QString()),
+        Q(change.user + "@" + change.host),
+        Q(change.program),
+        Q(change.address + (change.cardVersion.empty() ? "" : ", " + change.cardVersion)),
+        ChangesText(change)};
     for (int column = 0; column < cells.size(); ++column) {
       table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -27,21 +27,22 @@
 #include "settings/setting_ranges.h"
 #include "settings/station_address_file.h"
 #include "ui/parameter_block_texts.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
 
-const char* const kSlotPrompt = "Enter Module Slot #";
-const char* const kStationPrompt = "Enter Station # (octal)";
-const char* const kCannotReadStationFile = "Cannot read dtsa.txt!";
-const char* const kSettingsSaved = "Settings Saved";
-const char* const kSettingsNotSaved = "Settings Not Saved";
+const char* const kSlotPrompt = QT_TRANSLATE_NOOP("Vesmer", "Enter Module Slot #");
+const char* const kStationPrompt = QT_TRANSLATE_NOOP("Vesmer", "Enter Station # (octal)");
+const char* const kCannotReadStationFile = QT_TRANSLATE_NOOP("Vesmer", "Cannot read dtsa.txt!");
+const char* const kSettingsSaved = QT_TRANSLATE_NOOP("Vesmer", "Settings Saved");
+const char* const kSettingsNotSaved = QT_TRANSLATE_NOOP("Vesmer", "Settings Not Saved");
 
-const char* const kNoCardFound = "No card found in slots 1 to 30";
+const char* const kNoCardFound = QT_TRANSLATE_NOOP("Vesmer", "No card found in slots 1 to 30");
 
 QString DecimalText(int32_t value) { return QString::fromStdString(std::to_string(value)); }
 
-QString TryingSlotText(int slot) { return QString("Trying slot %1").arg(slot); }
+QString TryingSlotText(int slot) { return Tr("Trying slot %1").arg(slot); }
 
 // The edit's leading number when `range` accepts it. No leading number counts as out of range.
 std::optional<int32_t> FieldValue(const QLineEdit* edit, const settings::SettingRange& range) {
@@ -55,49 +56,49 @@ std::optional<int32_t> FieldValue(const QLineEdit* edit, const settings::Setting
 CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent) {
   slotEdit_ = new QLineEdit(this);
   slotEdit_->setObjectName("SlotEdit");
-  slotMessage_ = new QLabel(kSlotPrompt, this);
+  slotMessage_ = new QLabel(Tr(kSlotPrompt), this);
   slotMessage_->setObjectName("SlotMessage");
   stationEdit_ = new QLineEdit(this);
   stationEdit_->setObjectName("StationEdit");
-  stationMessage_ = new QLabel(kStationPrompt, this);
+  stationMessage_ = new QLabel(Tr(kStationPrompt), this);
   stationMessage_->setObjectName("StationMessage");
   driverBox_ = new QComboBox(this);
   driverBox_->setObjectName("DriverBox");
-  driverMessage_ = new QLabel("Select Driver", this);
+  driverMessage_ = new QLabel(Tr("Select Driver"), this);
   driverMessage_->setObjectName("DriverMessage");
-  drivers_ = new QPushButton("D&rivers...", this);
+  drivers_ = new QPushButton(Tr("D&rivers..."), this);
   drivers_->setObjectName("DriversButton");
   drivers_->setVisible(static_cast<bool>(context.openDriversDialog));
   useN7file_ =
-      new QCheckBox("Use integer file (required by 5/02,  needs ladder logic support)", this);
+      new QCheckBox(Tr("Use integer file (required by 5/02,  needs ladder logic support)"), this);
   useN7file_->setObjectName("UseN7file");
-  remoteCheckBox_ = new QCheckBox("Remote?", this);
+  remoteCheckBox_ = new QCheckBox(Tr("Remote?"), this);
   remoteCheckBox_->setObjectName("RemoteCheckBox");
   fileNum_ = new QLineEdit(this);
   fileNum_->setObjectName("FileNum");
   n7Start_ = new QLineEdit(this);
   n7Start_->setObjectName("N7Start");
-  useDtsaFileBox_ = new QCheckBox("Use dtsa.txt file?", this);
+  useDtsaFileBox_ = new QCheckBox(Tr("Use dtsa.txt file?"), this);
   useDtsaFileBox_->setObjectName("UseDTSAFileBox");
   fileMsg_ = new QLabel(this);
   fileMsg_->setObjectName("FileMsg");
-  commSave_ = new QPushButton("&Save", this);
+  commSave_ = new QPushButton(Tr("&Save"), this);
   commSave_->setObjectName("CommSave");
   commSave_->setDefault(true);
   commMessage_ = new QLabel(this);
   commMessage_->setObjectName("CommMessage");
-  findCard_ = new QPushButton("F&ind card", this);
+  findCard_ = new QPushButton(Tr("F&ind card"), this);
   findCard_->setObjectName("FindCard");
   findMessage_ = new QLabel(this);
   findMessage_->setObjectName("FindMessage");
-  rack_ = new QPushButton("Rac&k", this);
+  rack_ = new QPushButton(Tr("Rac&k"), this);
   rack_->setObjectName("RackScan");
-  rack_->setToolTip("List every card of the processor addressed, slots 1 to 30");
+  rack_->setToolTip(Tr("List every card of the processor addressed, slots 1 to 30"));
   rackMessage_ = new QLabel(this);
   rackMessage_->setObjectName("RackMessage");
   rackList_ = new QListWidget(this);
   rackList_->setObjectName("RackList");
-  useRackSlot_ = new QPushButton("&Use slot", this);
+  useRackSlot_ = new QPushButton(Tr("&Use slot"), this);
   useRackSlot_->setObjectName("UseRackSlot");
   useRackSlot_->setEnabled(false);
 
@@ -125,7 +126,7 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   };
   offerSlot_ = [this](int slot) {
     return QMessageBox::question(window(), QApplication::applicationName(),
-                                 QString("The card answers in slot %1. Use slot %1?").arg(slot)) ==
+                                 Tr("The card answers in slot %1. Use slot %1?").arg(slot)) ==
            QMessageBox::Yes;
   };
 }
@@ -152,9 +153,9 @@ void CommPage::BuildLayout() {
   address->setColumnMinimumWidth(0, 180);
   address->setColumnStretch(2, 1);
 
-  auto* fileNumLabel = new QLabel("File#", this);
+  auto* fileNumLabel = new QLabel(Tr("File#"), this);
   fileNumLabel->setBuddy(fileNum_);
-  auto* n7StartLabel = new QLabel("starting word", this);
+  auto* n7StartLabel = new QLabel(Tr("starting word"), this);
   n7StartLabel->setBuddy(n7Start_);
   auto* integerFile = new QHBoxLayout;
   integerFile->addSpacing(24);
@@ -241,7 +242,7 @@ void CommPage::CommSheetEnter() {
 
 void CommPage::SlotEditEnter() {
   slotEdit_->setText(DecimalText(state().settings().Slot));
-  slotMessage_->setText(kSlotPrompt);
+  slotMessage_->setText(Tr(kSlotPrompt));
 }
 
 void CommPage::SlotEditExit() {
@@ -249,7 +250,7 @@ void CommPage::SlotEditExit() {
     if (const auto slot = FieldValue(slotEdit_, settings::kSlotRange)) {
       state().settings().Slot = *slot;
     } else {
-      slotMessage_->setText(kOutOfRange);
+      slotMessage_->setText(Tr(kOutOfRange));
     }
     slotMessage_->repaint();
   });
@@ -257,7 +258,7 @@ void CommPage::SlotEditExit() {
 
 void CommPage::StationEditEnter() {
   stationEdit_->setText(DecimalText(state().settings().Station));
-  stationMessage_->setText(kStationPrompt);
+  stationMessage_->setText(Tr(kStationPrompt));
 }
 
 void CommPage::StationEditExit() {
@@ -266,7 +267,7 @@ void CommPage::StationEditExit() {
     if (const auto station = FieldValue(stationEdit_, settings::kStationRange)) {
       state().settings().Station = *station;
     } else {
-      stationMessage_->setText(kOutOfRange);
+      stationMessage_->setText(Tr(kOutOfRange));
     }
     stationMessage_->repaint();
   });
@@ -309,7 +310,7 @@ void CommPage::UseDTSAFileBoxExit() {
     if (!problem.empty()) {
       fileMsg_->setText(QString::fromStdString(problem));
     } else {
-      fileMsg_->setText(unreadable ? kCannotReadStationFile : "");
+      fileMsg_->setText(unreadable ? Tr(kCannotReadStationFile) : "");
     }
   });
 }
@@ -335,7 +336,7 @@ void CommPage::N7StartExit() {
     if (const auto word = FieldValue(n7Start_, settings::kN7OffsetRange)) {
       state().settings().N7OFFSET = *word;
     } else {
-      fileMsg_->setText(kOutOfRange);
+      fileMsg_->setText(Tr(kOutOfRange));
     }
   });
 }
@@ -347,7 +348,7 @@ void CommPage::FileNumExit() {
     if (const auto file = FieldValue(fileNum_, settings::kN7FileNumRange)) {
       state().settings().N7FILENUM = *file;
     } else {
-      fileMsg_->setText(kOutOfRange);
+      fileMsg_->setText(Tr(kOutOfRange));
     }
   });
 }
@@ -362,13 +363,13 @@ void CommPage::CommSaveClick() {
 
   const settings::ConnectionSettings& settings = state().settings();
   if (!context().settingsFile.ConnectionSettingsDiffer(settings)) {
-    commMessage_->setText(kSettingsNotSaved);
+    commMessage_->setText(Tr(kSettingsNotSaved));
   } else {
     // The card now addressed may be another one: the pages read it afresh.
     module::AddressChanged(state());
     try {
       context().settingsFile.WriteConnectionSettings(settings);
-      commMessage_->setText(kSettingsSaved);
+      commMessage_->setText(Tr(kSettingsSaved));
     } catch (const settings::WriteError& error) {
       reportError_(QString::fromStdString(error.what()));
     }
@@ -398,14 +399,13 @@ void CommPage::FindCardClick() {
   if (module::ProbeSlot(state(), shown).CardAnswered()) {
     found = shown;
   } else {
-    found = module::FindCardSlot(state(), shown,
-                                 [&](int slot) { show(TryingSlotText(slot)); });
+    found = module::FindCardSlot(state(), shown, [&](int slot) { show(TryingSlotText(slot)); });
   }
   if (!found) {
-    show(kNoCardFound);
+    show(Tr(kNoCardFound));
     return;
   }
-  show(QString("Card found in slot %1").arg(*found));
+  show(Tr("Card found in slot %1").arg(*found));
   if (*found != shown && offerSlot_(*found)) {
     slotEdit_->setText(DecimalText(*found));
     SlotEditExit();
@@ -427,7 +427,7 @@ void CommPage::RackClick() {
   const module::RackScan scan =
       module::ScanRack(state(), [&](int slot) { show(TryingSlotText(slot)); });
   if (!scan.failure.ok()) {
-    show(QString(module::kCommunicationFailure) + " " + QString::fromStdString(scan.failure.Text()));
+    show(Tr(module::kCommunicationFailure) + " " + QString::fromStdString(scan.failure.Text()));
     return;
   }
   for (const module::RackCard& card : scan.cards) {
@@ -436,10 +436,11 @@ void CommPage::RackClick() {
     if (card.slot == state().settings().Slot) rackList_->setCurrentItem(item);
   }
   if (scan.cards.empty()) {
-    show(kNoCardFound);
+    show(Tr(kNoCardFound));
   } else {
-    show(QString(scan.cards.size() == 1 ? "1 card" : "%1 cards").arg(scan.cards.size()) +
-         " in slots 1 to 30; choose one and Use slot");
+    show(scan.cards.size() == 1
+             ? Tr("1 card in slots 1 to 30; choose one and Use slot")
+             : Tr("%1 cards in slots 1 to 30; choose one and Use slot").arg(scan.cards.size()));
   }
 }
 
@@ -449,7 +450,7 @@ void CommPage::UseRackSlotClick() {
   const int slot = item->data(Qt::UserRole).toInt();
   slotEdit_->setText(DecimalText(slot));
   SlotEditExit();
-  rackMessage_->setText(QString("Slot %1 in use; Save keeps it").arg(slot));
+  rackMessage_->setText(Tr("Slot %1 in use; Save keeps it").arg(slot));
 }
 
 }  // namespace vesmer::ui

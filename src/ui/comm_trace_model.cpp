@@ -6,11 +6,16 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/tr.h"
+
 namespace vesmer::ui {
 namespace {
 
 constexpr std::array<const char*, CommTraceModel::kColumns> kHeadings{
-    "Time", "Dir", "Driver", "TNS", "Summary", "Status", "Reply", "Bytes"};
+    QT_TRANSLATE_NOOP("Vesmer", "Time"),    QT_TRANSLATE_NOOP("Vesmer", "Dir"),
+    QT_TRANSLATE_NOOP("Vesmer", "Driver"),  "TNS",
+    QT_TRANSLATE_NOOP("Vesmer", "Summary"), QT_TRANSLATE_NOOP("Vesmer", "Status"),
+    QT_TRANSLATE_NOOP("Vesmer", "Reply"),   QT_TRANSLATE_NOOP("Vesmer", "Bytes")};
 
 const std::string& Field(const dtl::TraceLine& line, int column) {
   switch (column) {
@@ -84,7 +89,7 @@ QVariant CommTraceModel::headerData(int section, Qt::Orientation orientation, in
       section >= kColumns) {
     return {};
   }
-  return QString(kHeadings[static_cast<size_t>(section)]);
+  return Tr(kHeadings[static_cast<size_t>(section)]);
 }
 
 }  // namespace vesmer::ui

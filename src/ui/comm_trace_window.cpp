@@ -19,13 +19,14 @@
 
 #include "dtl/trace_file.h"
 #include "ui/comm_trace_model.h"
+#include "ui/tr.h"
 #include "ui/window_placement.h"
 
 namespace vesmer::ui {
 namespace {
 
-constexpr const char* kTextFilter = "Text (*.txt)";
-constexpr const char* kCaptureFilter = "Wireshark capture (*.pcapng)";
+constexpr const char* kTextFilter = QT_TRANSLATE_NOOP("Vesmer", "Text (*.txt)");
+constexpr const char* kCaptureFilter = QT_TRANSLATE_NOOP("Vesmer", "Wireshark capture (*.pcapng)");
 
 // Widths in characters of the fixed-width font, wide enough for what the columns hold.
 constexpr int kColumnChars[CommTraceModel::kColumns] = {17, 5, 14, 5, 72, 15, 10, 60};
@@ -41,16 +42,16 @@ CommTraceWindow::CommTraceWindow(const dtl::CommTrace& trace, QString placementF
       model_(new CommTraceModel(trace.capacity(), this)),
       filtered_(new QSortFilterProxyModel(this)),
       filter_(new QLineEdit(this)),
-      pause_(new QCheckBox("Pause", this)),
-      save_(new QPushButton("Save...", this)),
+      pause_(new QCheckBox(Tr("Pause"), this)),
+      save_(new QPushButton(Tr("Save..."), this)),
       table_(new QTableView(this)),
       count_(new QLabel(this)),
       message_(new QLabel(this)),
       timer_(new QTimer(this)) {
-  setWindowTitle("Communication trace");
+  setWindowTitle(Tr("Communication trace"));
   setObjectName("CommTraceWindow");
   filter_->setObjectName("TraceFilter");
-  filter_->setPlaceholderText("Filter: text in any column, e.g. STS F0 or a TNS");
+  filter_->setPlaceholderText(Tr("Filter: text in any column, e.g. STS F0 or a TNS"));
   filter_->setClearButtonEnabled(true);
   pause_->setObjectName("TracePause");
   save_->setObjectName("TraceSave");
@@ -141,28 +142,27 @@ void CommTraceWindow::Refresh() {
 }
 
 void CommTraceWindow::ShowCount() {
-  QString text = QString("%1 entries").arg(model_->rowCount());
-  if (!filter_->text().isEmpty())
-    text += QString(", %1 match the filter").arg(filtered_->rowCount());
+  QString text = Tr("%1 entries").arg(model_->rowCount());
+  if (!filter_->text().isEmpty()) text += Tr(", %1 match the filter").arg(filtered_->rowCount());
   if (missed_ > 0) {
-    text += QString("; %1 older ones left the trace before they were shown").arg(missed_);
+    text += Tr("; %1 older ones left the trace before they were shown").arg(missed_);
   }
   text += ".";
   if (pause_->isChecked()) {
     const uint64_t waiting = trace_.LastSequence() - lastSequence_;
-    text = QString("Paused, %1 new entries waiting. ").arg(waiting) + text;
+    text = Tr("Paused, %1 new entries waiting. ").arg(waiting) + text;
   }
   count_->setText(text);
 }
 
 void CommTraceWindow::SaveClick() {
   QString selected;
-  QString path =
-      QFileDialog::getSaveFileName(this, "Save communication trace", "vesmer-trace.txt",
-                                   QString("%1;;%2").arg(kTextFilter, kCaptureFilter), &selected);
+  QString path = QFileDialog::getSaveFileName(
+      this, Tr("Save communication trace"), "vesmer-trace.txt",
+      QString("%1;;%2").arg(Tr(kTextFilter), Tr(kCaptureFilter)), &selected);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) {
-    path += selected == kCaptureFilter ? ".pcapng" : ".txt";
+    path += selected == Tr(kCaptureFilter) ? ".pcapng" : ".txt";
   }
   SaveTo(path);
 }
@@ -170,16 +170,15 @@ void CommTraceWindow::SaveClick() {
 bool CommTraceWindow::SaveTo(const QString& path) {
   const platform::Result<dtl::SavedTrace> result = dtl::WriteTraceFile(path.toStdString(), trace_);
   if (!result.ok()) {
-    message_->setText("Not saved: " + QString::fromStdString(result.status().text()) + ".");
+    message_->setText(Tr("Not saved: %1.").arg(QString::fromStdString(result.status().text())));
     message_->setStyleSheet("color: #b00000");
     return false;
   }
   message_->setStyleSheet({});
-  QString note = "Saved to " + path + ".";
+  QString note = Tr("Saved to %1.").arg(path);
   if (result->leftOut > 0) {
-    note += QString(
-                " %1 frames of drivers other than ethernet are not in the capture; save as "
-                "text to keep them.")
+    note += Tr(" %1 frames of drivers other than ethernet are not in the capture; save as "
+               "text to keep them.")
                 .arg(result->leftOut);
   }
   message_->setText(note);

@@ -1,4 +1,5 @@
 #include "ui/differences_dialog.h"
+#include "ui/tr.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -22,7 +23,7 @@ QTableWidget* NewTable(const std::vector<module::FieldDifference>& differences,
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int row = 0; row < table->rowCount(); ++row) {
     const module::FieldDifference& d = differences[static_cast<size_t>(row)];
-    const QString cells[] = {QString::fromStdString(d.label), QString::fromStdString(d.card),
+    const QString cells[] = {Tr(d.label), QString::fromStdString(d.card),
                              QString::fromStdString(d.file), QString::fromStdString(d.unit)};
     for (int column = 0; column < 4; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
@@ -68,32 +69,30 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   setObjectName(restore      ? "RestoreConfirmation"
                 : secondName ? "FilesCompareResult"
                              : "CompareResult");
-  setWindowTitle(restore      ? "Restore card from file"
-                 : secondName ? "Compare two parameter files"
-                              : "Compare card with file");
+  setWindowTitle(restore      ? Tr("Restore card from file")
+                 : secondName ? Tr("Compare two parameter files")
+                              : Tr("Compare card with file"));
   const int count = static_cast<int>(differences.size());
   QString text;
   if (secondName) {
-    text =
-        count == 0
-            ? QString("%1 and %2 hold the same values.").arg(fileName, *secondName)
-            : QString("%1 fields differ between %2 and %3:").arg(count).arg(fileName, *secondName);
+    text = count == 0
+               ? Tr("%1 and %2 hold the same values.").arg(fileName, *secondName)
+               : Tr("%1 fields differ between %2 and %3:").arg(count).arg(fileName, *secondName);
   } else if (count == 0 && !otherCard) {
-    text = QString("The card holds the values of %1.").arg(fileName);
+    text = Tr("The card holds the values of %1.").arg(fileName);
   } else if (restore) {
-    text = QString(
-               "Restoring %1 writes these %2 fields to the card and has the card keep "
-               "them. The factory part of the card stays as it is.")
+    text = Tr("Restoring %1 writes these %2 fields to the card and has the card keep "
+              "them. The factory part of the card stays as it is.")
                .arg(fileName)
                .arg(count);
   } else {
-    text = QString("%1 fields of the card differ from %2:").arg(count).arg(fileName);
+    text = Tr("%1 fields of the card differ from %2:").arg(count).arg(fileName);
   }
   auto* layout = new QVBoxLayout(this);
   if (otherCard) {
     auto* warning =
-        new QLabel(QString("%1 is a backup of another card: serial number %2, this card is %3. Its "
-                           "calibration stays as this card holds it unless you tick the box below.")
+        new QLabel(Tr("%1 is a backup of another card: serial number %2, this card is %3. Its "
+                      "calibration stays as this card holds it unless you tick the box below.")
                        .arg(fileName)
                        .arg(otherCard->fileSerial)
                        .arg(otherCard->cardSerial),
@@ -109,13 +108,14 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   label->setObjectName("DifferencesText");
   label->setWordWrap(true);
   layout->addWidget(label);
-  const QStringList headers = secondName ? QStringList{"Field", fileName, *secondName, "Unit"}
-                                         : QStringList{"Field", "Card", "File", "Unit"};
+  const QStringList headers = secondName
+                                  ? QStringList{Tr("Field"), fileName, *secondName, Tr("Unit")}
+                                  : QStringList{Tr("Field"), Tr("Card"), Tr("File"), Tr("Unit")};
   if (count > 0) layout->addWidget(NewTable(differences, headers, this), 1);
   if (otherCard && !otherCard->calibration.empty()) {
     QStringList names;
     for (const std::string& name : otherCard->calibration) names << QString::fromStdString(name);
-    withCalibration_ = new QCheckBox("Also restore the other card's calibration:", this);
+    withCalibration_ = new QCheckBox(Tr("Also restore the other card's calibration:"), this);
     withCalibration_->setObjectName("WithCalibration");
     layout->addWidget(withCalibration_);
     // The list wraps: all of a calibration is wider than the dialog.
@@ -129,7 +129,8 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
 
   auto* buttons = new QDialogButtonBox(this);
   if (restore) {
-    buttons->addButton("&Restore", QDialogButtonBox::AcceptRole)->setObjectName("RestoreButton");
+    buttons->addButton(Tr("&Restore"), QDialogButtonBox::AcceptRole)
+        ->setObjectName("RestoreButton");
     buttons->addButton(QDialogButtonBox::Cancel)->setDefault(true);
   } else {
     buttons->addButton(QDialogButtonBox::Close);

@@ -14,13 +14,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "drivers/driver_setup.h"
 #include "dtl/enip_codec.h"
 #include "dtl/serial_line.h"
-#include "drivers/driver_setup.h"
 #include "settings/config_location.h"
 #include "settings/write_error.h"
 #include "ui/browse_dialog.h"
 #include "ui/field_help.h"
+#include "ui/tr.h"
 #include "ui/wait_events.h"
 
 namespace vesmer::ui {
@@ -82,9 +83,9 @@ settings::IniSection SectionOf(const DriverDraft& draft) {
 }
 
 QString FramesText(const settings::ConnectionSettings& s) {
-  if (s.RemoteUnit != 0) return "remote frames";
-  if (s.USEN7 != 0) return QString("integer-file frames at N%1:%2").arg(s.N7FILENUM).arg(s.N7OFFSET);
-  return "module-file frames";
+  if (s.RemoteUnit != 0) return Tr("remote frames");
+  if (s.USEN7 != 0) return Tr("integer-file frames at N%1:%2").arg(s.N7FILENUM).arg(s.N7OFFSET);
+  return Tr("module-file frames");
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ DriversDialog::DriversDialog(PageContext& context, const std::string& path, Appl
                              QWidget* parent)
     : QDialog(parent), context_(context), file_(path), apply_(std::move(applier)) {
   setObjectName("DriversDialog");
-  setWindowTitle("Drivers");
+  setWindowTitle(Tr("Drivers"));
   listSerial_ = [] { return dtl::ListSerialDevices(); };
   check_ = [this](const settings::IniSection& section, const module::CheckListener& listener) {
     return module::CheckDriverSection(section, context_.state.settings(), context_.timers.clock(),
@@ -101,7 +102,7 @@ DriversDialog::DriversDialog(PageContext& context, const std::string& path, Appl
   };
   askUnapplied_ = [this] {
     const auto answer = QMessageBox::question(
-        this, windowTitle(), "The drivers were changed. Apply the changes?",
+        this, windowTitle(), Tr("The drivers were changed. Apply the changes?"),
         QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Apply);
     return answer == QMessageBox::Apply     ? Unapplied::kApply
            : answer == QMessageBox::Discard ? Unapplied::kDiscard
@@ -119,7 +120,7 @@ DriversDialog::DriversDialog(PageContext& context, const std::string& path, Appl
     ShowForm(false);
   }
   if (!file_.readable()) {
-    Tell(Text(file_.path() + " cannot be read; nothing can be saved to it."));
+    Tell(Tr("%1 cannot be read; nothing can be saved to it.").arg(Text(file_.path())));
   }
 }
 
@@ -127,11 +128,11 @@ void DriversDialog::BuildLayout() {
   list_ = new QListWidget(this);
   list_->setObjectName("DriverList");
   list_->setMinimumWidth(260);
-  addEthernet_ = new QPushButton("Add &EtherNet/IP", this);
+  addEthernet_ = new QPushButton(Tr("Add &EtherNet/IP"), this);
   addEthernet_->setObjectName("AddEthernet");
-  addDf1_ = new QPushButton("Add &DF1", this);
+  addDf1_ = new QPushButton(Tr("Add &DF1"), this);
   addDf1_->setObjectName("AddDf1");
-  remove_ = new QPushButton("&Remove", this);
+  remove_ = new QPushButton(Tr("&Remove"), this);
   remove_->setObjectName("RemoveDriver");
   for (QPushButton* button : {addEthernet_, addDf1_, remove_}) button->setAutoDefault(false);
 
@@ -150,7 +151,7 @@ void DriversDialog::BuildLayout() {
   kinds_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   kinds_->addWidget(BuildEthernetForm());
   kinds_->addWidget(BuildDf1Form());
-  test_ = new QPushButton("&Test", form_);
+  test_ = new QPushButton(Tr("&Test"), form_);
   test_->setObjectName("TestDriver");
   test_->setAutoDefault(false);
   testLines_ = new QListWidget(form_);
@@ -159,7 +160,7 @@ void DriversDialog::BuildLayout() {
   testLines_->setWordWrap(true);
 
   auto* nameRow = new QFormLayout;
-  nameRow->addRow("&Name", name_);
+  nameRow->addRow(Tr("&Name"), name_);
   nameRow->addRow("", nameProblem_);
   // The name's form and the kinds' forms line up as one.
   int labelWidth = 0;
@@ -208,7 +209,7 @@ void DriversDialog::BuildLayout() {
   message_->setObjectName("DriversMessage");
   message_->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(this);
-  applyButton_ = buttons->addButton("&Apply", QDialogButtonBox::ApplyRole);
+  applyButton_ = buttons->addButton(Tr("&Apply"), QDialogButtonBox::ApplyRole);
   applyButton_->setObjectName("ApplyDrivers");
   close_ = buttons->addButton(QDialogButtonBox::Close);
   close_->setObjectName("CloseDrivers");
@@ -249,8 +250,8 @@ QWidget* DriversDialog::BuildEthernetForm() {
   building_ = &ethernetFields_;
   host_ = new QLineEdit(page);
   host_->setObjectName("HostEdit");
-  host_->setPlaceholderText("address or host name of the processor");
-  browse_ = new QPushButton("&Browse...", page);
+  host_->setPlaceholderText(Tr("address or host name of the processor"));
+  browse_ = new QPushButton(Tr("&Browse..."), page);
   browse_->setObjectName("BrowseButton");
   port_ = new QLineEdit(page);
   port_->setObjectName("PortEdit");
@@ -262,11 +263,11 @@ QWidget* DriversDialog::BuildEthernetForm() {
   hostRow->addWidget(browse_);
   auto* layout = new QFormLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* hostLabel = new QLabel("&Host", page);
+  auto* hostLabel = new QLabel(Tr("&Host"), page);
   hostLabel->setBuddy(host_);
   layout->addRow(hostLabel, hostRow);
   layout->addRow("", host);
-  layout->addRow("&Port", port_);
+  layout->addRow(Tr("&Port"), port_);
   layout->addRow("", port);
   return page;
 }
@@ -302,16 +303,16 @@ QWidget* DriversDialog::BuildDf1Form() {
   connect(device_, &QComboBox::currentTextChanged, this, &DriversDialog::UpdateDeviceNode);
   auto* layout = new QFormLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addRow("Serial &device", device_);
+  layout->addRow(Tr("Serial &device"), device_);
   layout->addRow("", deviceNode_);
   layout->addRow("", device);
-  layout->addRow("&Baud", baud_);
+  layout->addRow(Tr("&Baud"), baud_);
   layout->addRow("", baud);
-  layout->addRow("Pa&rity", parity_);
+  layout->addRow(Tr("Pa&rity"), parity_);
   layout->addRow("", parity);
-  layout->addRow("&Checksum", checksum_);
+  layout->addRow(Tr("&Checksum"), checksum_);
   layout->addRow("", checksum);
-  layout->addRow("&Source node", source_);
+  layout->addRow(Tr("&Source node"), source_);
   layout->addRow("", source);
   return page;
 }
@@ -334,12 +335,13 @@ void DriversDialog::UpdateDeviceNode() {
   const QString path = device_->currentText().trimmed();
   for (const dtl::SerialDevice& device : devices_) {
     if (Text(device.path) == path && device.path != device.node) {
-      deviceNode_->setText("the adapter now at " + Text(device.node));
+      deviceNode_->setText(Tr("the adapter now at %1").arg(Text(device.node)));
       deviceNode_->setVisible(true);
       return;
     }
   }
-  deviceNode_->setText(devices_.empty() ? "no serial device found on this computer" : "");
+  deviceNode_->setText(devices_.empty() ? Tr("no serial device found on this computer")
+                                        : QString());
   deviceNode_->setVisible(!deviceNode_->text().isEmpty());
 }
 
@@ -402,8 +404,8 @@ void DriversDialog::ShowDraft(const DriverDraft& draft, std::optional<size_t> ed
   for (Field& field : draft.kind == DriverKind::kEthernet ? ethernetFields_ : df1Fields_) {
     SetFieldText(field.input, Text(draft.Value(field.key)));
   }
-  formTitle_->setText(editing ? KindName(draft.kind) + " driver"
-                              : "New " + KindName(draft.kind) + " driver");
+  formTitle_->setText(editing ? Tr("%1 driver").arg(KindName(draft.kind))
+                              : Tr("New %1 driver").arg(KindName(draft.kind)));
   testLines_->clear();
   filling_ = wasFilling;
   ShowForm(true);
@@ -415,7 +417,7 @@ void DriversDialog::ShowDraft(const DriverDraft& draft, std::optional<size_t> ed
 void DriversDialog::ShowForm(bool shown) {
   form_->setEnabled(shown);
   if (!shown) {
-    formTitle_->setText("No driver chosen: add one, or choose one from the list");
+    formTitle_->setText(Tr("No driver chosen: add one, or choose one from the list"));
     shown_.reset();
     editing_.reset();
     remove_->setEnabled(false);
@@ -460,7 +462,7 @@ bool DriversDialog::CommitForm() {
   const DriverDraft draft = FormDraft();
   const std::string refused = file_.Put(editing_, draft);
   if (!refused.empty()) {
-    Tell(Text("Not taken: " + refused));
+    Tell(Tr("Not taken: %1").arg(Text(refused)));
     CheckForm();
     return false;
   }
@@ -475,9 +477,9 @@ void DriversDialog::RemoveClick() {
   if (editing_) {
     const std::string name = file_.sections()[*editing_].name;
     file_.Remove(*editing_);
-    Tell(Text(name + " removed; Apply takes it out of drivers.ini."));
+    Tell(Tr("%1 removed; Apply takes it out of drivers.ini.").arg(Text(name)));
   } else {
-    Tell("The new driver is dropped.");
+    Tell(Tr("The new driver is dropped."));
   }
   editing_.reset();
   shown_.reset();
@@ -494,7 +496,7 @@ void DriversDialog::TestClick() {
   const DriverDraft draft = FormDraft();
   const settings::ConnectionSettings& s = context_.state.settings();
   testLines_->clear();
-  testLines_->addItem(QString("Testing %1 with station %2, slot %3, %4 (as on Comm Setup)")
+  testLines_->addItem(Tr("Testing %1 with station %2, slot %3, %4 (as on Comm Setup)")
                           .arg(Text(draft.name))
                           .arg(s.Station)
                           .arg(s.Slot)
@@ -512,8 +514,8 @@ void DriversDialog::TestClick() {
         waits.Pump();
       });
   waits.Pump();
-  testLines_->addItem(checks.cardAnswered ? "The card answers through this driver."
-                                          : "The card was not reached through this driver.");
+  testLines_->addItem(checks.cardAnswered ? Tr("The card answers through this driver.")
+                                          : Tr("The card was not reached through this driver."));
 }
 
 void DriversDialog::BrowseClick() {
@@ -537,13 +539,13 @@ bool DriversDialog::ApplyClick() {
     QMessageBox::critical(this, QApplication::applicationName(), error.what());
     return false;
   }
-  QString told = Text("Saved to " + file_.path() + ".");
+  QString told = Tr("Saved to %1.").arg(Text(file_.path()));
   if (apply_) {
     const std::string note = apply_(file_);
-    told += " The drivers are set up again and the link reopened.";
+    told += " " + Tr("The drivers are set up again and the link reopened.");
     if (!note.empty()) told += " " + Text(note);
   } else {
-    told += " Vesmer sets its drivers up from it when it next starts.";
+    told += " " + Tr("Vesmer sets its drivers up from it when it next starts.");
   }
   // Reading back what was saved starts the next round of renames afresh.
   const std::optional<std::string> name =

@@ -21,9 +21,10 @@
 #include "module/diagnostics.h"
 #include "module/messages.h"
 #include "module/weight_record.h"
-#include "ui/up_down_control.h"
 #include "ui/cause_line.h"
 #include "ui/parameter_block_texts.h"
+#include "ui/tr.h"
+#include "ui/up_down_control.h"
 
 namespace vesmer::ui {
 namespace {
@@ -75,7 +76,7 @@ QString SensorName(const char* prefix, int row, const char* suffix = "") {
 }
 
 QGroupBox* Group(const char* caption, QGridLayout*& grid, QWidget* parent) {
-  auto* group = new QGroupBox(caption, parent);
+  auto* group = new QGroupBox(Tr(caption), parent);
   grid = new QGridLayout(group);
   return group;
 }
@@ -103,7 +104,7 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
 
 // The number of sensors with its arrows, and the message line beside them.
 QHBoxLayout* InspectorPage::NewSensorCountRow() {
-  auto* numSensorLabel = new QLabel("Number of Sensors (JBox only)", this);
+  auto* numSensorLabel = new QLabel(Tr("Number of Sensors (JBox only)"), this);
   numSensorLabel->setObjectName("numsensorlabel");
   numSensors_ = new QLineEdit("1", this);
   numSensors_->setObjectName("NumSensors");
@@ -129,30 +130,31 @@ QHBoxLayout* InspectorPage::NewSensorCountRow() {
 }
 
 QHBoxLayout* InspectorPage::NewTestRow() {
-  testBtn_ = new QPushButton("&Test", this);
+  testBtn_ = new QPushButton(Tr("&Test"), this);
   testBtn_->setObjectName("TestBtn");
   connect(testBtn_, &QPushButton::clicked, this, &InspectorPage::TestBtnClick);
   testTime_ = new QLabel(this);
   testTime_->setObjectName("TestTime");
   auto* row = new QHBoxLayout;
   row->addWidget(testBtn_);
-  row->addWidget(new QLabel("<-- Press Test to do Onboard Inspector Tests", this), 1);
+  row->addWidget(new QLabel(Tr("<-- Press Test to do Onboard Inspector Tests"), this), 1);
   row->addWidget(testTime_);
   return row;
 }
 
 QGroupBox* InspectorPage::NewImpedanceGroup() {
   QGridLayout* grid = nullptr;
-  QGroupBox* impedance = Group("Loadcell Impedance", grid, this);
+  QGroupBox* impedance = Group(QT_TRANSLATE_NOOP("Vesmer", "Loadcell Impedance"), grid, this);
   baseR_ = ValueBox("BaseR", impedance);
   readR_ = ValueBox("ReadR", impedance);
   testR_ = ValueBox("TestR", impedance);
   vSense_ = ValueBox("VSense", impedance);
   current_ = ValueBox("Current", impedance);
   int row = 0;
-  for (const auto& [caption, box] : {std::pair{"Base R", baseR_}, std::pair{"Read R", readR_},
-                                     std::pair{"Test R", testR_}, std::pair{"Sense V", vSense_},
-                                     std::pair{"Current", current_}}) {
+  for (const auto& [caption, box] :
+       {std::pair{Tr("Base R"), baseR_}, std::pair{Tr("Read R"), readR_},
+        std::pair{Tr("Test R"), testR_}, std::pair{Tr("Sense V"), vSense_},
+        std::pair{Tr("Current"), current_}}) {
     grid->addWidget(new QLabel(caption, impedance), row, 0);
     grid->addWidget(box, row++, 1);
   }
@@ -168,14 +170,14 @@ QGroupBox* InspectorPage::NewDvmGroup() {
   grid->addWidget(new QLabel("mV/V", dvm), 0, 2);
   combinedMv_ = ValueBox("CombinedmV", dvm);
   combinedMvPerV_ = ValueBox("CombinedmVperV", dvm);
-  grid->addWidget(new QLabel("combined", dvm), 1, 0);
+  grid->addWidget(new QLabel(Tr("combined"), dvm), 1, 0);
   grid->addWidget(combinedMv_, 1, 1);
   grid->addWidget(combinedMvPerV_, 1, 2);
   for (int k = 1; k <= kSensorRows; ++k) {
     SensorRow& sensor = rows_[k - 1];
     sensor.mv = ValueBox(qPrintable(SensorName("Sensor", k, "mV")), dvm);
     sensor.mvPerV = ValueBox(qPrintable(SensorName("Sensor", k, "mVperV")), dvm);
-    grid->addWidget(new QLabel(SensorName("sensor ", k), dvm), k + 1, 0);
+    grid->addWidget(new QLabel(Tr("sensor %1").arg(k), dvm), k + 1, 0);
     grid->addWidget(sensor.mv, k + 1, 1);
     grid->addWidget(sensor.mvPerV, k + 1, 2);
   }
@@ -186,21 +188,21 @@ QGroupBox* InspectorPage::NewDvmGroup() {
 // The references and the weight, combined and per sensor.
 QGroupBox* InspectorPage::NewSystemGroup() {
   QGridLayout* grid = nullptr;
-  QGroupBox* system = Group("System Test", grid, this);
+  QGroupBox* system = Group(QT_TRANSLATE_NOOP("Vesmer", "System Test"), grid, this);
   internalRef_ = ValueBox("InternalRef", system);
   jboxRef_ = ValueBox("JBoxRef", system);
   combinedW_ = ValueBox("CombinedW", system);
   int row = 0;
-  for (const auto& [caption, box] : {std::pair{"Internal Ref", internalRef_},
-                                     std::pair{"J Box Ref", jboxRef_},
-                                     std::pair{"combined", combinedW_}}) {
+  for (const auto& [caption, box] :
+       {std::pair{Tr("Internal Ref"), internalRef_}, std::pair{Tr("J Box Ref"), jboxRef_},
+        std::pair{Tr("combined"), combinedW_}}) {
     grid->addWidget(new QLabel(caption, system), row, 0);
     grid->addWidget(box, row++, 1);
   }
   for (int k = 1; k <= kSensorRows; ++k) {
     SensorRow& sensor = rows_[k - 1];
     sensor.weight = ValueBox(qPrintable(SensorName("Sensor", k, "W")), system);
-    grid->addWidget(new QLabel(SensorName("sensor ", k), system), k + 2, 0);
+    grid->addWidget(new QLabel(Tr("sensor %1").arg(k), system), k + 2, 0);
     grid->addWidget(sensor.weight, k + 2, 1);
   }
   grid->setRowStretch(kSensorRows + 3, 1);
@@ -212,12 +214,12 @@ QGroupBox* InspectorPage::NewRtzGroup() {
   QGridLayout* grid = nullptr;
   QGroupBox* rtz = Group("RTZ", grid, this);
   rtzCombo_ = ValueBox("RTZCombo", rtz, false);
-  grid->addWidget(new QLabel("combined", rtz), 0, 0);
+  grid->addWidget(new QLabel(Tr("combined"), rtz), 0, 0);
   grid->addWidget(rtzCombo_, 0, 1);
   for (int k = 1; k <= kSensorRows; ++k) {
     SensorRow& sensor = rows_[k - 1];
     sensor.rtz = ValueBox(qPrintable(SensorName("RTZ", k)), rtz, false);
-    grid->addWidget(new QLabel(SensorName("sensor ", k), rtz), k, 0);
+    grid->addWidget(new QLabel(Tr("sensor %1").arg(k), rtz), k, 0);
     grid->addWidget(sensor.rtz, k, 1);
   }
   grid->setRowStretch(kSensorRows + 1, 1);
@@ -237,13 +239,13 @@ void InspectorPage::SetTestMessage(const QString& text) {
 void InspectorPage::TestSheetEnter() {
   module::RunState& run = state();
   if (!run.parametersRead) {
-    SetTestMessage(kReadingParameters);
+    SetTestMessage(Tr(kReadingParameters));
     if (!module::ReadParameterBlock(run).ok()) {
-      testMessage_->setText(module::kCommunicationFailure);
+      testMessage_->setText(Tr(module::kCommunicationFailure));
       return;
     }
   }
-  SetTestMessage(module::kReading);
+  SetTestMessage(Tr(module::kReading));
   ShowExcitationValues();
   int& sensors = context().inspectorSensors;
   SetSensorCount(module::SensorRowsOnEntry(sensors, run.block));
@@ -255,11 +257,11 @@ void InspectorPage::TestSheetEnter() {
 }
 
 void InspectorPage::ShowExcitationValues() {
-  SetTestMessage(module::kReading);
+  SetTestMessage(Tr(module::kReading));
   testBtn_->setEnabled(false);
   module::RunState& run = state();
   if (!module::ReadWeightRecord(run).ok()) {
-    testMessage_->setText(module::kCommunicationFailure);
+    testMessage_->setText(Tr(module::kCommunicationFailure));
   } else {
     testMessage_->clear();
     const module::WeightRecord& weight = run.weight;
@@ -317,7 +319,7 @@ bool InspectorPage::NumSensorsKeyPress(const QKeyEvent& event) {
 }
 
 void InspectorPage::TestBtnClick() {
-  SetTestMessage(module::kReading);
+  SetTestMessage(Tr(module::kReading));
   testBtn_->setEnabled(false);
   module::RunState& run = state();
   module::CardAnswer measured{.status = module::ReadWeightRecord(run)};
@@ -327,12 +329,12 @@ void InspectorPage::TestBtnClick() {
   }
   testBtn_->setEnabled(true);
   if (!measured.Answered()) {
-    testMessage_->setText(module::kCommunicationFailure);
+    testMessage_->setText(Tr(module::kCommunicationFailure));
     return;
   }
   testMessage_->clear();
   if (measured.resultCode == module::result::kConverterFailure) {
-    testMessage_->setText(module::kConverterFailureMessage);
+    testMessage_->setText(Tr(module::kConverterFailureMessage));
     return;
   }
   ShowMeasurement(module::DecodeMeasurementSet(measured.data));
@@ -370,9 +372,9 @@ void InspectorPage::ShowMeasurement(const module::MeasurementSet& set) {
       weightText(module::ReferenceWeight(set.jboxRefCount, block.zeroCount, block.countWeight)));
   const auto wall = std::chrono::time_point_cast<std::chrono::milliseconds>(
       context().timers.clock().WallNow());
-  testTime_->setText(
-      "Tested " + QDateTime::fromMSecsSinceEpoch(wall.time_since_epoch().count())
-                      .toString("yyyy-MM-dd HH:mm:ss"));
+  testTime_->setText(Tr("Tested %1")
+                         .arg(QDateTime::fromMSecsSinceEpoch(wall.time_since_epoch().count())
+                                  .toString("yyyy-MM-dd HH:mm:ss")));
 }
 
 }  // namespace vesmer::ui

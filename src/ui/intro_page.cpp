@@ -7,8 +7,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "ui/intro_logo.h"
 #include "ui/cause_line.h"
+#include "ui/intro_logo.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -50,7 +51,7 @@ IntroPage::IntroPage(PageContext& context, QWidget* parent) : Page(context, pare
   auto* version = new QLabel("Version 2.4", this);
   version->setObjectName("VersionLabel");
 
-  sysCal_ = new QPushButton("Sys&Cal", this);
+  sysCal_ = new QPushButton(Tr("Sys&Cal"), this);
   sysCal_->setObjectName("SysCal");
   sysCal_->hide();
 
@@ -79,7 +80,7 @@ IntroPage::IntroPage(PageContext& context, QWidget* parent) : Page(context, pare
 }
 
 QString IntroPage::InstructionsHtml() {
-  return QStringLiteral(
+  return Tr(
       "<h3 align=\"center\">WELCOME TO TALVO ZIDOZEDOZOZ Vesmer</h3>"
       "<p align=\"center\"><b>CONFIGURATION PROGRAM FOR QM-4410 WEIGH SCALE MODULE</b></p>"
       "<p>Before you start, make sure that the QM-4410 module is installed in the rack and "

@@ -15,6 +15,7 @@
 
 #include "module/number_format.h"
 #include "settings/atomic_file_write.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -43,8 +44,8 @@ LiveTrend::LiveTrend(QWidget* parent) : QWidget(parent) {
   plot_->setObjectName("TrendChart");
   plot_->setMinimumHeight(220);
   // Wider, beneath net: with no tare the two lines lie on each other and both stay visible.
-  gross_ = &plot_->AddLine("Gross", QColor(31, 119, 180), 4);
-  net_ = &plot_->AddLine("Net", QColor(230, 120, 20), 1.5);
+  gross_ = &plot_->AddLine(Tr("Gross"), QColor(31, 119, 180), 4);
+  net_ = &plot_->AddLine(Tr("Net"), QColor(230, 120, 20), 1.5);
 
   auto* minute = new QPushButton("60 s", this);
   minute->setObjectName("TrendMinute");
@@ -58,17 +59,17 @@ LiveTrend::LiveTrend(QWidget* parent) : QWidget(parent) {
   connect(windowChoice_, &QButtonGroup::idClicked, this,
           [this](int id) { SetWindow(static_cast<Window>(id)); });
 
-  pause_ = new QPushButton("Pause", this);
+  pause_ = new QPushButton(Tr("Pause"), this);
   pause_->setObjectName("TrendPause");
   connect(pause_, &QPushButton::clicked, this, [this] { SetPaused(!paused_); });
-  export_ = new QPushButton("Export CSV...", this);
+  export_ = new QPushButton(Tr("Export CSV..."), this);
   export_->setObjectName("TrendExport");
   connect(export_, &QPushButton::clicked, this, &LiveTrend::ExportClick);
   exportMessage_ = new QLabel(this);
   exportMessage_->setObjectName("TrendExportMessage");
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new QLabel("Trend", this));
+  buttons->addWidget(new QLabel(Tr("Trend"), this));
   buttons->addWidget(minute);
   buttons->addWidget(tenMinutes);
   buttons->addSpacing(16);
@@ -100,7 +101,7 @@ void LiveTrend::SetWindow(Window window) {
 
 void LiveTrend::SetPaused(bool paused) {
   paused_ = paused;
-  pause_->setText(paused ? "Resume" : "Pause");
+  pause_->setText(paused ? Tr("Resume") : Tr("Pause"));
   if (!paused) Redraw();
 }
 
@@ -148,16 +149,16 @@ void LiveTrend::Redraw() {
 
 bool LiveTrend::ExportTo(const QString& path) {
   if (!settings::WriteFileAtomically(path.toStdString(), module::TrendCsv(buffer_.samples()))) {
-    exportMessage_->setText("Could not write " + QDir::toNativeSeparators(path));
+    exportMessage_->setText(Tr("Could not write %1").arg(QDir::toNativeSeparators(path)));
     return false;
   }
-  exportMessage_->setText(QString("%1 samples written").arg(buffer_.samples().size()));
+  exportMessage_->setText(Tr("%1 samples written").arg(buffer_.samples().size()));
   return true;
 }
 
 void LiveTrend::ExportClick() {
   const QString path =
-      QFileDialog::getSaveFileName(this, "Export trend", "trend.csv", "CSV files (*.csv)");
+      QFileDialog::getSaveFileName(this, Tr("Export trend"), "trend.csv", Tr("CSV files (*.csv)"));
   if (!path.isEmpty()) ExportTo(path);
 }
 

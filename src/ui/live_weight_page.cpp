@@ -24,18 +24,19 @@
 #include "module/scale_messages.h"
 #include "module/weight_trend.h"
 #include "ui/cause_line.h"
-#include "ui/parameter_block_texts.h"
 #include "ui/live_trend.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/recording_control.h"
 #include "ui/round_lamp.h"
 #include "ui/steady_box.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
 
-const char* const kNoValuesReadYet = "No Values Read Yet";
-const char* const kReadingWeight = "Reading Weight          ";
-const char* const kTryingAgain = "Trying again...";
+const char* const kNoValuesReadYet = QT_TRANSLATE_NOOP("Vesmer", "No Values Read Yet");
+const char* const kReadingWeight = QT_TRANSLATE_NOOP("Vesmer", "Reading Weight          ");
+const char* const kTryingAgain = QT_TRANSLATE_NOOP("Vesmer", "Trying again...");
 
 // ROCUnits items: "/sec", "/min", "/hour".
 constexpr int kPerMinute = 1;
@@ -96,7 +97,7 @@ QPushButton* NewButton(const QString& caption, const QString& name, QWidget* par
 }  // namespace
 
 LiveWeightPage::LiveWeightPage(PageContext& context, QWidget* parent) : Page(context, parent) {
-  liveMessage_ = new QLabel(kNoValuesReadYet, this);
+  liveMessage_ = new QLabel(Tr(kNoValuesReadYet), this);
   liveMessage_->setObjectName("LiveMessage");
   wFuncMessage_ = new QLabel(this);
   wFuncMessage_->setObjectName("WFuncMessage");
@@ -111,9 +112,9 @@ LiveWeightPage::LiveWeightPage(PageContext& context, QWidget* parent) : Page(con
   conversionError_ = NewLamp("ConversionError", this);
   adFailure_ = NewLamp("ADFailure", this);
   rocUnits_ = new QButtonGroup(this);
-  tare_ = NewButton("&Tare", "Tare", this);
-  zero_ = NewButton("&Zero", "Zero", this);
-  retry_ = NewButton("&Retry?", "Retry", this);
+  tare_ = NewButton(Tr("&Tare"), "Tare", this);
+  zero_ = NewButton(Tr("&Zero"), "Zero", this);
+  retry_ = NewButton(Tr("&Retry?"), "Retry", this);
   QSizePolicy retryPolicy = retry_->sizePolicy();
   retryPolicy.setRetainSizeWhenHidden(true);
   retry_->setSizePolicy(retryPolicy);
@@ -141,16 +142,19 @@ void LiveWeightPage::BuildLayout() {
   auto* weights = new QGridLayout;
   weights->setHorizontalSpacing(12);
   weights->setVerticalSpacing(8);
-  const std::array<std::pair<const char*, QLineEdit*>, 4> rows{{
-      {"Gross Weight", gross_}, {"Net Weight", net_}, {"Tare Weight", tareW_}, {"ROC", rocEdit_}}};
+  const std::array<std::pair<const char*, QLineEdit*>, 4> rows{
+      {{QT_TRANSLATE_NOOP("Vesmer", "Gross Weight"), gross_},
+       {QT_TRANSLATE_NOOP("Vesmer", "Net Weight"), net_},
+       {QT_TRANSLATE_NOOP("Vesmer", "Tare Weight"), tareW_},
+       {QT_TRANSLATE_NOOP("Vesmer", "ROC"), rocEdit_}}};
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-    weights->addWidget(caption(rows[row].first), row, 0);
+    weights->addWidget(caption(Tr(rows[row].first)), row, 0);
     rows[row].second->setMinimumWidth(
         rows[row].second->fontMetrics().horizontalAdvance(QString(kBoxChars, QChar('0'))) + 16);
     weights->addWidget(rows[row].second, row, 1);
   }
 
-  auto* units = new QGroupBox("ROC Units", this);
+  auto* units = new QGroupBox(Tr("ROC Units"), this);
   units->setObjectName("ROCUnits");
   auto* unitsLayout = new QHBoxLayout(units);
   for (int item = 0; item < static_cast<int>(kRocItems.size()); ++item) {
@@ -162,19 +166,20 @@ void LiveWeightPage::BuildLayout() {
 
   auto* lamps = new QGridLayout;
   lamps->setVerticalSpacing(10);
-  const std::array<std::pair<const char*, RoundLamp*>, 4> lampRows{{{"Motion", motion_},
-                                                                    {"Excite Error", exciteError_},
-                                                                    {"A/D Conversion Error", conversionError_},
-                                                                    {"A/D Convertor Failure", adFailure_}}};
+  const std::array<std::pair<const char*, RoundLamp*>, 4> lampRows{
+      {{QT_TRANSLATE_NOOP("Vesmer", "Motion"), motion_},
+       {QT_TRANSLATE_NOOP("Vesmer", "Excite Error"), exciteError_},
+       {QT_TRANSLATE_NOOP("Vesmer", "A/D Conversion Error"), conversionError_},
+       {QT_TRANSLATE_NOOP("Vesmer", "A/D Convertor Failure"), adFailure_}}};
   for (int row = 0; row < static_cast<int>(lampRows.size()); ++row) {
     lamps->addWidget(lampRows[row].second, row, 0);
-    lamps->addWidget(new QLabel(lampRows[row].first, this), row, 1);
+    lamps->addWidget(new QLabel(Tr(lampRows[row].first), this), row, 1);
   }
 
   auto* relays = new QGridLayout;
-  relays->addWidget(caption("Relay 1"), 0, 0);
+  relays->addWidget(caption(Tr("Relay 1")), 0, 0);
   relays->addWidget(relay1_, 0, 1);
-  relays->addWidget(caption("Relay 2"), 1, 0);
+  relays->addWidget(caption(Tr("Relay 2")), 1, 0);
   relays->addWidget(relay2_, 1, 1);
   for (QLineEdit* relay : {relay1_, relay2_}) {
     relay->setFixedWidth(relay->fontMetrics().horizontalAdvance("HighXX") + 12);
@@ -225,13 +230,13 @@ void LiveWeightPage::SetPollEnabled(bool enabled) {
 }
 
 void LiveWeightPage::LiveWeightSheetEnter() {
-  wFuncMessage_->setText(kNoValuesReadYet);
+  wFuncMessage_->setText(Tr(kNoValuesReadYet));
   wFuncMessage_->repaint();
   if (!state().parametersRead) {
-    liveMessage_->setText(kReadingParameters);
+    liveMessage_->setText(Tr(kReadingParameters));
     liveMessage_->repaint();
     if (!module::ReadParameterBlock(state()).ok()) {
-      liveMessage_->setText(module::kCommunicationFailure);
+      liveMessage_->setText(Tr(module::kCommunicationFailure));
       ShowStale();
       liveMessage_->repaint();
       return;
@@ -241,7 +246,7 @@ void LiveWeightPage::LiveWeightSheetEnter() {
   ShowStale();
   SetPollEnabled(true);
   retry_->hide();
-  liveMessage_->setText(kNoValuesReadYet);
+  liveMessage_->setText(Tr(kNoValuesReadYet));
   if (rocUnits_->checkedId() < 0) rocUnits_->button(kPerMinute)->setChecked(true);
   wFuncMessage_->clear();
 }
@@ -268,7 +273,7 @@ void LiveWeightPage::Timer2Timer() {
     ZeroClick();
   }
   if (tareRequest_ == kIdle && zeroRequest_ == kIdle) {
-    liveMessage_->setText(kReadingWeight);
+    liveMessage_->setText(Tr(kReadingWeight));
     liveMessage_->repaint();
     if (!module::ReadWeightRecord(state()).ok()) {
       const std::string cause = state().card.lastStatus().Text();
@@ -278,7 +283,7 @@ void LiveWeightPage::Timer2Timer() {
         SetPollEnabled(false);
         retry_->show();
       }
-      liveMessage_->setText(module::kCommunicationFailure);
+      liveMessage_->setText(Tr(module::kCommunicationFailure));
       ShowStale();
       trend_->MarkOutage();
     } else {
@@ -347,7 +352,8 @@ void LiveWeightPage::TareClick() {
     tareRequest_ = kPending;
     return;
   }
-  RunScaleCommand(tareRequest_, "Doing Tare", module::command::kTare, module::TareMessage);
+  RunScaleCommand(tareRequest_, QT_TRANSLATE_NOOP("Vesmer", "Doing Tare"), module::command::kTare,
+                  module::TareMessage);
 }
 
 void LiveWeightPage::ZeroClick() {
@@ -355,23 +361,24 @@ void LiveWeightPage::ZeroClick() {
     zeroRequest_ = kPending;
     return;
   }
-  RunScaleCommand(zeroRequest_, "Doing Zero", module::command::kZero, module::ZeroMessage);
+  RunScaleCommand(zeroRequest_, QT_TRANSLATE_NOOP("Vesmer", "Doing Zero"), module::command::kZero,
+                  module::ZeroMessage);
 }
 
 void LiveWeightPage::RunScaleCommand(RequestState& request, const char* doing, uint16_t code,
                                      ScaleMessage message) {
   request = kRunning;
-  wFuncMessage_->setText(doing);
+  wFuncMessage_->setText(Tr(doing));
   wFuncMessage_->repaint();
   const auto tell = [this, message](const module::CardAnswer& answer) {
-    wFuncMessage_->setText(QString::fromStdString(message(answer.status, answer.resultCode)));
+    wFuncMessage_->setText(Tr(message(answer.status, answer.resultCode)));
   };
   // The card has a new tare or zero: the block is read again to show it. A failed re-read
   // keeps the old value.
   const module::ScaleCommandOutcome outcome =
       module::RunScaleCommand(state(), code, [this, &tell](const module::CardAnswer& answer) {
         tell(answer);
-        liveMessage_->setText(kReadingParameters);
+        liveMessage_->setText(Tr(kReadingParameters));
         liveMessage_->repaint();
       });
   if (!outcome.answer.Done()) tell(outcome.answer);
@@ -380,9 +387,9 @@ void LiveWeightPage::RunScaleCommand(RequestState& request, const char* doing, u
 }
 
 void LiveWeightPage::RetryClick() {
-  liveMessage_->setText(kNoValuesReadYet);
+  liveMessage_->setText(Tr(kNoValuesReadYet));
   // The old cause goes while the poll tries again; a failure brings it back.
-  cause_->setText(kTryingAgain);
+  cause_->setText(Tr(kTryingAgain));
   cause_->repaint();
   state().ClearBusyFlag();
   SetPollEnabled(true);

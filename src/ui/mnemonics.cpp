@@ -1,4 +1,5 @@
 #include "ui/mnemonics.h"
+#include "ui/tr.h"
 
 #include <vector>
 
@@ -21,6 +22,12 @@ QString Unmarked(const QString& caption) {
 }
 
 }  // namespace
+
+QString MenuBarKeys() {
+  QString keys;
+  for (const char* menu : {"&File", "&View", "&Help"}) keys += MnemonicKey(Tr(menu));
+  return keys;
+}
 
 QChar MnemonicKey(const QString& caption) {
   const qsizetype mark = MarkAt(caption);

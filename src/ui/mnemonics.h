@@ -5,8 +5,8 @@
 
 namespace vesmer::ui {
 
-// The Alt keys the main window's menu bar takes: File, View, Help.
-inline constexpr char kMenuBarKeys[] = "FVH";
+// The Alt keys the main window's menu bar takes in the language shown: File, View, Help.
+QString MenuBarKeys();
 
 // The captions of controls shown together, each with an Alt key of its own. A caption keeps
 // its own key ("Cal&Low": L) unless a caption before it in the list, or `reserved`, already

@@ -9,6 +9,7 @@
 #include "ui/live_weight_page.h"
 #include "ui/param_page.h"
 #include "ui/setpoint_page.h"
+#include "ui/tr.h"
 #include "ui/y4_page.h"
 
 namespace vesmer::ui {
@@ -34,14 +35,15 @@ std::vector<PageTab> CreatePages(PageContext& context, QWidget* parent) {
   // The introduction page is the one shown at start-up and the one the first contact reports
   // on; the others are made when the operator first opens them.
   return {
-      {kPageNames[0], "Intro", WithHelp<IntroPage>(kPageNames[0], context, parent)},
-      {kPageNames[1], "Live Weight", Deferred<LiveWeightPage>(kPageNames[1], context, parent)},
-      {kPageNames[2], "Calibrate", Deferred<CalibratePage>(kPageNames[2], context, parent)},
-      {kPageNames[3], "Parameters", Deferred<ParamPage>(kPageNames[3], context, parent)},
-      {kPageNames[4], "Setpoint", Deferred<SetpointPage>(kPageNames[4], context, parent)},
-      {kPageNames[5], "Onboard Inspector", Deferred<InspectorPage>(kPageNames[5], context, parent)},
-      {kPageNames[6], "Y4", Deferred<Y4Page>(kPageNames[6], context, parent)},
-      {kPageNames[7], "Comm Setup", Deferred<CommPage>(kPageNames[7], context, parent)},
+      {kPageNames[0], Tr("Intro"), WithHelp<IntroPage>(kPageNames[0], context, parent)},
+      {kPageNames[1], Tr("Live Weight"), Deferred<LiveWeightPage>(kPageNames[1], context, parent)},
+      {kPageNames[2], Tr("Calibrate"), Deferred<CalibratePage>(kPageNames[2], context, parent)},
+      {kPageNames[3], Tr("Parameters"), Deferred<ParamPage>(kPageNames[3], context, parent)},
+      {kPageNames[4], Tr("Setpoint"), Deferred<SetpointPage>(kPageNames[4], context, parent)},
+      {kPageNames[5], Tr("Onboard Inspector"),
+       Deferred<InspectorPage>(kPageNames[5], context, parent)},
+      {kPageNames[6], Tr("Y4"), Deferred<Y4Page>(kPageNames[6], context, parent)},
+      {kPageNames[7], Tr("Comm Setup"), Deferred<CommPage>(kPageNames[7], context, parent)},
   };
 }
 

@@ -22,17 +22,18 @@
 #include "module/number_format.h"
 #include "module/page_writes.h"
 #include "settings/number_text.h"
+#include "ui/cause_line.h"
 #include "ui/page_dimming.h"
 #include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
+#include "ui/tr.h"
 #include "ui/up_down_control.h"
-#include "ui/cause_line.h"
 
 namespace vesmer::ui {
 
 namespace {
 
-constexpr const char* kNonNegativeHint = "should be non-negative";
+constexpr const char* kNonNegativeHint = QT_TRANSLATE_NOOP("Vesmer", "should be non-negative");
 
 static_assert(std::size(module::kFilterTexts) == module::kFilterChoices);
 
@@ -48,19 +49,19 @@ QLineEdit* NewWeightEdit(const char* name, QWidget* parent) {
 QLineEdit* NewCountEdit(const char* name, const char* hint, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setToolTip(hint);
+  edit->setToolTip(Tr(hint));
   edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(8, '0')));
   return edit;
 }
 
 QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
+  auto* box = new QCheckBox(Tr(caption), parent);
   box->setObjectName(name);
   return box;
 }
 
 QLabel* NewLabel(const char* caption, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
+  auto* label = new QLabel(Tr(caption), parent);
   label->setBuddy(buddy);
   return label;
 }
@@ -118,11 +119,12 @@ void ParamPage::BuildLayout() {
 }
 
 QGroupBox* ParamPage::NewUnitsBox() {
-  auto* unitsBox = new QGroupBox("Weight Units", this);
+  auto* unitsBox = new QGroupBox(Tr("Weight Units"), this);
   unitsBox->setObjectName("WeightUnits");
   weightUnits_ = new QButtonGroup(unitsBox);
   auto* unitColumns = new QHBoxLayout(unitsBox);
-  for (const auto& [id, caption] : {std::pair{kPounds, "Pounds"}, {kKilograms, "Kilograms"}}) {
+  for (const auto& [id, caption] :
+       {std::pair{kPounds, Tr("Pounds")}, {kKilograms, Tr("Kilograms")}}) {
     auto* item = new QRadioButton(caption, unitsBox);
     weightUnits_->addButton(item, id);
     unitColumns->addWidget(item);
@@ -139,11 +141,12 @@ void ParamPage::NewFilterControls() {
   for (const char* item : module::kFilterTexts) steadixBox_->addItem(item);
   steadixBox_->setCurrentIndex(-1);
 
-  numAverageEdit_ = NewCountEdit("numAverageEdit", "limit is 1-255", this);
+  numAverageEdit_ =
+      NewCountEdit("numAverageEdit", QT_TRANSLATE_NOOP("Vesmer", "limit is 1-255"), this);
   numAveUpDown_ =
       new UpDownControl(*numAverageEdit_, module::kMinAverages, module::kMaxAverages, this);
   numAveUpDown_->setObjectName("NumAveUpDown");
-  rocBaseEdit_ = NewCountEdit("ROCbaseEdit", "limit is 1-1800", this);
+  rocBaseEdit_ = NewCountEdit("ROCbaseEdit", QT_TRANSLATE_NOOP("Vesmer", "limit is 1-1800"), this);
   rocTimeBaseUpDown_ = new UpDownControl(*rocBaseEdit_, module::kMinRocTimeBase,
                                          module::kMaxRocTimeBase, this);
   rocTimeBaseUpDown_->setObjectName("RocTimeBaseUpDown");
@@ -154,12 +157,13 @@ void ParamPage::NewToleranceControls() {
   autoZeroTolEdit_ = NewWeightEdit("AutoZeroTolEdit", this);
   motionTolEdit_ = NewWeightEdit("MotionTolEdit", this);
   for (QLineEdit* tolerance : {zeroTolEdit_, autoZeroTolEdit_, motionTolEdit_}) {
-    tolerance->setToolTip(kNonNegativeHint);
+    tolerance->setToolTip(Tr(kNonNegativeHint));
   }
 
-  zeroTrackEnabled_ = NewCheckBox("ZeroTrackEnabled", "Zero Track Enabled", this);
-  tareEnabled_ = NewCheckBox("TareEnabled", "Tare Enabled", this);
-  zeroEnabled_ = NewCheckBox("ZeroEnabled", "Zero Enabled", this);
+  zeroTrackEnabled_ =
+      NewCheckBox("ZeroTrackEnabled", QT_TRANSLATE_NOOP("Vesmer", "Zero Track Enabled"), this);
+  tareEnabled_ = NewCheckBox("TareEnabled", QT_TRANSLATE_NOOP("Vesmer", "Tare Enabled"), this);
+  zeroEnabled_ = NewCheckBox("ZeroEnabled", QT_TRANSLATE_NOOP("Vesmer", "Zero Enabled"), this);
 }
 
 // The card's version, Save, the message line and the unsaved-changes line.
@@ -174,7 +178,7 @@ void ParamPage::NewVersionAndSave() {
   version_->setPalette(grey);
   version_->setMaximumWidth(version_->fontMetrics().horizontalAdvance(QString(16, '0')));
 
-  paramsSave_ = new QPushButton("&Save", this);
+  paramsSave_ = new QPushButton(Tr("&Save"), this);
   paramsSave_->setObjectName("ParamsSave");
   connect(paramsSave_, &QPushButton::clicked, this, &ParamPage::ParamsSaveClick);
 
@@ -187,7 +191,8 @@ QGridLayout* ParamPage::FieldsGrid(QGroupBox* unitsBox) {
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(12);
   fields->setVerticalSpacing(8);
-  fields->addWidget(NewLabel("Tare Weight", tareWeightEdit_, this), 0, 0);
+  fields->addWidget(NewLabel(QT_TRANSLATE_NOOP("Vesmer", "Tare Weight"), tareWeightEdit_, this), 0,
+                    0);
   fields->addWidget(tareWeightEdit_, 0, 1);
   fields->addWidget(unitsBox, 1, 0, 1, 2);
   fields->addWidget(NewLabel("Steadix", steadixBox_, this), 2, 0);
@@ -243,7 +248,7 @@ bool ParamPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ParamPage::SetMessage(const char* text) {
-  paramMessage_->setText(text);
+  paramMessage_->setText(Tr(text));
   paramMessage_->repaint();
 }
 
@@ -301,7 +306,7 @@ void ParamPage::WeightEditExit(QLineEdit* edit, float& field) {
   if (typed && module::TakesWeight(*typed)) {
     field = module::KeepIfClose(field, *typed / state().weightUnitFactor);
   } else {
-    paramMessage_->setText(kOutOfRange);
+    paramMessage_->setText(Tr(kOutOfRange));
     MarkRejected(*edit);
   }
   ShowParams();
@@ -390,7 +395,7 @@ void ParamPage::ParamsSaveClick() {
   numAverageEditExit();
   ROCbaseEditExit();
   const module::CardStatus result = module::SaveParameterBlock(state());
-  paramMessage_->setText(module::SaveMessage(result));
+  paramMessage_->setText(Tr(module::SaveMessage(result)));
   unsaved_->Refresh();
   window()->repaint();
 }

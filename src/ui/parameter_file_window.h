@@ -28,7 +28,8 @@ class SettingsFile;
 namespace vesmer::ui {
 
 // The file dialogs' filter for parameter backups.
-inline constexpr const char* kBackupFileFilter = "Parameter backups (*.backup);;All files (*)";
+inline constexpr const char* kBackupFileFilter =
+    QT_TRANSLATE_NOOP("Vesmer", "Parameter backups (*.backup);;All files (*)");
 
 class Page;
 struct PageContext;

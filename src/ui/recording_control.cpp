@@ -1,4 +1,5 @@
 #include "ui/recording_control.h"
+#include "ui/tr.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,7 +10,7 @@
 namespace vesmer::ui {
 namespace {
 
-const char* const kRecordCaption = "Re&cord...";
+const char* const kRecordCaption = QT_TRANSLATE_NOOP("Vesmer", "Re&cord...");
 
 QString SizeText(uint64_t bytes) { return QString::fromStdString(module::SizeText(bytes)); }
 
@@ -18,7 +19,7 @@ QString SizeText(uint64_t bytes) { return QString::fromStdString(module::SizeTex
 RecordingControl::RecordingControl(platform::Clock& clock, const dtl::CommTrace* trace,
                                    QWidget* parent)
     : QWidget(parent), recorder_(clock, trace) {
-  button_ = new QPushButton(kRecordCaption, this);
+  button_ = new QPushButton(Tr(kRecordCaption), this);
   button_->setObjectName("Record");
   message_ = new QLabel(this);
   message_->setObjectName("RecordMessage");
@@ -39,8 +40,8 @@ bool RecordingControl::Start(const QString& folder) {
     notices_ += "\n" + QString::fromStdString(notice);
   }
   if (!error.empty()) {
-    message_->setText("Not recording: " + QString::fromStdString(error));
-    button_->setText(kRecordCaption);
+    message_->setText(Tr("Not recording: %1").arg(QString::fromStdString(error)));
+    button_->setText(Tr(kRecordCaption));
     return false;
   }
   ShowState();
@@ -51,12 +52,12 @@ void RecordingControl::Stop(const std::string& why) {
   if (!recorder_.recording()) return;
   recorder_.Stop(why);
   const module::RecordingSummary summary = recorder_.Summary();
-  message_->setText(QString("Recorded %1 polls, %2 failed, to %3 (%4)")
+  message_->setText(Tr("Recorded %1 polls, %2 failed, to %3 (%4)")
                         .arg(summary.polls)
                         .arg(summary.failedPolls)
                         .arg(QDir::toNativeSeparators(QString::fromStdString(recorder_.folder())))
                         .arg(SizeText(recorder_.folderBytes())));
-  button_->setText(kRecordCaption);
+  button_->setText(Tr(kRecordCaption));
 }
 
 void RecordingControl::Poll(const module::WeightRecord& record) {
@@ -74,12 +75,12 @@ void RecordingControl::Failure(const std::string& cause) {
 void RecordingControl::ShowState() {
   const QString folder = QDir::toNativeSeparators(QString::fromStdString(recorder_.folder()));
   if (!recorder_.recording()) {
-    message_->setText("Recording stopped: " + QString::fromStdString(recorder_.error()));
-    button_->setText(kRecordCaption);
+    message_->setText(Tr("Recording stopped: %1").arg(QString::fromStdString(recorder_.error())));
+    button_->setText(Tr(kRecordCaption));
     return;
   }
-  button_->setText("Stop Re&cording");
-  message_->setText(QString("Recording to %1: %2, %3")
+  button_->setText(Tr("Stop Re&cording"));
+  message_->setText(Tr("Recording to %1: %2, %3")
                         .arg(folder, SizeText(recorder_.folderBytes()),
                              QString::fromStdString(module::DurationText(recorder_.elapsed()))) +
                     notices_);
@@ -90,7 +91,7 @@ void RecordingControl::RecordClick() {
     Stop("stopped");
     return;
   }
-  const QString folder = QFileDialog::getExistingDirectory(this, "Record to folder");
+  const QString folder = QFileDialog::getExistingDirectory(this, Tr("Record to folder"));
   if (!folder.isEmpty()) Start(folder);
 }
 

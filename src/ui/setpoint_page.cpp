@@ -23,10 +23,11 @@
 #include "module/number_format.h"
 #include "module/page_writes.h"
 #include "settings/number_text.h"
+#include "ui/cause_line.h"
 #include "ui/page_dimming.h"
 #include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
-#include "ui/cause_line.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 
@@ -34,8 +35,8 @@ namespace {
 
 namespace bits = module::setpoint_mode;
 
-constexpr const char* kNoChangesToCancel = "No changes to cancel";
-constexpr const char* kParametersRead = "Parameters read";
+constexpr const char* kNoChangesToCancel = QT_TRANSLATE_NOOP("Vesmer", "No changes to cancel");
+constexpr const char* kParametersRead = QT_TRANSLATE_NOOP("Vesmer", "Parameters read");
 
 constexpr uint16_t kModeMask = bits::kModeMask;
 constexpr uint16_t kUnitMask = bits::kUnitMask;
@@ -43,8 +44,8 @@ constexpr uint16_t kUnitMask = bits::kUnitMask;
 constexpr uint16_t kUnitlessModes =
     bits::kForceLow | bits::kForceHigh | bits::kOnExcitationError | bits::kOnExcitationGood;
 
-const char* const kModeItems[] = {module::kTriggerAbove, module::kTriggerBelow,
-                                  module::kForceHigh,    module::kForceLow,
+const char* const kModeItems[] = {module::kTriggerAbove,   module::kTriggerBelow,
+                                  module::kForceHigh,      module::kForceLow,
                                   module::kTriggerOnError, module::kTriggerOnGood};
 // The bit each mode item writes; the force bits do not follow the item order.
 constexpr uint16_t kModeBits[] = {0,
@@ -54,7 +55,9 @@ constexpr uint16_t kModeBits[] = {0,
                                   bits::kOnExcitationError,
                                   bits::kOnExcitationGood};
 
-const char* const kUnitItems[] = {"Net", "Gross", "ROC"};
+const char* const kUnitItems[] = {QT_TRANSLATE_NOOP("Vesmer", "Net"),
+                                  QT_TRANSLATE_NOOP("Vesmer", "Gross"),
+                                  QT_TRANSLATE_NOOP("Vesmer", "ROC")};
 constexpr uint16_t kUnitBits[] = {bits::kNet, bits::kGross, bits::kRoc};
 
 // How a mode word picks its item: the first bit found wins. The two set points test the bits
@@ -97,7 +100,7 @@ QString ObjectName(const char* stem, size_t index, const char* tail = "") {
 QLineEdit* NewEntryEdit(const QString& name, const char* hint, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setToolTip(hint);
+  edit->setToolTip(hint ? Tr(hint) : QString());
   edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(19, '0')));
   return edit;
@@ -107,7 +110,7 @@ QLineEdit* NewEntryEdit(const QString& name, const char* hint, QWidget* parent) 
 QGroupBox* NewRadioGroup(const QString& name, const char* caption,
                          std::initializer_list<const char*> items, Qt::Orientation orientation,
                          QButtonGroup*& group, QWidget* parent) {
-  auto* box = new QGroupBox(caption, parent);
+  auto* box = new QGroupBox(Tr(caption), parent);
   box->setObjectName(name);
   group = new QButtonGroup(box);
   QBoxLayout* line = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box))
@@ -115,7 +118,7 @@ QGroupBox* NewRadioGroup(const QString& name, const char* caption,
   line->setSpacing(4);
   int id = 0;
   for (const char* item : items) {
-    auto* button = new QRadioButton(item, box);
+    auto* button = new QRadioButton(Tr(item), box);
     group->addButton(button, id++);
     line->addWidget(button);
   }
@@ -132,10 +135,10 @@ SetpointPage::SetpointPage(PageContext& context, QWidget* parent) : Page(context
   for (size_t index = 0; index < panels_.size(); ++index) panels->addWidget(BuildPanel(index));
   panels->addStretch();
 
-  saveSetpoints_ = new QPushButton("&Save", this);
+  saveSetpoints_ = new QPushButton(Tr("&Save"), this);
   saveSetpoints_->setObjectName("SaveSetpoints");
   connect(saveSetpoints_, &QPushButton::clicked, this, &SetpointPage::SaveSetpointsClick);
-  cancelSetpoints_ = new QPushButton("&Cancel", this);
+  cancelSetpoints_ = new QPushButton(Tr("&Cancel"), this);
   cancelSetpoints_->setObjectName("CancelSetpoints");
   connect(cancelSetpoints_, &QPushButton::clicked, this, &SetpointPage::CancelSetpointsClick);
   // Esc presses Cancel while the page is shown.
@@ -172,32 +175,33 @@ QWidget* SetpointPage::BuildPanel(size_t index) {
   frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
   Panel& panel = panels_[index];
 
-  auto* header = new QLabel(ObjectName("Setpoint ", index), frame);
+  auto* header = new QLabel(Tr("Setpoint %1").arg(index + 1), frame);
   QFont bold = header->font();
   bold.setBold(true);
   header->setFont(bold);
 
   panel.value = NewEntryEdit(ObjectName("Value", index, "edit"), nullptr, frame);
-  panel.preact =
-      NewEntryEdit(ObjectName("Preact", index, "edit"), "Preact should be non-negative", frame);
-  panel.deadband = NewEntryEdit(ObjectName("Deadband", index, "edit"),
-                                "Deadband should be non-negative", frame);
-  panel.modeBox = NewRadioGroup(ObjectName("Setmode", index), "Setpoint Mode",
-                                {kModeItems[0], kModeItems[1], kModeItems[2], kModeItems[3],
-                                 kModeItems[4], kModeItems[5]},
-                                Qt::Vertical, panel.modes, frame);
-  panel.unitsBox = NewRadioGroup(ObjectName("ValueUnits", index), "Value Units",
-                                 {kUnitItems[0], kUnitItems[1], kUnitItems[2]}, Qt::Horizontal,
-                                 panel.units, frame);
+  panel.preact = NewEntryEdit(ObjectName("Preact", index, "edit"),
+                              QT_TRANSLATE_NOOP("Vesmer", "Preact should be non-negative"), frame);
+  panel.deadband =
+      NewEntryEdit(ObjectName("Deadband", index, "edit"),
+                   QT_TRANSLATE_NOOP("Vesmer", "Deadband should be non-negative"), frame);
+  panel.modeBox = NewRadioGroup(
+      ObjectName("Setmode", index), QT_TRANSLATE_NOOP("Vesmer", "Setpoint Mode"),
+      {kModeItems[0], kModeItems[1], kModeItems[2], kModeItems[3], kModeItems[4], kModeItems[5]},
+      Qt::Vertical, panel.modes, frame);
+  panel.unitsBox = NewRadioGroup(
+      ObjectName("ValueUnits", index), QT_TRANSLATE_NOOP("Vesmer", "Value Units"),
+      {kUnitItems[0], kUnitItems[1], kUnitItems[2]}, Qt::Horizontal, panel.units, frame);
   // A selection the operator makes, or the display makes, rewrites the mode bits.
   connect(panel.modes, &QButtonGroup::idToggled, this, [this, index](int, bool checked) {
     if (checked) ModeExit(index);
   });
 
   auto* entries = new QFormLayout;
-  entries->addRow("Value", panel.value);
-  entries->addRow("Preact", panel.preact);
-  entries->addRow("Deadband", panel.deadband);
+  entries->addRow(Tr("Value"), panel.value);
+  entries->addRow(Tr("Preact"), panel.preact);
+  entries->addRow(Tr("Deadband"), panel.deadband);
 
   auto* layout = new QVBoxLayout(frame);
   layout->addWidget(header);
@@ -229,7 +233,7 @@ bool SetpointPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SetpointPage::SetMessage(const char* text) {
-  message_->setText(text);
+  message_->setText(Tr(text));
   message_->repaint();
 }
 

@@ -4,13 +4,14 @@
 
 #include "module/messages.h"
 #include "ui/page.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 
 UnsavedEdits::UnsavedEdits(Page& page, module::RunState& state,
                            std::span<const module::ImageSpan> fields, QLabel* message)
     : page_(page), state_(state), fields_(fields), message_(message) {
-  line_ = new QLabel("Unsaved changes", &page);
+  line_ = new QLabel(Tr("Unsaved changes"), &page);
   line_->setObjectName("UnsavedChanges");
   QPalette palette = line_->palette();
   palette.setColor(QPalette::WindowText, QColor(0xB0, 0x60, 0x00));

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "ui/tr.h"
 #include "ui/wait_events.h"
 
 namespace vesmer::ui {
@@ -14,7 +15,7 @@ WaitBar::WaitBar(module::WaitWatch& watch, QWidget* parent)
     : QFrame(parent),
       watch_(watch),
       text_(new QLabel(this)),
-      cancel_(new QPushButton("Cancel", this)),
+      cancel_(new QPushButton(Tr("Cancel"), this)),
       events_(new WaitEvents(*this, [this] { CancelClick(); })) {
   setObjectName("WaitBar");
   text_->setObjectName("WaitText");
@@ -42,7 +43,7 @@ void WaitBar::CancelClick() {
   watch_.RequestCancel();
   if (!watch_.CancelRequested()) return;
   cancel_->setEnabled(false);
-  text_->setText(QString::fromStdString(watch_.Text()) + ": cancelling");
+  text_->setText(Tr("%1: cancelling").arg(QString::fromStdString(watch_.Text())));
 }
 
 void WaitBar::DuringWait() {

@@ -16,11 +16,12 @@
 #include "module/command_catalogue.h"
 #include "module/messages.h"
 #include "ui/cause_line.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
 
-constexpr const char* kReadingSerials = "Reading Serial Numbers";
+constexpr const char* kReadingSerials = QT_TRANSLATE_NOOP("Vesmer", "Reading Serial Numbers");
 
 QLineEdit* SerialBox(int number, QWidget* parent) {
   auto* box = new QLineEdit(parent);
@@ -43,24 +44,24 @@ Y4Page::Y4Page(PageContext& context, QWidget* parent) : Page(context, parent) {
   auto* panel = new QFrame(this);
   panel->setFrameShape(QFrame::StyledPanel);
 
-  auto* header = new QLabel("Y4 Serial Numbers", panel);
+  auto* header = new QLabel(Tr("Y4 Serial Numbers"), panel);
   QFont headerFont = header->font();
   headerFont.setBold(true);
   headerFont.setUnderline(true);
   header->setFont(headerFont);
-  y4Message_ = new QLabel(kReadingSerials, panel);
+  y4Message_ = new QLabel(Tr(kReadingSerials), panel);
   y4Message_->setObjectName("Y4Message");
   y4CountMsg_ = new QLabel("-", panel);
   y4CountMsg_->setObjectName("Y4CountMsg");
   // A sensor plugged in while the page is shown, without leaving and coming back.
-  refresh_ = new QPushButton("&Refresh", panel);
+  refresh_ = new QPushButton(Tr("&Refresh"), panel);
   refresh_->setObjectName("Y4Refresh");
   connect(refresh_, &QPushButton::clicked, this, &Y4Page::Y4SheetEnter);
 
   auto* boxes = new QGridLayout;
   for (int k = 0; k < kSerialBoxes; ++k) {
     serials_[k] = SerialBox(k + 1, panel);
-    boxes->addWidget(new QLabel(QString("Load sensor #%1").arg(k + 1), panel), k, 0);
+    boxes->addWidget(new QLabel(Tr("Load sensor #%1").arg(k + 1), panel), k, 0);
     boxes->addWidget(serials_[k], k, 1);
   }
   boxes->setColumnStretch(2, 1);
@@ -89,7 +90,7 @@ void Y4Page::Y4SheetEnter() {
 }
 
 void Y4Page::ReadSerials() {
-  y4Message_->setText(kReadingSerials);
+  y4Message_->setText(Tr(kReadingSerials));
   y4CountMsg_->clear();
   y4Message_->repaint();
   y4CountMsg_->repaint();
@@ -98,17 +99,16 @@ void Y4Page::ReadSerials() {
   module::RunState& run = state();
   const module::CardAnswer count = run.card.Run({.code = module::command::kCountSensors});
   if (!count.Answered()) {
-    y4Message_->setText(module::kCommunicationFailure);
+    y4Message_->setText(Tr(module::kCommunicationFailure));
     return;
   }
-  y4CountMsg_->setText(QString::fromStdString(std::to_string(count.Int16(0)) + " sensors, " +
-                                              std::to_string(count.Int16(2)) + " J-Box switches"));
+  y4CountMsg_->setText(Tr("%1 sensors, %2 J-Box switches").arg(count.Int16(0)).arg(count.Int16(2)));
 
   for (int k = 0; k < kSerialBoxes; ++k) {
     // The list ends at the first index without an answer, whatever the count said.
     const module::CardAnswer serial = module::ReadSensorSerial(run, k);
     if (!serial.Answered() || serial.length == 0) {
-      if (k == 0) serials_[0]->setText("No Y4 sensors found");
+      if (k == 0) serials_[0]->setText(Tr("No Y4 sensors found"));
       break;
     }
     serials_[k]->setText(QString::fromLatin1(module::SensorSerialText(serial)));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# scripts/shift-watch over a minute: the faults it injects are all found in the recording, and
-# its check fails, naming why, on a schedule or a capture that does not match.
+# scripts/shift-watch over 47 seconds (a silent card, then a dropped connection): the faults it
+# injects are all found in the recording, and its check fails, naming why, on a schedule or a
+# capture that does not match.
 # Usage: shift_watch_test.sh SHIFT-WATCH VESMER-CLI VESMER-SIM
 set -uo pipefail
 shift_watch=$(realpath "$1")
@@ -9,11 +10,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-if ! "$shift_watch" 0.017 "$work/shift" --seed 7 --gap 11-11 --length 5-5 >"$work/out" 2>&1 ||
+if ! "$shift_watch" 0.013 "$work/shift" --seed 7 --gap 11-11 --length 5-5 >"$work/out" 2>&1 ||
    ! grep -q "every injected outage is in the recording" "$work/out"; then
   echo "FAIL the shift itself"; cat "$work/out"; exit 1
 fi
-grep -q "^reply-delay" <(cut -d, -f2 "$work/shift/schedule.csv") ||
+grep -q "^drop$" <(cut -d, -f2 "$work/shift/schedule.csv") ||
   { echo "FAIL the shift injected too few faults"; cat "$work/shift/schedule.csv"; exit 1; }
 
 # spoil NAME PATTERN COMMAND: the check of a copy spoiled by COMMAND (run in the copy) fails

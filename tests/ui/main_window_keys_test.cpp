@@ -140,7 +140,7 @@ class MainWindowKeysTest : public QObject {
     QString menuKeys;
     for (const QAction* menu : w.window->menuBar()->actions()) {
       const QChar key = ui::MnemonicKey(menu->text());
-      QVERIFY2(QString(ui::kMenuBarKeys).contains(key), qPrintable(menu->text()));
+      QVERIFY2(ui::MenuBarKeys().contains(key), qPrintable(menu->text()));
       menuKeys += key;
     }
     for (int i = 0; i < w.Pages()->count(); ++i) {

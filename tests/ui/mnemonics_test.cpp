@@ -27,7 +27,7 @@ class MnemonicsTest : public QObject {
         << QStringList{"&Save", "Save && &Send"} << "" << QStringList{"&Save", "Save && S&end"};
     QTest::newRow("Calibrate page")
         << QStringList{"Cal&Low", "Cal&High", "&Save", "&Cancel", "Y&4", "&Hard", "&Soft"}
-        << vesmer::ui::kMenuBarKeys
+        << vesmer::ui::MenuBarKeys()
         << QStringList{"Cal&Low", "CalH&igh", "&Save", "&Cancel", "Y&4", "H&ard", "S&oft"};
   }
   void distinctKeys() {

@@ -1,0 +1,17 @@
+#include "ui/tr.h"
+
+#include <QCoreApplication>
+
+namespace vesmer::ui {
+namespace {
+
+// One context for the whole program: a text reads the same on every page.
+constexpr const char* kContext = "Vesmer";
+
+}  // namespace
+
+QString Tr(const char* english) { return QCoreApplication::translate(kContext, english); }
+
+QString Tr(const std::string& english) { return Tr(english.c_str()); }
+
+}  // namespace vesmer::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace vesmer::ui {
+
+// The operator's language. The designed English text is the key: without a translation for
+// it (the C locale, a language the program does not speak) it comes back unchanged.
+// scripts/update-translations collects the texts given to Tr as literals.
+QString Tr(const char* english);
+QString Tr(const std::string& english);
+
+}  // namespace vesmer::ui

@@ -1,0 +1,342 @@
+// The card's headers come before any Qt header: one of them names a parameter `signals`,
+// which Qt defines as a keyword.
+#include "sim/card.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/language.h"
+#include "app/main_window.h"
+#include "factory/log_file.h"
+#include "factory/log_location.h"
+#include "factory/message_reporter.h"
+#include "factory/sys_cal_dialog.h"
+#include "module/parameter_backup.h"
+#include "platform/clock.h"
+#include "rack_window_services.h"
+#include "ui/browse_dialog.h"
+#include "ui/cal_date_dialog.h"
+#include "ui/change_history_window.h"
+#include "ui/comm_trace_window.h"
+#include "ui/differences_dialog.h"
+#include "ui/drivers_dialog.h"
+#include "ui/link_status_bar.h"
+#include "ui/mnemonics.h"
+#include "ui/tr.h"
+#include "ui_fixture.h"
+
+using namespace vesmer;
+
+namespace {
+
+QProcessEnvironment Environment(const QStringList& assignments) {
+  QProcessEnvironment environment;
+  for (const QString& assignment : assignments) {
+    environment.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
+  }
+  return environment;
+}
+
+// The window's language for as long as it lives, from the compiled texts of the build tree.
+class Language {
+ public:
+  explicit Language(const QString& code) {
+    if (code != "C") loaded_ = app::InstallTranslations(*qApp, {code}, {VESMER_TRANSLATIONS_BUILT});
+  }
+  ~Language() { qDeleteAll(qApp->findChildren<QTranslator*>()); }
+  QString loaded() const { return loaded_; }
+
+ private:
+  QString loaded_;
+};
+
+QString Visible(const QString& caption) {
+  QString text = caption;
+  return text.remove(QRegularExpression("&(?!&)")).replace("&&", "&");
+}
+
+int TextWidth(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split('\n'))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+QString Described(const QWidget& widget, const QString& text, int needs, int has) {
+  return QString("%1 \"%2\" needs %3 px, has %4")
+      .arg(widget.metaObject()->className(), text)
+      .arg(needs)
+      .arg(has);
+}
+
+// The room a button's style gives its caption.
+int CaptionRoom(QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+  if (qobject_cast<QCheckBox*>(&button)) contents = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
+  return button.style()->subElementRect(contents, &option, &button).width();
+}
+
+// Every caption under `root` that its widget cannot show whole: labels that do not wrap,
+// buttons, check boxes, radio buttons, group titles and page tabs; and a page that would
+// need a wider window.
+QStringList Clipped(QWidget& root) {
+  QStringList clipped;
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisible()) continue;
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      // The status line elides by design and shows all of itself in its tooltip.
+      if (qobject_cast<ui::LinkStatusBar*>(label) || label->wordWrap()) continue;
+      if (label->text().isEmpty() || Qt::mightBeRichText(label->text())) continue;
+      const QString text = label->buddy() ? Visible(label->text()) : label->text();
+      const int room =
+          label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+      if (TextWidth(metrics, text) > room)
+        clipped << Described(*label, text, TextWidth(metrics, text), room);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QCheckBox*>(button) &&
+          !qobject_cast<QRadioButton*>(button)) {
+        continue;
+      }
+      const QString text = Visible(button->text());
+      const int room = CaptionRoom(*button);
+      if (TextWidth(metrics, text) > room)
+        clipped << Described(*button, text, TextWidth(metrics, text), room);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      if (!group->title().isEmpty() && group->width() < group->minimumSizeHint().width()) {
+        clipped << Described(*group, group->title(), group->minimumSizeHint().width(),
+                             group->width());
+      }
+    } else if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
+      // A page scrolls down, never sideways: the window keeps its width.
+      const int needs = scroll->widget() ? scroll->widget()->minimumSizeHint().width() : 0;
+      if (needs > scroll->viewport()->width()) {
+        clipped << Described(*scroll, scroll->widget()->objectName(), needs,
+                             scroll->viewport()->width());
+      }
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      if (tabs->sizeHint().width() > tabs->width()) {
+        clipped << Described(*tabs, "page tabs", tabs->sizeHint().width(), tabs->width());
+      }
+    }
+  }
+  return clipped;
+}
+
+// The Alt keys given twice among the captions shown under `root` and `reserved`.
+QStringList RepeatedKeys(QWidget& root, const QString& reserved) {
+  QMap<QChar, QStringList> owners;
+  for (const QChar key : reserved) owners[key] << "menu bar";
+  for (QWidget* widget : root.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    QString caption;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) caption = button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+      caption = label->text();
+    if (const QChar key = ui::MnemonicKey(caption); !key.isNull()) owners[key] << caption;
+  }
+  QStringList repeated;
+  for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+    if (it.value().size() > 1)
+      repeated << QString("Alt+%1: %2").arg(it.key()).arg(it.value().join(", "));
+  }
+  return repeated;
+}
+
+#define EXPECT_FITS(widget, keys)                                                                 \
+  do {                                                                                            \
+    const QStringList faults = Clipped(widget) + RepeatedKeys(widget, keys);                      \
+    QVERIFY2(faults.isEmpty(),                                                                    \
+             qPrintable(QString((widget).metaObject()->className()) + ": " + faults.join("; "))); \
+  } while (false)
+
+void Show(QWidget& widget) {
+  widget.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&widget));
+}
+
+class Window : public testing::RackWindowServices {
+ public:
+  Window() {
+    window = std::make_unique<app::TForm1>(Make());
+    window->SetCalibrationDateDialog(new ui::TForm9(window->state().block, clock, window.get()));
+  }
+  std::unique_ptr<app::TForm1> window;
+};
+
+// The source texts of a .ts file.
+QStringList SourceTexts(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+  QXmlStreamReader xml(&file);
+  QStringList sources;
+  while (xml.readNextStartElement() || !xml.atEnd()) {
+    if (xml.isStartElement() && xml.name() == QLatin1String("source"))
+      sources << xml.readElementText();
+    xml.readNext();
+  }
+  return sources;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void languageFromTheEnvironment_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de"};
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"} << QStringList{"es"};
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LANG=de_DE", "LC_MESSAGES=es_MX.UTF-8@euro"} << QStringList{"es"};
+    QTest::newRow("LANGUAGE list")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=es:de_AT:es_ES"} << QStringList{"es", "de"};
+    QTest::newRow("C keeps English") << QStringList{"LC_ALL=C", "LANGUAGE=de"} << QStringList{};
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << QStringList{};
+    QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << QStringList{};
+    QTest::newRow("nothing set") << QStringList{} << QStringList{};
+  }
+  void languageFromTheEnvironment() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, wanted);
+    QCOMPARE(app::WantedLanguages(Environment(environment)), wanted);
+  }
+
+  // The first language wanted that the program speaks; English and others keep the designed
+  // texts.
+  void translationChosen_data() {
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("German") << QStringList{"de"} << "de"
+                            << "&Datei";
+    QTest::newRow("Spanish") << QStringList{"es"} << "es"
+                             << "&Archivo";
+    QTest::newRow("unknown, then German") << QStringList{"fr", "de"} << "de"
+                                          << "&Datei";
+    QTest::newRow("English first") << QStringList{"en", "de"} << ""
+                                   << "&File";
+    QTest::newRow("none spoken") << QStringList{"fr"} << ""
+                                 << "&File";
+  }
+  void translationChosen() {
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, loaded);
+    QFETCH(QString, fileMenu);
+    const QString folders[] = {QDir::temp().filePath("no-such-folder"), VESMER_TRANSLATIONS_BUILT};
+    QCOMPARE(app::InstallTranslations(*qApp, wanted, {folders[0], folders[1]}), loaded);
+    QCOMPARE(ui::Tr("&File"), fileMenu);
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+  }
+
+  // Trailing blanks and line breaks included.
+  void cLocaleShowsTheDesignedTexts() {
+    const Language c("C");
+    const QStringList sources = SourceTexts(VESMER_TRANSLATIONS_SOURCE "/vesmer_de.ts");
+    QVERIFY(sources.contains("Reading Weight          "));
+    for (const QString& source : sources) QCOMPARE(ui::Tr(source.toStdString()), source);
+    Window w;
+    Show(*w.window);
+    auto* pages = w.window->findChild<QTabWidget*>("PageControl");
+    QCOMPARE(pages->tabText(1), QString("Live Weight"));
+    QCOMPARE(w.window->menuBar()->actions().first()->text(), QString("&File"));
+  }
+
+  void everyPageAndDialogFits_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"C", "de", "es"}) QTest::newRow(language) << QString(language);
+  }
+  void everyPageAndDialogFits() {
+    QFETCH(QString, language);
+    const Language shown(language);
+    if (language != "C") QCOMPARE(shown.loaded(), language);
+    const QString menuKeys = ui::MenuBarKeys();
+    Window w;
+    w.window->resize(960, 720);
+    Show(*w.window);
+    auto* pages = w.window->findChild<QTabWidget*>("PageControl");
+    for (int index = 0; index < pages->count(); ++index) {
+      pages->setCurrentIndex(index);
+      QCOMPARE(pages->currentIndex(), index);
+      QWidget* page = pages->currentWidget();
+      QTRY_VERIFY(page->isVisible());
+      EXPECT_FITS(*w.window, menuKeys);
+    }
+
+    ui::DriversDialog drivers(w.window->pageContext(), w.dir.filePath("drivers.ini").toStdString(),
+                              {}, w.window.get());
+    Show(drivers);
+    for (const char* add : {"AddEthernet", "AddDf1"}) {
+      drivers.findChild<QPushButton*>(add)->click();
+      EXPECT_FITS(drivers, QString());
+    }
+    ui::BrowseDialog browse("", 44818, w.window.get());
+    Show(browse);
+    EXPECT_FITS(browse, QString());
+    ui::TForm9 date(w.window->state().block, w.clock, w.window.get());
+    Show(date);
+    EXPECT_FITS(date, QString());
+    const std::vector<module::FieldDifference> differences{
+        {"steadix", "Steadix", "3.50 Hertz", "1.00 Hertz", ""}};
+    ui::DifferencesDialog restore(differences, "card.backup",
+                                  ui::DifferencesDialog::Purpose::kRestore, w.window.get());
+    Show(restore);
+    EXPECT_FITS(restore, QString());
+    ui::DifferencesDialog otherCard(differences, "card.backup",
+                                    ui::DifferencesDialog::OtherCard{1001, 1002, {"Span Weight"}},
+                                    w.window.get());
+    Show(otherCard);
+    EXPECT_FITS(otherCard, QString());
+    ui::ChangeHistoryWindow history(w.dir.filePath("changes.log").toStdString());
+    Show(history);
+    EXPECT_FITS(history, QString());
+    ui::CommTraceWindow trace(w.window->drivers().library->trace(), w.dir.filePath("windows.ini"));
+    Show(trace);
+    EXPECT_FITS(trace, QString());
+  }
+
+  void systemCalibrationFits_data() { everyPageAndDialogFits_data(); }
+  void systemCalibrationFits() {
+    QFETCH(QString, language);
+    const Language shown(language);
+    QTemporaryDir logDir;
+    qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
+    QVERIFY(factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock()).empty());
+    ui::testing::UiFixture fixture;
+    factory::SysCalValues values;
+    factory::SysCalContext context{*fixture.state, *fixture.settingsFile, values, fixture.clock};
+    factory::MessageBoxReporter messages;
+    const std::unique_ptr<factory::TForm6> dialog =
+        factory::CreateSysCalDialog(nullptr, context, messages);
+    QVERIFY(dialog);
+    Show(*dialog);
+    EXPECT_FITS(*dialog, QString());
+  }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
