@@ -66,6 +66,7 @@ class TForm1 : public QMainWindow {
   void Timer2Timer();
 
   module::RunState& state() { return state_; }
+  ui::PageContext& pageContext() { return context_; }
   platform::TimerQueue& timers() { return timers_; }
   platform::TimerQueue::TimerId timer1() const { return state_.tickTimer(); }
   platform::TimerQueue::TimerId timer2() const { return timer2_; }
