@@ -8,7 +8,7 @@
 #include "settings/ini_sections.h"
 #include "settings/settings_file.h"
 #include "settings/syscal_values.h"
-#include "settings/write_error.h"
+#include "settings/write_status.h"
 
 namespace {
 
@@ -52,9 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadIniSections(file.path());
 
   const ConnectionSettings saved = Changed(before);
-  try {
-    settings.WriteConnectionSettings(saved);
-  } catch (const WriteError&) {
+  if (!settings.WriteConnectionSettings(saved).ok()) {
     return 0;  // text the ini reader cannot take in is refused, and left as it is
   }
   ConnectionSettings after;

@@ -312,6 +312,30 @@
       <translation>Wiederhergestellt, Parameter werden gelesen</translation>
     </message>
     <message>
+      <source>Calibration certificate</source>
+      <translation>Kalibrierschein</translation>
+    </message>
+    <message>
+      <source>&amp;Site</source>
+      <translation>&amp;Standort</translation>
+    </message>
+    <message>
+      <source>Scale &amp;tag</source>
+      <translation>Waagen&amp;kennung</translation>
+    </message>
+    <message>
+      <source>&amp;Customer</source>
+      <translation>K&amp;unde</translation>
+    </message>
+    <message>
+      <source>T&amp;echnician</source>
+      <translation>&amp;Techniker</translation>
+    </message>
+    <message>
+      <source>Card %1: what is typed here is remembered for the card.</source>
+      <translation>Karte %1: Was hier eingegeben wird, bleibt für diese Karte gespeichert.</translation>
+    </message>
+    <message>
       <source>Line</source>
       <translation>Zeile</translation>
     </message>
@@ -1402,6 +1426,10 @@ Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: be
       <translation>Bericht &amp;exportieren...</translation>
     </message>
     <message>
+      <source>Export ca&amp;libration certificate...</source>
+      <translation>&amp;Kalibrierschein exportieren...</translation>
+    </message>
+    <message>
       <source>&amp;Print...</source>
       <translation>D&amp;rucken...</translation>
     </message>
@@ -1440,6 +1468,10 @@ Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: be
     <message>
       <source>Export report</source>
       <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+      <source>Export calibration certificate</source>
+      <translation>Kalibrierschein exportieren</translation>
     </message>
     <message>
       <source>Manual</source>
@@ -1736,6 +1768,10 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Report written to </source>
       <translation>Bericht geschrieben in </translation>
+    </message>
+    <message>
+      <source>Calibration certificate written to </source>
+      <translation>Kalibrierschein geschrieben nach </translation>
     </message>
     <message>
       <source>Trigger when weight is above setpoint Value</source>

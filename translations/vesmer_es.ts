@@ -312,6 +312,30 @@
       <translation>Restauración correcta, leyendo parámetros</translation>
     </message>
     <message>
+      <source>Calibration certificate</source>
+      <translation>Certificado de calibración</translation>
+    </message>
+    <message>
+      <source>&amp;Site</source>
+      <translation>&amp;Emplazamiento</translation>
+    </message>
+    <message>
+      <source>Scale &amp;tag</source>
+      <translation>E&amp;tiqueta de la báscula</translation>
+    </message>
+    <message>
+      <source>&amp;Customer</source>
+      <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+      <source>T&amp;echnician</source>
+      <translation>&amp;Técnico</translation>
+    </message>
+    <message>
+      <source>Card %1: what is typed here is remembered for the card.</source>
+      <translation>Tarjeta %1: lo que se escriba aquí se recuerda para esta tarjeta.</translation>
+    </message>
+    <message>
       <source>Line</source>
       <translation>Línea</translation>
     </message>
@@ -1402,6 +1426,10 @@ La tarjeta puede tener los valores nuevos sin haberlos guardado: los perdería e
       <translation>&amp;Exportar informe...</translation>
     </message>
     <message>
+      <source>Export ca&amp;libration certificate...</source>
+      <translation>Exportar certificado de ca&amp;libración...</translation>
+    </message>
+    <message>
       <source>&amp;Print...</source>
       <translation>&amp;Imprimir...</translation>
     </message>
@@ -1440,6 +1468,10 @@ La tarjeta puede tener los valores nuevos sin haberlos guardado: los perdería e
     <message>
       <source>Export report</source>
       <translation>Exportar informe</translation>
+    </message>
+    <message>
+      <source>Export calibration certificate</source>
+      <translation>Exportar certificado de calibración</translation>
     </message>
     <message>
       <source>Manual</source>
@@ -1736,6 +1768,10 @@ Save it before closing?</source>
     <message>
       <source>Report written to </source>
       <translation>Informe escrito en </translation>
+    </message>
+    <message>
+      <source>Calibration certificate written to </source>
+      <translation>Certificado de calibración escrito en </translation>
     </message>
     <message>
       <source>Trigger when weight is above setpoint Value</source>

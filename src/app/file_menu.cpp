@@ -1,33 +1,36 @@
 #include "app/file_menu.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
+
+#include <filesystem>
 
 #include "app/page_control.h"
 #include "app/parameter_file_items.h"
 #include "app/unsaved_edits_guard.h"
 #include "module/backup_transfers.h"
 #include "module/block_transfers.h"
+#include "module/calibration_certificate.h"
 #include "module/card_report.h"
 #include "module/messages.h"
 #include "module/page_fields.h"
 #include "module/page_writes.h"
 #include "module/report_html.h"
+#include "pdf/html_pdf.h"
 #include "settings/atomic_file_write.h"
+#include "settings/config_location.h"
 #include "settings/text_file.h"
 #include "ui/calibrate_page.h"
+#include "ui/certificate_identity_dialog.h"
 #include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
 #include "ui/parameter_file_window.h"
@@ -57,6 +60,20 @@ class PollPause {
 };
 
 FileMenu::Outcome Failed(const QString& message) { return {false, message}; }
+
+// `html` to `path`, laid out as a PDF when the name ends in ".pdf"; why not, or empty.
+QString WriteDocument(const QString& path, const std::string& html, const std::string& title) {
+  std::string content = html;
+  if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+    if (const platform::Status laid = pdf::HtmlToPdf(html, title, content); !laid.ok()) {
+      return QString::fromStdString(laid.Text());
+    }
+  }
+  if (!settings::WriteFileAtomically(path.toStdString(), content)) {
+    return ui::Tr(module::kCannotWrite) + path;
+  }
+  return {};
+}
 FileMenu::Outcome CommunicationFailure() { return Failed(ui::Tr(module::kCommunicationFailure)); }
 FileMenu::Outcome AlreadyOnCard(const QString& path) {
   return {true, ui::Tr("The card holds the values of %1 already.").arg(path)};
@@ -112,6 +129,8 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
   menu->addSeparator();
   connect(AddItem(menu, "ExportReportAction", ui::Tr("&Export report...")), &QAction::triggered,
           this, &FileMenu::ExportClicked);
+  connect(AddItem(menu, "ExportCertificateAction", ui::Tr("Export ca&libration certificate...")),
+          &QAction::triggered, this, &FileMenu::CertificateClicked);
   connect(AddItem(menu, "PrintAction", ui::Tr("&Print..."), QKeySequence::Print),
           &QAction::triggered, this, &FileMenu::PrintClicked);
   menu->addSeparator();
@@ -233,25 +252,48 @@ FileMenu::Outcome FileMenu::ExportReport(const QString& path) {
   Outcome failure;
   const QString html = ReportHtml(failure);
   if (html.isEmpty()) return failure;
-  std::string content = html.toStdString();
-  if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-      QPdfWriter writer(&pdf);
-      writer.setPageSize(QPageSize(QPageSize::A4));
-      writer.setTitle("QM-4410 commissioning report");
-      writer.setCreator("Vesmer");
-      QTextDocument document;
-      document.setHtml(html);
-      document.print(&writer);
-    }
-    content = pdf.data().toStdString();
-  }
-  if (!settings::WriteFileAtomically(path.toStdString(), content)) {
-    return Failed(ui::Tr(module::kCannotWrite) + path);
+  if (const QString failed =
+          WriteDocument(path, html.toStdString(), "QM-4410 commissioning report");
+      !failed.isEmpty()) {
+    return Failed(failed);
   }
   return {true, ui::Tr(module::kReportWrittenTo) + path};
+}
+
+FileMenu::Outcome FileMenu::ExportCertificate(const QString& path, const IdentityEntry& enter) {
+  if (!guard_.MayReadBlock()) return {};
+  module::CalibrationCertificate certificate;
+  {
+    const PollPause pause(context_);
+    const module::CardStatus gathered =
+        module::GatherCertificate(context_.state, context_.timers.clock().WallNow(), certificate);
+    if (gathered.layer() == platform::Layer::kSettings) {
+      return Failed(QString::fromStdString(gathered.Text()));
+    }
+    if (!gathered.ok()) return CommunicationFailure();
+  }
+  // Beside this window's Talvo.ini, as its change history is.
+  const module::IdentificationFile remembered(
+      (std::filesystem::path(context_.settingsFile.Path()).parent_path() /
+       settings::kIdentificationFileName)
+          .string());
+  if (const platform::Status loaded =
+          remembered.Load(certificate.serialNumber, certificate.identity);
+      !loaded.ok()) {
+    return Failed(QString::fromStdString(loaded.Text()));
+  }
+  if (!enter(certificate.serialNumber, certificate.identity)) return {};
+  if (const platform::Status kept =
+          remembered.Remember(certificate.serialNumber, certificate.identity);
+      !kept.ok()) {
+    return Failed(QString::fromStdString(kept.Text()));
+  }
+  if (const QString failed =
+          WriteDocument(path, module::CertificateHtml(certificate), module::kCertificateTitle);
+      !failed.isEmpty()) {
+    return Failed(failed);
+  }
+  return {true, ui::Tr(module::kCertificateWrittenTo) + path};
 }
 
 void FileMenu::SavePage() {
@@ -319,6 +361,19 @@ void FileMenu::ExportClicked() {
   const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Export report"), "report.pdf",
                                                     "PDF (*.pdf);;HTML (*.html *.htm)");
   if (!path.isEmpty()) Tell(ExportReport(path));
+}
+
+void FileMenu::CertificateClicked() {
+  const QString path =
+      QFileDialog::getSaveFileName(&window_, ui::Tr("Export calibration certificate"),
+                                   "certificate.pdf", "PDF (*.pdf);;HTML (*.html *.htm)");
+  if (path.isEmpty()) return;
+  Tell(ExportCertificate(path, [this](int32_t serial, module::CertificateIdentity& identity) {
+    ui::CertificateIdentityDialog dialog(serial, identity, &window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    identity = dialog.identity();
+    return true;
+  }));
 }
 
 void FileMenu::PrintClicked() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "module/certificate_identity.h"
 #include "module/parameter_backup.h"
 #include "ui/page_context.h"
 
@@ -20,7 +21,8 @@ class PageControl;
 class UnsavedEditsGuard;
 
 // The File menu: backing up, comparing and restoring the card's parameters in the format of
-// vesmer-cli backup, the commissioning report as HTML or PDF and on paper, Save of the page
+// vesmer-cli backup, the commissioning report as HTML or PDF and on paper, the calibration
+// certificate, Save of the page
 // shown (Ctrl+S) and Quit (Ctrl+Q). The work behind each item takes the file already chosen
 // and tells what came of it, so that it runs without its dialogs too.
 class FileMenu : public QObject {
@@ -56,6 +58,11 @@ class FileMenu : public QObject {
                           const OtherCardConfirmation& otherCard = {});
   // A PDF when the name ends in ".pdf", else HTML.
   Outcome ExportReport(const QString& path);
+  // Shown the identification remembered for the card `serial`; true with it as it is to be
+  // printed and remembered, false to call the certificate off.
+  using IdentityEntry = std::function<bool(int32_t serial, module::CertificateIdentity&)>;
+  // The calibration certificate, a PDF when the name ends in ".pdf", else HTML.
+  Outcome ExportCertificate(const QString& path, const IdentityEntry& enter);
   // Clicks the Save button of the page shown, if it has one that is enabled.
   void SavePage();
 
@@ -64,6 +71,7 @@ class FileMenu : public QObject {
   void CompareClicked();
   void RestoreClicked();
   void ExportClicked();
+  void CertificateClicked();
   void PrintClicked();
   void Tell(const Outcome& outcome);
   // The report read from the card as HTML; empty with `failure` set when it could not be.

@@ -63,9 +63,9 @@ int RunCertificate(CliRun& run) {
   fields["asLeft"] = certificate.asLeft ? Json(certificate.asLeft->verdict) : Json();
   fields["head"] = certificate.historyHead;
   if (!settings::WriteFileAtomically(run.File(), content)) {
-    return report.Fail(kExitUsage, "Cannot write " + run.File());
+    return report.Fail(kExitUsage, module::kCannotWrite + run.File());
   }
-  report.Line("Certificate written to " + run.File());
+  report.Line(module::kCertificateWrittenTo + run.File());
   return report.Finish(kExitOk);
 }
 

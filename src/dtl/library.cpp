@@ -254,8 +254,9 @@ void Library::Forget(const std::function<bool(const Outstanding&)>& which) {
 
 int32_t Library::Check(const Outstanding& message, const TransportReply& reply) const {
   if (reply.failure != 0) return reply.failure;
-  const std::optional<ReplyPacket> parsed = ParseReplyPacket(reply.packet);
-  if (!parsed || parsed->command != (message.command | 0x40) || parsed->tns != message.tns) {
+  const platform::Result<ReplyPacket> parsed = ParseReplyPacket(reply.packet);
+  if (!parsed.ok()) return parsed.status().code();
+  if (parsed->command != (message.command | 0x40) || parsed->tns != message.tns) {
     return kCompletionMalformedReply;
   }
   if (parsed->status != 0) {
@@ -263,7 +264,7 @@ int32_t Library::Check(const Outstanding& message, const TransportReply& reply) 
   }
   const size_t size = parsed->data.size();
   if (size > message.capacity) return kCompletionWrongReplyLength;
-  if (message.expectedData >= 0 && size != static_cast<size_t>(message.expectedData)) {
+  if (message.expectedData && size != *message.expectedData) {
     return kCompletionWrongReplyLength;
   }
   return kCompletionOk;

@@ -64,7 +64,7 @@ class Library final : public DtlApi {
     size_t driver;
     uint8_t command;
     uint16_t tns;
-    int expectedData;  // -1: any length up to the capacity
+    std::optional<uint32_t> expectedData;  // none: any length up to the capacity
     uint8_t* reply;
     uint32_t* replyLength;
     uint32_t capacity;

@@ -1,5 +1,8 @@
 #include "dtl/pccc_packet.h"
 
+#include "dtl/dtl_api.h"
+#include "dtl/failure_cause.h"
+
 namespace vesmer::dtl {
 namespace {
 constexpr size_t kHeaderSize = 4;
@@ -17,15 +20,15 @@ std::vector<uint8_t> BuildCommandPacket(uint8_t command, uint16_t tns, const uin
   return packet;
 }
 
-std::optional<ReplyPacket> ParseReplyPacket(std::span<const uint8_t> packet) {
-  if (packet.size() < kHeaderSize) return std::nullopt;
+platform::Result<ReplyPacket> ParseReplyPacket(std::span<const uint8_t> packet) {
+  if (packet.size() < kHeaderSize) return CompletionCause(kCompletionMalformedReply);
   ReplyPacket reply;
   reply.command = packet[0];
   reply.status = packet[1];
   reply.tns = static_cast<uint16_t>(packet[2] | packet[3] << 8);
   size_t dataStart = kHeaderSize;
   if (reply.status == kStatusExtended) {
-    if (packet.size() < kHeaderSize + 1) return std::nullopt;
+    if (packet.size() < kHeaderSize + 1) return CompletionCause(kCompletionMalformedReply);
     reply.extendedStatus = packet[kHeaderSize];
     dataStart = kHeaderSize + 1;
   }
@@ -34,14 +37,14 @@ std::optional<ReplyPacket> ParseReplyPacket(std::span<const uint8_t> packet) {
 }
 
 std::span<const uint8_t> ReplyData(std::span<const uint8_t> packet) {
-  const std::optional<ReplyPacket> reply = ParseReplyPacket(packet);
-  return reply ? reply->data : std::span<const uint8_t>{};
+  const platform::Result<ReplyPacket> reply = ParseReplyPacket(packet);
+  return reply.ok() ? reply->data : std::span<const uint8_t>{};
 }
 
-int ExpectedReplyData(const uint8_t* frame, uint32_t frameLength) {
+std::optional<uint32_t> ExpectedReplyData(const uint8_t* frame, uint32_t frameLength) {
   if (frameLength >= 2 && frame[0] == kFunctionTypedRead3) return frame[1];
   if (frameLength >= 1 && frame[0] == kFunctionTypedWrite3) return 0;
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace vesmer::dtl

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace vesmer::dtl {
 
 // PCCC application packets as every transport carries them:
@@ -24,12 +26,13 @@ struct ReplyPacket {
 
 std::vector<uint8_t> BuildCommandPacket(uint8_t command, uint16_t tns, const uint8_t* frame,
                                         uint32_t frameLength);
-// Nullopt when the packet is too short to hold its header.
-std::optional<ReplyPacket> ParseReplyPacket(std::span<const uint8_t> packet);
+// Refused as a malformed reply (kCompletionMalformedReply) when the packet is too short to
+// hold its header.
+platform::Result<ReplyPacket> ParseReplyPacket(std::span<const uint8_t> packet);
 // The data part of a well-formed reply packet.
 std::span<const uint8_t> ReplyData(std::span<const uint8_t> packet);
 // How many data bytes a reply to `frame` must carry: the byte size of a typed read, none for a
-// typed write, -1 when the function is not one the library knows.
-int ExpectedReplyData(const uint8_t* frame, uint32_t frameLength);
+// typed write; no count when the function is not one the library knows.
+std::optional<uint32_t> ExpectedReplyData(const uint8_t* frame, uint32_t frameLength);
 
 }  // namespace vesmer::dtl

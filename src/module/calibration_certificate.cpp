@@ -18,7 +18,10 @@ bool IsCalibrationDone(const ChangeEntry& change, const char* kind) {
 }
 
 std::string TestedBy(const RecordedWeightTest& test) {
-  std::string text = "Tested " + (test.localTime.empty() ? test.time : test.localTime);
+  std::string text = "Tested";
+  if (const std::string& when = test.localTime.empty() ? test.time : test.localTime; !when.empty()) {
+    text += " " + when;
+  }
   if (!test.user.empty()) text += " by " + test.user + (test.host.empty() ? "" : "@" + test.host);
   return text + ", line " + std::to_string(test.line) + " of the change history.";
 }

@@ -10,7 +10,7 @@
 #include "settings/atomic_file_write.h"
 #include "settings/ini_edit.h"
 #include "settings/text_file.h"
-#include "settings/write_error.h"
+#include "settings/write_status.h"
 
 namespace vesmer::module {
 namespace {
@@ -50,6 +50,10 @@ std::vector<std::string> KeysOf(DriverKind kind) {
   std::vector<std::string> keys;
   for (std::string_view key : FieldKeys(kind)) keys.emplace_back(key);
   return keys;
+}
+
+platform::Status Unwritable(const std::string& path) {
+  return {platform::Layer::kSettings, 0, settings::WriteStatus::Unwritable(path).text()};
 }
 
 }  // namespace
@@ -116,7 +120,7 @@ std::vector<DraftProblem> DriversFile::Problems(const DriverDraft& draft,
 }
 
 std::string DriversFile::Put(std::optional<size_t> editing, const DriverDraft& draft) {
-  if (!readable_) return "Unable to write to " + path_;
+  if (!readable_) return settings::WriteStatus::Unwritable(path_).text();
   if (const std::vector<DraftProblem> problems = Problems(draft, editing); !problems.empty()) {
     return problems.front().text;
   }
@@ -168,13 +172,13 @@ std::optional<std::string> DriversFile::NameNow(const std::string& loaded) const
   return loaded;
 }
 
-void DriversFile::Save() {
+platform::Status DriversFile::Save() {
   const settings::TextFile current = settings::ReadTextFile(path_);
   // A file that cannot be read is never replaced by what was made of nothing; a NUL byte
   // stops the reader, so what follows it would come to light in a rewrite.
   if (!readable_ || current.state == settings::TextFile::State::kUnreadable ||
       current.content.find('\0') != std::string::npos) {
-    throw settings::WriteError(path_);
+    return Unwritable(path_);
   }
   std::string text = current.content;
   for (const Edit& edit : edits_) text = edit(text);
@@ -189,14 +193,15 @@ void DriversFile::Save() {
     const auto theirs = find(written, name);
     if (mine == sections_.end() || theirs == written.end() ||
         DraftOf(*mine) != DraftOf(*theirs)) {
-      throw settings::WriteError(path_);
+      return Unwritable(path_);
     }
   }
-  if (!settings::WriteFileAtomically(path_, text)) throw settings::WriteError(path_);
+  if (!settings::WriteFileAtomically(path_, text)) return Unwritable(path_);
   text_ = text;
   sections_ = written;
   edits_.clear();
   touched_.clear();
+  return {};
 }
 
 }  // namespace vesmer::module

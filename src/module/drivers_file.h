@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "module/driver_form.h"
+#include "platform/status.h"
 #include "settings/ini_sections.h"
 
 namespace vesmer::module {
@@ -62,9 +63,9 @@ class DriversFile {
   std::optional<std::string> NameNow(const std::string& loaded) const;
 
   // Writes the edits into the file as it is now (hand edits made meanwhile stay), atomically.
-  // Throws settings::WriteError when the file cannot be read or written or the result would
-  // not read back as edited; the file is then as it was.
-  void Save();
+  // Refused when the file cannot be read or written or the result would not read back as
+  // edited; the file is then as it was.
+  platform::Status Save();
 
  private:
   using Edit = std::function<std::string(std::string_view text)>;

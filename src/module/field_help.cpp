@@ -477,6 +477,32 @@ constexpr FieldHelp kHelp[] = {
      "Close the dialog",
      "Closes the dialog; changes not applied are asked about first."},
 
+    // Calibration certificate's identification
+    {"CertificateIdentityDialog", "SiteEdit", "",
+     "Where the scale stands: plant, site or address",
+     "Printed on the certificate and remembered for this card, so that the next certificate "
+     "of the card shows it again. The card is not told."},
+    {"CertificateIdentityDialog", "ScaleTagEdit", "",
+     "The scale's tag or number at the site",
+     "The name the plant knows the scale by, printed on the certificate and remembered for "
+     "this card. The card is not told."},
+    {"CertificateIdentityDialog", "CustomerEdit", "",
+     "Whom the calibration is for",
+     "Printed on the certificate beside the customer's signature line and remembered for this "
+     "card. The card is not told."},
+    {"CertificateIdentityDialog", "TechnicianEdit", "",
+     "Who tested and calibrated the scale",
+     "Printed on the certificate beside the technician's signature line and remembered for "
+     "this card. The card is not told."},
+    {"CertificateIdentityDialog", "CertificateOk", "",
+     "Remember these and write the certificate",
+     "Keeps the four entries for this card and writes the certificate to the file chosen. "
+     "Nothing is sent to the card."},
+    {"CertificateIdentityDialog", "CertificateCancel", "",
+     "Write no certificate",
+     "Closes the dialog: no certificate is written and the entries remembered stay as they "
+     "were."},
+
     // Factory dialog
     {"Form6", "SerialNumEdit", "",
      "The card's serial number",

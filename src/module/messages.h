@@ -17,6 +17,7 @@ inline constexpr const char* kNoCalibrationDone = "No Calibration has ever been 
 inline constexpr const char* kCannotWrite = "Cannot write ";
 inline constexpr const char* kImageSavedTo = "Parameter image saved to ";
 inline constexpr const char* kReportWrittenTo = "Report written to ";
+inline constexpr const char* kCertificateWrittenTo = "Calibration certificate written to ";
 
 // The vibration filter's choices, in the order of their setting.
 inline constexpr const char* kFilterTexts[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz",

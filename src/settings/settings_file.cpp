@@ -110,11 +110,11 @@ bool SettingsFile::ConnectionSettingsDiffer(const ConnectionSettings& settings) 
   return ReadConnectionSettings(path_) != settings;
 }
 
-void SettingsFile::WriteConnectionSettings(const ConnectionSettings& settings) {
+WriteStatus SettingsFile::WriteConnectionSettings(const ConnectionSettings& settings) {
   // A file that exists but cannot be read is refused rather than replaced by the eight keys
   // alone.
   const TextFile current = ReadTextFile(path_);
-  if (current.state == TextFile::State::kUnreadable) throw WriteError(path_);
+  if (current.state == TextFile::State::kUnreadable) return WriteStatus::Unwritable(path_);
 
   std::vector<std::pair<std::string, std::string>> keys;
   for (const CommKey& key : kCommKeys) {
@@ -122,16 +122,17 @@ void SettingsFile::WriteConnectionSettings(const ConnectionSettings& settings) {
   }
   // The reader stops at a NUL byte: rewriting the line that holds one would bring whatever
   // follows it to light (factory values among it), so such a file is left alone.
-  if (current.content.find('\0') != std::string::npos) throw WriteError(path_);
+  if (current.content.find('\0') != std::string::npos) return WriteStatus::Unwritable(path_);
   const std::string text = SetIniKeys(current.content, kCommSection, keys);
   // The reader must find what was written.
   CSimpleIniA written;
-  if (!LoadIniText(written, text)) throw WriteError(path_);
+  if (!LoadIniText(written, text)) return WriteStatus::Unwritable(path_);
   for (const auto& [name, value] : keys) {
     const char* read = written.GetValue(kCommSection, name.c_str());
-    if (read == nullptr || value != read) throw WriteError(path_);
+    if (read == nullptr || value != read) return WriteStatus::Unwritable(path_);
   }
-  if (!WriteFileAtomically(path_, text)) throw WriteError(path_);
+  if (!WriteFileAtomically(path_, text)) return WriteStatus::Unwritable(path_);
+  return {};
 }
 
 int32_t SettingsFile::ReadSysCalValue(const char* key, int32_t defaultValue) const {

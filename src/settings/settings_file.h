@@ -6,7 +6,7 @@
 
 #include "settings/connection_settings.h"
 #include "settings/syscal_values.h"
-#include "settings/write_error.h"
+#include "settings/write_status.h"
 
 namespace vesmer::settings {
 
@@ -40,10 +40,10 @@ class SettingsFile {
   // DTSAFILEUSE, USEN7, N7OFFSET, N7FILENUM, RemoteUnit, in one replacement of the file.
   // Only the lines of those keys change (a repeated key: the first line, the one reads
   // take); every other byte of the file stays. Missing keys are added at the end of the
-  // section; the file and the section are created when missing. Throws WriteError when the
-  // file cannot be written, or would not read back as written, and the file then keeps its
-  // previous content.
-  void WriteConnectionSettings(const ConnectionSettings& settings);
+  // section; the file and the section are created when missing. Refused when the file cannot
+  // be written, or would not read back as written, and the file then keeps its previous
+  // content.
+  WriteStatus WriteConnectionSettings(const ConnectionSettings& settings);
 
   int32_t ReadSysCalValue(const char* key, int32_t defaultValue) const;
   int32_t ReadSysCalValue(const SysCalValue& value) const {

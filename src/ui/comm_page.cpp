@@ -367,11 +367,11 @@ void CommPage::CommSaveClick() {
   } else {
     // The card now addressed may be another one: the pages read it afresh.
     module::AddressChanged(state());
-    try {
-      context().settingsFile.WriteConnectionSettings(settings);
+    if (const settings::WriteStatus written = context().settingsFile.WriteConnectionSettings(settings);
+        written.ok()) {
       commMessage_->setText(Tr(kSettingsSaved));
-    } catch (const settings::WriteError& error) {
-      reportError_(QString::fromStdString(error.what()));
+    } else {
+      reportError_(QString::fromStdString(written.text()));
     }
   }
   commMessage_->repaint();

@@ -18,7 +18,6 @@
 #include "dtl/enip_codec.h"
 #include "dtl/serial_line.h"
 #include "settings/config_location.h"
-#include "settings/write_error.h"
 #include "ui/browse_dialog.h"
 #include "ui/field_help.h"
 #include "ui/tr.h"
@@ -532,11 +531,9 @@ void DriversDialog::BrowseClick() {
 
 bool DriversDialog::ApplyClick() {
   if (!CommitForm()) return false;
-  try {
-    file_.Save();
-  } catch (const settings::WriteError& error) {
-    Tell(error.what());
-    QMessageBox::critical(this, QApplication::applicationName(), error.what());
+  if (const platform::Status saved = file_.Save(); !saved.ok()) {
+    Tell(Text(saved.text()));
+    QMessageBox::critical(this, QApplication::applicationName(), Text(saved.text()));
     return false;
   }
   QString told = Tr("Saved to %1.").arg(Text(file_.path()));

@@ -26,6 +26,7 @@
 #include "module/field_help.h"
 #include "module/field_labels.h"
 #include "rack_window_services.h"
+#include "ui/certificate_identity_dialog.h"
 #include "ui/drivers_dialog.h"
 #include "ui/field_help.h"
 #include "ui/page_set.h"
@@ -171,6 +172,13 @@ class FieldHelpTest : public QObject {
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
     QVERIFY2(compared > 10, qPrintable(QString::number(compared)));
+  }
+
+  void everyCertificateIdentityFieldHasHelp() {
+    ui::CertificateIdentityDialog dialog(44100123, {});
+    const QStringList missing =
+        WithoutHelp(dialog) + ui::ApplyFieldHelp(dialog, "CertificateIdentityDialog");
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
   }
 
   void everyDriversDialogFieldHasHelp() {

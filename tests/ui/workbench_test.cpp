@@ -24,6 +24,8 @@
 
 #include "app/file_menu.h"
 #include "app/main_window.h"
+#include "module/certificate_identity.h"
+#include "module/history_log.h"
 #include "module/parameter_backup.h"
 #include "rack_window_services.h"
 #include "support/card_traffic.h"
@@ -527,6 +529,55 @@ class WorkbenchTest : public QObject {
     }
     QCOMPARE(bench.Commands(), before);
     QCOMPARE(bench.window->state().block.tareWeight, 12.0f);
+  }
+
+  // The tests kept in the change history go onto the certificate; the identification typed
+  // for the card is offered again the next time.
+  void certificateRendersTheTestsAndRemembersTheIdentification() {
+    Bench bench;
+    const int32_t serial = bench.Card([](sim::Card& c) { return c.factory().serialNumber; });
+    module::HistoryLog log(bench.File("history.log").toStdString());
+    for (const char* phase : {"as found", "as left"}) {
+      const bool found = std::string(phase) == "as found";
+      QVERIFY(log.Append({{"kind", "weight test"}, {"phase", phase}, {"serial", serial},
+                          {"unit", "lbs"}, {"interval", 0.5}, {"max", 1000}, {"sensors", 4},
+                          {"steps", {{{"kind", "increasing"}, {"number", 0}, {"load", 750},
+                                      {"reading", found ? 750.75 : 750.25}, {"error", found ? 0.75 : 0.25},
+                                      {"mpe", 0.5}, {"pass", !found}}}},
+                          {"verdict", found ? "FAIL" : "PASS"}})
+                  .ok());
+    }
+    const QString pdf = bench.File("certificate.pdf");
+    int32_t askedFor = 0;
+    const FileMenu::Outcome outcome =
+        bench.menu().ExportCertificate(pdf, [&](int32_t card, module::CertificateIdentity& id) {
+          askedFor = card;
+          id = {"Plant <4>", "S-12", "Mill & Co", "J. Ortiz"};
+          return true;
+        });
+    QVERIFY2(outcome.done, qPrintable(outcome.message));
+    QCOMPARE(askedFor, serial);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    QVERIFY(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* part : {"QM-4410 calibration", "Plant <4>", "Mill & Co",
+                             "As found, before the calibration", "750.750", "FAIL",
+                             "As left, after the calibration", "750.250", "PASS", "Signatures"}) {
+      QVERIFY2(words.contains(part), part);
+    }
+
+    module::CertificateIdentity offered;
+    const QString html = bench.File("certificate.html");
+    const FileMenu::Outcome calledOff =
+        bench.menu().ExportCertificate(html, [&](int32_t, module::CertificateIdentity& id) {
+          offered = id;
+          return false;
+        });
+    QVERIFY(!calledOff.done && calledOff.message.isEmpty());
+    QCOMPARE(offered.site, std::string("Plant <4>"));
+    QCOMPARE(offered.technician, std::string("J. Ortiz"));
+    QVERIFY(!QFile::exists(html));
   }
 
   void reportAsPdfRendersWithItsContents() {

@@ -200,10 +200,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, EthernetDrivenBrokenStream, ::testing::Value
 // Nobody ran the I/O while the processor hung up: the next message notices before it is sent
 // and goes out on a new connection rather than fail on the dead one.
 TEST_F(EthernetDrivenTest, ConnectionLostWhileIdleIsMadeAgainByTheNextMessage) {
-  FakeEnipProcessor processor([](const Bytes& request, uint32_t) {
-    return std::vector<Bytes>{ReplyTo(request, {0x01, 0x00})};
-  });
   platform::ManualClock clock;
+  FakeEnipProcessor processor(
+      [](const Bytes& request, uint32_t) {
+        return std::vector<Bytes>{ReplyTo(request, {0x01, 0x00})};
+      },
+      false, &clock);
   auto driver = OpenDriven(processor, clock);
   processor.HangUpAndWaitTillTheClientKnows();
   // Idle for longer than a burst of frames lasts between them.

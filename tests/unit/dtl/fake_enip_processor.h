@@ -18,21 +18,25 @@
 #include <vector>
 
 #include "dtl/enip_codec.h"
+#include "platform/clock.h"
 
 namespace vesmer::dtl::testing {
 
 using Bytes = std::vector<uint8_t>;
 
 // A processor on loopback that registers sessions and lets the test script its answers to
-// SendRRData: for each request it sends back whatever frames the script returns.
+// SendRRData: for each request it sends back whatever frames the script returns. On a test
+// clock it gives each request it reads its answer, or its silence, as the driver's clock
+// expects of a processor.
 class FakeEnipProcessor {
  public:
   using Script = std::function<std::vector<Bytes>(const Bytes& request, uint32_t session)>;
 
   static constexpr uint32_t kSession = 0x0BADF00D;
 
-  explicit FakeEnipProcessor(Script script, bool refuseSessions = false)
-      : script_(std::move(script)), refuseSessions_(refuseSessions) {
+  explicit FakeEnipProcessor(Script script, bool refuseSessions = false,
+                             platform::Clock* clock = nullptr)
+      : script_(std::move(script)), refuseSessions_(refuseSessions), clock_(clock) {
     Accept();
     thread_ = std::thread([this] { io_.run(); });
   }
@@ -162,12 +166,17 @@ class FakeEnipProcessor {
     } else if (header.command == enip::command::kSendRRData) {
       replies = script_(frame, header.session);
     }
+    size_t owed = 0;
+    for (const Bytes& reply : replies) owed += reply.size();
+    if (clock_) clock_->WorkTaken(owed);
     asio::error_code ignored;
     for (const Bytes& reply : replies) asio::write(socket, asio::buffer(reply), ignored);
+    if (clock_) clock_->WorkDone(frame.size());
   }
 
   Script script_;
   bool refuseSessions_;
+  platform::Clock* clock_;
   asio::io_context io_;
   asio::executor_work_guard<asio::io_context::executor_type> work_{io_.get_executor()};
   asio::ip::tcp::acceptor acceptor_{io_, {asio::ip::make_address("127.0.0.1"), 0}};

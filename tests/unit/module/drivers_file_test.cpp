@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "drivers/driver_setup.h"
-#include "settings/write_error.h"
+#include "settings/write_status.h"
 #include "../settings/temp_folder.h"
 
 namespace vesmer::module {
@@ -116,7 +116,7 @@ TEST_F(DriversFileTest, AnEditChangesOnlyItsOwnLinesAndTheSaveKeepsTheRest) {
   ASSERT_EQ(file.Put(0, plant), "");
   ASSERT_EQ(file.Put(1, mixer), "");
   EXPECT_EQ(ReadText(path_), kFile) << "nothing reaches the file before Save";
-  file.Save();
+  ASSERT_TRUE(file.Save().ok());
   EXPECT_EQ(ReadText(path_),
             "; drivers of the packing line\n"
             "[plant]\n"
@@ -145,7 +145,7 @@ TEST_F(DriversFileTest, AddRemoveAndAChangeOfKind) {
   plant.Set("device", "/dev/ttyS0");
   ASSERT_EQ(file.Put(0, plant), "");
   file.Remove(*file.Find("mixer"));
-  file.Save();
+  ASSERT_TRUE(file.Save().ok());
   EXPECT_EQ(ReadText(path_),
             "; drivers of the packing line\n"
             "[plant]\n"
@@ -180,7 +180,7 @@ TEST_F(DriversFileTest, HandEditsMadeWhileTheDialogWasOpenStay) {
   plant.Set("port", "2222");
   ASSERT_EQ(file.Put(0, plant), "");
   WriteText(path_, std::string(kFile) + "[late]\ntype=ethernet\nhost=10.0.0.3\n");
-  file.Save();
+  ASSERT_TRUE(file.Save().ok());
   const std::string text = ReadText(path_);
   EXPECT_NE(text.find("route=1\nport=2222\n"), std::string::npos) << text;
   EXPECT_NE(text.find("[late]\ntype=ethernet\nhost=10.0.0.3\n"), std::string::npos) << text;
@@ -194,7 +194,7 @@ TEST_F(DriversFileTest, AFileThatCannotBeReadIsNeverReplaced) {
   DriverDraft draft = NewDraft(DriverKind::kEthernet, "a");
   draft.Set("host", "h");
   EXPECT_EQ(folder.Put(std::nullopt, draft), "Unable to write to " + path_);
-  EXPECT_THROW(folder.Save(), settings::WriteError);
+  EXPECT_EQ(folder.Save().text(), "Unable to write to " + path_);
   EXPECT_TRUE(std::filesystem::is_directory(path_));
 
   // Readable when loaded, then no longer.
@@ -204,7 +204,7 @@ TEST_F(DriversFileTest, AFileThatCannotBeReadIsNeverReplaced) {
   ASSERT_EQ(file.Put(std::nullopt, draft), "");
   std::filesystem::rename(other, folder_.File("kept.ini"));
   std::filesystem::create_directory(other);
-  EXPECT_THROW(file.Save(), settings::WriteError);
+  EXPECT_EQ(file.Save().text(), "Unable to write to " + other);
   EXPECT_TRUE(std::filesystem::is_directory(other));
   EXPECT_EQ(ReadText(folder_.File("kept.ini")), kFile);
 }
@@ -221,7 +221,7 @@ TEST_F(DriversFileTest, ANewFileIsCreatedAndTheTableLimitHolds) {
   more.Set("host", "10.0.0.15");
   EXPECT_EQ(file.Put(std::nullopt, more),
             "the driver table holds 15 drivers of drivers.ini, and all are taken");
-  file.Save();
+  ASSERT_TRUE(file.Save().ok());
   EXPECT_EQ(settings::ReadIniSections(path_).size(), 15u);
 }
 

@@ -39,16 +39,13 @@ ConnectionSettings Edited() {
 }
 
 void ExpectRefused(SettingsFile& file) {
-  try {
-    file.WriteConnectionSettings(Edited());
-    ADD_FAILURE() << "write of " << file.Path() << " was not refused";
-  } catch (const WriteError& error) {
-    EXPECT_STREQ(error.what(), ("Unable to write to " + file.Path()).c_str());
-  }
+  const WriteStatus written = file.WriteConnectionSettings(Edited());
+  EXPECT_FALSE(written.ok()) << "write of " << file.Path() << " was not refused";
+  EXPECT_EQ(written.text(), "Unable to write to " + file.Path());
 }
 
 TEST_F(SettingsFileWriteTest, CreatesFileWithTheEightKeysInOrder) {
-  file_.WriteConnectionSettings(Edited());
+  ASSERT_TRUE(file_.WriteConnectionSettings(Edited()).ok());
   EXPECT_EQ(ReadText(path_),
             "[CommSettings]\nStation=17\nSlot=5\nDriverIndex=-1\nDTSAFILEUSE=1\nUSEN7=1\n"
             "N7OFFSET=40\nN7FILENUM=9\nRemoteUnit=1\n");
@@ -69,7 +66,7 @@ TEST_F(SettingsFileWriteTest, OneChangedFieldRewritesAllEightAndKeepsTheRest) {
   ConnectionSettings settings;
   file_.LoadSettings(settings);
   settings.Slot = 6;
-  file_.WriteConnectionSettings(settings);
+  ASSERT_TRUE(file_.WriteConnectionSettings(settings).ok());
 
   const std::string text = ReadText(path_);
   EXPECT_NE(text.find("; kept comment\n"), std::string::npos) << text;
@@ -109,7 +106,7 @@ class SettingsFileKeepsTest : public SettingsFileWriteTest,
 
 TEST_P(SettingsFileKeepsTest, RewritesOnlyTheLinesOfTheKeysWritten) {
   WriteText(path_, GetParam().before);
-  file_.WriteConnectionSettings(Edited());
+  ASSERT_TRUE(file_.WriteConnectionSettings(Edited()).ok());
   EXPECT_EQ(ReadText(path_), GetParam().after);
   ConnectionSettings read;
   file_.LoadSettings(read);
@@ -174,7 +171,7 @@ TEST_F(SettingsFileWriteTest, RefusesANulByteInALineItWouldRewrite) {
 TEST_F(SettingsFileWriteTest, KeepsTheFilePermissions) {
   WriteText(path_, "[CommSettings]\nSlot=4\n");
   fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  file_.WriteConnectionSettings(Edited());
+  ASSERT_TRUE(file_.WriteConnectionSettings(Edited()).ok());
   EXPECT_EQ(fs::status(path_).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -182,14 +179,14 @@ TEST_F(SettingsFileWriteTest, KeepsTheFilePermissions) {
 TEST_F(SettingsFileWriteTest, NewFileInAGroupsSharedFolderStaysWritableByTheGroup) {
   ::chmod(folder_.Path().c_str(), 02775);
   const mode_t umask = ::umask(022);
-  file_.WriteConnectionSettings(Edited());
+  ASSERT_TRUE(file_.WriteConnectionSettings(Edited()).ok());
   ::umask(umask);
   EXPECT_NE(fs::status(path_).permissions() & fs::perms::group_write, fs::perms::none);
 }
 
 TEST_F(SettingsFileWriteTest, NewFileInAPrivateFolderFollowsTheUmask) {
   const mode_t umask = ::umask(022);
-  file_.WriteConnectionSettings(Edited());
+  ASSERT_TRUE(file_.WriteConnectionSettings(Edited()).ok());
   ::umask(umask);
   EXPECT_EQ(fs::status(path_).permissions() & fs::perms::group_write, fs::perms::none);
 }
@@ -198,7 +195,7 @@ TEST_F(SettingsFileWriteTest, WritesThroughASymbolicLink) {
   const std::string target = folder_.File("real.ini");
   WriteText(target, "[CommSettings]\nSlot=4\n");
   fs::create_symlink(target, path_);
-  file_.WriteConnectionSettings(Edited());
+  ASSERT_TRUE(file_.WriteConnectionSettings(Edited()).ok());
   EXPECT_TRUE(fs::is_symlink(path_));
   ConnectionSettings read;
   SettingsFile(target).LoadSettings(read);

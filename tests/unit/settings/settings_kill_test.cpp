@@ -28,19 +28,17 @@ TEST(SettingsKillTest, KillDuringASaveLeavesTheOldFileOrTheNewOne) {
   testing::WriteText(path, "; machine settings\n[SysCalSettings]\nSyscalpassword=1\n");
   SettingsFile file(path);
   // The two texts the saves alternate between.
-  file.WriteConnectionSettings(Numbered(1));
+  ASSERT_TRUE(file.WriteConnectionSettings(Numbered(1)).ok());
   const std::string first = testing::ReadText(path);
-  file.WriteConnectionSettings(Numbered(2));
+  ASSERT_TRUE(file.WriteConnectionSettings(Numbered(2)).ok());
   const std::string second = testing::ReadText(path);
   ASSERT_NE(first, second);
 
   // Saves `count` times (0: until killed), alternating the two texts, as a child does.
   const auto save = [&](int count) {
-    try {
-      SettingsFile saving(path);
-      for (int i = 0; count == 0 || i < count; ++i) saving.WriteConnectionSettings(Numbered(1 + i % 2));
-    } catch (const WriteError&) {
-      ::_exit(1);
+    SettingsFile saving(path);
+    for (int i = 0; count == 0 || i < count; ++i) {
+      if (!saving.WriteConnectionSettings(Numbered(1 + i % 2)).ok()) ::_exit(1);
     }
   };
   const test_support::TracedEnd spanned = test_support::RunTraced([&] { save(kSavesSpanned); }, 0);
