@@ -96,7 +96,10 @@ std::vector<ChangeEntry> CollectChanges(const std::vector<HistoryLine>& lines) {
       ChangeEntry& entry = changes[found->second];
       entry.outcomeLine = line.number;
       entry.outcome = Text(record, "outcome");
-      entry.resultCode = record.value("resultCode", 0);
+      if (const auto code = record.find("resultCode");
+          code != record.end() && code->is_number_integer()) {
+        entry.resultCode = code->get<int>();
+      }
       entry.cause = Text(record, "cause");
       if (record.contains("held")) {
         entry.changes = Changes(record, "held");

@@ -41,10 +41,10 @@ std::string WeightTestPhase(const std::vector<HistoryLine>& lines, const History
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     const HistoryRecord& record = it->record;
     if (!record.is_object() || record.value("serial", HistoryRecord()) != serial) continue;
-    const std::string kind = record.value("kind", "");
+    const std::string kind = Text(record, "kind");
     if (kind == kWeightTestKind) return kAsFound;
     // Only a calibration step the card carried out changes what the scale weighs.
-    if (kind == change_kind::kCalibration && record.value("outcome", "") == "done") return kAsLeft;
+    if (kind == change_kind::kCalibration && Text(record, "outcome") == "done") return kAsLeft;
   }
   return kAsFound;
 }

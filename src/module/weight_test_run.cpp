@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "module/block_transfers.h"
+#include "module/change_history.h"
+#include "module/history_log.h"
+#include "module/weight_test_history.h"
 #include "module/number_format.h"
 #include "module/parameter_block.h"
 
@@ -99,6 +102,13 @@ ScaleReading ReadingOf(const WeightRecord& record) {
 std::optional<CardStatus> ReadWeightWhenIdle(RunState& state) {
   if (state.Busy() || state.WaitOpen()) return std::nullopt;
   return ReadWeightRecord(state);
+}
+
+std::string PhaseOfNextTest(RunState& state) {
+  if (state.history == nullptr) return "";
+  std::vector<HistoryLine> lines;
+  if (!state.history->Read(lines).ok()) return "";
+  return WeightTestPhase(lines, ChangeContext(state)["serial"]);
 }
 
 std::string SetupFromEntries(const WeightTestEntries& entries, TestSetup& setup) {

@@ -25,6 +25,10 @@ ScaleReading ReadingOf(const WeightRecord& record);
 // another command's wait): none then.
 std::optional<CardStatus> ReadWeightWhenIdle(RunState& state);
 
+// How a test of the card reached now would be kept: "as found", or "as left" after a
+// calibration; empty without a history or when it cannot be read.
+std::string PhaseOfNextTest(RunState& state);
+
 // A set-up as typed into a form: the tolerance chosen, and the texts of its numbers. Numbers
 // take '.' or ',' as the decimal point; the loads are separated by ';' or blanks.
 struct WeightTestEntries {

@@ -207,6 +207,8 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   results_->setHorizontalHeaderLabels(
       {"Step", "Load (" + unit + ")", "Reading", "Error", "mpe", "Result"});
   results_->verticalHeader()->setVisible(false);
+  // A whole test, some twenty steps, in view at once.
+  results_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
   results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   results_->horizontalHeader()->setSectionResizeMode(kStepColumn, QHeaderView::Stretch);
   results_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -237,6 +239,9 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   connect(weigh_, &QPushButton::clicked, this, &TestWeightsDialog::WeighClicked);
   ToleranceChosen();
   interval_->setFocus();
+  if (const std::string phase = module::PhaseOfNextTest(context_.state); !phase.empty()) {
+    message_->setText(Text("The test will be kept in the change history " + phase + "."));
+  }
   // The scale is followed from the start, so that the set-up is made in view of it.
   SetPoll(true);
 }

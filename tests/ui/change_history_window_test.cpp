@@ -29,6 +29,28 @@ class ChangeHistoryWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void listsAWeightTestWithItsVerdictAndLoadsUnderItsKind() {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("history.log").toStdString();
+    module::HistoryLog log(path);
+    Change(log, "a", "tare", 11);
+    QVERIFY(log.Append({{"kind", "weight test"}, {"phase", "as found"}, {"serial", 11},
+                        {"unit", "lbs"}, {"verdict", "FAIL"},
+                        {"steps", {{{"kind", "increasing"}, {"number", 0}, {"load", 750},
+                                    {"reading", 750.75}, {"error", 0.75}, {"mpe", 0.5},
+                                    {"pass", false}}}}})
+                .ok());
+
+    ui::ChangeHistoryWindow window(path);
+    window.show();
+    window.KindFilter()->setCurrentText("weight test");
+    QCOMPARE(window.Table()->rowCount(), 1);
+    QCOMPARE(window.Table()->item(0, 2)->text(), "weight test (as found)");
+    QCOMPARE(window.Table()->item(0, 4)->text(), "FAIL");
+    QCOMPARE(window.Table()->item(0, ui::ChangeHistoryWindow::kChangesColumn)->text(),
+             "increasing 750.000 lbs: reading 750.750 lbs, error 0.750 lbs, mpe 0.500 lbs, FAIL");
+  }
+
   void listsFiltersAndShowsABrokenLinkAtItsLine() {
     QTemporaryDir folder;
     const std::string path = folder.filePath("history.log").toStdString();

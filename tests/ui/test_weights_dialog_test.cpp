@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "module/block_transfers.h"
+#include "module/change_history.h"
 #include "module/change_list.h"
 #include "module/history_log.h"
 #include "sim/card.h"
@@ -103,9 +104,20 @@ class TestWeightsDialogTest : public QObject {
     Rig rig;
     QCOMPARE(rig.dialog->Max()->text(), "1000.000");
     QCOMPARE(rig.dialog->Loads()->text(), "0; 250; 500; 750; 1000");
+    QCOMPARE(rig.dialog->Message()->text(), "The test will be kept in the change history as found.");
     QVERIFY(!rig.dialog->ToleranceValue()->isEnabled());
     rig.dialog->Tolerance()->setCurrentIndex(TestWeightsDialog::kPercentOfLoad);
     QVERIFY(rig.dialog->ToleranceValue()->isEnabled());
+  }
+
+  void aTestAfterACalibrationIsKeptAsLeft() {
+    Rig rig;
+    {
+      module::CardChange calibration(*rig.fixture.state, module::change_kind::kCalibration);
+      calibration.Finish({});
+    }
+    TestWeightsDialog after(*rig.fixture.context, rig.timer, rig.card);
+    QCOMPARE(after.Message()->text(), "The test will be kept in the change history as left.");
   }
 
   void aSetUpThatMakesNoTestIsToldAndNothingStarts() {

@@ -165,12 +165,16 @@ TEST(ChangeListTest, OldAndEditedRecordsStayReadable) {
                     {{"field", "countWeight"}, {"from", "1"}, {"to", "2"}}}}},
       {{"kind", "weight test"}, {"phase", "as found"}, {"serial", 7}, {"verdict", 5},
        {"steps", {{{"load", "x"}, {"pass", 1}, {"kind", "zero"}}, "junk"}}},
+      {{"change", "b"}, {"phase", "about to change"}, {"kind", "zero"}, {"serial", 8}},
+      {{"change", "b"}, {"phase", "outcome"}, {"outcome", "done"}, {"resultCode", "x"}},
+      {{"kind", 5}, {"serial", 7}, {"outcome", 1}},
   };
   for (const HistoryRecord& line : lines) ASSERT_TRUE(log.Append(line).ok());
   std::vector<HistoryLine> read;
   ASSERT_TRUE(log.Read(read).ok());
   const std::vector<ChangeEntry> changes = CollectChanges(read);
-  ASSERT_EQ(changes.size(), 2u);
+  ASSERT_EQ(changes.size(), 3u);
+  EXPECT_EQ(changes[2].outcome, "done");
   ASSERT_EQ(changes[0].changes.size(), 2u);
   EXPECT_EQ(changes[0].changes[0].field, "setpoint[1].preact");
   EXPECT_EQ(changes[0].changes[0].label, "Setpoint 2 Preact");
@@ -186,6 +190,8 @@ TEST(ChangeListTest, OldAndEditedRecordsStayReadable) {
   const auto unfinished = UnfinishedChange(changes, 7);
   ASSERT_TRUE(unfinished.has_value());
   EXPECT_EQ(unfinished->line, 1);
+  // The next test's phase is found past the line of no kind.
+  EXPECT_EQ(WeightTestPhase(read, 7), kAsFound);
 }
 
 constexpr float kNewMotionTolerance = 7.5f;
