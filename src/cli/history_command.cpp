@@ -44,6 +44,7 @@ Json ChangeJson(const module::ChangeEntry& change) {
              {"changes", fields}};
   if (!change.step.empty()) entry["step"] = change.step;
   if (!change.cause.empty()) entry["cause"] = change.cause;
+  if (change.settledLine != 0) entry["settledLine"] = change.settledLine;
   if (const auto& test = change.weightTest) {
     Json loads = Json::array();
     for (const module::RecordedStep& step : test->steps) {
@@ -67,6 +68,7 @@ void WriteChangeText(std::ostream& out, const module::ChangeEntry& change) {
       << (change.serial ? std::to_string(*change.serial) : "serial unknown") << "  "
       << change.outcome;
   if (change.OutcomeKnown() && change.resultCode != 0) out << " (result code " << change.resultCode << ")";
+  if (change.settledLine != 0) out << ", settled at line " << change.settledLine;
   out << "\n    " << change.user << "@" << change.host << ", " << change.program << ", "
       << change.address << (change.cardVersion.empty() ? "" : ", " + change.cardVersion) << "\n";
   if (!change.cause.empty()) out << "    " << change.cause << "\n";

@@ -30,8 +30,7 @@ std::vector<FieldChange> Changes(const HistoryRecord& record, const char* key) {
 
 bool IsConfiguration(const std::string& kind) {
   return kind == change_kind::kParameters || kind == change_kind::kRestore ||
-         kind == change_kind::kFactory || kind == change_kind::kUnfinishedSaved ||
-         kind == change_kind::kUnfinishedRolledBack;
+         kind == change_kind::kFactory || kind == change_kind::kUnfinishedRolledBack;
 }
 
 bool IsCalibration(const std::string& kind) {
@@ -88,6 +87,7 @@ std::vector<ChangeEntry> CollectChanges(const std::vector<HistoryLine>& lines) {
       entry.outcome = kOutcomeUnknown;
       entry.changes = Changes(record, "changes");
       entry.before = Text(record, "before");
+      entry.settles = Text(record, "settles");
       byId[id] = changes.size();
       changes.push_back(std::move(entry));
     } else if (phase == "outcome") {
@@ -101,6 +101,10 @@ std::vector<ChangeEntry> CollectChanges(const std::vector<HistoryLine>& lines) {
         entry.resultCode = code->get<int>();
       }
       entry.cause = Text(record, "cause");
+      if (const auto settled = byId.find(entry.settles);
+          settled != byId.end() && entry.outcome == "done") {
+        changes[settled->second].settledLine = entry.line;
+      }
       if (record.contains("held")) {
         entry.changes = Changes(record, "held");
       } else if (record.contains("changes")) {

@@ -46,6 +46,12 @@ struct ChangeEntry {
   // found", "as left") stands in `step`, its verdict in `outcome`, and its loads here.
   std::optional<RecordedWeightTest> weightTest;
 
+  // The change whose outcome stayed unknown that this one settles, by its id; empty for most.
+  std::string settles;
+  // The line of the change that settled this one, whose outcome stayed unknown
+  // (unfinished_change.h); 0 when none did.
+  int settledLine = 0;
+
   bool OutcomeKnown() const { return outcomeLine != 0; }
 };
 

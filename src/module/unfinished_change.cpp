@@ -19,7 +19,13 @@ std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Statu
     if (failure != nullptr) *failure = read;
     return std::nullopt;
   }
-  const std::vector<ChangeEntry> changes = CollectChanges(lines);
+  std::vector<ChangeEntry> changes = CollectChanges(lines);
+  // A settling that did not go through settled nothing.
+  std::erase_if(changes, [](const ChangeEntry& change) {
+    return (change.kind == change_kind::kUnfinishedSaved ||
+            change.kind == change_kind::kUnfinishedRolledBack) &&
+           change.OutcomeKnown() && change.outcome != "done";
+  });
   // The card is asked its serial number only when some change could be its.
   if (std::ranges::all_of(changes, &ChangeEntry::OutcomeKnown)) return std::nullopt;
   const HistoryRecord context = ChangeContext(state);
@@ -74,7 +80,7 @@ CardStatus SettleUnfinishedChange(RunState& state, const ChangeEntry& change, Se
   const char* kind = how == Settlement::kRollBack ? change_kind::kUnfinishedRolledBack
                                                   : change_kind::kUnfinishedSaved;
   const CardStatus saved =
-      SaveParameterBlock(state, kind, {{"settles", change.id}, {"settlesLine", change.line}});
+      SaveParameterBlock(state, kind, {{"settles", change.id}});
   // What did not reach the card must not be shown as the card's.
   if (!saved.ok()) DiscardBlockEdits(state);
   return saved;

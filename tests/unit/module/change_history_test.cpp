@@ -240,6 +240,9 @@ TEST_F(UnfinishedChangeTest, EachSettlementLeavesTheCardAndTheHistoryAsChosen) {
     const std::vector<ChangeEntry> changes = Changes();
     EXPECT_EQ(changes.back().kind, c.kind);
     EXPECT_EQ(changes.back().outcome, "done");
+    const auto settled = std::ranges::find(changes, found->id, &ChangeEntry::id);
+    ASSERT_NE(settled, changes.end());
+    EXPECT_EQ(settled->settledLine, changes.back().line);
     EXPECT_FALSE(FindUnfinishedChange(state).has_value());
     // Settled once: a second settling sends nothing.
     const uint64_t taken = WithCard([](sim::Card& card) { return card.commandsTaken(); });
@@ -250,6 +253,23 @@ TEST_F(UnfinishedChangeTest, EachSettlementLeavesTheCardAndTheHistoryAsChosen) {
     state.block.motionTolerance = oldMotionTolerance;
     ASSERT_TRUE(SaveParameterBlock(state).ok());
   }
+}
+
+TEST_F(UnfinishedChangeTest, ASettlingTheCardRefusesLeavesTheChangeToBeAskedAgain) {
+  LeaveUnfinished();
+  const std::optional<ChangeEntry> found = FindUnfinishedChange(state);
+  ASSERT_TRUE(found.has_value());
+  WithCard([](sim::Card& c) { c.faults().forcedResults[command::kSaveParameters] = -1; });
+  EXPECT_FALSE(SettleUnfinishedChange(state, *found, Settlement::kSaveAsHeld).ok());
+  EXPECT_EQ(Changes().back().outcome, "refused");
+  const std::optional<ChangeEntry> again = FindUnfinishedChange(state);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->id, found->id);
+  EXPECT_EQ(again->settledLine, 0);
+
+  WithCard([](sim::Card& c) { c.faults().forcedResults.clear(); });
+  ASSERT_TRUE(SettleUnfinishedChange(state, *again, Settlement::kRollBack).ok());
+  EXPECT_EQ(CardMotionTolerance(), std::pair(oldMotionTolerance, oldMotionTolerance));
 }
 
 TEST_F(UnfinishedChangeTest, AnotherCardIsNotOfferedItAndAWeightTestDoesNotSettleIt) {
