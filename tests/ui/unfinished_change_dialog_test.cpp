@@ -1,13 +1,20 @@
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <optional>
 #include <utility>
 
+#include "app/main_window.h"
 #include "module/block_transfers.h"
 #include "module/history_log.h"
+#include "module/startup.h"
 #include "module/unfinished_change.h"
+#include "rack_window_services.h"
+#include "settings/settings_file.h"
 #include "sim/card.h"
 #include "sim/parameter_image.h"
 #include "support/unfinished_change.h"
@@ -103,6 +110,50 @@ class UnfinishedChangeDialogTest : public QObject {
       return UnfinishedChangeDialog::kLater;
     });
     QVERIFY(!askedAgain);
+  }
+
+  void theWindowAsksOnceItHasReachedTheCard() {
+    vesmer::testing::RackWindowServices services;
+    {
+      // The run before, which died between the chunks and the save.
+      platform::TimerQueue timers(services.clock);
+      simdriver::SimulatedDrivers drivers = simdriver::SetUpDrivers(
+          {}, services.clock, {services.rack, simdriver::SimulatorTransport::Delivery::kInline});
+      module::RunState state(*drivers.library, timers);
+      module::HistoryLog log(services.dir.filePath("history.log").toStdString());
+      state.history = &log;
+      state.program = "vesmer test";
+      const settings::SettingsFile settingsFile(services.dir.filePath("Talvo.ini").toStdString());
+      module::StartUp(state, settingsFile, services.dir.filePath("dtsa.txt").toStdString());
+      QCOMPARE(module::FirstContact(state), std::string());
+      QVERIFY(module::ReadParameterBlock(state).ok());
+      QVERIFY(test_support::LeaveUnfinishedChange(state, [](module::ParameterBlock& block) {
+        block.motionTolerance = kNewMotionTolerance;
+      }));
+      state.CloseLinkSession();
+    }
+    app::TForm1 window(services.Make());
+    // The operator: Save, then OK to what came of it.
+    QStringList seen;
+    QTimer operatorAnswers;
+    operatorAnswers.setInterval(10);
+    connect(&operatorAnswers, &QTimer::timeout, this, [&seen] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* question = qobject_cast<UnfinishedChangeDialog*>(modal)) {
+        seen << "asked";
+        question->SaveAsHeld()->click();
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen << box->text();
+        box->accept();
+      }
+    });
+    operatorAnswers.start();
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 120000);
+    QCOMPARE(seen, (QStringList{"asked", "The card has saved the values it holds."}));
+    const float saved = services.rack->WithCard(
+        [](sim::Card& c) { return c.savedImage().Float(sim::image::kMotionTolerance); });
+    QCOMPARE(saved, kNewMotionTolerance);
   }
 
   void theDialogNamesTheChangeAndItsWriteBackNeedsTheRecordedImage() {
