@@ -72,62 +72,36 @@ void EthernetSession::Connect(Done done) {
 
 void EthernetSession::Register(uint64_t generation) {
   Write(enip::EncodeRegisterSession());
-  ReadFrame(generation, [this, generation](std::span<const uint8_t> frame) {
-    const enip::SessionReply reply = enip::DecodeRegisterSessionReply(frame);
-    if (reply.fault != enip::ReplyFault::kNone) {
-      Broken(kCompletionConnectionLost, SessionCause(reply.fault, reply.refusal));
+  if (generation == generation_) ArmRead(generation);
+}
+
+void EthernetSession::HandleSessionReply(std::span<const uint8_t> frame) {
+  const enip::SessionReply reply = enip::DecodeRegisterSessionReply(frame);
+  if (reply.fault != enip::ReplyFault::kNone) {
+    Broken(kCompletionConnectionLost, SessionCause(reply.fault, reply.refusal));
+    return;
+  }
+  session_ = reply.session;
+  state_ = State::kUp;
+  for (Done& waiter : std::exchange(waiters_, {})) waiter(true);
+}
+
+void EthernetSession::ArmRead(uint64_t generation) {
+  if (readArmed_) return;
+  readArmed_ = true;
+  socket_.async_wait(asio::socket_base::wait_read, [this, generation](const asio::error_code& ec) {
+    if (generation != generation_) return;
+    readArmed_ = false;
+    if (ec) {
+      Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
       return;
     }
-    session_ = reply.session;
-    state_ = State::kUp;
-    for (Done& waiter : std::exchange(waiters_, {})) waiter(true);
-    if (generation == generation_) ReadReplies(generation);
-  });
-}
-
-void EthernetSession::ReadFrame(uint64_t generation,
-                                std::function<void(std::span<const uint8_t>)> onFrame) {
-  asio::async_read(
-      socket_, asio::buffer(header_),
-      [this, generation, onFrame = std::move(onFrame)](const asio::error_code& ec,
-                                                       size_t) mutable {
-        if (generation != generation_) return;
-        if (ec) {
-          Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
-          return;
-        }
-        const size_t length = enip::ParseHeader(header_)->length;
-        if (length > enip::kMaxDataLength) {
-          Broken(kCompletionMalformedReply, TooLongCause());
-          clock_.WorkDone(header_.size());
-          return;
-        }
-        frame_.assign(header_.begin(), header_.end());
-        frame_.resize(enip::kHeaderSize + length);
-        asio::async_read(socket_, asio::buffer(frame_.data() + enip::kHeaderSize, length),
-                         [this, generation, onFrame = std::move(onFrame)](
-                             const asio::error_code& ec, size_t) {
-                           if (generation != generation_) return;
-                           if (ec) {
-                             Broken(kCompletionConnectionLost,
-                                    ConnectionCause(ec, "connection lost"));
-                             return;
-                           }
-                           if (tap_) tap_(TraceDirection::kReceived, frame_);
-                           const size_t size = frame_.size();
-                           onFrame(frame_);
-                           clock_.WorkDone(size);
-                         });
-      });
-}
-
-void EthernetSession::ReadReplies(uint64_t generation) {
-  // Driven, the caller's loop reads the socket: nothing is armed ahead of a reply.
-  readArmed_ = !driven_;
-  if (driven_) return;
-  ReadFrame(generation, [this, generation](std::span<const uint8_t> frame) {
-    HandleReply(frame);
-    if (generation == generation_) ReadReplies(generation);
+    ReadNow();
+    // Driven, the caller's loop reads the socket once the session is up: nothing is armed
+    // ahead of a reply.
+    if (generation == generation_ && (state_ == State::kConnecting || !driven_)) {
+      ArmRead(generation);
+    }
   });
 }
 
@@ -214,7 +188,7 @@ void EthernetSession::HandleDeadlines() {
 void EthernetSession::Write(std::vector<uint8_t> frame) {
   if (tap_) tap_(TraceDirection::kSent, frame);
   clock_.WorkTaken(frame.size());
-  if (driven_ && writes_.empty()) {
+  if (writes_.empty()) {
     WriteNow(std::move(frame));
     return;
   }
@@ -363,7 +337,11 @@ void EthernetSession::HandleReceived() {
         return;
       case enip_stream::Inbox::Take::kMessage:
         if (tap_) tap_(TraceDirection::kReceived, frame);
-        HandleReply(frame);
+        if (state_ == State::kConnecting) {
+          HandleSessionReply(frame);
+        } else {
+          HandleReply(frame);
+        }
         if (generation != generation_) return;
         break;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -23,13 +22,14 @@ namespace vesmer::dtl {
 // One EtherNet/IP session with a processor, run by one thread at a time: the thread that runs
 // `io`, or, once callers drive it (DriveFromCallers), the caller of the moment. Either way every
 // wait is RunOnce, and every deadline (the open timeout, the awaited message's) is on `clock`;
-// only the kernel's own wait is real time, as long as the clock leaves. While a thread runs it,
-// it reads and writes through `io`, where a message posted to it wakes it; driven, it reads and
-// writes the socket with plain calls from RunOnce and Send, and `io` serves only to connect.
-// At most one PCCC message is awaited at a time; a reply carrying another
-// transaction number is dropped and reading goes on until the awaited one or its timeout. A
-// reply that cannot be decoded fails the awaited message and closes the connection, since the
-// stream can no longer be trusted; so does a lost connection. The next message connects again.
+// only the kernel's own wait is real time, as long as the clock leaves. It reads and writes
+// the socket with plain calls and cuts what it reads into messages in one inbox. While a thread
+// runs it, the thread waits for the socket on `io`, where a message posted to it wakes it too;
+// driven, it waits for the socket itself, and `io` serves only to connect and register.
+// At most one PCCC message is awaited at a time; a reply carrying another transaction number is
+// dropped and reading goes on until the awaited one or its timeout. A reply that cannot be
+// decoded fails the awaited message and closes the connection, since the stream can no longer
+// be trusted; so does a lost connection. The next message connects again.
 //
 // On a test clock the processor owes an answer, or its silence, to each byte it is sent, and the
 // kernel owes the outcome of each connection being made.
@@ -82,8 +82,10 @@ class EthernetSession {
   };
 
   void Register(uint64_t generation);
-  void ReadFrame(uint64_t generation, std::function<void(std::span<const uint8_t>)> onFrame);
-  void ReadReplies(uint64_t generation);
+  void HandleSessionReply(std::span<const uint8_t> frame);
+  // Reads what comes once the event loop finds the socket readable, and goes on doing so
+  // while the session is being registered, or for good while a thread runs `io`.
+  void ArmRead(uint64_t generation);
   void HandleReply(std::span<const uint8_t> frame);
   // The awaited message gives up `wait` from now.
   void Await(std::chrono::milliseconds wait);
@@ -95,7 +97,8 @@ class EthernetSession {
   bool WaitOnce(platform::Clock::Duration real);
   void Write(std::vector<uint8_t> frame);
   void WriteNext(uint64_t generation);
-  // Driven: the socket's own calls in place of the event loop's.
+  // The socket's own calls: the event loop only writes what the socket had no room for, and
+  // only tells when there is something to read.
   void WriteNow(std::vector<uint8_t> frame);
   void ReadNow();
   // The whole messages the inbox holds, in order, until one ends the connection.
@@ -130,11 +133,9 @@ class EthernetSession {
   std::vector<Done> waiters_;
   std::optional<Awaited> awaited_;
   uint64_t nextId_ = 0;
-  std::array<uint8_t, enip::kHeaderSize> header_{};
-  std::vector<uint8_t> frame_;
   std::deque<std::vector<uint8_t>> writes_;
   bool driven_ = false;
-  // A read of the next reply is armed on the event loop.
+  // A wait for the socket to be readable is armed on the event loop.
   bool readArmed_ = false;
   enip_stream::Inbox inbox_;
   platform::Clock& clock_;
