@@ -371,7 +371,7 @@ class TranslationsTest : public QObject {
     const Language shown(language);
     QTemporaryDir logDir;
     qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
-    QVERIFY(factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock()).empty());
+    QVERIFY(factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock()).ok());
     ui::testing::UiFixture fixture;
     factory::SysCalValues values;
     factory::SysCalContext context{*fixture.state, *fixture.settingsFile, values, fixture.clock};
