@@ -12,8 +12,6 @@
 namespace vesmer::integration {
 namespace {
 
-constexpr float kWeightTolerance = 0.05f;
-
 class Df1LineFaults : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {

@@ -20,6 +20,8 @@ namespace vesmer::integration {
 inline constexpr int kSlot = 5;
 inline constexpr int kLadderFile = 10;
 inline constexpr int kLadderWord = 20;
+// How near a weight read back must come to the one put on the simulated scale.
+inline constexpr float kWeightTolerance = 0.05f;
 
 enum class Backend {
   kInProcess,  // the card in this process, behind the built-in driver, on simulated time

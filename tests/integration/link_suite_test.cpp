@@ -14,7 +14,6 @@ namespace {
 
 using Case = std::tuple<Backend, Variant>;
 
-constexpr float kWeightTolerance = 0.05f;
 
 class LinkSuite : public ::testing::TestWithParam<Case> {
  protected:

@@ -10,8 +10,6 @@
 namespace vesmer::integration {
 namespace {
 
-constexpr float kWeightTolerance = 0.05f;
-
 class WireFaults : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -25,7 +25,7 @@ using testing::TnsOf;
 // Longer than any bound of real time below, so only the driver's clock can end it in time.
 constexpr int kTimeoutMs = 60000;
 // Bounds of real time that only a broken driver reaches.
-constexpr std::chrono::seconds kNeverInPractice{10};
+constexpr std::chrono::seconds kNeverOnTheTestClock{10};
 constexpr uint16_t kUnanswered = 7;
 
 struct Mode {
@@ -50,7 +50,7 @@ class EthernetOnATestClock : public ::testing::TestWithParam<Mode> {
     if (GetParam().driven) {
       EXPECT_TRUE(driver_.Drive(2 * std::chrono::milliseconds(kTimeoutMs), ready));
     }
-    if (delivered.wait_for(kNeverInPractice) != std::future_status::ready) {
+    if (delivered.wait_for(kNeverOnTheTestClock) != std::future_status::ready) {
       ADD_FAILURE() << "no delivery";
       return {-1, {}};
     }

@@ -102,16 +102,16 @@ TEST_F(CardCalibrationTest, RestoreUndoesACalibration) {
   EXPECT_EQ(Image(), saved);
 }
 
-struct RefusalCase {
+struct CalibrationRefusal {
   const char* name;
   void (*setUp)(Card&);
   int16_t result;
 
-  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const CalibrationRefusal& c, std::ostream* os) { *os << c.name; }
 };
 
 class CalibrationRefusalTest : public CardCalibrationTest,
-                               public ::testing::WithParamInterface<RefusalCase> {};
+                               public ::testing::WithParamInterface<CalibrationRefusal> {};
 
 TEST_P(CalibrationRefusalTest, EveryMethodRefusesAndKeepsItsCalibration) {
   SetCalWeights(0.0f, 500.0f);
@@ -129,11 +129,11 @@ TEST_P(CalibrationRefusalTest, EveryMethodRefusesAndKeepsItsCalibration) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalibrationRefusalTest,
     ::testing::Values(
-        RefusalCase{"Motion", [](Card& c) { c.scale().StartMotion(std::chrono::seconds(5), 3.0); },
+        CalibrationRefusal{"Motion", [](Card& c) { c.scale().StartMotion(std::chrono::seconds(5), 3.0); },
                     64},
-        RefusalCase{"ConversionError", [](Card& c) { c.faults().conversionError = true; }, 1},
-        RefusalCase{"ConverterFailure", [](Card& c) { c.faults().converterFailure = true; }, 2}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+        CalibrationRefusal{"ConversionError", [](Card& c) { c.faults().conversionError = true; }, 1},
+        CalibrationRefusal{"ConverterFailure", [](Card& c) { c.faults().converterFailure = true; }, 2}),
+    [](const ::testing::TestParamInfo<CalibrationRefusal>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vesmer::sim::test

@@ -5,7 +5,7 @@
 namespace vesmer::sim::test {
 namespace {
 
-constexpr uint8_t kInt = 0x89;
+constexpr uint8_t kIntegerFile = 0x89;
 constexpr uint32_t kArea = 10;  // the ladder's first word in N7
 
 class LadderTest : public ::testing::Test {
@@ -19,10 +19,10 @@ class LadderTest : public ::testing::Test {
   }
 
   void WriteN7(Rack& rack, uint32_t word, std::vector<uint16_t> words) {
-    ASSERT_EQ(rack.Execute(TypedWrite(7, kInt, 0, word, words))[1], 0x00);
+    ASSERT_EQ(rack.Execute(TypedWrite(7, kIntegerFile, 0, word, words))[1], 0x00);
   }
   std::vector<uint16_t> ReadN7(Rack& rack, uint32_t word, uint8_t count) {
-    return ReplyWords(rack.Execute(TypedRead(static_cast<uint8_t>(2 * count), 7, kInt, 0, word)));
+    return ReplyWords(rack.Execute(TypedRead(static_cast<uint8_t>(2 * count), 7, kIntegerFile, 0, word)));
   }
   Block CommandBlockOf(Rack& rack) {
     return rack.WithCard([](Card& card) { return card.mailbox().commandBlock; });
