@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dtl/library.h"
+#include "module/messages.h"
 #include "module/parameter_file.h"
 #include "module/run_state.h"
 #include "platform/clock.h"
@@ -21,6 +22,7 @@
 #include "ui/page_context.h"
 #include "ui/param_page.h"
 #include "ui/setpoint_page.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -51,7 +53,7 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
       timers_(std::make_unique<platform::TimerQueue>(clock)),
       state_(std::make_unique<module::RunState>(*noCard_, *timers_)) {
   setObjectName("ParameterFileWindow");
-  setWindowTitle("Parameter file " + QFileInfo(path).fileName());
+  setWindowTitle(Tr("Parameter file %1").arg(QFileInfo(path).fileName()));
 
   // The file's image stands where the card's would: the pages take it as read, and their
   // unsaved-edits line compares with it.
@@ -74,7 +76,8 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
   ApplyFieldHelp(*params_, "ParamSheet");
   setpoints_ = new SetpointPage(*context_, tabs);
   ApplyFieldHelp(*setpoints_, "SetpointSheet");
-  const std::pair<Page*, QString> pages[] = {{params_, "Parameters"}, {setpoints_, "Setpoint"}};
+  const std::pair<Page*, QString> pages[] = {{params_, Tr("Parameters")},
+                                             {setpoints_, Tr("Setpoint")}};
   for (const auto& [page, caption] : pages) {
     LeaveOutCardButtons(*page);
     const int index = tabs->addTab(page, caption);
@@ -92,7 +95,7 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
   message_->setWordWrap(true);
 
   auto* buttons = new QDialogButtonBox(this);
-  saveAs_ = buttons->addButton("Save &As...", QDialogButtonBox::ActionRole);
+  saveAs_ = buttons->addButton(Tr("Save &As..."), QDialogButtonBox::ActionRole);
   saveAs_->setObjectName("ParameterFileSaveAs");
   connect(saveAs_, &QPushButton::clicked, this, &ParameterFileWindow::SaveAsClicked);
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
@@ -115,11 +118,11 @@ ParameterFileWindow::~ParameterFileWindow() {
 QString ParameterFileWindow::IdentityText() const {
   const QString name = QFileInfo(path_).fileName();
   if (!origin_) {
-    return name +
-           " names no card (a file of the first format). No card is reached while it "
-           "is edited.";
+    return Tr("%1 names no card (a file of the first format). No card is reached while it is "
+              "edited.")
+        .arg(name);
   }
-  return QString("%1: card %2, %3, backed up %4 over %5. No card is reached while it is edited.")
+  return Tr("%1: card %2, %3, backed up %4 over %5. No card is reached while it is edited.")
       .arg(name)
       .arg(origin_->serialNumber)
       .arg(QString::fromStdString(origin_->cardVersion), QString::fromStdString(origin_->time),
@@ -149,36 +152,37 @@ bool ParameterFileWindow::SaveTo(const QString& path) {
   // What a restore would refuse is not written: the file must take the way back to a card.
   const platform::Result<module::ParsedBackup> check = module::ParseBackup(text);
   if (!check.ok() || check->image != image) {
-    message_->setText("Not saved: " + QString::fromStdString(check.status().text()));
+    message_->setText(Tr("Not saved: %1").arg(QString::fromStdString(check.status().text())));
     return false;
   }
   if (!settings::WriteFileAtomically(path.toStdString(), text)) {
-    message_->setText("Cannot write " + path);
+    message_->setText(Tr(module::kCannotWrite) + path);
     return false;
   }
   state_->image = image;
   // The pages compare with the file now written: nothing of theirs is unsaved any more.
   params_->DiscardUnsavedEdits();
   setpoints_->DiscardUnsavedEdits();
-  message_->setText("Saved to " + path + ". File > Restore card from file... writes it to a card.");
+  message_->setText(
+      Tr("Saved to %1. File > Restore card from file... writes it to a card.").arg(path));
   return true;
 }
 
 void ParameterFileWindow::SaveAsClicked() {
   TakeFocusedEdit();
-  const QString path = QFileDialog::getSaveFileName(this, "Save parameter file as",
-                                                    DefaultSavePath(), kBackupFileFilter);
+  const QString path = QFileDialog::getSaveFileName(this, Tr("Save parameter file as"),
+                                                    DefaultSavePath(), Tr(kBackupFileFilter));
   if (!path.isEmpty()) SaveTo(path);
 }
 
 void ParameterFileWindow::reject() {
   TakeFocusedEdit();
   if (HasUnsavedEdits()) {
-    QMessageBox box(QMessageBox::Warning, "Unsaved changes",
-                    "The parameter file has changes that are not saved.",
+    QMessageBox box(QMessageBox::Warning, Tr("Unsaved changes"),
+                    Tr("The parameter file has changes that are not saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName("ParameterFileUnsavedPrompt");
-    box.setInformativeText("Save writes them to a new file; Discard drops them.");
+    box.setInformativeText(Tr("Save writes them to a new file; Discard drops them."));
     box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
       case QMessageBox::Save:

@@ -142,8 +142,8 @@ class CertificateProof : public ::testing::Test {
   // The share of dark pixels on the first page of a PDF, rendered by poppler.
   double InkOnFirstPage(const fs::path& pdf) {
     const fs::path stem = folder / "page";
-    const std::string command = "pdftoppm -gray -r 40 -f 1 -l 1 -singlefile '" + pdf.string() +
-                                "' '" + stem.string() + "'";
+    const std::string command =
+        "pdftoppm -gray -r 40 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + stem.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::istringstream image(ReadFile(stem.string() + ".pgm"));
     std::string magic;
@@ -205,8 +205,15 @@ TEST_F(CertificateProof, ALinearityErrorFailsAsFoundACalibrationMendsItAndTheCer
   const std::string head = verified.output.substr(verified.output.rfind("head ") + 5, 64);
   EXPECT_NE(Section(text, "Change history").find(head), std::string::npos) << head;
 
-  // The identification is remembered: the PDF made without it names the same site.
+  // The identification is remembered: the PDF made without it names the same site. A build
+  // without the desktop's text layout says it writes no PDF, and writes nothing.
   const CliRun printed = Cli({"certificate", pdf.string()});
+  if (!VESMER_WRITES_PDF) {
+    EXPECT_EQ(printed.exitCode, 2) << printed.output;
+    EXPECT_NE(printed.output.find("this build writes no PDF"), std::string::npos) << printed.output;
+    EXPECT_FALSE(fs::exists(pdf));
+    return;
+  }
   ASSERT_EQ(printed.exitCode, 0) << printed.output;
   EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
   EXPECT_GT(InkOnFirstPage(pdf), 0.01);

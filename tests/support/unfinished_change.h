@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <functional>
+#include <utility>
 
 #include "module/block_transfers.h"
 #include "module/change_history.h"
 #include "module/run_state.h"
+#include "sim/card.h"
+#include "sim/parameter_image.h"
+#include "sim/rack.h"
 
 namespace vesmer::test_support {
 
@@ -36,6 +40,15 @@ inline bool LeaveUnfinishedChange(module::RunState& state,
   state.parametersRead = false;
   state.historyCardSerial.reset();
   return true;
+}
+
+// The motion tolerance the rack's card works with, and the one it keeps over a power-up: the
+// field the tests change.
+inline std::pair<float, float> CardMotionTolerance(sim::Rack& rack) {
+  return rack.WithCard([](sim::Card& c) {
+    return std::pair{c.image().Float(sim::image::kMotionTolerance),
+                     c.savedImage().Float(sim::image::kMotionTolerance)};
+  });
 }
 
 }  // namespace vesmer::test_support

@@ -43,12 +43,8 @@ class Rig {
       qFatal("the change was not left unfinished");
     }
   }
-  // The motion tolerance the card works with, and the one it keeps over a power-up.
   std::pair<float, float> CardMotionTolerance() {
-    return fixture.rack().WithCard([](sim::Card& c) {
-      return std::pair{c.image().Float(sim::image::kMotionTolerance),
-                       c.savedImage().Float(sim::image::kMotionTolerance)};
-    });
+    return test_support::CardMotionTolerance(fixture.rack());
   }
   std::string LastKind() {
     std::vector<module::HistoryLine> lines;

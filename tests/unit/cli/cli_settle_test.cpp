@@ -36,12 +36,7 @@ class CliSettleTest : public testing::CliFixture {
         state, [](module::ParameterBlock& block) { block.motionTolerance = kNewMotionTolerance; }));
     state.CloseLinkSession();
   }
-  std::pair<float, float> CardMotionTolerance() {
-    return WithCard([](sim::Card& c) {
-      return std::pair{c.image().Float(sim::image::kMotionTolerance),
-                       c.savedImage().Float(sim::image::kMotionTolerance)};
-    });
-  }
+  std::pair<float, float> CardMotionTolerance() { return test_support::CardMotionTolerance(*rack); }
 
   float oldMotionTolerance = 0;
 };

@@ -204,13 +204,7 @@ class UnfinishedChangeTest : public ChangeHistoryTest {
     ASSERT_TRUE(test_support::LeaveUnfinishedChange(
         state, [](ParameterBlock& block) { block.motionTolerance = kNewMotionTolerance; }));
   }
-  // The motion tolerance the card works with, and the one it keeps over a power-up.
-  std::pair<float, float> CardMotionTolerance() {
-    return WithCard([](sim::Card& c) {
-      return std::pair{c.image().Float(sim::image::kMotionTolerance),
-                       c.savedImage().Float(sim::image::kMotionTolerance)};
-    });
-  }
+  std::pair<float, float> CardMotionTolerance() { return test_support::CardMotionTolerance(*rack); }
 
   float oldMotionTolerance = 0;
 };
