@@ -185,7 +185,7 @@
     </message>
     <message>
       <source>&amp;Cancel</source>
-      <translation>Abb&amp;rechen</translation>
+      <translation>Abbre&amp;chen</translation>
     </message>
     <message>
       <source>Y&amp;4</source>
@@ -1266,6 +1266,10 @@
     <message>
       <source>&amp;Close</source>
       <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+      <source>The test will be kept in the change history %1.</source>
+      <translation>Der Test wird in der Änderungshistorie festgehalten, %1.</translation>
     </message>
     <message>
       <source>Waiting for a stable reading...</source>

@@ -329,7 +329,7 @@
     </message>
     <message>
       <source>T&amp;echnician</source>
-      <translation>&amp;Técnico</translation>
+      <translation>Téc&amp;nico</translation>
     </message>
     <message>
       <source>Card %1: what is typed here is remembered for the card.</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
       <source>address or host name of the processor</source>
-      <translation>dirección o nombre de host del procesador</translation>
+      <translation>dirección o host del procesador</translation>
     </message>
     <message>
       <source>&amp;Browse...</source>
@@ -1266,6 +1266,10 @@
     <message>
       <source>&amp;Close</source>
       <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+      <source>The test will be kept in the change history %1.</source>
+      <translation>La prueba se guardará en el historial de cambios, %1.</translation>
     </message>
     <message>
       <source>Waiting for a stable reading...</source>
