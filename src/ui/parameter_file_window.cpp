@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "ui/field_help.h"
 #include "ui/page_context.h"
 #include "ui/param_page.h"
+#include "ui/rejected_entry.h"
 #include "ui/setpoint_page.h"
 
 namespace vesmer::ui {
@@ -136,13 +138,22 @@ bool ParameterFileWindow::HasUnsavedEdits() const {
   return params_->HasUnsavedEdits() || setpoints_->HasUnsavedEdits();
 }
 
-void ParameterFileWindow::TakeFocusedEdit() {
+bool ParameterFileWindow::TakeFocusedEdit(const QString& refusedPrefix) {
+  auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+  const QString typed = edit ? edit->text().trimmed() : QString();
+  const bool markedBefore = edit && IsMarkedRejected(*edit);
   // Leaving an edit takes what it holds into the block; the button takes the focus first.
   saveAs_->setFocus(Qt::OtherFocusReason);
+  if (edit == nullptr || markedBefore || !IsMarkedRejected(*edit)) return true;
+  // The edit shows the held value again: without a word, the typed one would seem kept.
+  message_->setText(refusedPrefix + "\"" + typed +
+                    "\" was not taken; the entry marked in red holds the value kept. Type a "
+                    "value it takes, or click again to go on without it.");
+  return false;
 }
 
 bool ParameterFileWindow::SaveTo(const QString& path) {
-  TakeFocusedEdit();
+  if (!TakeFocusedEdit("Not saved: ")) return false;
   module::ParameterImage image = state_->image;
   module::MemoryToWire(state_->block, image);
   const std::string text = module::ParameterFileText(image, origin_);
@@ -165,14 +176,14 @@ bool ParameterFileWindow::SaveTo(const QString& path) {
 }
 
 void ParameterFileWindow::SaveAsClicked() {
-  TakeFocusedEdit();
+  if (!TakeFocusedEdit("Not saved: ")) return;
   const QString path = QFileDialog::getSaveFileName(this, "Save parameter file as",
                                                     DefaultSavePath(), kBackupFileFilter);
   if (!path.isEmpty()) SaveTo(path);
 }
 
 void ParameterFileWindow::reject() {
-  TakeFocusedEdit();
+  if (!TakeFocusedEdit("Not closed: ")) return;
   if (HasUnsavedEdits()) {
     QMessageBox box(QMessageBox::Warning, "Unsaved changes",
                     "The parameter file has changes that are not saved.",

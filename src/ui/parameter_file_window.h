@@ -58,8 +58,9 @@ class ParameterFileWindow : public QDialog {
 
  private:
   void SaveAsClicked();
-  // The pages' edit that has the focus is taken, as leaving it would.
-  void TakeFocusedEdit();
+  // The pages' edit that has the focus is taken, as leaving it would; false, said after
+  // `refusedPrefix`, when it refuses what was typed.
+  bool TakeFocusedEdit(const QString& refusedPrefix);
   QString IdentityText() const;
 
   QString path_;
