@@ -38,21 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const vesmer::fuzz::ScratchFile file("4410.dbf");
   file.Write(data, size);
 
-  std::string error;
-  const std::unique_ptr<LogFile> log = LogFile::Open(file.path(), error);
-  if (!log) {
-    Require(!error.empty());
+  const vesmer::platform::Result<std::unique_ptr<LogFile>> log =
+      LogFile::Open(file.path(), vesmer::platform::SystemClock());
+  if (!log.ok()) {
+    Require(!log.status().text().empty());
     return 0;
   }
-  std::vector<StoredRecord> before;
-  if (!log->ReadAll(before).empty()) return 0;
+  const vesmer::platform::Result<std::vector<StoredRecord>> read = log.value()->ReadAll();
+  if (!read.ok()) return 0;
+  const std::vector<StoredRecord>& before = read.value();
   ShowAll(before);
 
-  int index = -1;
-  if (!log->Append(SampleRecord(), index).empty()) return 0;
-  std::vector<StoredRecord> after;
-  Require(log->ReadAll(after).empty());
-  Require(index == static_cast<int>(before.size()) && after.size() == before.size() + 1);
+  const vesmer::platform::Result<int> index = log.value()->Append(SampleRecord());
+  if (!index.ok()) return 0;
+  const vesmer::platform::Result<std::vector<StoredRecord>> reread = log.value()->ReadAll();
+  Require(reread.ok());
+  const std::vector<StoredRecord>& after = reread.value();
+  Require(index.value() == static_cast<int>(before.size()) && after.size() == before.size() + 1);
   for (size_t i = 0; i < before.size(); ++i) Require(after[i].fields == before[i].fields);
   Require(after.back().fields[2] == "Opera" && after.back().fields[7] == "T");
   return 0;

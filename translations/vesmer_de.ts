@@ -401,7 +401,7 @@
     </message>
     <message>
       <source>none</source>
-      <translation>keiner</translation>
+      <translation>keine</translation>
     </message>
     <message>
       <source>card %1: %2 configuration changes, %3 calibrations</source>
@@ -1024,6 +1024,46 @@
       <translation>Außerhalb des Bereichs!</translation>
     </message>
     <message>
+      <source>Parameter file %1</source>
+      <translation>Parameterdatei %1</translation>
+    </message>
+    <message>
+      <source>Save &amp;As...</source>
+      <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+      <source>%1 names no card (a file of the first format). No card is reached while it is edited.</source>
+      <translation>%1 nennt keine Karte (eine Datei des ersten Formats). Während der Bearbeitung wird keine Karte angesprochen.</translation>
+    </message>
+    <message>
+      <source>%1: card %2, %3, backed up %4 over %5. No card is reached while it is edited.</source>
+      <translation>%1: Karte %2, %3, gesichert %4 über %5. Während der Bearbeitung wird keine Karte angesprochen.</translation>
+    </message>
+    <message>
+      <source>Not saved: %1</source>
+      <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+      <source>Saved to %1. File &gt; Restore card from file... writes it to a card.</source>
+      <translation>Gespeichert in %1. Datei &gt; Karte aus Datei wiederherstellen... schreibt sie in eine Karte.</translation>
+    </message>
+    <message>
+      <source>Save parameter file as</source>
+      <translation>Parameterdatei speichern unter</translation>
+    </message>
+    <message>
+      <source>Unsaved changes</source>
+      <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+      <source>The parameter file has changes that are not saved.</source>
+      <translation>Die Parameterdatei hat nicht gespeicherte Änderungen.</translation>
+    </message>
+    <message>
+      <source>Save writes them to a new file; Discard drops them.</source>
+      <translation>Speichern schreibt sie in eine neue Datei; Verwerfen verwirft sie.</translation>
+    </message>
+    <message>
       <source>Parameter backups (*.backup);;All files (*)</source>
       <translation>Parametersicherungen (*.backup);;Alle Dateien (*)</translation>
     </message>
@@ -1096,8 +1136,218 @@
       <translation>Totband</translation>
     </message>
     <message>
-      <source>Unsaved changes</source>
-      <translation>Nicht gespeicherte Änderungen</translation>
+      <source>Test weights</source>
+      <translation>Prüfgewichte</translation>
+    </message>
+    <message>
+      <source>Set-up</source>
+      <translation>Einrichtung</translation>
+    </message>
+    <message>
+      <source>Class III, initial verification</source>
+      <translation>Klasse III, Ersteichung</translation>
+    </message>
+    <message>
+      <source>Class III, in service</source>
+      <translation>Klasse III, im Betrieb</translation>
+    </message>
+    <message>
+      <source>Class IIII, initial verification</source>
+      <translation>Klasse IIII, Ersteichung</translation>
+    </message>
+    <message>
+      <source>Class IIII, in service</source>
+      <translation>Klasse IIII, im Betrieb</translation>
+    </message>
+    <message>
+      <source>Process tolerance, % of the load</source>
+      <translation>Prozesstoleranz, % der Last</translation>
+    </message>
+    <message>
+      <source>Process tolerance, fixed weight</source>
+      <translation>Prozesstoleranz, festes Gewicht</translation>
+    </message>
+    <message>
+      <source>&amp;Tolerance</source>
+      <translation>&amp;Toleranz</translation>
+    </message>
+    <message>
+      <source>Tolerance &amp;value</source>
+      <translation>Tolera&amp;nzwert</translation>
+    </message>
+    <message>
+      <source>Scale &amp;interval e</source>
+      <translation>Teilungswert &amp;e</translation>
+    </message>
+    <message>
+      <source>&amp;Max</source>
+      <translation>&amp;Max</translation>
+    </message>
+    <message>
+      <source>Load &amp;sensors</source>
+      <translation>Wäge&amp;zellen</translation>
+    </message>
+    <message>
+      <source>The loads of the increasing run, separated by blanks or ';'</source>
+      <translation>Die Lasten der steigenden Reihe, getrennt durch Leerzeichen oder ';'</translation>
+    </message>
+    <message>
+      <source>&amp;Loads</source>
+      <translation>&amp;Lasten</translation>
+    </message>
+    <message>
+      <source>Loaded three times; empty for no repeatability steps</source>
+      <translation>Dreimal aufgelegt; leer für keine Wiederholbarkeitsschritte</translation>
+    </message>
+    <message>
+      <source>&amp;Repeatability load</source>
+      <translation>W&amp;iederholbarkeitslast</translation>
+    </message>
+    <message>
+      <source>Placed over each load sensor in turn; empty for no eccentricity steps</source>
+      <translation>Nacheinander über jede Wägezelle gelegt; leer für keine Exzentrizitätsschritte</translation>
+    </message>
+    <message>
+      <source>&amp;Eccentricity load</source>
+      <translation>E&amp;xzentrizitätslast</translation>
+    </message>
+    <message>
+      <source>Nominal (%1)</source>
+      <translation>Nennwert (%1)</translation>
+    </message>
+    <message>
+      <source>Certificate</source>
+      <translation>Zertifikat</translation>
+    </message>
+    <message>
+      <source>A&amp;dd weight</source>
+      <translation>Gewicht hinzu&amp;fügen</translation>
+    </message>
+    <message>
+      <source>Remove weig&amp;ht</source>
+      <translation>Gewicht entfe&amp;rnen</translation>
+    </message>
+    <message>
+      <source>St&amp;art test</source>
+      <translation>Test st&amp;arten</translation>
+    </message>
+    <message>
+      <source>Step</source>
+      <translation>Schritt</translation>
+    </message>
+    <message>
+      <source>Enter the set-up, then click Start test.</source>
+      <translation>Einrichtung eingeben, dann Test starten klicken.</translation>
+    </message>
+    <message>
+      <source>&amp;Weigh</source>
+      <translation>&amp;Wiegen</translation>
+    </message>
+    <message>
+      <source>Load (%1)</source>
+      <translation>Last (%1)</translation>
+    </message>
+    <message>
+      <source>Reading</source>
+      <translation>Anzeige</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>Fehler</translation>
+    </message>
+    <message>
+      <source>mpe</source>
+      <translation>Fehlergrenze</translation>
+    </message>
+    <message>
+      <source>Result</source>
+      <translation>Ergebnis</translation>
+    </message>
+    <message>
+      <source>&amp;Close</source>
+      <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+      <source>Waiting for a stable reading...</source>
+      <translation>Warte auf eine stabile Anzeige...</translation>
+    </message>
+    <message>
+      <source>Click Weigh to read again.</source>
+      <translation>Wiegen klicken, um erneut zu lesen.</translation>
+    </message>
+    <message>
+      <source>repeatability spread</source>
+      <translation>Streuung Wiederholbarkeit</translation>
+    </message>
+    <message>
+      <source>Verdict: PASS</source>
+      <translation>Ergebnis: PASS</translation>
+    </message>
+    <message>
+      <source>Verdict: FAIL</source>
+      <translation>Ergebnis: FAIL</translation>
+    </message>
+    <message>
+      <source>The test is done.</source>
+      <translation>Der Test ist beendet.</translation>
+    </message>
+    <message>
+      <source>Kept in the change history, %1.</source>
+      <translation>In der Änderungshistorie festgehalten, %1.</translation>
+    </message>
+    <message>
+      <source>The test was not kept in the change history: %1</source>
+      <translation>Der Test wurde nicht in der Änderungshistorie festgehalten: %1</translation>
+    </message>
+    <message>
+      <source>A change of this card did not finish: its outcome is unknown.
+
+%1, line %2 of the change history
+begun %3 by %4 on %5 with %6
+</source>
+      <translation>Eine Änderung dieser Karte wurde nicht abgeschlossen: ihr Ergebnis ist unbekannt.
+
+%1, Zeile %2 der Änderungshistorie
+begonnen %3 von %4 auf %5 mit %6
+</translation>
+    </message>
+    <message>
+      <source>
+The card may hold the new values without having saved them: it would lose them at its next power-up.</source>
+      <translation>
+Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: beim nächsten Einschalten wären sie verloren.</translation>
+    </message>
+    <message>
+      <source>Unfinished change</source>
+      <translation>Nicht abgeschlossene Änderung</translation>
+    </message>
+    <message>
+      <source>&amp;Save what the card holds</source>
+      <translation>Werte der Karte &amp;speichern</translation>
+    </message>
+    <message>
+      <source>&amp;Write back the values from before</source>
+      <translation>Vorherige Werte &amp;zurückschreiben</translation>
+    </message>
+    <message>
+      <source>&amp;Later</source>
+      <translation>S&amp;päter</translation>
+    </message>
+    <message>
+      <source>The change history cannot be read: %1</source>
+      <translation>Die Änderungshistorie ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+      <source>The change stays unfinished: %1</source>
+      <translation>Die Änderung bleibt unabgeschlossen: %1</translation>
+    </message>
+    <message>
+      <source>The values from before the change are written back and saved on the card.</source>
+      <translation>Die Werte von vor der Änderung sind zurückgeschrieben und in der Karte gespeichert.</translation>
+    </message>
+    <message>
+      <source>The card has saved the values it holds.</source>
+      <translation>Die Karte hat ihre aktuellen Werte gespeichert.</translation>
     </message>
     <message>
       <source>%1: cancelling</source>
@@ -1314,6 +1564,26 @@
     <message>
       <source>%1 is now driver %2: press Save on Comm Setup to keep that.</source>
       <translation>%1 ist jetzt Treiber %2: in Kommunikation Speichern drücken, um das beizubehalten.</translation>
+    </message>
+    <message>
+      <source>Open parameter file</source>
+      <translation>Parameterdatei öffnen</translation>
+    </message>
+    <message>
+      <source>Compare two parameter files: the first</source>
+      <translation>Zwei Parameterdateien vergleichen: die erste</translation>
+    </message>
+    <message>
+      <source>Compare two parameter files: the second</source>
+      <translation>Zwei Parameterdateien vergleichen: die zweite</translation>
+    </message>
+    <message>
+      <source>&amp;Open parameter file...</source>
+      <translation>Parameterdatei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+      <source>Compare t&amp;wo parameter files...</source>
+      <translation>&amp;Zwei Parameterdateien vergleichen...</translation>
     </message>
     <message>
       <source>Save writes them to the card and has the card keep them; Discard puts back the card's values.</source>

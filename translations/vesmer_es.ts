@@ -401,7 +401,7 @@
     </message>
     <message>
       <source>none</source>
-      <translation>ninguna</translation>
+      <translation>ninguno</translation>
     </message>
     <message>
       <source>card %1: %2 configuration changes, %3 calibrations</source>
@@ -1024,6 +1024,46 @@
       <translation>¡Fuera de rango!</translation>
     </message>
     <message>
+      <source>Parameter file %1</source>
+      <translation>Archivo de parámetros %1</translation>
+    </message>
+    <message>
+      <source>Save &amp;As...</source>
+      <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+      <source>%1 names no card (a file of the first format). No card is reached while it is edited.</source>
+      <translation>%1 no indica ninguna tarjeta (un archivo del primer formato). No se accede a ninguna tarjeta mientras se edita.</translation>
+    </message>
+    <message>
+      <source>%1: card %2, %3, backed up %4 over %5. No card is reached while it is edited.</source>
+      <translation>%1: tarjeta %2, %3, copiada %4 por %5. No se accede a ninguna tarjeta mientras se edita.</translation>
+    </message>
+    <message>
+      <source>Not saved: %1</source>
+      <translation>No guardado: %1</translation>
+    </message>
+    <message>
+      <source>Saved to %1. File &gt; Restore card from file... writes it to a card.</source>
+      <translation>Guardado en %1. Archivo &gt; Restaurar tarjeta desde archivo... lo escribe en una tarjeta.</translation>
+    </message>
+    <message>
+      <source>Save parameter file as</source>
+      <translation>Guardar archivo de parámetros como</translation>
+    </message>
+    <message>
+      <source>Unsaved changes</source>
+      <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+      <source>The parameter file has changes that are not saved.</source>
+      <translation>El archivo de parámetros tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+      <source>Save writes them to a new file; Discard drops them.</source>
+      <translation>Guardar los escribe en un archivo nuevo; Descartar los desecha.</translation>
+    </message>
+    <message>
       <source>Parameter backups (*.backup);;All files (*)</source>
       <translation>Copias de parámetros (*.backup);;Todos los archivos (*)</translation>
     </message>
@@ -1096,8 +1136,218 @@
       <translation>Banda muerta</translation>
     </message>
     <message>
-      <source>Unsaved changes</source>
-      <translation>Cambios sin guardar</translation>
+      <source>Test weights</source>
+      <translation>Pesas de prueba</translation>
+    </message>
+    <message>
+      <source>Set-up</source>
+      <translation>Configuración</translation>
+    </message>
+    <message>
+      <source>Class III, initial verification</source>
+      <translation>Clase III, verificación inicial</translation>
+    </message>
+    <message>
+      <source>Class III, in service</source>
+      <translation>Clase III, en servicio</translation>
+    </message>
+    <message>
+      <source>Class IIII, initial verification</source>
+      <translation>Clase IIII, verificación inicial</translation>
+    </message>
+    <message>
+      <source>Class IIII, in service</source>
+      <translation>Clase IIII, en servicio</translation>
+    </message>
+    <message>
+      <source>Process tolerance, % of the load</source>
+      <translation>Tolerancia de proceso, % de la carga</translation>
+    </message>
+    <message>
+      <source>Process tolerance, fixed weight</source>
+      <translation>Tolerancia de proceso, peso fijo</translation>
+    </message>
+    <message>
+      <source>&amp;Tolerance</source>
+      <translation>&amp;Tolerancia</translation>
+    </message>
+    <message>
+      <source>Tolerance &amp;value</source>
+      <translation>&amp;Valor de tolerancia</translation>
+    </message>
+    <message>
+      <source>Scale &amp;interval e</source>
+      <translation>&amp;División de escala e</translation>
+    </message>
+    <message>
+      <source>&amp;Max</source>
+      <translation>&amp;Máx.</translation>
+    </message>
+    <message>
+      <source>Load &amp;sensors</source>
+      <translation>Cél&amp;ulas de carga</translation>
+    </message>
+    <message>
+      <source>The loads of the increasing run, separated by blanks or ';'</source>
+      <translation>Las cargas de la serie creciente, separadas por espacios o ';'</translation>
+    </message>
+    <message>
+      <source>&amp;Loads</source>
+      <translation>Car&amp;gas</translation>
+    </message>
+    <message>
+      <source>Loaded three times; empty for no repeatability steps</source>
+      <translation>Se carga tres veces; vacío para no hacer pasos de repetibilidad</translation>
+    </message>
+    <message>
+      <source>&amp;Repeatability load</source>
+      <translation>Carga de &amp;repetibilidad</translation>
+    </message>
+    <message>
+      <source>Placed over each load sensor in turn; empty for no eccentricity steps</source>
+      <translation>Se coloca sobre cada célula de carga por turno; vacío para no hacer pasos de excentricidad</translation>
+    </message>
+    <message>
+      <source>&amp;Eccentricity load</source>
+      <translation>Carga de &amp;excentricidad</translation>
+    </message>
+    <message>
+      <source>Nominal (%1)</source>
+      <translation>Nominal (%1)</translation>
+    </message>
+    <message>
+      <source>Certificate</source>
+      <translation>Certificado</translation>
+    </message>
+    <message>
+      <source>A&amp;dd weight</source>
+      <translation>&amp;Añadir pesa</translation>
+    </message>
+    <message>
+      <source>Remove weig&amp;ht</source>
+      <translation>&amp;Quitar pesa</translation>
+    </message>
+    <message>
+      <source>St&amp;art test</source>
+      <translation>&amp;Iniciar prueba</translation>
+    </message>
+    <message>
+      <source>Step</source>
+      <translation>Paso</translation>
+    </message>
+    <message>
+      <source>Enter the set-up, then click Start test.</source>
+      <translation>Introduzca la configuración y pulse Iniciar prueba.</translation>
+    </message>
+    <message>
+      <source>&amp;Weigh</source>
+      <translation>&amp;Pesar</translation>
+    </message>
+    <message>
+      <source>Load (%1)</source>
+      <translation>Carga (%1)</translation>
+    </message>
+    <message>
+      <source>Reading</source>
+      <translation>Lectura</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>Error</translation>
+    </message>
+    <message>
+      <source>mpe</source>
+      <translation>emp</translation>
+    </message>
+    <message>
+      <source>Result</source>
+      <translation>Resultado</translation>
+    </message>
+    <message>
+      <source>&amp;Close</source>
+      <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+      <source>Waiting for a stable reading...</source>
+      <translation>Esperando una lectura estable...</translation>
+    </message>
+    <message>
+      <source>Click Weigh to read again.</source>
+      <translation>Pulse Pesar para leer de nuevo.</translation>
+    </message>
+    <message>
+      <source>repeatability spread</source>
+      <translation>dispersión de repetibilidad</translation>
+    </message>
+    <message>
+      <source>Verdict: PASS</source>
+      <translation>Veredicto: PASS</translation>
+    </message>
+    <message>
+      <source>Verdict: FAIL</source>
+      <translation>Veredicto: FAIL</translation>
+    </message>
+    <message>
+      <source>The test is done.</source>
+      <translation>La prueba ha terminado.</translation>
+    </message>
+    <message>
+      <source>Kept in the change history, %1.</source>
+      <translation>Guardada en el historial de cambios, %1.</translation>
+    </message>
+    <message>
+      <source>The test was not kept in the change history: %1</source>
+      <translation>La prueba no se guardó en el historial de cambios: %1</translation>
+    </message>
+    <message>
+      <source>A change of this card did not finish: its outcome is unknown.
+
+%1, line %2 of the change history
+begun %3 by %4 on %5 with %6
+</source>
+      <translation>Un cambio de esta tarjeta no terminó: se desconoce su resultado.
+
+%1, línea %2 del historial de cambios
+iniciado %3 por %4 en %5 con %6
+</translation>
+    </message>
+    <message>
+      <source>
+The card may hold the new values without having saved them: it would lose them at its next power-up.</source>
+      <translation>
+La tarjeta puede tener los valores nuevos sin haberlos guardado: los perdería en el próximo arranque.</translation>
+    </message>
+    <message>
+      <source>Unfinished change</source>
+      <translation>Cambio sin terminar</translation>
+    </message>
+    <message>
+      <source>&amp;Save what the card holds</source>
+      <translation>&amp;Guardar lo que tiene la tarjeta</translation>
+    </message>
+    <message>
+      <source>&amp;Write back the values from before</source>
+      <translation>&amp;Reescribir los valores anteriores</translation>
+    </message>
+    <message>
+      <source>&amp;Later</source>
+      <translation>Más &amp;tarde</translation>
+    </message>
+    <message>
+      <source>The change history cannot be read: %1</source>
+      <translation>No se puede leer el historial de cambios: %1</translation>
+    </message>
+    <message>
+      <source>The change stays unfinished: %1</source>
+      <translation>El cambio sigue sin terminar: %1</translation>
+    </message>
+    <message>
+      <source>The values from before the change are written back and saved on the card.</source>
+      <translation>Los valores anteriores al cambio se han reescrito y guardado en la tarjeta.</translation>
+    </message>
+    <message>
+      <source>The card has saved the values it holds.</source>
+      <translation>La tarjeta ha guardado los valores que tiene.</translation>
     </message>
     <message>
       <source>%1: cancelling</source>
@@ -1314,6 +1564,26 @@
     <message>
       <source>%1 is now driver %2: press Save on Comm Setup to keep that.</source>
       <translation>%1 es ahora el driver %2: pulse Guardar en Comunicación para conservarlo.</translation>
+    </message>
+    <message>
+      <source>Open parameter file</source>
+      <translation>Abrir archivo de parámetros</translation>
+    </message>
+    <message>
+      <source>Compare two parameter files: the first</source>
+      <translation>Comparar dos archivos de parámetros: el primero</translation>
+    </message>
+    <message>
+      <source>Compare two parameter files: the second</source>
+      <translation>Comparar dos archivos de parámetros: el segundo</translation>
+    </message>
+    <message>
+      <source>&amp;Open parameter file...</source>
+      <translation>&amp;Abrir archivo de parámetros...</translation>
+    </message>
+    <message>
+      <source>Compare t&amp;wo parameter files...</source>
+      <translation>Comparar dos archivos de pará&amp;metros...</translation>
     </message>
     <message>
       <source>Save writes them to the card and has the card keep them; Discard puts back the card's values.</source>

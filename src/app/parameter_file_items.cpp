@@ -13,6 +13,7 @@
 #include "ui/differences_dialog.h"
 #include "ui/page_context.h"
 #include "ui/parameter_file_window.h"
+#include "ui/tr.h"
 
 namespace vesmer::app {
 namespace {
@@ -24,7 +25,8 @@ struct ChosenFile {
 
 // The file the operator picks, read and checked; none when called off or refused (said).
 std::optional<ChosenFile> ChooseFile(QWidget& window, const QString& caption) {
-  const QString path = QFileDialog::getOpenFileName(&window, caption, {}, ui::kBackupFileFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(&window, caption, {}, ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return std::nullopt;
   platform::Result<module::ParsedBackup> file = module::ReadParameterFile(path.toStdString());
   if (!file.ok()) {
@@ -35,7 +37,7 @@ std::optional<ChosenFile> ChooseFile(QWidget& window, const QString& caption) {
 }
 
 void OpenParameterFile(QWidget& window, ui::PageContext& context) {
-  const auto file = ChooseFile(window, "Open parameter file");
+  const auto file = ChooseFile(window, ui::Tr("Open parameter file"));
   if (!file) return;
   ui::ParameterFileWindow editor(file->path, file->backup, context.settingsFile,
                                  context.timers.clock(), &window);
@@ -44,9 +46,9 @@ void OpenParameterFile(QWidget& window, ui::PageContext& context) {
 }
 
 void CompareParameterFiles(QWidget& window) {
-  const auto first = ChooseFile(window, "Compare two parameter files: the first");
+  const auto first = ChooseFile(window, ui::Tr("Compare two parameter files: the first"));
   if (!first) return;
-  const auto second = ChooseFile(window, "Compare two parameter files: the second");
+  const auto second = ChooseFile(window, ui::Tr("Compare two parameter files: the second"));
   if (!second) return;
   ui::DifferencesDialog dialog(
       module::CompareParameterFiles(first->backup.image, second->backup.image),
@@ -57,11 +59,11 @@ void CompareParameterFiles(QWidget& window) {
 }  // namespace
 
 void AddParameterFileItems(QMenu& menu, QWidget& window, ui::PageContext& context) {
-  QAction* open = menu.addAction("&Open parameter file...");
+  QAction* open = menu.addAction(ui::Tr("&Open parameter file..."));
   open->setObjectName("OpenParameterFileAction");
   QObject::connect(open, &QAction::triggered, &window,
                    [&window, &context] { OpenParameterFile(window, context); });
-  QAction* compare = menu.addAction("Compare &two parameter files...");
+  QAction* compare = menu.addAction(ui::Tr("Compare t&wo parameter files..."));
   compare->setObjectName("CompareFilesAction");
   QObject::connect(compare, &QAction::triggered, &window,
                    [&window] { CompareParameterFiles(window); });

@@ -11,9 +11,9 @@ int RunLogInit(CliRun& run) {
   const factory::LockNotice waiting = [&run](const std::string& text) {
     if (!text.empty()) run.err << "vesmer-cli: " << text << "; waiting\n";
   };
-  if (const std::string error = factory::LogFile::Create(path, run.timers.clock(), waiting);
-      !error.empty()) {
-    return report.Fail(kExitUsage, error);
+  if (const platform::Status created = factory::LogFile::Create(path, run.timers.clock(), waiting);
+      !created.ok()) {
+    return report.Fail(kExitUsage, created.text());
   }
   report.Line("created " + path);
   report.Fields()["path"] = path;

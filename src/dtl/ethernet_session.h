@@ -66,8 +66,6 @@ class EthernetSession {
   bool RunOnce(std::optional<platform::Clock::TimePoint> until);
 
   bool connected() const { return state_ == State::kUp; }
-  // Why the connection last ended or could not be made.
-  const platform::Status& lastFailure() const { return lastFailure_; }
 
  private:
   enum class State { kDown, kConnecting, kUp };

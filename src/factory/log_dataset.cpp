@@ -11,9 +11,12 @@ constexpr const char* kNoSuchField = "No such field";
 
 std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error,
                                     platform::Clock& clock, LockNotice notice) {
-  std::unique_ptr<LogFile> file = LogFile::Open(path, error, clock, std::move(notice));
-  if (!file) return nullptr;
-  auto dataset = std::make_unique<LogDataset>(std::move(file));
+  platform::Result<std::unique_ptr<LogFile>> file = LogFile::Open(path, clock, std::move(notice));
+  if (!file.ok()) {
+    error = file.status().text();
+    return nullptr;
+  }
+  auto dataset = std::make_unique<LogDataset>(std::move(file).value());
   error = dataset->Load();
   if (!error.empty()) return nullptr;
   return dataset;
@@ -134,11 +137,15 @@ std::string LogDataset::Post() {
   if (state_ == State::kBrowse) return {};
   int posted = -1;
   if (state_ == State::kInsert) {
-    if (std::string error = file_->Append(buffer_, posted); !error.empty()) return error;
+    const platform::Result<int> appended = file_->Append(buffer_);
+    if (!appended.ok()) return appended.status().text();
+    posted = appended.value();
   } else {
     posted = rows_[static_cast<size_t>(current_)].index;
     if (Modified()) {
-      if (std::string error = file_->Update(posted, buffer_); !error.empty()) return error;
+      if (platform::Status updated = file_->Update(posted, buffer_); !updated.ok()) {
+        return updated.text();
+      }
     }
   }
   state_ = State::kBrowse;
@@ -171,9 +178,9 @@ std::string LogDataset::Delete() {
   Cancel();
   if (current_ < 0) return {};
   const int row = current_;
-  if (std::string error = file_->SetDeleted(rows_[static_cast<size_t>(row)].index, true);
-      !error.empty()) {
-    return error;
+  if (platform::Status deleted = file_->SetDeleted(rows_[static_cast<size_t>(row)].index, true);
+      !deleted.ok()) {
+    return deleted.text();
   }
   std::string error = Reload(-1);
   SetCurrent(row);
@@ -186,8 +193,9 @@ std::string LogDataset::Refresh() {
 }
 
 std::string LogDataset::Reload(int keep) {
-  std::vector<StoredRecord> records;
-  if (std::string error = file_->ReadAll(records); !error.empty()) return error;
+  platform::Result<std::vector<StoredRecord>> read = file_->ReadAll();
+  if (!read.ok()) return read.status().text();
+  std::vector<StoredRecord> records = std::move(read).value();
   const int previous = current_;
   rows_.clear();
   for (StoredRecord& record : records) {

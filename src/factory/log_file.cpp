@@ -395,42 +395,48 @@ std::string WriteFailure(const std::string& path, int record, int field, DBFHand
          (failure.empty() ? std::string() : ": " + failure);
 }
 
+platform::Status Refused(std::string reason) {
+  return {platform::Layer::kFile, 0, std::move(reason)};
+}
+
+platform::Status Gone(const std::string& path, int index) {
+  return Refused(path + ": record " + std::to_string(index + 1) + " no longer exists");
+}
+
 }  // namespace
 
-std::unique_ptr<LogFile> LogFile::Open(const std::string& path, std::string& error,
-                                       platform::Clock& clock, LockNotice notice) {
+platform::Result<std::unique_ptr<LogFile>> LogFile::Open(const std::string& path,
+                                                         platform::Clock& clock,
+                                                         LockNotice notice) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = "Cannot open the calibration log " + path + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  if (fd < 0) return Refused("Cannot open the calibration log " + path + ": " + std::strerror(errno));
   std::unique_ptr<LogFile> file(new LogFile(path, fd, clock, std::move(notice)));
   const FileLock lock(fd, LOCK_SH, path, clock, file->notice_);
-  if (lock.failed()) {
-    error = lock.error();
-    return nullptr;
-  }
+  if (lock.failed()) return Refused(lock.error());
   Table table;
-  error = OpenChecked(path, fd, false, table, file->layout_);
-  if (!error.empty()) return nullptr;
+  if (std::string error = OpenChecked(path, fd, false, table, file->layout_); !error.empty()) {
+    return Refused(std::move(error));
+  }
   return file;
 }
 
-std::string LogFile::Create(const std::string& path, platform::Clock& clock,
-                            const LockNotice& notice) {
-  if (std::filesystem::path(path).extension() != ".dbf") return path + ": not a .dbf file name";
+platform::Status LogFile::Create(const std::string& path, platform::Clock& clock,
+                                 const LockNotice& notice) {
+  if (std::filesystem::path(path).extension() != ".dbf") {
+    return Refused(path + ": not a .dbf file name");
+  }
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
   if (fd < 0) {
-    if (errno != EEXIST) return "Cannot create " + path + ": " + std::strerror(errno);
+    if (errno != EEXIST) return Refused("Cannot create " + path + ": " + std::strerror(errno));
     const std::string existing = path + " already exists; it was left as it is";
-    std::string unusable;
-    if (!LogFile::Open(path, unusable, clock, notice)) return existing + ": " + unusable;
-    return existing;
+    const platform::Result<std::unique_ptr<LogFile>> usable = LogFile::Open(path, clock, notice);
+    if (!usable.ok()) return Refused(existing + ": " + usable.status().text());
+    return Refused(existing);
   }
   ::close(fd);
   const auto discard = [&path](std::string error) {
     ::unlink(path.c_str());
-    return error;
+    return Refused(std::move(error));
   };
 
   SAHooks hooks = DurableFileHooks();
@@ -456,19 +462,21 @@ std::string LogFile::Create(const std::string& path, platform::Clock& clock,
   }
   ::close(dirFd);
 
-  std::string error;
-  if (!LogFile::Open(path, error, clock, notice)) return discard(error);
+  if (const platform::Result<std::unique_ptr<LogFile>> made = LogFile::Open(path, clock, notice);
+      !made.ok()) {
+    return discard(made.status().text());
+  }
   return {};
 }
 
 LogFile::~LogFile() { ::close(lockFd_); }
 
-std::string LogFile::ReadAll(std::vector<StoredRecord>& records) {
+platform::Result<std::vector<StoredRecord>> LogFile::ReadAll() {
   const FileLock lock(lockFd_, LOCK_SH, path_, clock_, notice_);
-  if (lock.failed()) return lock.error();
+  if (lock.failed()) return Refused(lock.error());
   Table table;
   if (std::string error = OpenChecked(path_, lockFd_, false, table, layout_); !error.empty()) {
-    return error;
+    return Refused(std::move(error));
   }
   std::vector<StoredRecord> read(static_cast<size_t>(FinishedRecords(table.get())));
   for (size_t i = 0; i < read.size(); ++i) {
@@ -480,8 +488,8 @@ std::string LogFile::ReadAll(std::vector<StoredRecord>& records) {
                                                 layout_.columns[static_cast<size_t>(f)]);
       if (text == nullptr) {
         const std::string failure = FileFailure(table.get());
-        return path_ + ": record " + std::to_string(i + 1) + " cannot be read" +
-               (failure.empty() ? std::string() : ": " + failure);
+        return Refused(path_ + ": record " + std::to_string(i + 1) + " cannot be read" +
+                       (failure.empty() ? std::string() : ": " + failure));
       }
       const bool characters = layout_.fields[static_cast<size_t>(f)].type == 'C';
       record.fields[static_cast<size_t>(f)] = characters ? Latin1ToUtf8(text) : std::string(text);
@@ -489,22 +497,23 @@ std::string LogFile::ReadAll(std::vector<StoredRecord>& records) {
     record.deleted = DBFIsRecordDeleted(table.get(), record.index) != 0;
   }
   if (std::string failure = FileFailure(table.get()); !failure.empty()) {
-    return path_ + ": " + failure;
+    return Refused(path_ + ": " + failure);
   }
-  records = std::move(read);
-  return {};
+  return read;
 }
 
-std::string LogFile::Append(const FieldChanges& values, int& index) {
+platform::Result<int> LogFile::Append(const FieldChanges& values) {
   const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
-  if (lock.failed()) return lock.error();
+  if (lock.failed()) return Refused(lock.error());
   Table table;
   // Opened under the lock: the record count is the one another program may just have raised,
   // and the fields are the ones the values must fit now.
   if (std::string error = OpenChecked(path_, lockFd_, true, table, layout_); !error.empty()) {
-    return error;
+    return Refused(std::move(error));
   }
-  if (std::string error = CheckValues(layout_, values); !error.empty()) return error;
+  if (std::string error = CheckValues(layout_, values); !error.empty()) {
+    return Refused(std::move(error));
+  }
   DBFHandle handle = table.get();
   const int record = FinishedRecords(handle);
   for (int f = 0; f < kLogFieldCount; ++f) {
@@ -512,7 +521,7 @@ std::string LogFile::Append(const FieldChanges& values, int& index) {
     if (!WriteValue(handle, record, layout_.columns[static_cast<size_t>(f)], value)) {
       std::string error = WriteFailure(path_, record, f, handle);
       table.Abandon();
-      return error;
+      return Refused(std::move(error));
     }
   }
   // The record and the header's count, on the disk, before the flag that finishes it.
@@ -520,53 +529,58 @@ std::string LogFile::Append(const FieldChanges& values, int& index) {
   DBFUpdateHeader(handle);
   if (const std::string failure = FileFailure(handle); !failure.empty()) {
     table.Abandon();
-    return path_ + ": " + failure;
+    return Refused(path_ + ": " + failure);
   }
   DBFMarkRecordDeleted(handle, record, 0);
-  if (std::string error = Commit(path_, table, clock_); !error.empty()) return error;
-  index = record;
-  return {};
+  if (std::string error = Commit(path_, table, clock_); !error.empty()) {
+    return Refused(std::move(error));
+  }
+  return record;
 }
 
-std::string LogFile::Update(int index, const FieldChanges& changes) {
+platform::Status LogFile::Update(int index, const FieldChanges& changes) {
   const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
-  if (lock.failed()) return lock.error();
+  if (lock.failed()) return Refused(lock.error());
   Table table;
   if (std::string error = OpenChecked(path_, lockFd_, true, table, layout_); !error.empty()) {
-    return error;
+    return Refused(std::move(error));
   }
-  if (std::string error = CheckValues(layout_, changes); !error.empty()) return error;
-  if (index < 0 || index >= FinishedRecords(table.get())) {
-    return path_ + ": record " + std::to_string(index + 1) + " no longer exists";
+  if (std::string error = CheckValues(layout_, changes); !error.empty()) {
+    return Refused(std::move(error));
   }
+  if (index < 0 || index >= FinishedRecords(table.get())) return Gone(path_, index);
   for (int f = 0; f < kLogFieldCount; ++f) {
     const auto& value = changes[static_cast<size_t>(f)];
     if (value && !WriteValue(table.get(), index, layout_.columns[static_cast<size_t>(f)], *value)) {
       std::string error = WriteFailure(path_, index, f, table.get());
       table.Abandon();
-      return error;
+      return Refused(std::move(error));
     }
   }
-  return Commit(path_, table, clock_);
+  if (std::string error = Commit(path_, table, clock_); !error.empty()) {
+    return Refused(std::move(error));
+  }
+  return {};
 }
 
-std::string LogFile::SetDeleted(int index, bool deleted) {
+platform::Status LogFile::SetDeleted(int index, bool deleted) {
   const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
-  if (lock.failed()) return lock.error();
+  if (lock.failed()) return Refused(lock.error());
   Table table;
   if (std::string error = OpenChecked(path_, lockFd_, true, table, layout_); !error.empty()) {
-    return error;
+    return Refused(std::move(error));
   }
-  if (index < 0 || index >= FinishedRecords(table.get())) {
-    return path_ + ": record " + std::to_string(index + 1) + " no longer exists";
-  }
+  if (index < 0 || index >= FinishedRecords(table.get())) return Gone(path_, index);
   if (DBFMarkRecordDeleted(table.get(), index, deleted ? 1 : 0) == 0) {
     std::string error = path_ + ": record " + std::to_string(index + 1) +
                         " cannot be marked: " + FileFailure(table.get());
     table.Abandon();
-    return error;
+    return Refused(std::move(error));
   }
-  return Commit(path_, table, clock_);
+  if (std::string error = Commit(path_, table, clock_); !error.empty()) {
+    return Refused(std::move(error));
+  }
+  return {};
 }
 
 }  // namespace vesmer::factory

@@ -11,6 +11,7 @@
 #include "factory/field_value.h"
 #include "factory/log_fields.h"
 #include "platform/clock.h"
+#include "platform/result.h"
 
 namespace vesmer::factory {
 
@@ -37,7 +38,7 @@ using LockNotice = std::function<void(const std::string& text)>;
 // the header's record count and last-modified date and forces everything to the disk before it
 // returns. So two programs appending at once both keep their records, a value that does not
 // fit writes nothing, a record whose post returned survives a crash, and no append lands on a
-// record the header does not count. Results: empty on success, else the reason.
+// record the header does not count. A refusal says why, for the operator.
 //
 // A lock another program holds is waited for on the clock: for kLockPatience, and for as long
 // as that program goes on changing the table; then the operation is refused with "4410.dbf is
@@ -49,12 +50,13 @@ class LogFile {
 
   // Opens an existing log for the life of the object; the program never creates it here.
   // Writes stamp the header with the local date on `clock`, and locks are waited for on it.
-  static std::unique_ptr<LogFile> Open(const std::string& path, std::string& error,
-                                       platform::Clock& clock, LockNotice notice = {});
+  static platform::Result<std::unique_ptr<LogFile>> Open(const std::string& path,
+                                                         platform::Clock& clock,
+                                                         LockNotice notice = {});
   // Creates an empty log with the log's fields; refuses to touch an existing file, and says
   // too why that file cannot serve as the log when it cannot.
-  static std::string Create(const std::string& path, platform::Clock& clock,
-                            const LockNotice& notice = {});
+  static platform::Status Create(const std::string& path, platform::Clock& clock,
+                                 const LockNotice& notice = {});
 
   ~LogFile();
   LogFile(const LogFile&) = delete;
@@ -65,12 +67,12 @@ class LogFile {
   // Where the table keeps the log's fields, as found by the last operation.
   const LogLayout& layout() const { return layout_; }
 
-  std::string ReadAll(std::vector<StoredRecord>& records);
-  // Appends a record at the end; `index` receives its place in the file.
-  std::string Append(const FieldChanges& values, int& index);
-  std::string Update(int index, const FieldChanges& changes);
+  platform::Result<std::vector<StoredRecord>> ReadAll();
+  // Appends a record at the end; its place in the file.
+  platform::Result<int> Append(const FieldChanges& values);
+  platform::Status Update(int index, const FieldChanges& changes);
   // Sets or clears the record's deletion flag.
-  std::string SetDeleted(int index, bool deleted);
+  platform::Status SetDeleted(int index, bool deleted);
 
  private:
   LogFile(std::string path, int lockFd, platform::Clock& clock, LockNotice notice)

@@ -42,7 +42,6 @@ class TForm6 : public QDialog, private SysCalDisplay {
   void SaveClick();
 
   LogDataset& log() { return *log_; }
-  LogView& logView() { return *view_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -48,7 +48,6 @@ class LockFile {
   // Takes the lock when no one holds it; true when taken. Never waits.
   bool TryLock();
   void Unlock();
-  bool locked() const { return locked_; }
 
   // The record in the file: the holder's while someone holds the lock, the last holder's after.
   std::optional<HolderRecord> Read() const;

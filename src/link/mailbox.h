@@ -33,7 +33,6 @@ struct CommandBlock : MailboxBlock {
   void SetHandshakeWord(uint16_t value) { SetWord(0, value); }
   uint16_t CommandCode() const { return Word(1); }
   void SetCommandCode(uint16_t code) { SetWord(1, code); }
-  uint16_t StartArgument() const { return Word(3); }
   void SetStartArgument(uint16_t start) { SetWord(3, start); }
   uint16_t LengthArgument() const { return Word(4); }
   void SetLengthArgument(uint16_t length) { SetWord(4, length); }

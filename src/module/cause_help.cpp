@@ -468,8 +468,6 @@ std::optional<int32_t> Number(std::string_view text) {
 
 }  // namespace
 
-std::span<const CauseHelp> CauseHelpTable() { return kCauses; }
-
 const CauseHelp* FindCauseHelp(const platform::Status& cause) {
   if (cause.ok()) return nullptr;
   return Find(cause.layer(), cause.code(), cause.text());

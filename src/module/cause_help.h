@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,8 +17,6 @@ struct CauseHelp {
   std::string_view meaning;
   std::string_view check;
 };
-
-std::span<const CauseHelp> CauseHelpTable();
 
 // The first entry that fits `cause`; null for success.
 const CauseHelp* FindCauseHelp(const platform::Status& cause);

@@ -97,9 +97,13 @@ std::string LinkProblem(const HistoryLine& line, const std::string& prev) {
   return {};
 }
 
+// Members of a wrong type (a line edited by hand) acknowledge nothing.
 bool AcknowledgesTorn(const HistoryLine& next, const HistoryLine& torn) {
-  return next.record.is_object() && next.record.value("tornBefore", false) &&
-         next.record.value("prev", std::string()) == HistoryLineHash(torn.text);
+  if (!next.record.is_object()) return false;
+  const auto flag = next.record.find("tornBefore");
+  const auto prev = next.record.find("prev");
+  return flag != next.record.end() && *flag == true && prev != next.record.end() &&
+         *prev == HistoryLineHash(torn.text);
 }
 
 }  // namespace

@@ -222,8 +222,6 @@ platform::Result<ParsedBackup> ParseBackup(const std::string& text) {
   return ParsedBackup{*image, origin};
 }
 
-std::span<const std::string_view> CardOwnFields() { return kCardOwnFields; }
-
 ParameterImage RestoredImage(const ParameterImage& card, const ParameterImage& backup,
                              bool withCardOwnFields) {
   ParameterImage restored = card;

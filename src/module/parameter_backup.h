@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -50,14 +49,12 @@ platform::Result<ParsedBackup> ParseBackup(const std::string& text);
 // A restore writes what the pages write: everything but the factory part.
 inline constexpr size_t kRestoredBytes = kFactoryPartOffset;
 
-// The fields that belong to one card and not to the scale it weighs: its calibration (zero
-// and per-sensor zero counts, count weight, the calibration weights, type, date and initials)
-// and the excitation sense voltage its factory measured. A restore from another card's file
-// leaves them as the card holds them unless asked to take them too.
-std::span<const std::string_view> CardOwnFields();
-
 // What the card is to hold after a restore: the backup's restored bytes, the card's own
-// factory part and, unless `withCardOwnFields`, its own fields of CardOwnFields.
+// factory part and, unless `withCardOwnFields`, the fields that belong to the card and not to
+// the scale it weighs: its calibration (zero and per-sensor zero counts, count weight, the
+// calibration weights, type, date and initials) and the excitation sense voltage its factory
+// measured. A restore from another card's file leaves them as the card holds them unless
+// asked to take them too.
 ParameterImage RestoredImage(const ParameterImage& card, const ParameterImage& backup,
                              bool withCardOwnFields = true);
 

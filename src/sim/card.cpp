@@ -91,7 +91,6 @@ void Card::Publish(const Pending& pending) {
                                             : (word & 0x00FF) | (data[i] << 8));
   }
   block[kResponseHandshake] = CardHandshake::AnswerFor(pending.handshake);
-  ++answered_;
 }
 
 }  // namespace vesmer::sim

@@ -38,14 +38,12 @@ class Card {
 
   // Scans from taking a command to publishing its answer; 0 answers within the same scan.
   void SetAnswerDelay(int scans) { answerDelay_ = scans; }
-  int answerDelay() const { return answerDelay_; }
 
   // Replaces the card's own handling of `code`; RestoreHandler puts it back.
   void SetHandler(uint16_t code, CommandHandler handler);
   void RestoreHandler(uint16_t code);
 
   uint64_t commandsTaken() const { return taken_; }
-  uint64_t answersGiven() const { return answered_; }
 
  private:
   struct Pending {
@@ -67,7 +65,6 @@ class Card {
   std::optional<Pending> pending_;
   int answerDelay_ = kDefaultAnswerDelay;
   uint64_t taken_ = 0;
-  uint64_t answered_ = 0;
 };
 
 }  // namespace vesmer::sim

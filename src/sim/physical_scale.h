@@ -49,11 +49,9 @@ class PhysicalScale {
   void SetNoise(double amplitudeLb) { noiseLb_ = amplitudeLb; }
   // For `duration` of scale time the load rocks by ±amplitude lb from one conversion to the next.
   void StartMotion(std::chrono::microseconds duration, double amplitudeLb);
-  bool rocking() const { return motionLeft_.count() > 0; }
   // The scale reads `lb` too much at the sensors' full capacity, growing with the square of
   // the load: a calibration at one load leaves a bow between it and zero.
   void SetLinearityError(double lb) { linearityLb_ = lb; }
-  double linearityError() const { return linearityLb_; }
   // The load over sensor `index` (from 0), which then carries most of it; none: centred, each
   // sensor carrying its share.
   void PlaceOver(std::optional<size_t> index) { placedOver_ = index; }

@@ -43,7 +43,6 @@ class SimulatorTransport final : public dtl::Transport {
   SimulatorFaults faults() const;
   uint64_t MessagesSubmitted() const;
   sim::Rack& rack() { return *rack_; }
-  std::shared_ptr<sim::Rack> sharedRack() { return rack_; }
 
  private:
   struct Job {

@@ -20,8 +20,6 @@ class CommProgressBar : public QProgressBar, public module::ProgressDisplay {
   void HideProgress() override;
   // The busy marker with the text over it.
   void ShowWaiting(const std::string& forWhom, int step) override;
-  // What the bar says while another program holds the card; empty otherwise.
-  const QString& waitingText() const { return waitingText_; }
 
   // Whether a waiting transaction is shown by a moving marker instead of a percentage.
   bool busy() const { return busy_; }

@@ -578,9 +578,4 @@ void DriversDialog::Tell(const QString& text) {
   message_->repaint();
 }
 
-void ShowDriversDialog(QWidget* owner, PageContext& context, DriversDialog::Applier applier) {
-  DriversDialog dialog(context, settings::DriversFilePath(), std::move(applier), owner);
-  dialog.exec();
-}
-
 }  // namespace vesmer::ui

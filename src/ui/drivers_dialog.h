@@ -138,7 +138,4 @@ class DriversDialog : public QDialog {
   std::vector<Field>* building_ = nullptr;
 };
 
-// Opens the dialog over the configured drivers.ini, modally.
-void ShowDriversDialog(QWidget* owner, PageContext& context, DriversDialog::Applier applier);
-
 }  // namespace vesmer::ui

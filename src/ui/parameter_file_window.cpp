@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dtl/library.h"
+#include "module/messages.h"
 #include "module/parameter_file.h"
 #include "module/run_state.h"
 #include "platform/clock.h"
@@ -23,6 +24,7 @@
 #include "ui/param_page.h"
 #include "ui/rejected_entry.h"
 #include "ui/setpoint_page.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -53,7 +55,7 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
       timers_(std::make_unique<platform::TimerQueue>(clock)),
       state_(std::make_unique<module::RunState>(*noCard_, *timers_)) {
   setObjectName("ParameterFileWindow");
-  setWindowTitle("Parameter file " + QFileInfo(path).fileName());
+  setWindowTitle(Tr("Parameter file %1").arg(QFileInfo(path).fileName()));
 
   // The file's image stands where the card's would: the pages take it as read, and their
   // unsaved-edits line compares with it.
@@ -76,7 +78,8 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
   ApplyFieldHelp(*params_, "ParamSheet");
   setpoints_ = new SetpointPage(*context_, tabs);
   ApplyFieldHelp(*setpoints_, "SetpointSheet");
-  const std::pair<Page*, QString> pages[] = {{params_, "Parameters"}, {setpoints_, "Setpoint"}};
+  const std::pair<Page*, QString> pages[] = {{params_, Tr("Parameters")},
+                                             {setpoints_, Tr("Setpoint")}};
   for (const auto& [page, caption] : pages) {
     LeaveOutCardButtons(*page);
     const int index = tabs->addTab(page, caption);
@@ -94,7 +97,7 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
   message_->setWordWrap(true);
 
   auto* buttons = new QDialogButtonBox(this);
-  saveAs_ = buttons->addButton("Save &As...", QDialogButtonBox::ActionRole);
+  saveAs_ = buttons->addButton(Tr("Save &As..."), QDialogButtonBox::ActionRole);
   saveAs_->setObjectName("ParameterFileSaveAs");
   connect(saveAs_, &QPushButton::clicked, this, &ParameterFileWindow::SaveAsClicked);
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
@@ -117,11 +120,11 @@ ParameterFileWindow::~ParameterFileWindow() {
 QString ParameterFileWindow::IdentityText() const {
   const QString name = QFileInfo(path_).fileName();
   if (!origin_) {
-    return name +
-           " names no card (a file of the first format). No card is reached while it "
-           "is edited.";
+    return Tr("%1 names no card (a file of the first format). No card is reached while it is "
+              "edited.")
+        .arg(name);
   }
-  return QString("%1: card %2, %3, backed up %4 over %5. No card is reached while it is edited.")
+  return Tr("%1: card %2, %3, backed up %4 over %5. No card is reached while it is edited.")
       .arg(name)
       .arg(origin_->serialNumber)
       .arg(QString::fromStdString(origin_->cardVersion), QString::fromStdString(origin_->time),
@@ -138,7 +141,7 @@ bool ParameterFileWindow::HasUnsavedEdits() const {
   return params_->HasUnsavedEdits() || setpoints_->HasUnsavedEdits();
 }
 
-bool ParameterFileWindow::TakeFocusedEdit(const QString& refusedPrefix) {
+bool ParameterFileWindow::TakeFocusedEdit(const QString& refusal) {
   auto* edit = qobject_cast<QLineEdit*>(focusWidget());
   const QString typed = edit ? edit->text().trimmed() : QString();
   const bool markedBefore = edit && IsMarkedRejected(*edit);
@@ -146,50 +149,52 @@ bool ParameterFileWindow::TakeFocusedEdit(const QString& refusedPrefix) {
   saveAs_->setFocus(Qt::OtherFocusReason);
   if (edit == nullptr || markedBefore || !IsMarkedRejected(*edit)) return true;
   // The edit shows the held value again: without a word, the typed one would seem kept.
-  message_->setText(refusedPrefix + "\"" + typed +
-                    "\" was not taken; the entry marked in red holds the value kept. Type a "
-                    "value it takes, or click again to go on without it.");
+  message_->setText(
+      refusal.arg(Tr("\"%1\" was not taken; the entry marked in red holds the value kept. "
+                     "Type a value it takes, or click again to go on without it.")
+                      .arg(typed)));
   return false;
 }
 
 bool ParameterFileWindow::SaveTo(const QString& path) {
-  if (!TakeFocusedEdit("Not saved: ")) return false;
+  if (!TakeFocusedEdit(Tr("Not saved: %1"))) return false;
   module::ParameterImage image = state_->image;
   module::MemoryToWire(state_->block, image);
   const std::string text = module::ParameterFileText(image, origin_);
   // What a restore would refuse is not written: the file must take the way back to a card.
   const platform::Result<module::ParsedBackup> check = module::ParseBackup(text);
   if (!check.ok() || check->image != image) {
-    message_->setText("Not saved: " + QString::fromStdString(check.status().text()));
+    message_->setText(Tr("Not saved: %1").arg(QString::fromStdString(check.status().text())));
     return false;
   }
   if (!settings::WriteFileAtomically(path.toStdString(), text)) {
-    message_->setText("Cannot write " + path);
+    message_->setText(Tr(module::kCannotWrite) + path);
     return false;
   }
   state_->image = image;
   // The pages compare with the file now written: nothing of theirs is unsaved any more.
   params_->DiscardUnsavedEdits();
   setpoints_->DiscardUnsavedEdits();
-  message_->setText("Saved to " + path + ". File > Restore card from file... writes it to a card.");
+  message_->setText(
+      Tr("Saved to %1. File > Restore card from file... writes it to a card.").arg(path));
   return true;
 }
 
 void ParameterFileWindow::SaveAsClicked() {
-  if (!TakeFocusedEdit("Not saved: ")) return;
-  const QString path = QFileDialog::getSaveFileName(this, "Save parameter file as",
-                                                    DefaultSavePath(), kBackupFileFilter);
+  if (!TakeFocusedEdit(Tr("Not saved: %1"))) return;
+  const QString path = QFileDialog::getSaveFileName(this, Tr("Save parameter file as"),
+                                                    DefaultSavePath(), Tr(kBackupFileFilter));
   if (!path.isEmpty()) SaveTo(path);
 }
 
 void ParameterFileWindow::reject() {
-  if (!TakeFocusedEdit("Not closed: ")) return;
+  if (!TakeFocusedEdit(Tr("Not closed: %1"))) return;
   if (HasUnsavedEdits()) {
-    QMessageBox box(QMessageBox::Warning, "Unsaved changes",
-                    "The parameter file has changes that are not saved.",
+    QMessageBox box(QMessageBox::Warning, Tr("Unsaved changes"),
+                    Tr("The parameter file has changes that are not saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName("ParameterFileUnsavedPrompt");
-    box.setInformativeText("Save writes them to a new file; Discard drops them.");
+    box.setInformativeText(Tr("Save writes them to a new file; Discard drops them."));
     box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
       case QMessageBox::Save:

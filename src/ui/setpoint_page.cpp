@@ -298,32 +298,6 @@ bool SetpointPage::EntryKeyPress(const QKeyEvent& event, size_t index, Entry ent
   return true;
 }
 
-void SetpointPage::Value1editExit() { EntryExit(0, Entry::kValue); }
-void SetpointPage::Preact1editExit() { EntryExit(0, Entry::kPreact); }
-void SetpointPage::Deadband1editExit() { EntryExit(0, Entry::kDeadband); }
-void SetpointPage::Value2editExit() { EntryExit(1, Entry::kValue); }
-void SetpointPage::Preact2editExit() { EntryExit(1, Entry::kPreact); }
-void SetpointPage::Deadband2editExit() { EntryExit(1, Entry::kDeadband); }
-
-bool SetpointPage::Value1editKeyPress(const QKeyEvent& event) {
-  return EntryKeyPress(event, 0, Entry::kValue);
-}
-bool SetpointPage::Preact1editKeyPress(const QKeyEvent& event) {
-  return EntryKeyPress(event, 0, Entry::kPreact);
-}
-bool SetpointPage::Deadband1editKeyPress(const QKeyEvent& event) {
-  return EntryKeyPress(event, 0, Entry::kDeadband);
-}
-bool SetpointPage::Value2editKeyPress(const QKeyEvent& event) {
-  return EntryKeyPress(event, 1, Entry::kValue);
-}
-bool SetpointPage::Preact2editKeyPress(const QKeyEvent& event) {
-  return EntryKeyPress(event, 1, Entry::kPreact);
-}
-bool SetpointPage::Deadband2editKeyPress(const QKeyEvent& event) {
-  return EntryKeyPress(event, 1, Entry::kDeadband);
-}
-
 // No redisplay follows: the unit selection and the unit bits stay as they were.
 void SetpointPage::ModeExit(size_t index) {
   const Panel& panel = panels_[index];

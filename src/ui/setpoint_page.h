@@ -37,20 +37,6 @@ class SetpointPage : public Page {
 
   void SetpointSheetEnter();
 
-  void Value1editExit();
-  void Preact1editExit();
-  void Deadband1editExit();
-  void Value2editExit();
-  void Preact2editExit();
-  void Deadband2editExit();
-  // Enter runs the edit's exit handler and is swallowed; true when the key was taken.
-  bool Value1editKeyPress(const QKeyEvent& event);
-  bool Preact1editKeyPress(const QKeyEvent& event);
-  bool Deadband1editKeyPress(const QKeyEvent& event);
-  bool Value2editKeyPress(const QKeyEvent& event);
-  bool Preact2editKeyPress(const QKeyEvent& event);
-  bool Deadband2editKeyPress(const QKeyEvent& event);
-
   void Setmode1Exit();
   void Setmode2Exit();
   void ValueUnits1Exit();
@@ -84,6 +70,7 @@ class SetpointPage : public Page {
   void WatchPanel(size_t index);
   void ShowSetpoint(size_t index);
   void EntryExit(size_t index, Entry entry);
+  // Enter runs the entry's exit handler and is swallowed; true when the key was taken.
   bool EntryKeyPress(const QKeyEvent& event, size_t index, Entry entry);
   void ModeExit(size_t index);
   void UnitsExit(size_t index);

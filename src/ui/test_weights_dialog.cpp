@@ -21,6 +21,7 @@
 #include "module/weight_test_history.h"
 #include "ui/live_weight_page.h"
 #include "ui/round_lamp.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -95,44 +96,46 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
       pollTimer_(pollTimer),
       unit_(module::WeightUnitText(card.weightUnits != 0)) {
   setObjectName("TestWeightsDialog");
-  setWindowTitle("Test weights");
+  setWindowTitle(Tr("Test weights"));
   const QString unit = Text(unit_);
   const auto unitLabel = [&] { return new QLabel(unit, this); };
 
-  auto* setupBox = new QGroupBox("Set-up", this);
+  auto* setupBox = new QGroupBox(Tr("Set-up"), this);
   auto* form = new QFormLayout(setupBox);
   tolerance_ = new QComboBox(setupBox);
   tolerance_->setObjectName("Tolerance");
-  tolerance_->addItems({"Class III, initial verification", "Class III, in service",
-                        "Class IIII, initial verification", "Class IIII, in service",
-                        "Process tolerance, % of the load", "Process tolerance, fixed weight"});
-  form->addRow("&Tolerance", tolerance_);
+  tolerance_->addItems({Tr("Class III, initial verification"), Tr("Class III, in service"),
+                        Tr("Class IIII, initial verification"), Tr("Class IIII, in service"),
+                        Tr("Process tolerance, % of the load"),
+                        Tr("Process tolerance, fixed weight")});
+  form->addRow(Tr("&Tolerance"), tolerance_);
   toleranceValue_ = Edit("ToleranceValue", setupBox);
   toleranceUnit_ = new QLabel("%", setupBox);
   toleranceUnit_->setMinimumWidth(fontMetrics().horizontalAdvance("kgs"));
-  form->addRow("Tolerance &value", WithUnit(toleranceValue_, toleranceUnit_, setupBox));
+  form->addRow(Tr("Tolerance &value"), WithUnit(toleranceValue_, toleranceUnit_, setupBox));
   interval_ = Edit("Interval", setupBox);
-  form->addRow("Scale &interval e", WithUnit(interval_, unitLabel(), setupBox));
+  form->addRow(Tr("Scale &interval e"), WithUnit(interval_, unitLabel(), setupBox));
   max_ = Edit("Max", setupBox);
   const double capacity = card.capacity * module::WeightUnitFactor(card.weightUnits);
   max_->setText(Weight(capacity));
-  form->addRow("&Max", WithUnit(max_, unitLabel(), setupBox));
+  form->addRow(Tr("&Max"), WithUnit(max_, unitLabel(), setupBox));
   sensors_ = new QSpinBox(setupBox);
   sensors_->setObjectName("Sensors");
   sensors_->setRange(1, 8);
   sensors_->setValue(card.sensorCount >= 1 && card.sensorCount <= 8 ? card.sensorCount : 4);
-  form->addRow("Load &sensors", sensors_);
+  form->addRow(Tr("Load &sensors"), sensors_);
   loads_ = Edit("Loads", setupBox);
   loads_->setText(Text(module::LoadsText(module::DefaultLoads(capacity))));
-  loads_->setToolTip("The loads of the increasing run, separated by blanks or ';'");
-  form->addRow("&Loads", WithUnit(loads_, unitLabel(), setupBox));
+  loads_->setToolTip(Tr("The loads of the increasing run, separated by blanks or ';'"));
+  form->addRow(Tr("&Loads"), WithUnit(loads_, unitLabel(), setupBox));
   repeatability_ = Edit("RepeatabilityLoad", setupBox);
   repeatability_->setText(Text(module::LoadsText({capacity / 2})));
-  repeatability_->setToolTip("Loaded three times; empty for no repeatability steps");
-  form->addRow("&Repeatability load", WithUnit(repeatability_, unitLabel(), setupBox));
+  repeatability_->setToolTip(Tr("Loaded three times; empty for no repeatability steps"));
+  form->addRow(Tr("&Repeatability load"), WithUnit(repeatability_, unitLabel(), setupBox));
   eccentricity_ = Edit("EccentricityLoad", setupBox);
-  eccentricity_->setToolTip("Placed over each load sensor in turn; empty for no eccentricity steps");
-  form->addRow("&Eccentricity load", WithUnit(eccentricity_, unitLabel(), setupBox));
+  eccentricity_->setToolTip(
+      Tr("Placed over each load sensor in turn; empty for no eccentricity steps"));
+  form->addRow(Tr("&Eccentricity load"), WithUnit(eccentricity_, unitLabel(), setupBox));
   // Its default follows the interval: a third of Max in whole intervals.
   connect(interval_, &QLineEdit::editingFinished, this, [this] {
     if (!eccentricity_->text().trimmed().isEmpty()) return;
@@ -145,12 +148,12 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
 
   weights_ = new QTableWidget(0, 2, setupBox);
   weights_->setObjectName("Weights");
-  weights_->setHorizontalHeaderLabels({"Nominal (" + unit + ")", "Certificate"});
+  weights_->setHorizontalHeaderLabels({Tr("Nominal (%1)").arg(unit), Tr("Certificate")});
   weights_->horizontalHeader()->setStretchLastSection(true);
   weights_->verticalHeader()->setVisible(false);
   weights_->setMinimumHeight(fontMetrics().lineSpacing() * 6);
-  addWeight_ = Button("AddWeight", "A&dd weight", setupBox);
-  removeWeight_ = Button("RemoveWeight", "Remove weig&ht", setupBox);
+  addWeight_ = Button("AddWeight", Tr("A&dd weight"), setupBox);
+  removeWeight_ = Button("RemoveWeight", Tr("Remove weig&ht"), setupBox);
   connect(addWeight_, &QPushButton::clicked, this, [this] {
     weights_->insertRow(weights_->rowCount());
     weights_->setCurrentCell(weights_->rowCount() - 1, 0);
@@ -165,12 +168,12 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   auto* weightsColumn = new QVBoxLayout;
   weightsColumn->addWidget(weights_);
   weightsColumn->addLayout(weightButtons);
-  form->addRow("Test weights", weightsColumn);
-  start_ = Button("Start", "St&art test", setupBox);
+  form->addRow(Tr("Test weights"), weightsColumn);
+  start_ = Button("Start", Tr("St&art test"), setupBox);
   form->addRow(start_);
 
-  auto* stepBox = new QGroupBox("Step", this);
-  instruction_ = new QLabel("Enter the set-up, then click Start test.", stepBox);
+  auto* stepBox = new QGroupBox(Tr("Step"), this);
+  instruction_ = new QLabel(Tr("Enter the set-up, then click Start test."), stepBox);
   instruction_->setObjectName("Instruction");
   instruction_->setWordWrap(true);
   QFont big = instruction_->font();
@@ -184,17 +187,17 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   gross_->setFixedWidth(fontMetrics().horizontalAdvance("-00000.000 kgs") + 16);
   motion_ = new RoundLamp(kLampUnknown, stepBox);
   motion_->setObjectName("Motion");
-  weigh_ = Button("Weigh", "&Weigh", stepBox);
+  weigh_ = Button("Weigh", Tr("&Weigh"), stepBox);
   weigh_->setEnabled(false);
   message_ = new QLabel(stepBox);
   message_->setObjectName("Message");
   message_->setWordWrap(true);
   auto* scale = new QHBoxLayout;
-  scale->addWidget(new QLabel("Gross", stepBox));
+  scale->addWidget(new QLabel(Tr("Gross"), stepBox));
   scale->addWidget(gross_);
   scale->addSpacing(8);
   scale->addWidget(motion_);
-  scale->addWidget(new QLabel("Motion", stepBox));
+  scale->addWidget(new QLabel(Tr("Motion"), stepBox));
   scale->addStretch(1);
   scale->addWidget(weigh_);
   auto* stepLayout = new QVBoxLayout(stepBox);
@@ -205,7 +208,7 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   results_ = new QTableWidget(0, 6, this);
   results_->setObjectName("Results");
   results_->setHorizontalHeaderLabels(
-      {"Step", "Load (" + unit + ")", "Reading", "Error", "mpe", "Result"});
+      {Tr("Step"), Tr("Load (%1)").arg(unit), Tr("Reading"), Tr("Error"), Tr("mpe"), Tr("Result")});
   results_->verticalHeader()->setVisible(false);
   // A whole test, some twenty steps, in view at once.
   results_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
@@ -218,7 +221,7 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   verdict_->setObjectName("Verdict");
   verdict_->setFont(big);
 
-  close_ = Button("Close", "&Close", this);
+  close_ = Button("Close", Tr("&Close"), this);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   auto* foot = new QHBoxLayout;
   foot->addWidget(verdict_, 1);
@@ -334,7 +337,7 @@ void TestWeightsDialog::WeighClicked() {
   run_->Placed();
   // Nothing the operator does counts until the scale has settled.
   weigh_->setEnabled(false);
-  message_->setText("Waiting for a stable reading...");
+  message_->setText(Tr("Waiting for a stable reading..."));
   SetPoll(true);
 }
 
@@ -348,7 +351,7 @@ void TestWeightsDialog::PollTick() {
     motion_->SetColor(kLampUnknown);
     if (!run_ || !run_->waiting()) return message_->setText(module::kCommunicationFailure);
     run_->Interrupt();
-    message_->setText(QString(module::kCommunicationFailure) + " Click Weigh to read again.");
+    message_->setText(Tr(module::kCommunicationFailure) + " " + Tr("Click Weigh to read again."));
     weigh_->setEnabled(true);
     return;
   }
@@ -372,7 +375,7 @@ void TestWeightsDialog::ShowResult(const module::StepResult& result) {
   results_->setItem(row, kLoadColumn, Cell(Weight(result.step.load)));
   results_->setItem(row, kReadingColumn, Cell(Weight(result.reading)));
   results_->setItem(row, kErrorColumn, Cell(Weight(result.error)));
-  results_->setItem(row, kMpeColumn, Cell(result.mpe ? Weight(*result.mpe) : "none"));
+  results_->setItem(row, kMpeColumn, Cell(result.mpe ? Weight(*result.mpe) : Tr("none")));
   results_->setItem(row, kResultColumn, VerdictCell(result.pass));
   results_->scrollToBottom();
 }
@@ -382,23 +385,24 @@ void TestWeightsDialog::Finish() {
   if (const auto& repeat = outcome.repeatability) {
     const int row = results_->rowCount();
     results_->insertRow(row);
-    results_->setItem(row, kStepColumn, Cell("repeatability spread", Qt::AlignLeft));
+    results_->setItem(row, kStepColumn, Cell(Tr("repeatability spread"), Qt::AlignLeft));
     results_->setItem(row, kLoadColumn, Cell(Weight(repeat->load)));
     results_->setItem(row, kErrorColumn, Cell(Weight(repeat->spread)));
-    results_->setItem(row, kMpeColumn, Cell(repeat->mpe ? Weight(*repeat->mpe) : "none"));
+    results_->setItem(row, kMpeColumn, Cell(repeat->mpe ? Weight(*repeat->mpe) : Tr("none")));
     results_->setItem(row, kResultColumn, VerdictCell(repeat->pass));
   }
-  verdict_->setText(outcome.pass ? "Verdict: PASS" : "Verdict: FAIL");
+  verdict_->setText(outcome.pass ? Tr("Verdict: PASS") : Tr("Verdict: FAIL"));
   QPalette palette = verdict_->palette();
   palette.setColor(QPalette::WindowText, outcome.pass ? kPassColour : kFailColour);
   verdict_->setPalette(palette);
-  instruction_->setText("The test is done.");
+  instruction_->setText(Tr("The test is done."));
   weigh_->setEnabled(false);
   std::string phase;
   const platform::Status kept =
       module::RecordWeightTest(context_.state, run_->setup(), outcome, unit_, phase);
-  message_->setText(kept.ok() ? Text("Kept in the change history, " + phase + ".")
-                              : Text("The test was not kept in the change history: " + kept.Text()));
+  message_->setText(
+      kept.ok() ? Tr("Kept in the change history, %1.").arg(Text(phase))
+                : Tr("The test was not kept in the change history: %1").arg(Text(kept.Text())));
   SetEntriesEnabled(true);
   close_->setDefault(true);
 }
@@ -416,7 +420,7 @@ void TestWeightsOpener::Open(QWidget* owner) {
   if (context_.timer2 >= 0) timers.SetEnabled(context_.timer2, false);
   if (!state.parametersRead && !module::ReadParameterBlock(state).ok()) {
     if (livePoll) timers.SetEnabled(context_.timer2, true);
-    QMessageBox::warning(owner, "Test weights", module::kCommunicationFailure);
+    QMessageBox::warning(owner, Tr("Test weights"), Tr(module::kCommunicationFailure));
     return;
   }
   // The card's own values, not edits on a page that are not saved yet.

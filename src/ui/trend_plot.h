@@ -58,7 +58,6 @@ class TrendPlot : public QWidget {
   void SetRanges(qint64 fromMs, qint64 toMs, double low, double high);
   void SetUnit(const QString& unit);
   const QString& unit() const { return unit_; }
-  const AxisSteps& weightSteps() const { return steps_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include "module/page_writes.h"
 #include "module/unfinished_change.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -18,14 +19,15 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Description(const module::ChangeEntry& change) {
   QString kind = Text(change.kind);
   if (!kind.isEmpty()) kind[0] = kind[0].toUpper();
-  QString text = "A change of this card did not finish: its outcome is unknown.\n\n" + kind + (change.step.empty() ? "" : ", " + Text(change.step)) +
-                 ", line " + QString::number(change.line) + " of the change history\n" +
-                 "begun " + Text(change.localTime) + " by " + Text(change.user) + " on " +
-                 Text(change.host) + " with " + Text(change.program) + "\n";
+  const QString what = kind + (change.step.empty() ? "" : ", " + Text(change.step));
+  QString text = Tr("A change of this card did not finish: its outcome is unknown.\n\n%1, line %2 "
+                    "of the change history\nbegun %3 by %4 on %5 with %6\n")
+                     .arg(what, QString::number(change.line), Text(change.localTime),
+                          Text(change.user), Text(change.host), Text(change.program));
   if (!change.changes.empty()) {
     text += "\n";
     for (const module::FieldChange& field : change.changes) {
-      text += Text(field.label) + ": " + Text(field.from) + " -> " + Text(field.to) + "\n";
+      text += Tr(field.label) + ": " + Text(field.from) + " -> " + Text(field.to) + "\n";
     }
   }
   return text.trimmed();
@@ -36,7 +38,7 @@ QString Description(const module::ChangeEntry& change) {
 UnfinishedChangeDialog::UnfinishedChangeDialog(const module::ChangeEntry& change, QWidget* parent)
     : QDialog(parent) {
   setObjectName("UnfinishedChangeDialog");
-  setWindowTitle("Unfinished change");
+  setWindowTitle(Tr("Unfinished change"));
   auto* description = new QLabel(Description(change), this);
   description->setObjectName("Description");
   description->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -49,19 +51,22 @@ UnfinishedChangeDialog::UnfinishedChangeDialog(const module::ChangeEntry& change
   scroll->setWidget(description);
   scroll->setMinimumWidth(description->sizeHint().width() +
                           scroll->verticalScrollBar()->sizeHint().width());
+  // The translation's key keeps the line break that set it apart below the list.
   auto* risk = new QLabel(
-      "The card may hold the new values without having saved them: it would lose them at "
-      "its next power-up.",
+      Tr("\nThe card may hold the new values without having saved them: it would lose them at "
+         "its next power-up.")
+          .trimmed(),
       this);
   risk->setObjectName("Risk");
   risk->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(this);
-  save_ = buttons->addButton("&Save what the card holds", QDialogButtonBox::AcceptRole);
+  save_ = buttons->addButton(Tr("&Save what the card holds"), QDialogButtonBox::AcceptRole);
   save_->setObjectName("SaveAsHeld");
-  rollBack_ = buttons->addButton("&Write back the values from before", QDialogButtonBox::AcceptRole);
+  rollBack_ =
+      buttons->addButton(Tr("&Write back the values from before"), QDialogButtonBox::AcceptRole);
   rollBack_->setObjectName("RollBack");
   rollBack_->setEnabled(module::CanRollBack(change));
-  later_ = buttons->addButton("&Later", QDialogButtonBox::RejectRole);
+  later_ = buttons->addButton(Tr("&Later"), QDialogButtonBox::RejectRole);
   later_->setObjectName("Later");
   // Enter, or a key pressed by chance, changes nothing on the card.
   save_->setAutoDefault(false);
@@ -89,7 +94,7 @@ UnfinishedChangeOutcome OfferUnfinishedChange(PageContext& context,
   const std::optional<module::ChangeEntry> change =
       module::FindUnfinishedChange(context.state, &unreadable);
   if (!unreadable.ok()) {
-    return {true, false, "The change history cannot be read: " + Text(unreadable.text())};
+    return {true, false, Tr("The change history cannot be read: %1").arg(Text(unreadable.text()))};
   }
   if (!change) return {};
   const UnfinishedChangeDialog::Choice choice = ask(*change);
@@ -100,12 +105,12 @@ UnfinishedChangeOutcome OfferUnfinishedChange(PageContext& context,
       rollBack ? module::Settlement::kRollBack : module::Settlement::kSaveAsHeld);
   if (!settled.ok()) {
     return {true, false,
-            QString(module::SaveMessage(settled)) + " The change stays unfinished: " +
-                Text(settled.Text())};
+            Tr(module::SaveMessage(settled)) + " " +
+                Tr("The change stays unfinished: %1").arg(Text(settled.Text()))};
   }
   return {true, true,
-          rollBack ? "The values from before the change are written back and saved on the card."
-                   : "The card has saved the values it holds."};
+          rollBack ? Tr("The values from before the change are written back and saved on the card.")
+                   : Tr("The card has saved the values it holds.")};
 }
 
 }  // namespace vesmer::ui

@@ -196,9 +196,9 @@ class FieldHelpTest : public QObject {
   void everyFactoryDialogFieldHasHelp() {
     QTemporaryDir logDir;
     qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
-    const std::string error =
+    const platform::Status created =
         factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock());
-    QVERIFY2(error.empty(), error.c_str());
+    QVERIFY2(created.ok(), created.text().c_str());
     ui::testing::UiFixture fixture;
     factory::SysCalValues values;
     factory::SysCalContext context{*fixture.state, *fixture.settingsFile, values, fixture.clock};

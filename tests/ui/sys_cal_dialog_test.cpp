@@ -117,9 +117,9 @@ class Bench {
  public:
   Bench() {
     qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
-    const std::string error =
+    const platform::Status created =
         factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock());
-    if (!error.empty()) qFatal("%s", error.c_str());
+    if (!created.ok()) qFatal("%s", created.text().c_str());
     SetY4Sensors(1);
     fixture.clock.SetWallTime(LocalNoon(2025, 6, 14));
     traffic.SetNoteSource([this] { return dialog ? Label("syscalprompt")->text() : QString(); });
@@ -163,12 +163,11 @@ class Bench {
 
   // Every record in the file, deleted ones included.
   std::vector<StoredRecord> Records() const {
-    std::string error;
-    const auto file =
-        factory::LogFile::Open(factory::LogTablePath(), error, platform::SystemClock());
-    std::vector<StoredRecord> records;
-    if (!file || !file->ReadAll(records).empty()) qFatal("log unreadable: %s", error.c_str());
-    return records;
+    const auto file = factory::LogFile::Open(factory::LogTablePath(), platform::SystemClock());
+    if (!file.ok()) qFatal("log unreadable: %s", file.status().text().c_str());
+    platform::Result<std::vector<StoredRecord>> records = file.value()->ReadAll();
+    if (!records.ok()) qFatal("log unreadable: %s", records.status().text().c_str());
+    return std::move(records).value();
   }
   static QString Field(const StoredRecord& record, const char* name) {
     return QString::fromStdString(record.fields[*factory::LogFieldIndex(name)]);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,15 +21,19 @@
 
 #include <memory>
 
+#include "app/file_menu.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "factory/log_file.h"
 #include "factory/log_location.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
+#include "module/change_list.h"
 #include "module/parameter_backup.h"
+#include "module/parameter_file.h"
 #include "platform/clock.h"
 #include "rack_window_services.h"
+#include "settings/settings_file.h"
 #include "ui/browse_dialog.h"
 #include "ui/cal_date_dialog.h"
 #include "ui/change_history_window.h"
@@ -37,7 +42,10 @@
 #include "ui/drivers_dialog.h"
 #include "ui/link_status_bar.h"
 #include "ui/mnemonics.h"
+#include "ui/parameter_file_window.h"
+#include "ui/test_weights_dialog.h"
 #include "ui/tr.h"
+#include "ui/unfinished_change_dialog.h"
 #include "ui_fixture.h"
 
 using namespace vesmer;
@@ -160,6 +168,22 @@ QStringList RepeatedKeys(QWidget& root, const QString& reserved) {
   for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
     if (it.value().size() > 1)
       repeated << QString("Alt+%1: %2").arg(it.key()).arg(it.value().join(", "));
+  }
+  return repeated;
+}
+
+// The Alt keys given twice within one menu of the menu bar.
+QStringList RepeatedMenuKeys(QMenuBar& bar) {
+  QStringList repeated;
+  for (QAction* title : bar.actions()) {
+    QMap<QChar, QStringList> owners;
+    for (QAction* item : title->menu()->actions()) {
+      if (const QChar key = ui::MnemonicKey(item->text()); !key.isNull())
+        owners[key] << item->text();
+    }
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+      if (it.value().size() > 1) repeated << title->text() + " " + it.value().join(", ");
+    }
   }
   return repeated;
 }
@@ -287,6 +311,9 @@ class TranslationsTest : public QObject {
       EXPECT_FITS(*w.window, menuKeys);
     }
 
+    const QStringList menuClashes = RepeatedMenuKeys(*w.window->menuBar());
+    QVERIFY2(menuClashes.isEmpty(), qPrintable(menuClashes.join("; ")));
+
     ui::DriversDialog drivers(w.window->pageContext(), w.dir.filePath("drivers.ini").toStdString(),
                               {}, w.window.get());
     Show(drivers);
@@ -314,6 +341,25 @@ class TranslationsTest : public QObject {
     ui::ChangeHistoryWindow history(w.dir.filePath("changes.log").toStdString());
     Show(history);
     EXPECT_FITS(history, QString());
+    ui::TestWeightsDialog weights(w.window->pageContext(), w.window->timer2(),
+                                  w.window->state().block, w.window.get());
+    Show(weights);
+    EXPECT_FITS(weights, QString());
+    module::ChangeEntry change;
+    change.kind = "parameters";
+    change.changes = {{"tareWeight", "Tare Weight", "0.000", "12.500"}};
+    ui::UnfinishedChangeDialog unfinished(change, w.window.get());
+    Show(unfinished);
+    EXPECT_FITS(unfinished, QString());
+    const QString backup = w.dir.filePath("card.backup");
+    QVERIFY(w.window->fileMenu().BackUpCard(backup).done);
+    const platform::Result<module::ParsedBackup> file =
+        module::ReadParameterFile(backup.toStdString());
+    QVERIFY(file.ok());
+    settings::SettingsFile settingsFile(w.dir.filePath("Talvo.ini").toStdString());
+    ui::ParameterFileWindow editor(backup, file.value(), settingsFile, w.clock, w.window.get());
+    Show(editor);
+    EXPECT_FITS(editor, QString());
     ui::CommTraceWindow trace(w.window->drivers().library->trace(), w.dir.filePath("windows.ini"));
     Show(trace);
     EXPECT_FITS(trace, QString());
@@ -325,7 +371,7 @@ class TranslationsTest : public QObject {
     const Language shown(language);
     QTemporaryDir logDir;
     qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
-    QVERIFY(factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock()).empty());
+    QVERIFY(factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock()).ok());
     ui::testing::UiFixture fixture;
     factory::SysCalValues values;
     factory::SysCalContext context{*fixture.state, *fixture.settingsFile, values, fixture.clock};

@@ -19,6 +19,13 @@ using testing::LogTableTest;
 using testing::TempDir;
 
 constexpr size_t kHeaderLength = 32 + 32 * 11 + 1;
+
+// The log at `path`, which the test has just made.
+std::unique_ptr<LogFile> OpenedFile(const std::string& path) {
+  platform::Result<std::unique_ptr<LogFile>> opened = LogFile::Open(path, platform::SystemClock());
+  if (!opened.ok()) throw std::runtime_error(opened.status().text());
+  return std::move(opened).value();
+}
 constexpr size_t kRecordLength = 183;
 
 // Built whole rather than filled in place: g++ 12 at -O2 moved its read of whether an element
@@ -41,7 +48,7 @@ std::string RecordBytes(const std::vector<unsigned char>& bytes, size_t index) {
 TEST(LogFileCreate, MakesAnEmptyTableWithTheLogsFields) {
   TempDir dir;
   const std::string path = dir.File("4410.dbf");
-  ASSERT_EQ(LogFile::Create(path, platform::SystemClock()), "");
+  ASSERT_EQ(LogFile::Create(path, platform::SystemClock()).text(), "");
   DBFHandle handle = DBFOpen(path.c_str(), "rb");
   ASSERT_NE(handle, nullptr);
   EXPECT_EQ(DBFGetRecordCount(handle), 0);
@@ -62,12 +69,9 @@ TEST(LogFileCreate, MakesAnEmptyTableWithTheLogsFields) {
 
 TEST(LogFileCreate, RefusesToOverwriteAnExistingFile) {
   LogTableTest table;
-  std::string error;
-  int index = -1;
-  ASSERT_EQ(
-      LogFile::Open(table.path, error, platform::SystemClock())->Append(SampleValues(), index), "");
+  ASSERT_EQ(OpenedFile(table.path)->Append(SampleValues()).status().text(), "");
   const auto before = table.Bytes();
-  EXPECT_EQ(LogFile::Create(table.path, platform::SystemClock()),
+  EXPECT_EQ(LogFile::Create(table.path, platform::SystemClock()).text(),
             table.path + " already exists; it was left as it is");
   EXPECT_EQ(table.Bytes(), before);
 }
@@ -75,7 +79,7 @@ TEST(LogFileCreate, RefusesToOverwriteAnExistingFile) {
 TEST(LogFileCreate, ReportsAFolderThatIsMissing) {
   TempDir dir;
   const std::string path = dir.File("missing/4410.dbf");
-  EXPECT_EQ(LogFile::Create(path, platform::SystemClock()),
+  EXPECT_EQ(LogFile::Create(path, platform::SystemClock()).text(),
             "Cannot create " + path + ": No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -83,9 +87,10 @@ TEST(LogFileCreate, ReportsAFolderThatIsMissing) {
 class LogFileWrite : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    file = LogFile::Open(table.path, error, platform::SystemClock());
-    ASSERT_EQ(error, "");
+    platform::Result<std::unique_ptr<LogFile>> opened =
+        LogFile::Open(table.path, platform::SystemClock());
+    ASSERT_EQ(opened.status().text(), "");
+    file = std::move(opened).value();
   }
 
   LogTableTest table;
@@ -93,9 +98,9 @@ class LogFileWrite : public ::testing::Test {
 };
 
 TEST_F(LogFileWrite, AppendedRecordIsReadBackFieldForField) {
-  int index = -1;
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
-  EXPECT_EQ(index, 0);
+  const platform::Result<int> index = file->Append(SampleValues());
+  ASSERT_EQ(index.status().text(), "");
+  EXPECT_EQ(index.value(), 0);
   const std::vector<StoredRecord> records = table.Records();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_FALSE(records[0].deleted);
@@ -106,8 +111,7 @@ TEST_F(LogFileWrite, AppendedRecordIsReadBackFieldForField) {
 }
 
 TEST_F(LogFileWrite, FileHoldsTheRecordExactlyAsDbaseLaysItOut) {
-  int index = -1;
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
   const auto bytes = table.Bytes();
   EXPECT_EQ(HeaderRecordCount(bytes), 1u);
   EXPECT_EQ(RecordBytes(bytes, 0),
@@ -125,13 +129,12 @@ TEST_F(LogFileWrite, FileHoldsTheRecordExactlyAsDbaseLaysItOut) {
 }
 
 TEST_F(LogFileWrite, EmptyFieldsAreBlank) {
-  int index = -1;
-  ASSERT_EQ(file->Append(FieldChanges{}, index), "");
+  ASSERT_EQ(file->Append(FieldChanges{}).status().text(), "");
   EXPECT_EQ(RecordBytes(table.Bytes(), 0), std::string(kRecordLength, ' '));
-  ASSERT_EQ(file->Update(0, SampleValues()), "");
+  ASSERT_EQ(file->Update(0, SampleValues()).text(), "");
   FieldChanges cleared;
   for (auto& value : cleared) value = FieldValue{};
-  ASSERT_EQ(file->Update(0, cleared), "");
+  ASSERT_EQ(file->Update(0, cleared).text(), "");
   EXPECT_EQ(RecordBytes(table.Bytes(), 0), std::string(kRecordLength, ' '));
 }
 
@@ -139,8 +142,7 @@ TEST_F(LogFileWrite, NumbersKeepTheirDecimalPointUnderACommaLocale) {
   const char* previous = std::setlocale(LC_ALL, nullptr);
   const std::string saved = previous != nullptr ? previous : "C";
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE.UTF-8 locale";
-  int index = -1;
-  const std::string error = file->Append(SampleValues(), index);
+  const std::string error = file->Append(SampleValues()).status().text();
   std::setlocale(LC_ALL, saved.c_str());
   ASSERT_EQ(error, "");
   EXPECT_EQ(table.Records()[0].fields[5], "0.0045012345");
@@ -151,9 +153,9 @@ TEST_F(LogFileWrite, EveryPostUpdatesTheHeaderCountAndDate) {
   bytes[1] = 80;  // a stale date
   table.WriteBytes(bytes);
   for (uint32_t n = 1; n <= 3; ++n) {
-    int index = -1;
-    ASSERT_EQ(file->Append(SampleValues(), index), "");
-    EXPECT_EQ(index, static_cast<int>(n - 1));
+    const platform::Result<int> appended = file->Append(SampleValues());
+    ASSERT_EQ(appended.status().text(), "");
+    EXPECT_EQ(appended.value(), static_cast<int>(n - 1));
     EXPECT_EQ(HeaderRecordCount(table.Bytes()), n);
   }
   const std::time_t now = std::time(nullptr);
@@ -166,45 +168,41 @@ TEST_F(LogFileWrite, EveryPostUpdatesTheHeaderCountAndDate) {
 }
 
 TEST_F(LogFileWrite, UpdateChangesOnlyTheGivenFields) {
-  int index = -1;
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
   FieldChanges change;
   change[2] = std::string("Zed");
-  ASSERT_EQ(file->Update(1, change), "");
+  ASSERT_EQ(file->Update(1, change).text(), "");
   const auto records = table.Records();
   EXPECT_EQ(records[0].fields[2], "Opera");
   EXPECT_EQ(records[1].fields[2], "Zed");
   EXPECT_EQ(records[1].fields[0], "44100123");
-  EXPECT_EQ(file->Update(2, change), table.path + ": record 3 no longer exists");
+  EXPECT_EQ(file->Update(2, change).text(), table.path + ": record 3 no longer exists");
 }
 
 TEST_F(LogFileWrite, DeletionFlagIsSetAndCleared) {
-  int index = -1;
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
-  ASSERT_EQ(file->SetDeleted(0, true), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
+  ASSERT_EQ(file->SetDeleted(0, true).text(), "");
   EXPECT_EQ(table.Bytes()[kHeaderLength], '*');
   EXPECT_TRUE(table.Records()[0].deleted);
-  ASSERT_EQ(file->SetDeleted(0, false), "");
+  ASSERT_EQ(file->SetDeleted(0, false).text(), "");
   EXPECT_FALSE(table.Records()[0].deleted);
 }
 
 TEST_F(LogFileWrite, ValueTooWideIsRefusedBeforeAnythingIsWritten) {
   FieldChanges values = SampleValues();
   values[3] = 123456789012.0;
-  int index = -1;
-  EXPECT_EQ(file->Append(values, index), "ADC_GAIN: the number does not fit the field");
+  EXPECT_EQ(file->Append(values).status().text(), "ADC_GAIN: the number does not fit the field");
   values = SampleValues();
   values[2] = std::string("Operator");
-  EXPECT_EQ(file->Append(values, index), "OPERATOR: the text does not fit the field");
+  EXPECT_EQ(file->Append(values).status().text(), "OPERATOR: the text does not fit the field");
   EXPECT_EQ(table.Bytes().size(), kHeaderLength + 1);
 }
 
 TEST_F(LogFileWrite, CharactersAreStoredInTheAnsiCodePage) {
   FieldChanges values = SampleValues();
   values[2] = std::string("J\xC3\xBCrg");
-  int index = -1;
-  ASSERT_EQ(file->Append(values, index), "");
+  ASSERT_EQ(file->Append(values).status().text(), "");
   EXPECT_EQ(RecordBytes(table.Bytes(), 0).substr(28, 5), "J\xFCrg ");
   EXPECT_EQ(table.Records()[0].fields[2], "J\xC3\xBCrg");
   EXPECT_EQ(table.Bytes()[29], 0x57);  // language driver: ANSI
@@ -279,13 +277,7 @@ class DamagedTable : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedTable, IsRefusedWithTheReason) {
   LogTableTest table;
-  {
-    std::string error;
-    int index = -1;
-    ASSERT_EQ(
-        LogFile::Open(table.path, error, platform::SystemClock())->Append(SampleValues(), index),
-        "");
-  }
+  ASSERT_EQ(OpenedFile(table.path)->Append(SampleValues()).status().text(), "");
   std::vector<unsigned char> bytes = table.Bytes();
   GetParam().apply(bytes);
   table.WriteBytes(bytes);
@@ -319,8 +311,7 @@ TEST_F(LogFileWrite, TableDamagedWhileOpenIsNotWritten) {
   auto bytes = table.Bytes();
   bytes[0] = 0x30;
   table.WriteBytes(bytes);
-  int index = -1;
-  EXPECT_EQ(file->Append(SampleValues(), index),
+  EXPECT_EQ(file->Append(SampleValues()).status().text(),
             table.path + " is not the calibration log: dBase version byte 0x30, expected 0x03");
   EXPECT_EQ(table.Bytes(), bytes);
 }
@@ -328,14 +319,13 @@ TEST_F(LogFileWrite, TableDamagedWhileOpenIsNotWritten) {
 // The table was sound when the dialog opened it; another program then wrote two records past
 // the count: the append is refused and nothing of the file changes.
 TEST_F(LogFileWrite, RecordsPastTheCountAreNeverOverwritten) {
-  int index = -1;
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
   auto bytes = table.Bytes();
   AppendUncounted(bytes, 2, ' ');
   table.WriteBytes(bytes);
-  EXPECT_EQ(file->Append(SampleValues(), index),
+  EXPECT_EQ(file->Append(SampleValues()).status().text(),
             table.path + " is damaged: its header counts 1 records but the file holds 3");
-  EXPECT_EQ(file->Update(0, SampleValues()),
+  EXPECT_EQ(file->Update(0, SampleValues()).text(),
             table.path + " is damaged: its header counts 1 records but the file holds 3");
   EXPECT_EQ(table.Bytes(), bytes);
 }
@@ -343,28 +333,28 @@ TEST_F(LogFileWrite, RecordsPastTheCountAreNeverOverwritten) {
 // What an append cut short before its record was counted leaves: one record marked as
 // unfinished, which the next append takes over.
 TEST_F(LogFileWrite, UnfinishedRecordPastTheCountIsTakenOver) {
-  int index = -1;
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
   auto bytes = table.Bytes();
   AppendUncounted(bytes, 1, 0x1A);
   table.WriteBytes(bytes);
   EXPECT_EQ(table.Records().size(), 1u);
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
-  EXPECT_EQ(index, 1);
+  const platform::Result<int> appended = file->Append(SampleValues());
+  ASSERT_EQ(appended.status().text(), "");
+  EXPECT_EQ(appended.value(), 1);
   EXPECT_EQ(HeaderRecordCount(table.Bytes()), 2u);
   EXPECT_EQ(table.Bytes().size(), kHeaderLength + 2 * kRecordLength + 1);
 }
 
 TEST_F(LogFileWrite, LeftoverOfAnInterruptedAppendIsOverwritten) {
-  int index = -1;
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
   auto bytes = table.Bytes();
   bytes.pop_back();
   bytes.insert(bytes.end(), kRecordLength, 'x');  // written, but never counted
   table.WriteBytes(bytes);
   EXPECT_EQ(table.Records().size(), 1u);
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
-  EXPECT_EQ(index, 1);
+  const platform::Result<int> appended = file->Append(SampleValues());
+  ASSERT_EQ(appended.status().text(), "");
+  EXPECT_EQ(appended.value(), 1);
   EXPECT_EQ(table.Records().size(), 2u);
   EXPECT_EQ(table.Records()[1].fields[2], "Opera");
 }
@@ -373,9 +363,8 @@ TEST_F(LogFileWrite, LeftoverOfAnInterruptedAppendIsOverwritten) {
 // finishes it: neither this reader nor one that reads to the end-of-file mark shows it, and the
 // next append takes its place.
 TEST_F(LogFileWrite, RecordLeftUnfinishedShowsInNoReaderAndTheNextAppendTakesItsPlace) {
-  int index = -1;
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
-  ASSERT_EQ(file->Append(SampleValues(), index), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
+  ASSERT_EQ(file->Append(SampleValues()).status().text(), "");
   auto bytes = table.Bytes();
   bytes[kHeaderLength + kRecordLength] = 0x1A;
   table.WriteBytes(bytes);
@@ -390,8 +379,9 @@ TEST_F(LogFileWrite, RecordLeftUnfinishedShowsInNoReaderAndTheNextAppendTakesIts
 
   FieldChanges values = SampleValues();
   values[2] = std::string("Zed");
-  ASSERT_EQ(file->Append(values, index), "");
-  EXPECT_EQ(index, 1);
+  const platform::Result<int> appended = file->Append(values);
+  ASSERT_EQ(appended.status().text(), "");
+  EXPECT_EQ(appended.value(), 1);
   EXPECT_EQ(HeaderRecordCount(table.Bytes()), 2u);
   const auto records = table.Records();
   ASSERT_EQ(records.size(), 2u);

@@ -58,36 +58,21 @@ class LogLockTest : public ::testing::Test, protected testing::LogTableTest {
 // Another program keeps the table locked: each operation says so, waits its patience on the
 // clock, and is refused with that message; the file stays as it was.
 TEST_F(LogLockTest, TableKeptLockedIsRefusedAfterAFewSeconds) {
-  std::string error;
-  std::unique_ptr<LogFile> file = LogFile::Open(path, error, clock, Recording());
-  ASSERT_NE(file, nullptr) << error;
+  platform::Result<std::unique_ptr<LogFile>> opened = LogFile::Open(path, clock, Recording());
+  ASSERT_TRUE(opened.ok()) << opened.status().text();
+  LogFile& file = *opened.value();
   const std::vector<unsigned char> before = Bytes();
 
   const struct {
     const char* name;
     int held;  // the other program's lock
-    std::function<std::string()> operation;
+    std::function<platform::Status()> operation;
   } cases[] = {
-      {"append under a writer's lock", LOCK_EX,
-       [&] {
-         int index = -1;
-         return file->Append({}, index);
-       }},
-      {"append under a reader's lock", LOCK_SH,
-       [&] {
-         int index = -1;
-         return file->Append({}, index);
-       }},
-      {"read under a writer's lock", LOCK_EX,
-       [&] {
-         std::vector<StoredRecord> records;
-         return file->ReadAll(records);
-       }},
+      {"append under a writer's lock", LOCK_EX, [&] { return file.Append({}).status(); }},
+      {"append under a reader's lock", LOCK_SH, [&] { return file.Append({}).status(); }},
+      {"read under a writer's lock", LOCK_EX, [&] { return file.ReadAll().status(); }},
       {"open under a writer's lock", LOCK_EX,
-       [&] {
-         std::string refusal;
-         return LogFile::Open(path, refusal, clock, Recording()) ? std::string() : refusal;
-       }},
+       [&] { return LogFile::Open(path, clock, Recording()).status(); }},
       {"log-init of the table under a writer's lock", LOCK_EX,
        [&] { return LogFile::Create(path, clock, Recording()); }},
   };
@@ -96,7 +81,7 @@ TEST_F(LogLockTest, TableKeptLockedIsRefusedAfterAFewSeconds) {
     ASSERT_TRUE(other.holding()) << c.name;
     notices.clear();
     const auto start = clock.Now();
-    const std::string refusal = c.operation();
+    const std::string refusal = c.operation().text();
     EXPECT_NE(refusal.find(kInUse), std::string::npos) << c.name << ": " << refusal;
     EXPECT_EQ(notices, (std::vector<std::string>{kInUse, ""})) << c.name;
     EXPECT_GE(Waited(start), LogFile::kLockPatience) << c.name;
@@ -109,11 +94,9 @@ TEST_F(LogLockTest, TableKeptLockedIsRefusedAfterAFewSeconds) {
 TEST_F(LogLockTest, ReadingBesideAnotherReaderDoesNotWait) {
   LockHolder other(path, LOCK_SH);
   ASSERT_TRUE(other.holding());
-  std::string error;
-  std::unique_ptr<LogFile> file = LogFile::Open(path, error, clock, Recording());
-  ASSERT_NE(file, nullptr) << error;
-  std::vector<StoredRecord> records;
-  EXPECT_EQ(file->ReadAll(records), "");
+  platform::Result<std::unique_ptr<LogFile>> file = LogFile::Open(path, clock, Recording());
+  ASSERT_TRUE(file.ok()) << file.status().text();
+  EXPECT_EQ(file.value()->ReadAll().status().text(), "");
   EXPECT_TRUE(notices.empty());
 }
 
@@ -137,9 +120,8 @@ TEST_F(LogLockTest, AppendWaitsForALockThatIsLetGo) {
 // A program that holds the lock while it goes on changing the table is at work, not stuck:
 // the wait lasts past the patience for as long as the table changes.
 TEST_F(LogLockTest, HolderThatKeepsChangingTheTableIsWaitedFor) {
-  std::string error;
-  std::unique_ptr<LogFile> file = LogFile::Open(path, error, clock, Recording());
-  ASSERT_NE(file, nullptr) << error;
+  platform::Result<std::unique_ptr<LogFile>> file = LogFile::Open(path, clock, Recording());
+  ASSERT_TRUE(file.ok()) << file.status().text();
   LockHolder other(path, LOCK_EX);
   ASSERT_TRUE(other.holding());
   const auto start = clock.Now();
@@ -151,8 +133,7 @@ TEST_F(LogLockTest, HolderThatKeepsChangingTheTableIsWaitedFor) {
     ::utimensat(AT_FDCWD, path.c_str(), times, 0);
     if (Waited(start) > 3 * LogFile::kLockPatience) other.Release();
   };
-  int index = -1;
-  EXPECT_EQ(file->Append({}, index), "");
+  EXPECT_EQ(file.value()->Append({}).status().text(), "");
   EXPECT_GT(Waited(start), 3 * LogFile::kLockPatience);
   EXPECT_EQ(Records().size(), 1u);
 }

@@ -27,8 +27,8 @@ TempDir::~TempDir() {
 }
 
 LogTableTest::LogTableTest() {
-  const std::string error = LogFile::Create(path, platform::SystemClock());
-  if (!error.empty()) throw std::runtime_error(error);
+  const platform::Status created = LogFile::Create(path, platform::SystemClock());
+  if (!created.ok()) throw std::runtime_error(created.text());
 }
 
 std::unique_ptr<LogDataset> LogTableTest::Open() const {
@@ -54,14 +54,12 @@ void AppendUncounted(std::vector<unsigned char>& bytes, int copies, unsigned cha
 }
 
 std::vector<StoredRecord> ReadRecords(const std::string& path) {
-  std::string error;
-  const std::unique_ptr<LogFile> file = LogFile::Open(path, error, platform::SystemClock());
-  EXPECT_EQ(error, "");
-  std::vector<StoredRecord> records;
-  if (file) {
-    EXPECT_EQ(file->ReadAll(records), "");
-  }
-  return records;
+  platform::Result<std::unique_ptr<LogFile>> file = LogFile::Open(path, platform::SystemClock());
+  EXPECT_EQ(file.status().text(), "");
+  if (!file.ok()) return {};
+  platform::Result<std::vector<StoredRecord>> records = file.value()->ReadAll();
+  EXPECT_EQ(records.status().text(), "");
+  return records.ok() ? std::move(records).value() : std::vector<StoredRecord>{};
 }
 
 std::vector<unsigned char> LogTableTest::Bytes() const {

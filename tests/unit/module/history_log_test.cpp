@@ -115,6 +115,14 @@ TEST_F(HistoryLogTest, ATornLastLineIsReportedAndTheNextAppendStartsAfterIt) {
   text[whole.size() + 3] = 'x';
   WriteText(log_.path(), text);
   EXPECT_EQ(log_.Verify().brokenLine, 3);
+
+  // So is the acknowledgement edited into another type.
+  text = ReadText(log_.path());
+  text[whole.size() + 3] = 'r';
+  const size_t flag = text.find("\"tornBefore\":true");
+  ASSERT_NE(flag, std::string::npos) << text;
+  WriteText(log_.path(), text.replace(flag, 17, "\"tornBefore\":1   "));
+  EXPECT_EQ(log_.Verify().brokenLine, 3);
 }
 
 TEST_F(HistoryLogTest, AnUnterminatedLineInTheMiddleIsBroken) {
