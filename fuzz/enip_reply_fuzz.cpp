@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The packet is a view into the frame and holds at least its header.
   Require(reply.packet.data() >= frame.data() &&
           reply.packet.data() + reply.packet.size() <= frame.data() + frame.size());
-  const std::optional<ReplyPacket> packet = ParseReplyPacket(reply.packet);
-  Require(packet.has_value() && packet->tns == reply.tns);
+  const vesmer::platform::Result<ReplyPacket> packet = ParseReplyPacket(reply.packet);
+  Require(packet.ok() && packet->tns == reply.tns);
   const std::span<const uint8_t> payload = ReplyData(reply.packet);
   Require(payload.size() == packet->data.size() && payload.size() <= reply.packet.size());
   return 0;

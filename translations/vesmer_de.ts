@@ -444,6 +444,10 @@
       <translation>Versuche Steckplatz %1</translation>
     </message>
     <message>
+      <source>The card answers in slot %1. Use slot %1?</source>
+      <translation>Die Karte antwortet in Steckplatz %1. Steckplatz %1 übernehmen?</translation>
+    </message>
+    <message>
       <source>Select Driver</source>
       <translation>Treiber wählen</translation>
     </message>
@@ -478,10 +482,6 @@
     <message>
       <source>&amp;Use slot</source>
       <translation>Steckplatz ü&amp;bernehmen</translation>
-    </message>
-    <message>
-      <source>The card answers in slot %1. Use slot %1?</source>
-      <translation>Die Karte antwortet in Steckplatz %1. Steckplatz %1 übernehmen?</translation>
     </message>
     <message>
       <source>File#</source>

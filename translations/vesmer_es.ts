@@ -444,6 +444,10 @@
       <translation>Probando la ranura %1</translation>
     </message>
     <message>
+      <source>The card answers in slot %1. Use slot %1?</source>
+      <translation>La tarjeta responde en la ranura %1. ¿Usar la ranura %1?</translation>
+    </message>
+    <message>
       <source>Select Driver</source>
       <translation>Elija el driver</translation>
     </message>
@@ -478,10 +482,6 @@
     <message>
       <source>&amp;Use slot</source>
       <translation>&amp;Usar ranura</translation>
-    </message>
-    <message>
-      <source>The card answers in slot %1. Use slot %1?</source>
-      <translation>La tarjeta responde en la ranura %1. ¿Usar la ranura %1?</translation>
     </message>
     <message>
       <source>File#</source>

@@ -133,10 +133,10 @@ void PlaceBuiltIn(DriverSetup& setup, const DriversConfig& config,
 
 }  // namespace
 
-std::string SectionProblem(const settings::IniSection& section) {
+platform::Status SectionProblem(const settings::IniSection& section) {
   const platform::Result<const TransportType*> type = TypeFor(section);
-  if (!type.ok()) return type.status().text();
-  return type.value()->check(section).text();
+  if (!type.ok()) return type.status();
+  return type.value()->check(section);
 }
 
 DriverSetup SetUpDriversFrom(const DriversConfig& config, platform::Clock& clock,

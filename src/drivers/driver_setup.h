@@ -8,6 +8,7 @@
 #include "dtl/library.h"
 #include "dtl/transport.h"
 #include "platform/clock.h"
+#include "platform/status.h"
 #include "settings/ini_sections.h"
 
 namespace vesmer::drivers {
@@ -43,9 +44,9 @@ DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, plat
 // and nothing changes).
 int RebuildDrivers(DriverSetup& setup, const DriversConfig& config);
 
-// Why the section describes no usable driver, in the words its driver would fail with; empty
+// Why the section describes no usable driver, in the words its driver would fail with; success
 // when it describes one.
-std::string SectionProblem(const settings::IniSection& section);
+platform::Status SectionProblem(const settings::IniSection& section);
 
 // Why the drivers whose last open failed did so: one "name: reason" line each, in table order.
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library);

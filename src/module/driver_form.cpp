@@ -54,10 +54,10 @@ std::string DefaultValue(DriverKind kind, std::string_view key) {
   return {};
 }
 
-std::string FieldError(DriverKind kind, std::string_view key, std::string_view value) {
+platform::Status CheckFieldValue(DriverKind kind, std::string_view key, std::string_view value) {
   return kind == DriverKind::kEthernet
-             ? dtl::CheckEthernetValue(key, platform::TrimmedBlanks(value)).text()
-             : dtl::CheckDf1Value(key, platform::TrimmedBlanks(value)).text();
+             ? dtl::CheckEthernetValue(key, platform::TrimmedBlanks(value))
+             : dtl::CheckDf1Value(key, platform::TrimmedBlanks(value));
 }
 
 const std::string& DriverDraft::Value(std::string_view key) const {

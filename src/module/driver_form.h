@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/status.h"
 #include "settings/ini_sections.h"
 
 namespace vesmer::module {
@@ -25,7 +26,7 @@ std::string DefaultValue(DriverKind kind, std::string_view key);
 // Why `value` cannot stand for `key` in a section of `kind`, in the words the driver's own
 // reading of drivers.ini uses; empty when it can. The value is taken trimmed, as the reader of
 // the file would find it.
-std::string FieldError(DriverKind kind, std::string_view key, std::string_view value);
+platform::Status CheckFieldValue(DriverKind kind, std::string_view key, std::string_view value);
 
 // One driver as its form holds it: the section's name, its kind and the value shown for each
 // key of that kind, the default where the section lacks the key.

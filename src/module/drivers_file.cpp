@@ -112,8 +112,9 @@ std::vector<DraftProblem> DriversFile::Problems(const DriverDraft& draft,
     problems.push_back({kNameKey, std::move(error)});
   }
   for (std::string_view key : FieldKeys(draft.kind)) {
-    if (std::string error = FieldError(draft.kind, key, draft.Value(key)); !error.empty()) {
-      problems.push_back({std::string(key), std::move(error)});
+    if (const platform::Status error = CheckFieldValue(draft.kind, key, draft.Value(key));
+        !error.ok()) {
+      problems.push_back({std::string(key), error.text()});
     }
   }
   return problems;

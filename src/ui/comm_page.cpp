@@ -54,6 +54,22 @@ std::optional<int32_t> FieldValue(const QLineEdit* edit, const settings::Setting
 }  // namespace
 
 CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent) {
+  NewControls();
+  BuildLayout();
+  WireControls();
+
+  reportError_ = [this](const QString& text) {
+    QMessageBox::critical(window(), QApplication::applicationName(), text);
+  };
+  offerSlot_ = [this](int slot) {
+    return QMessageBox::question(window(), QApplication::applicationName(),
+                                 Tr("The card answers in slot %1. Use slot %1?").arg(slot)) ==
+           QMessageBox::Yes;
+  };
+}
+
+// Made in tab order.
+void CommPage::NewControls() {
   slotEdit_ = new QLineEdit(this);
   slotEdit_->setObjectName("SlotEdit");
   slotMessage_ = new QLabel(Tr(kSlotPrompt), this);
@@ -68,7 +84,7 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   driverMessage_->setObjectName("DriverMessage");
   drivers_ = new QPushButton(Tr("D&rivers..."), this);
   drivers_->setObjectName("DriversButton");
-  drivers_->setVisible(static_cast<bool>(context.openDriversDialog));
+  drivers_->setVisible(static_cast<bool>(context().openDriversDialog));
   useN7file_ =
       new QCheckBox(Tr("Use integer file (required by 5/02,  needs ladder logic support)"), this);
   useN7file_->setObjectName("UseN7file");
@@ -101,9 +117,9 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   useRackSlot_ = new QPushButton(Tr("&Use slot"), this);
   useRackSlot_->setObjectName("UseRackSlot");
   useRackSlot_->setEnabled(false);
+}
 
-  BuildLayout();
-
+void CommPage::WireControls() {
   Watch(slotEdit_, &CommPage::SlotEditEnter, &CommPage::SlotEditExit);
   Watch(stationEdit_, &CommPage::StationEditEnter, &CommPage::StationEditExit);
   Watch(driverBox_, &CommPage::DriverBoxEnter, &CommPage::DriverBoxExit);
@@ -120,15 +136,6 @@ CommPage::CommPage(PageContext& context, QWidget* parent) : Page(context, parent
   connect(rackList_, &QListWidget::itemActivated, this, &CommPage::UseRackSlotClick);
   connect(rackList_, &QListWidget::currentRowChanged, this,
           [this](int row) { useRackSlot_->setEnabled(row >= 0); });
-
-  reportError_ = [this](const QString& text) {
-    QMessageBox::critical(window(), QApplication::applicationName(), text);
-  };
-  offerSlot_ = [this](int slot) {
-    return QMessageBox::question(window(), QApplication::applicationName(),
-                                 Tr("The card answers in slot %1. Use slot %1?").arg(slot)) ==
-           QMessageBox::Yes;
-  };
 }
 
 void CommPage::BuildLayout() {
@@ -137,6 +144,35 @@ void CommPage::BuildLayout() {
   }
   driverBox_->setMinimumWidth(240);
 
+  auto* save = new QHBoxLayout;
+  save->addWidget(commSave_);
+  save->addSpacing(12);
+  save->addWidget(commMessage_, 1);
+
+  auto* find = new QHBoxLayout;
+  find->addWidget(findCard_);
+  find->addSpacing(12);
+  find->addWidget(findMessage_, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(AddressGrid());
+  layout->addSpacing(12);
+  layout->addWidget(useN7file_);
+  layout->addLayout(IntegerFileRow());
+  layout->addWidget(remoteCheckBox_);
+  layout->addSpacing(8);
+  layout->addWidget(fileMsg_);
+  layout->addSpacing(12);
+  layout->addLayout(save);
+  layout->addSpacing(8);
+  layout->addLayout(find);
+  layout->addSpacing(8);
+  AddRackRows(*layout);
+  layout->addStretch(1);
+}
+
+// Slot, station, driver and the station-address file.
+QGridLayout* CommPage::AddressGrid() {
   auto* address = new QGridLayout;
   address->setHorizontalSpacing(12);
   address->addWidget(slotMessage_, 0, 0);
@@ -152,7 +188,10 @@ void CommPage::BuildLayout() {
   address->addWidget(useDtsaFileBox_, 3, 0, 1, 2);
   address->setColumnMinimumWidth(0, 180);
   address->setColumnStretch(2, 1);
+  return address;
+}
 
+QHBoxLayout* CommPage::IntegerFileRow() {
   auto* fileNumLabel = new QLabel(Tr("File#"), this);
   fileNumLabel->setBuddy(fileNum_);
   auto* n7StartLabel = new QLabel(Tr("starting word"), this);
@@ -165,17 +204,11 @@ void CommPage::BuildLayout() {
   integerFile->addWidget(n7StartLabel);
   integerFile->addWidget(n7Start_);
   integerFile->addStretch(1);
+  return integerFile;
+}
 
-  auto* save = new QHBoxLayout;
-  save->addWidget(commSave_);
-  save->addSpacing(12);
-  save->addWidget(commMessage_, 1);
-
-  auto* find = new QHBoxLayout;
-  find->addWidget(findCard_);
-  find->addSpacing(12);
-  find->addWidget(findMessage_, 1);
-
+// Rack with its message, and the list of the cards found beside Use slot.
+void CommPage::AddRackRows(QVBoxLayout& layout) {
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   rackList_->setFont(fixed);
   const QFontMetrics metrics(fixed);
@@ -185,27 +218,12 @@ void CommPage::BuildLayout() {
   rackRow->addWidget(rack_);
   rackRow->addSpacing(12);
   rackRow->addWidget(rackMessage_, 1);
+  layout.addLayout(rackRow);
   auto* rackListRow = new QHBoxLayout;
   rackListRow->addWidget(rackList_);
   rackListRow->addWidget(useRackSlot_, 0, Qt::AlignTop);
   rackListRow->addStretch(1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(address);
-  layout->addSpacing(12);
-  layout->addWidget(useN7file_);
-  layout->addLayout(integerFile);
-  layout->addWidget(remoteCheckBox_);
-  layout->addSpacing(8);
-  layout->addWidget(fileMsg_);
-  layout->addSpacing(12);
-  layout->addLayout(save);
-  layout->addSpacing(8);
-  layout->addLayout(find);
-  layout->addSpacing(8);
-  layout->addLayout(rackRow);
-  layout->addLayout(rackListRow);
-  layout->addStretch(1);
+  layout.addLayout(rackListRow);
 }
 
 void CommPage::Watch(QWidget* field, void (CommPage::*enter)(), void (CommPage::*exit)()) {

@@ -9,10 +9,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace vesmer::ui {
 
@@ -71,7 +74,12 @@ class CommPage : public Page {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void NewControls();
   void BuildLayout();
+  QGridLayout* AddressGrid();
+  QHBoxLayout* IntegerFileRow();
+  void AddRackRows(QVBoxLayout& layout);
+  void WireControls();
   // Every field's exit goes through here: a change of where commands go makes the pages read
   // the card afresh (address_change.h).
   void ChangeAddress(const std::function<void()>& change);

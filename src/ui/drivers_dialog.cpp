@@ -59,8 +59,8 @@ void SetFieldText(QWidget* input, const QString& text) {
 // What the list shows of a section: its name, its kind and where it leads, or its fault.
 QString ListText(const settings::IniSection& section) {
   const QString name = Text(section.name);
-  if (const std::string problem = drivers::SectionProblem(section); !problem.empty()) {
-    return name + "  -  " + Text(problem);
+  if (const platform::Status problem = drivers::SectionProblem(section); !problem.ok()) {
+    return name + "  -  " + Text(problem.text());
   }
   const DriverDraft draft = module::DraftOf(section);
   if (draft.kind == DriverKind::kEthernet) {
@@ -519,7 +519,7 @@ void DriversDialog::TestClick() {
 
 void DriversDialog::BrowseClick() {
   const std::string& typedPort = FormDraft().Value("port");
-  const uint16_t port = module::FieldError(DriverKind::kEthernet, "port", typedPort).empty()
+  const uint16_t port = module::CheckFieldValue(DriverKind::kEthernet, "port", typedPort).ok()
                             ? static_cast<uint16_t>(std::stoi(typedPort))
                             : dtl::enip::kDefaultPort;
   BrowseDialog dialog(host_->text().trimmed(), port, this);

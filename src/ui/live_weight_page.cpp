@@ -94,6 +94,14 @@ QPushButton* NewButton(const QString& caption, const QString& name, QWidget* par
   return button;
 }
 
+QLabel* BoldCaption(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont bold = parent->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
+
 }  // namespace
 
 LiveWeightPage::LiveWeightPage(PageContext& context, QWidget* parent) : Page(context, parent) {
@@ -131,14 +139,36 @@ LiveWeightPage::LiveWeightPage(PageContext& context, QWidget* parent) : Page(con
 }
 
 void LiveWeightPage::BuildLayout() {
-  QFont captionFont = font();
-  captionFont.setBold(true);
-  auto caption = [&](const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setFont(captionFont);
-    return label;
-  };
+  auto* top = new QHBoxLayout;
+  top->addLayout(WeightsGrid());
+  top->addSpacing(32);
+  top->addLayout(StatusColumn());
+  top->addStretch(1);
 
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(tare_);
+  buttons->addWidget(zero_);
+  buttons->addSpacing(24);
+  buttons->addWidget(retry_);
+  buttons->addSpacing(24);
+  buttons->addWidget(record_, 1);
+
+  SetMessageFonts();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addSpacing(12);
+  layout->addLayout(buttons);
+  layout->addSpacing(8);
+  layout->addWidget(new SteadyBox(liveMessage_, this));
+  layout->addWidget(wFuncMessage_);
+  layout->addSpacing(8);
+  layout->addWidget(trend_, 1);
+  cause_ = AddCauseLine(wFuncMessage_, state().card);
+}
+
+// The four weights with their captions, and the rate-of-change units under them.
+QGridLayout* LiveWeightPage::WeightsGrid() {
   auto* weights = new QGridLayout;
   weights->setHorizontalSpacing(12);
   weights->setVerticalSpacing(8);
@@ -148,7 +178,7 @@ void LiveWeightPage::BuildLayout() {
        {QT_TRANSLATE_NOOP("Vesmer", "Tare Weight"), tareW_},
        {QT_TRANSLATE_NOOP("Vesmer", "ROC"), rocEdit_}}};
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-    weights->addWidget(caption(Tr(rows[row].first)), row, 0);
+    weights->addWidget(BoldCaption(Tr(rows[row].first), this), row, 0);
     rows[row].second->setMinimumWidth(
         rows[row].second->fontMetrics().horizontalAdvance(QString(kBoxChars, QChar('0'))) + 16);
     weights->addWidget(rows[row].second, row, 1);
@@ -163,7 +193,11 @@ void LiveWeightPage::BuildLayout() {
     unitsLayout->addWidget(button);
   }
   weights->addWidget(units, 4, 1);
+  return weights;
+}
 
+// The lamps and the relays.
+QVBoxLayout* LiveWeightPage::StatusColumn() {
   auto* lamps = new QGridLayout;
   lamps->setVerticalSpacing(10);
   const std::array<std::pair<const char*, RoundLamp*>, 4> lampRows{
@@ -177,9 +211,9 @@ void LiveWeightPage::BuildLayout() {
   }
 
   auto* relays = new QGridLayout;
-  relays->addWidget(caption(Tr("Relay 1")), 0, 0);
+  relays->addWidget(BoldCaption(Tr("Relay 1"), this), 0, 0);
   relays->addWidget(relay1_, 0, 1);
-  relays->addWidget(caption(Tr("Relay 2")), 1, 0);
+  relays->addWidget(BoldCaption(Tr("Relay 2"), this), 1, 0);
   relays->addWidget(relay2_, 1, 1);
   for (QLineEdit* relay : {relay1_, relay2_}) {
     relay->setFixedWidth(relay->fontMetrics().horizontalAdvance("HighXX") + 12);
@@ -190,21 +224,10 @@ void LiveWeightPage::BuildLayout() {
   status->addSpacing(16);
   status->addLayout(relays);
   status->addStretch(1);
+  return status;
+}
 
-  auto* top = new QHBoxLayout;
-  top->addLayout(weights);
-  top->addSpacing(32);
-  top->addLayout(status);
-  top->addStretch(1);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(tare_);
-  buttons->addWidget(zero_);
-  buttons->addSpacing(24);
-  buttons->addWidget(retry_);
-  buttons->addSpacing(24);
-  buttons->addWidget(record_, 1);
-
+void LiveWeightPage::SetMessageFonts() {
   QFont messageFont = font();
   messageFont.setPointSize(messageFont.pointSize() + 1);
   messageFont.setBold(true);
@@ -212,17 +235,6 @@ void LiveWeightPage::BuildLayout() {
   // Shown and cleared on every poll: its repaint starts and ends with the label.
   liveMessage_->setAutoFillBackground(true);
   wFuncMessage_->setFont(messageFont);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addSpacing(12);
-  layout->addLayout(buttons);
-  layout->addSpacing(8);
-  layout->addWidget(new SteadyBox(liveMessage_, this));
-  layout->addWidget(wFuncMessage_);
-  layout->addSpacing(8);
-  layout->addWidget(trend_, 1);
-  cause_ = AddCauseLine(wFuncMessage_, state().card);
 }
 
 void LiveWeightPage::SetPollEnabled(bool enabled) {

@@ -9,9 +9,11 @@
 #include "ui/page.h"
 
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace vesmer::ui {
 
@@ -64,6 +66,9 @@ class LiveWeightPage : public Page {
 
  private:
   void BuildLayout();
+  QGridLayout* WeightsGrid();
+  QVBoxLayout* StatusColumn();
+  void SetMessageFonts();
   void ShowWeightRecord();
   // Dims the boxes, greys the lamps and disables Tare and Zero: what they show is no longer
   // the card's.

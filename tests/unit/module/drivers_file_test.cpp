@@ -53,7 +53,7 @@ TEST_F(DriversFileTest, ListsTheSectionsAndShowsEachFormWithItsDefaults) {
   EXPECT_EQ(mixer.Value("parity"), "none");
   EXPECT_EQ(mixer.Value("checksum"), "crc");
   EXPECT_EQ(mixer.Value("source"), "0");
-  EXPECT_EQ(drivers::SectionProblem(file.sections()[2]), "no type= given");
+  EXPECT_EQ(drivers::SectionProblem(file.sections()[2]).text(), "no type= given");
 }
 
 TEST_F(DriversFileTest, EveryFaultOfAFormIsNamedWithTheDriversOwnWords) {
@@ -170,8 +170,8 @@ TEST_F(DriversFileTest, AddRemoveAndAChangeOfKind) {
   // What the program will make of the file.
   const auto sections = settings::ReadIniSections(path_);
   ASSERT_EQ(sections.size(), 3u);
-  EXPECT_EQ(drivers::SectionProblem(sections[0]), "");
-  EXPECT_EQ(drivers::SectionProblem(sections[2]), "");
+  EXPECT_EQ(drivers::SectionProblem(sections[0]).text(), "");
+  EXPECT_EQ(drivers::SectionProblem(sections[2]).text(), "");
 }
 
 TEST_F(DriversFileTest, HandEditsMadeWhileTheDialogWasOpenStay) {
