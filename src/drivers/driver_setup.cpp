@@ -99,7 +99,9 @@ platform::Result<const TransportType*> TypeFor(const settings::IniSection& secti
 std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& section,
                                               platform::Clock& clock) {
   const platform::Result<const TransportType*> type = TypeFor(section);
-  if (!type.ok()) return std::make_unique<dtl::UnusableTransport>(section.name, type.status().text());
+  if (!type.ok()) {
+    return std::make_unique<dtl::UnusableTransport>(section.name, type.status().text());
+  }
   platform::Result<std::unique_ptr<dtl::Transport>> transport = type.value()->make(section, clock);
   if (transport.ok()) return std::move(transport).value();
   return std::make_unique<dtl::UnusableTransport>(section.name, transport.status().text());

@@ -409,7 +409,9 @@ platform::Result<std::unique_ptr<LogFile>> LogFile::Open(const std::string& path
                                                          platform::Clock& clock,
                                                          LockNotice notice) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Refused("Cannot open the calibration log " + path + ": " + std::strerror(errno));
+  if (fd < 0) {
+    return Refused("Cannot open the calibration log " + path + ": " + std::strerror(errno));
+  }
   std::unique_ptr<LogFile> file(new LogFile(path, fd, clock, std::move(notice)));
   const FileLock lock(fd, LOCK_SH, path, clock, file->notice_);
   if (lock.failed()) return Refused(lock.error());

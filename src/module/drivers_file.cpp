@@ -120,10 +120,10 @@ std::vector<DraftProblem> DriversFile::Problems(const DriverDraft& draft,
   return problems;
 }
 
-std::string DriversFile::Put(std::optional<size_t> editing, const DriverDraft& draft) {
-  if (!readable_) return settings::WriteStatus::Unwritable(path_).text();
+platform::Status DriversFile::Put(std::optional<size_t> editing, const DriverDraft& draft) {
+  if (!readable_) return Unwritable(path_);
   if (const std::vector<DraftProblem> problems = Problems(draft, editing); !problems.empty()) {
-    return problems.front().text;
+    return {platform::Layer::kSettings, 0, problems.front().text};
   }
   const std::string name(platform::TrimmedBlanks(draft.name));
   const settings::IniSection* section = editing ? &sections_.at(*editing) : nullptr;

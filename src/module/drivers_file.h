@@ -53,9 +53,8 @@ class DriversFile {
                                      std::optional<size_t> editing) const;
   // A new section when `editing` is none, else the section at `editing` made to read as
   // `draft`: renamed, its type and the keys of its kind set where they differ, and the keys of
-  // the kind it had dropped when the kind changed. Refused with the first problem's text;
-  // empty on success.
-  std::string Put(std::optional<size_t> editing, const DriverDraft& draft);
+  // the kind it had dropped when the kind changed. Refused with the first problem's text.
+  platform::Status Put(std::optional<size_t> editing, const DriverDraft& draft);
   void Remove(size_t index);
 
   // The name now held by the section that was called `loaded` at the last Load, none when it

@@ -385,7 +385,8 @@ void CommPage::CommSaveClick() {
   } else {
     // The card now addressed may be another one: the pages read it afresh.
     module::AddressChanged(state());
-    if (const settings::WriteStatus written = context().settingsFile.WriteConnectionSettings(settings);
+    if (const settings::WriteStatus written =
+            context().settingsFile.WriteConnectionSettings(settings);
         written.ok()) {
       commMessage_->setText(Tr(kSettingsSaved));
     } else {

@@ -459,9 +459,8 @@ void DriversDialog::CheckForm() {
 bool DriversDialog::CommitForm() {
   if (!FormChanged()) return true;
   const DriverDraft draft = FormDraft();
-  const std::string refused = file_.Put(editing_, draft);
-  if (!refused.empty()) {
-    Tell(Tr("Not taken: %1").arg(Text(refused)));
+  if (const platform::Status refused = file_.Put(editing_, draft); !refused.ok()) {
+    Tell(Tr("Not taken: %1").arg(Text(refused.text())));
     CheckForm();
     return false;
   }

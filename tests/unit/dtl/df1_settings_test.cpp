@@ -61,7 +61,8 @@ TEST(Df1Settings, UnusableValuesGiveNoDriverAndSayWhy) {
     EXPECT_FALSE(settings.ok()) << reason;
     EXPECT_EQ(settings.status().text(), reason);
   }
-  const platform::Result<Df1Settings> settings = ParseDf1Settings("line", {{"device", "/dev/ttyS0"}});
+  const platform::Result<Df1Settings> settings =
+      ParseDf1Settings("line", {{"device", "/dev/ttyS0"}});
   EXPECT_TRUE(settings.ok());
   EXPECT_EQ(settings.status().text(), "");
 }

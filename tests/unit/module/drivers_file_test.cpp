@@ -98,7 +98,8 @@ TEST_F(DriversFileTest, EveryFaultOfAFormIsNamedWithTheDriversOwnWords) {
     std::vector<std::pair<std::string, std::string>> problems;
     for (const DraftProblem& p : file.Problems(draft, c.editing)) problems.emplace_back(p.key, p.text);
     EXPECT_EQ(problems, c.problems) << c.what;
-    EXPECT_EQ(file.Put(c.editing, draft), c.problems.empty() ? "" : c.problems.front().second)
+    EXPECT_EQ(file.Put(c.editing, draft).text(),
+              c.problems.empty() ? "" : c.problems.front().second)
         << c.what;
   }
 }
@@ -107,14 +108,14 @@ TEST_F(DriversFileTest, AnEditChangesOnlyItsOwnLinesAndTheSaveKeepsTheRest) {
   DriversFile file(path_);
   DriverDraft plant = DraftOf(file.sections()[0]);
   // Unchanged values, a default shown for a key the file lacks: nothing to write.
-  EXPECT_EQ(file.Put(0, plant), "");
+  EXPECT_EQ(file.Put(0, plant).text(), "");
   EXPECT_FALSE(file.Modified());
   plant.Set("host", "10.0.0.8");
   DriverDraft mixer = DraftOf(file.sections()[1]);
   mixer.name = "Mixer 2";
   mixer.Set("parity", "even");
-  ASSERT_EQ(file.Put(0, plant), "");
-  ASSERT_EQ(file.Put(1, mixer), "");
+  ASSERT_EQ(file.Put(0, plant).text(), "");
+  ASSERT_EQ(file.Put(1, mixer).text(), "");
   EXPECT_EQ(ReadText(path_), kFile) << "nothing reaches the file before Save";
   ASSERT_TRUE(file.Save().ok());
   EXPECT_EQ(ReadText(path_),
@@ -140,10 +141,10 @@ TEST_F(DriversFileTest, AddRemoveAndAChangeOfKind) {
   DriversFile file(path_);
   DriverDraft bench = NewDraft(DriverKind::kDf1, "bench");
   bench.Set("device", "/dev/serial/by-id/usb-FTDI-if00-port0");
-  ASSERT_EQ(file.Put(std::nullopt, bench), "");
+  ASSERT_EQ(file.Put(std::nullopt, bench).text(), "");
   DriverDraft plant = NewDraft(DriverKind::kDf1, "plant");
   plant.Set("device", "/dev/ttyS0");
-  ASSERT_EQ(file.Put(0, plant), "");
+  ASSERT_EQ(file.Put(0, plant).text(), "");
   file.Remove(*file.Find("mixer"));
   ASSERT_TRUE(file.Save().ok());
   EXPECT_EQ(ReadText(path_),
@@ -178,7 +179,7 @@ TEST_F(DriversFileTest, HandEditsMadeWhileTheDialogWasOpenStay) {
   DriversFile file(path_);
   DriverDraft plant = DraftOf(file.sections()[0]);
   plant.Set("port", "2222");
-  ASSERT_EQ(file.Put(0, plant), "");
+  ASSERT_EQ(file.Put(0, plant).text(), "");
   WriteText(path_, std::string(kFile) + "[late]\ntype=ethernet\nhost=10.0.0.3\n");
   ASSERT_TRUE(file.Save().ok());
   const std::string text = ReadText(path_);
@@ -193,7 +194,7 @@ TEST_F(DriversFileTest, AFileThatCannotBeReadIsNeverReplaced) {
   EXPECT_TRUE(folder.sections().empty());
   DriverDraft draft = NewDraft(DriverKind::kEthernet, "a");
   draft.Set("host", "h");
-  EXPECT_EQ(folder.Put(std::nullopt, draft), "Unable to write to " + path_);
+  EXPECT_EQ(folder.Put(std::nullopt, draft).text(), "Unable to write to " + path_);
   EXPECT_EQ(folder.Save().text(), "Unable to write to " + path_);
   EXPECT_TRUE(std::filesystem::is_directory(path_));
 
@@ -201,7 +202,7 @@ TEST_F(DriversFileTest, AFileThatCannotBeReadIsNeverReplaced) {
   const std::string other = folder_.File("other.ini");
   WriteText(other, kFile);
   DriversFile file(other);
-  ASSERT_EQ(file.Put(std::nullopt, draft), "");
+  ASSERT_EQ(file.Put(std::nullopt, draft).text(), "");
   std::filesystem::rename(other, folder_.File("kept.ini"));
   std::filesystem::create_directory(other);
   EXPECT_EQ(file.Save().text(), "Unable to write to " + other);
@@ -215,11 +216,11 @@ TEST_F(DriversFileTest, ANewFileIsCreatedAndTheTableLimitHolds) {
   for (int i = 0; i < 15; ++i) {
     DriverDraft draft = NewDraft(DriverKind::kEthernet, "line " + std::to_string(i));
     draft.Set("host", "10.0.0." + std::to_string(i));
-    ASSERT_EQ(file.Put(std::nullopt, draft), "") << i;
+    ASSERT_EQ(file.Put(std::nullopt, draft).text(), "") << i;
   }
   DriverDraft more = NewDraft(DriverKind::kEthernet, "line 15");
   more.Set("host", "10.0.0.15");
-  EXPECT_EQ(file.Put(std::nullopt, more),
+  EXPECT_EQ(file.Put(std::nullopt, more).text(),
             "the driver table holds 15 drivers of drivers.ini, and all are taken");
   ASSERT_TRUE(file.Save().ok());
   EXPECT_EQ(settings::ReadIniSections(path_).size(), 15u);

@@ -86,7 +86,8 @@ TEST(ParameterBackupTest, HeaderNamesTheCardAndTheChecksumCoversTheWholeFile) {
   for (const Case& c : cases) {
     const platform::Result<ParsedBackup> damaged = ParseBackup(c.damage(text));
     EXPECT_FALSE(damaged.ok()) << c.what;
-    EXPECT_EQ(damaged.status().text(), "damaged: its content does not match its checksum") << c.what;
+    EXPECT_EQ(damaged.status().text(), "damaged: its content does not match its checksum")
+        << c.what;
   }
 }
 
