@@ -54,7 +54,8 @@ class EthernetSession {
   // Gives up the awaited message, unregisters the session and closes; `done` follows once.
   void Shutdown(std::function<void()> done);
 
-  // From now on callers run the I/O with plain socket calls: no thread runs `io` any more.
+  // From now on callers run the I/O and wait for the socket themselves: no thread runs `io`
+  // any more.
   void DriveFromCallers();
   // Handles what came in since the socket was last read (a late reply, a lost connection)
   // without waiting, so that a message is sent on a connection known to be up; not when it was
@@ -101,7 +102,7 @@ class EthernetSession {
   void ReadNow();
   // The whole messages the inbox holds, in order, until one ends the connection.
   void HandleReceived();
-  // Connecting, or what a thread started on the event loop is still under way.
+  // Connecting, or a wait for the socket or a write still under way on the event loop.
   bool NeedsEventLoop() const;
   void Complete(TransportReply reply);
   // Ends the connection: the awaited message completes with `status` and `cause`, waiting
