@@ -1276,6 +1276,10 @@
       <translation>&amp;Schließen</translation>
     </message>
     <message>
+      <source>The test will be kept in the change history %1.</source>
+      <translation>Der Test wird in der Änderungshistorie festgehalten, %1.</translation>
+    </message>
+    <message>
       <source>Waiting for a stable reading...</source>
       <translation>Warte auf eine stabile Anzeige...</translation>
     </message>

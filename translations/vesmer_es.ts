@@ -329,7 +329,7 @@
     </message>
     <message>
       <source>T&amp;echnician</source>
-      <translation>&amp;Técnico</translation>
+      <translation>Téc&amp;nico</translation>
     </message>
     <message>
       <source>Card %1: what is typed here is remembered for the card.</source>
@@ -1274,6 +1274,10 @@
     <message>
       <source>&amp;Close</source>
       <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+      <source>The test will be kept in the change history %1.</source>
+      <translation>La prueba se guardará en el historial de cambios, %1.</translation>
     </message>
     <message>
       <source>Waiting for a stable reading...</source>

@@ -243,7 +243,7 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   ToleranceChosen();
   interval_->setFocus();
   if (const std::string phase = module::PhaseOfNextTest(context_.state); !phase.empty()) {
-    message_->setText(Text("The test will be kept in the change history " + phase + "."));
+    message_->setText(Tr("The test will be kept in the change history %1.").arg(Text(phase)));
   }
   // The scale is followed from the start, so that the set-up is made in view of it.
   SetPoll(true);

@@ -36,6 +36,7 @@
 #include "settings/settings_file.h"
 #include "ui/browse_dialog.h"
 #include "ui/cal_date_dialog.h"
+#include "ui/certificate_identity_dialog.h"
 #include "ui/change_history_window.h"
 #include "ui/comm_trace_window.h"
 #include "ui/differences_dialog.h"
@@ -341,6 +342,10 @@ class TranslationsTest : public QObject {
     ui::ChangeHistoryWindow history(w.dir.filePath("changes.log").toStdString());
     Show(history);
     EXPECT_FITS(history, QString());
+    module::CertificateIdentity identity;
+    ui::CertificateIdentityDialog certificate(1001, identity, w.window.get());
+    Show(certificate);
+    EXPECT_FITS(certificate, QString());
     ui::TestWeightsDialog weights(w.window->pageContext(), w.window->timer2(),
                                   w.window->state().block, w.window.get());
     Show(weights);
