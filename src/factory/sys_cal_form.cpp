@@ -110,49 +110,9 @@ void TForm6::BuildControls() {
   OffsetError_ = NewResultLabel("OffsetError", this);
   IGainError_ = NewResultLabel("IGainError", this);
   IOffsetError_ = NewResultLabel("IOffsetError", this);
-
-  auto* values = new QGridLayout;
-  values->addWidget(NonVolError_, 0, 1, 1, 2);
-  const std::array<std::tuple<const char*, QLineEdit*, QLabel*>, 5> rows{{
-      {QT_TRANSLATE_NOOP("Vesmer", "Serial Number"), SerialNumEdit_, Y4Error_},
-      {QT_TRANSLATE_NOOP("Vesmer", "ADC Gain"), gainEdit_, GainError_},
-      {QT_TRANSLATE_NOOP("Vesmer", "ADC Offset"), offsetEdit_, OffsetError_},
-      {QT_TRANSLATE_NOOP("Vesmer", "I gain"), IgainEdit_, IGainError_},
-      {QT_TRANSLATE_NOOP("Vesmer", "I Offset"), IoffsetEdit_, IOffsetError_},
-  }};
-  int row = 1;
-  for (const auto& [caption, edit, result] : rows) {
-    auto* label = new QLabel(QCoreApplication::translate("Vesmer", caption), this);
-    label->setBuddy(edit);
-    values->addWidget(label, row, 0);
-    values->addWidget(edit, row, 1);
-    values->addWidget(result, row, 2);
-    ++row;
-  }
-  values->addWidget(Operator_, row, 1);
-
-  CalibrateBtn_ = NewButton("CalibrateBtn", QT_TRANSLATE_NOOP("Vesmer", "Ca&librate"), this);
-  Read_ = NewButton("Read", QT_TRANSLATE_NOOP("Vesmer", "&Read"), this);
-  Save_ = NewButton("Save", QT_TRANSLATE_NOOP("Vesmer", "&Save"), this);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(CalibrateBtn_);
-  buttons->addWidget(Read_);
-  buttons->addWidget(Save_);
-  buttons->addStretch(1);
-
-  syscalprompt_ = new QLabel("syscalprompt", this);
-  syscalprompt_->setObjectName("syscalprompt");
-  syserrormsg_ = new QLabel("error message", this);
-  syserrormsg_->setObjectName("syserrormsg");
-  for (QLabel* line : {syscalprompt_, syserrormsg_}) {
-    QFont font = line->font();
-    font.setBold(true);
-    line->setFont(font);
-    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QString(26, 'W')));
-  }
-  QPalette alarm = syserrormsg_->palette();
-  alarm.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
-  syserrormsg_->setPalette(alarm);
+  QGridLayout* values = ValuesGrid();
+  QVBoxLayout* buttons = NewButtonColumn();
+  NewMessageLines();
 
   DBNavigator1_ = new LogNavigator(this);
   DBNavigator1_->setObjectName("DBNavigator1");
@@ -183,6 +143,62 @@ void TForm6::BuildControls() {
   setTabOrder(CalibrateBtn_, Read_);
   setTabOrder(Read_, Save_);
   setTabOrder(Save_, DBGrid1_);
+  FitToScreen();
+}
+
+QGridLayout* TForm6::ValuesGrid() {
+  auto* values = new QGridLayout;
+  values->addWidget(NonVolError_, 0, 1, 1, 2);
+  const std::array<std::tuple<const char*, QLineEdit*, QLabel*>, 5> rows{{
+      {QT_TRANSLATE_NOOP("Vesmer", "Serial Number"), SerialNumEdit_, Y4Error_},
+      {QT_TRANSLATE_NOOP("Vesmer", "ADC Gain"), gainEdit_, GainError_},
+      {QT_TRANSLATE_NOOP("Vesmer", "ADC Offset"), offsetEdit_, OffsetError_},
+      {QT_TRANSLATE_NOOP("Vesmer", "I gain"), IgainEdit_, IGainError_},
+      {QT_TRANSLATE_NOOP("Vesmer", "I Offset"), IoffsetEdit_, IOffsetError_},
+  }};
+  int row = 1;
+  for (const auto& [caption, edit, result] : rows) {
+    auto* label = new QLabel(QCoreApplication::translate("Vesmer", caption), this);
+    label->setBuddy(edit);
+    values->addWidget(label, row, 0);
+    values->addWidget(edit, row, 1);
+    values->addWidget(result, row, 2);
+    ++row;
+  }
+  values->addWidget(Operator_, row, 1);
+  return values;
+}
+
+QVBoxLayout* TForm6::NewButtonColumn() {
+  CalibrateBtn_ = NewButton("CalibrateBtn", QT_TRANSLATE_NOOP("Vesmer", "Ca&librate"), this);
+  Read_ = NewButton("Read", QT_TRANSLATE_NOOP("Vesmer", "&Read"), this);
+  Save_ = NewButton("Save", QT_TRANSLATE_NOOP("Vesmer", "&Save"), this);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(CalibrateBtn_);
+  buttons->addWidget(Read_);
+  buttons->addWidget(Save_);
+  buttons->addStretch(1);
+  return buttons;
+}
+
+// The prompt and the error line, bold and wide enough for their longest texts.
+void TForm6::NewMessageLines() {
+  syscalprompt_ = new QLabel("syscalprompt", this);
+  syscalprompt_->setObjectName("syscalprompt");
+  syserrormsg_ = new QLabel("error message", this);
+  syserrormsg_->setObjectName("syserrormsg");
+  for (QLabel* line : {syscalprompt_, syserrormsg_}) {
+    QFont font = line->font();
+    font.setBold(true);
+    line->setFont(font);
+    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QString(26, 'W')));
+  }
+  QPalette alarm = syserrormsg_->palette();
+  alarm.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+  syserrormsg_->setPalette(alarm);
+}
+
+void TForm6::FitToScreen() {
   // No larger than the screen it opens on, less the room of a window manager's frame: at a
   // large scale 960 by 640 is more than a whole screen.
   QSize size(960, 640);

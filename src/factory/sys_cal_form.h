@@ -10,10 +10,12 @@
 #include "factory/sys_cal_run.h"
 #include "factory/sys_cal_values.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace vesmer::factory {
 
@@ -48,6 +50,10 @@ class TForm6 : public QDialog, private SysCalDisplay {
 
  private:
   void BuildControls();
+  QGridLayout* ValuesGrid();
+  QVBoxLayout* NewButtonColumn();
+  void NewMessageLines();
+  void FitToScreen();
   // What the widgets show, for the run to start from.
   SysCalScreen WidgetScreen() const;
   SysCalTexts EditTexts() const;

@@ -135,6 +135,33 @@ void DriversDialog::BuildLayout() {
   remove_->setObjectName("RemoveDriver");
   for (QPushButton* button : {addEthernet_, addDf1_, remove_}) button->setAutoDefault(false);
 
+  NewDriverForm();
+  QVBoxLayout* left = ListColumn();
+
+  auto* panes = new QHBoxLayout;
+  panes->addLayout(left);
+  panes->addWidget(form_, 1);
+
+  QDialogButtonBox* buttons = NewDialogButtons();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(panes, 1);
+  layout->addWidget(message_);
+  layout->addWidget(buttons);
+  resize(820, 520);
+
+  connect(list_, &QListWidget::currentRowChanged, this, [this] { SelectionChanged(); });
+  connect(addEthernet_, &QPushButton::clicked, this, &DriversDialog::AddEthernetClick);
+  connect(addDf1_, &QPushButton::clicked, this, &DriversDialog::AddDf1Click);
+  connect(remove_, &QPushButton::clicked, this, &DriversDialog::RemoveClick);
+  connect(test_, &QPushButton::clicked, this, &DriversDialog::TestClick);
+  connect(browse_, &QPushButton::clicked, this, &DriversDialog::BrowseClick);
+  connect(applyButton_, &QPushButton::clicked, this, &DriversDialog::ApplyClick);
+  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(name_, &QLineEdit::textChanged, this, &DriversDialog::CheckForm);
+}
+
+// The chosen driver's name, its kind's own fields, and Test with what it found.
+void DriversDialog::NewDriverForm() {
   form_ = new QGroupBox(this);
   formTitle_ = new QLabel(form_);
   formTitle_->setObjectName("DriverFormTitle");
@@ -161,19 +188,7 @@ void DriversDialog::BuildLayout() {
   auto* nameRow = new QFormLayout;
   nameRow->addRow(Tr("&Name"), name_);
   nameRow->addRow("", nameProblem_);
-  // The name's form and the kinds' forms line up as one.
-  int labelWidth = 0;
-  std::vector<QWidget*> labels;
-  for (QFormLayout* form : {nameRow, static_cast<QFormLayout*>(kinds_->widget(0)->layout()),
-                            static_cast<QFormLayout*>(kinds_->widget(1)->layout())}) {
-    for (int row = 0; row < form->rowCount(); ++row) {
-      if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
-        labels.push_back(item->widget());
-        labelWidth = std::max(labelWidth, item->widget()->sizeHint().width());
-      }
-    }
-  }
-  for (QWidget* label : labels) label->setMinimumWidth(labelWidth);
+  AlignFormLabels(*nameRow);
   auto* testRow = new QHBoxLayout;
   testRow->addWidget(test_);
   testRow->addStretch(1);
@@ -183,7 +198,26 @@ void DriversDialog::BuildLayout() {
   formLayout->addWidget(kinds_);
   formLayout->addLayout(testRow);
   formLayout->addWidget(testLines_, 1);
+}
 
+// The name's form and the kinds' forms line up as one.
+void DriversDialog::AlignFormLabels(QFormLayout& nameRow) {
+  int labelWidth = 0;
+  std::vector<QWidget*> labels;
+  for (QFormLayout* form : {&nameRow, static_cast<QFormLayout*>(kinds_->widget(0)->layout()),
+                            static_cast<QFormLayout*>(kinds_->widget(1)->layout())}) {
+    for (int row = 0; row < form->rowCount(); ++row) {
+      if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
+        labels.push_back(item->widget());
+        labelWidth = std::max(labelWidth, item->widget()->sizeHint().width());
+      }
+    }
+  }
+  for (QWidget* label : labels) label->setMinimumWidth(labelWidth);
+}
+
+// The file, its drivers and the buttons that add and remove them.
+QVBoxLayout* DriversDialog::ListColumn() {
   auto* listButtons = new QHBoxLayout;
   listButtons->addWidget(addEthernet_);
   listButtons->addWidget(addDf1_);
@@ -199,11 +233,10 @@ void DriversDialog::BuildLayout() {
   MarkAsProblem(fileProblem_);
   left->addWidget(fileProblem_);
   left->addLayout(listButtons);
+  return left;
+}
 
-  auto* panes = new QHBoxLayout;
-  panes->addLayout(left);
-  panes->addWidget(form_, 1);
-
+QDialogButtonBox* DriversDialog::NewDialogButtons() {
   message_ = new QLabel(this);
   message_->setObjectName("DriversMessage");
   message_->setWordWrap(true);
@@ -212,22 +245,7 @@ void DriversDialog::BuildLayout() {
   applyButton_->setObjectName("ApplyDrivers");
   close_ = buttons->addButton(QDialogButtonBox::Close);
   close_->setObjectName("CloseDrivers");
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(panes, 1);
-  layout->addWidget(message_);
-  layout->addWidget(buttons);
-  resize(820, 520);
-
-  connect(list_, &QListWidget::currentRowChanged, this, [this] { SelectionChanged(); });
-  connect(addEthernet_, &QPushButton::clicked, this, &DriversDialog::AddEthernetClick);
-  connect(addDf1_, &QPushButton::clicked, this, &DriversDialog::AddDf1Click);
-  connect(remove_, &QPushButton::clicked, this, &DriversDialog::RemoveClick);
-  connect(test_, &QPushButton::clicked, this, &DriversDialog::TestClick);
-  connect(browse_, &QPushButton::clicked, this, &DriversDialog::BrowseClick);
-  connect(applyButton_, &QPushButton::clicked, this, &DriversDialog::ApplyClick);
-  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(name_, &QLineEdit::textChanged, this, &DriversDialog::CheckForm);
+  return buttons;
 }
 
 QLabel* DriversDialog::AddField(const std::string& key, QWidget* input) {

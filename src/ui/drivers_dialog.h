@@ -13,11 +13,14 @@
 #include "ui/page_context.h"
 
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace vesmer::ui {
@@ -76,6 +79,10 @@ class DriversDialog : public QDialog {
   };
 
   void BuildLayout();
+  void NewDriverForm();
+  void AlignFormLabels(QFormLayout& nameRow);
+  QVBoxLayout* ListColumn();
+  QDialogButtonBox* NewDialogButtons();
   QWidget* BuildEthernetForm();
   QWidget* BuildDf1Form();
   // Adds a field of the form being built; its problem label, to be laid out.
