@@ -185,7 +185,7 @@
     </message>
     <message>
       <source>&amp;Cancel</source>
-      <translation>Abb&amp;rechen</translation>
+      <translation>Abbre&amp;chen</translation>
     </message>
     <message>
       <source>Y&amp;4</source>
