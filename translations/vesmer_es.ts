@@ -697,7 +697,7 @@
     </message>
     <message>
       <source>address or host name of the processor</source>
-      <translation>dirección o nombre de host del procesador</translation>
+      <translation>dirección o host del procesador</translation>
     </message>
     <message>
       <source>&amp;Browse...</source>
