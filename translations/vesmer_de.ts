@@ -604,6 +604,18 @@
       <translation>Karte mit Datei vergleichen</translation>
     </message>
     <message>
+      <source>Field</source>
+      <translation>Feld</translation>
+    </message>
+    <message>
+      <source>Unit</source>
+      <translation>Einheit</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Datei</translation>
+    </message>
+    <message>
       <source>%1 and %2 hold the same values.</source>
       <translation>%1 und %2 enthalten dieselben Werte.</translation>
     </message>
@@ -626,18 +638,6 @@
     <message>
       <source>%1 is a backup of another card: serial number %2, this card is %3. Its calibration stays as this card holds it unless you tick the box below.</source>
       <translation>%1 ist die Sicherung einer anderen Karte: Seriennummer %2, diese Karte ist %3. Die Kalibrierung dieser Karte bleibt erhalten, außer Sie setzen unten das Häkchen.</translation>
-    </message>
-    <message>
-      <source>Field</source>
-      <translation>Feld</translation>
-    </message>
-    <message>
-      <source>Unit</source>
-      <translation>Einheit</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Datei</translation>
     </message>
     <message>
       <source>Also restore the other card's calibration:</source>

@@ -604,6 +604,18 @@
       <translation>Comparar tarjeta con archivo</translation>
     </message>
     <message>
+      <source>Field</source>
+      <translation>Campo</translation>
+    </message>
+    <message>
+      <source>Unit</source>
+      <translation>Unidad</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Archivo</translation>
+    </message>
+    <message>
       <source>%1 and %2 hold the same values.</source>
       <translation>%1 y %2 tienen los mismos valores.</translation>
     </message>
@@ -626,18 +638,6 @@
     <message>
       <source>%1 is a backup of another card: serial number %2, this card is %3. Its calibration stays as this card holds it unless you tick the box below.</source>
       <translation>%1 es una copia de otra tarjeta: número de serie %2, esta tarjeta es %3. La calibración de esta tarjeta se conserva salvo que marque la casilla de abajo.</translation>
-    </message>
-    <message>
-      <source>Field</source>
-      <translation>Campo</translation>
-    </message>
-    <message>
-      <source>Unit</source>
-      <translation>Unidad</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Archivo</translation>
     </message>
     <message>
       <source>Also restore the other card's calibration:</source>

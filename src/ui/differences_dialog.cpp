@@ -73,38 +73,9 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
                  : secondName ? Tr("Compare two parameter files")
                               : Tr("Compare card with file"));
   const int count = static_cast<int>(differences.size());
-  QString text;
-  if (secondName) {
-    text = count == 0
-               ? Tr("%1 and %2 hold the same values.").arg(fileName, *secondName)
-               : Tr("%1 fields differ between %2 and %3:").arg(count).arg(fileName, *secondName);
-  } else if (count == 0 && !otherCard) {
-    text = Tr("The card holds the values of %1.").arg(fileName);
-  } else if (restore) {
-    text = Tr("Restoring %1 writes these %2 fields to the card and has the card keep "
-              "them. The factory part of the card stays as it is.")
-               .arg(fileName)
-               .arg(count);
-  } else {
-    text = Tr("%1 fields of the card differ from %2:").arg(count).arg(fileName);
-  }
   auto* layout = new QVBoxLayout(this);
-  if (otherCard) {
-    auto* warning =
-        new QLabel(Tr("%1 is a backup of another card: serial number %2, this card is %3. Its "
-                      "calibration stays as this card holds it unless you tick the box below.")
-                       .arg(fileName)
-                       .arg(otherCard->fileSerial)
-                       .arg(otherCard->cardSerial),
-                   this);
-    warning->setObjectName("OtherCardWarning");
-    warning->setWordWrap(true);
-    QFont bold = warning->font();
-    bold.setBold(true);
-    warning->setFont(bold);
-    layout->addWidget(warning);
-  }
-  auto* label = new QLabel(text, this);
+  if (otherCard) layout->addWidget(NewOtherCardWarning(fileName, *otherCard));
+  auto* label = new QLabel(SummaryText(count, fileName, restore, otherCard, secondName), this);
   label->setObjectName("DifferencesText");
   label->setWordWrap(true);
   layout->addWidget(label);
@@ -112,21 +83,65 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
                                   ? QStringList{Tr("Field"), fileName, *secondName, Tr("Unit")}
                                   : QStringList{Tr("Field"), Tr("Card"), Tr("File"), Tr("Unit")};
   if (count > 0) layout->addWidget(NewTable(differences, headers, this), 1);
-  if (otherCard && !otherCard->calibration.empty()) {
-    QStringList names;
-    for (const std::string& name : otherCard->calibration) names << QString::fromStdString(name);
-    withCalibration_ = new QCheckBox(Tr("Also restore the other card's calibration:"), this);
-    withCalibration_->setObjectName("WithCalibration");
-    layout->addWidget(withCalibration_);
-    // The list wraps: all of a calibration is wider than the dialog.
-    auto* fields = new QLabel(names.join(", "), this);
-    fields->setObjectName("CalibrationFields");
-    fields->setWordWrap(true);
-    fields->setIndent(withCalibration_->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                      withCalibration_->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
-    layout->addWidget(fields);
-  }
+  if (otherCard && !otherCard->calibration.empty()) AddCalibrationChoice(*layout, *otherCard);
 
+  QDialogButtonBox* buttons = NewButtons(restore);
+  layout->addWidget(buttons);
+  resize(560, count > 0 ? 420 : 160);
+}
+
+// What the dialog lists, or that there is nothing to list.
+QString DifferencesDialog::SummaryText(int count, const QString& fileName, bool restore,
+                                       const OtherCard* otherCard, const QString* secondName) {
+  if (secondName) {
+    return count == 0
+               ? Tr("%1 and %2 hold the same values.").arg(fileName, *secondName)
+               : Tr("%1 fields differ between %2 and %3:").arg(count).arg(fileName, *secondName);
+  }
+  if (count == 0 && !otherCard) return Tr("The card holds the values of %1.").arg(fileName);
+  if (restore) {
+    return Tr("Restoring %1 writes these %2 fields to the card and has the card keep "
+              "them. The factory part of the card stays as it is.")
+        .arg(fileName)
+        .arg(count);
+  }
+  return Tr("%1 fields of the card differ from %2:").arg(count).arg(fileName);
+}
+
+QLabel* DifferencesDialog::NewOtherCardWarning(const QString& fileName,
+                                               const OtherCard& otherCard) {
+  auto* warning =
+      new QLabel(Tr("%1 is a backup of another card: serial number %2, this card is %3. Its "
+                    "calibration stays as this card holds it unless you tick the box below.")
+                     .arg(fileName)
+                     .arg(otherCard.fileSerial)
+                     .arg(otherCard.cardSerial),
+                 this);
+  warning->setObjectName("OtherCardWarning");
+  warning->setWordWrap(true);
+  QFont bold = warning->font();
+  bold.setBold(true);
+  warning->setFont(bold);
+  return warning;
+}
+
+// The box that takes the other card's calibration too, with the fields it holds.
+void DifferencesDialog::AddCalibrationChoice(QVBoxLayout& layout, const OtherCard& otherCard) {
+  QStringList names;
+  for (const std::string& name : otherCard.calibration) names << QString::fromStdString(name);
+  withCalibration_ = new QCheckBox(Tr("Also restore the other card's calibration:"), this);
+  withCalibration_->setObjectName("WithCalibration");
+  layout.addWidget(withCalibration_);
+  // The list wraps: all of a calibration is wider than the dialog.
+  auto* fields = new QLabel(names.join(", "), this);
+  fields->setObjectName("CalibrationFields");
+  fields->setWordWrap(true);
+  fields->setIndent(withCalibration_->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                    withCalibration_->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+  layout.addWidget(fields);
+}
+
+QDialogButtonBox* DifferencesDialog::NewButtons(bool restore) {
   auto* buttons = new QDialogButtonBox(this);
   if (restore) {
     buttons->addButton(Tr("&Restore"), QDialogButtonBox::AcceptRole)
@@ -137,8 +152,7 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
-  resize(560, count > 0 ? 420 : 160);
+  return buttons;
 }
 
 }  // namespace vesmer::ui

@@ -3,6 +3,9 @@
 #include <QDialog>
 
 class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QVBoxLayout;
 
 #include <cstdint>
 #include <string>
@@ -44,6 +47,11 @@ class DifferencesDialog : public QDialog {
  private:
   void Build(const std::vector<module::FieldDifference>& differences, const QString& fileName,
              Purpose purpose, const OtherCard* otherCard, const QString* secondName = nullptr);
+  static QString SummaryText(int count, const QString& fileName, bool restore,
+                             const OtherCard* otherCard, const QString* secondName);
+  QLabel* NewOtherCardWarning(const QString& fileName, const OtherCard& otherCard);
+  void AddCalibrationChoice(QVBoxLayout& layout, const OtherCard& otherCard);
+  QDialogButtonBox* NewButtons(bool restore);
 
   QCheckBox* withCalibration_ = nullptr;
 };
