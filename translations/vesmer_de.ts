@@ -1040,6 +1040,10 @@
       <translation>%1: Karte %2, %3, gesichert %4 über %5. Während der Bearbeitung wird keine Karte angesprochen.</translation>
     </message>
     <message>
+      <source>"%1" was not taken; the entry marked in red holds the value kept. Type a value it takes, or click again to go on without it.</source>
+      <translation>„%1“ wurde nicht übernommen; das rot markierte Feld zeigt den beibehaltenen Wert. Geben Sie einen zulässigen Wert ein, oder klicken Sie erneut, um ohne ihn fortzufahren.</translation>
+    </message>
+    <message>
       <source>Not saved: %1</source>
       <translation>Nicht gespeichert: %1</translation>
     </message>
@@ -1050,6 +1054,10 @@
     <message>
       <source>Save parameter file as</source>
       <translation>Parameterdatei speichern unter</translation>
+    </message>
+    <message>
+      <source>Not closed: %1</source>
+      <translation>Nicht geschlossen: %1</translation>
     </message>
     <message>
       <source>Unsaved changes</source>
@@ -1316,14 +1324,14 @@ begonnen %3 von %4 auf %5 mit %6
 </translation>
     </message>
     <message>
+      <source>Unfinished change</source>
+      <translation>Nicht abgeschlossene Änderung</translation>
+    </message>
+    <message>
       <source>
 The card may hold the new values without having saved them: it would lose them at its next power-up.</source>
       <translation>
 Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: beim nächsten Einschalten wären sie verloren.</translation>
-    </message>
-    <message>
-      <source>Unfinished change</source>
-      <translation>Nicht abgeschlossene Änderung</translation>
     </message>
     <message>
       <source>&amp;Save what the card holds</source>

@@ -1040,6 +1040,10 @@
       <translation>%1: tarjeta %2, %3, copiada %4 por %5. No se accede a ninguna tarjeta mientras se edita.</translation>
     </message>
     <message>
+      <source>"%1" was not taken; the entry marked in red holds the value kept. Type a value it takes, or click again to go on without it.</source>
+      <translation>«%1» no se aceptó; el campo marcado en rojo muestra el valor que se mantiene. Escriba un valor válido, o haga clic de nuevo para seguir sin él.</translation>
+    </message>
+    <message>
       <source>Not saved: %1</source>
       <translation>No guardado: %1</translation>
     </message>
@@ -1050,6 +1054,10 @@
     <message>
       <source>Save parameter file as</source>
       <translation>Guardar archivo de parámetros como</translation>
+    </message>
+    <message>
+      <source>Not closed: %1</source>
+      <translation>No cerrado: %1</translation>
     </message>
     <message>
       <source>Unsaved changes</source>
@@ -1316,14 +1324,14 @@ iniciado %3 por %4 en %5 con %6
 </translation>
     </message>
     <message>
+      <source>Unfinished change</source>
+      <translation>Cambio sin terminar</translation>
+    </message>
+    <message>
       <source>
 The card may hold the new values without having saved them: it would lose them at its next power-up.</source>
       <translation>
 La tarjeta puede tener los valores nuevos sin haberlos guardado: los perdería en el próximo arranque.</translation>
-    </message>
-    <message>
-      <source>Unfinished change</source>
-      <translation>Cambio sin terminar</translation>
     </message>
     <message>
       <source>&amp;Save what the card holds</source>

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 #include "ui/field_help.h"
 #include "ui/page_context.h"
 #include "ui/param_page.h"
+#include "ui/rejected_entry.h"
 #include "ui/setpoint_page.h"
 #include "ui/tr.h"
 
@@ -139,13 +141,23 @@ bool ParameterFileWindow::HasUnsavedEdits() const {
   return params_->HasUnsavedEdits() || setpoints_->HasUnsavedEdits();
 }
 
-void ParameterFileWindow::TakeFocusedEdit() {
+bool ParameterFileWindow::TakeFocusedEdit(const QString& refusal) {
+  auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+  const QString typed = edit ? edit->text().trimmed() : QString();
+  const bool markedBefore = edit && IsMarkedRejected(*edit);
   // Leaving an edit takes what it holds into the block; the button takes the focus first.
   saveAs_->setFocus(Qt::OtherFocusReason);
+  if (edit == nullptr || markedBefore || !IsMarkedRejected(*edit)) return true;
+  // The edit shows the held value again: without a word, the typed one would seem kept.
+  message_->setText(
+      refusal.arg(Tr("\"%1\" was not taken; the entry marked in red holds the value kept. "
+                     "Type a value it takes, or click again to go on without it.")
+                      .arg(typed)));
+  return false;
 }
 
 bool ParameterFileWindow::SaveTo(const QString& path) {
-  TakeFocusedEdit();
+  if (!TakeFocusedEdit(Tr("Not saved: %1"))) return false;
   module::ParameterImage image = state_->image;
   module::MemoryToWire(state_->block, image);
   const std::string text = module::ParameterFileText(image, origin_);
@@ -169,14 +181,14 @@ bool ParameterFileWindow::SaveTo(const QString& path) {
 }
 
 void ParameterFileWindow::SaveAsClicked() {
-  TakeFocusedEdit();
+  if (!TakeFocusedEdit(Tr("Not saved: %1"))) return;
   const QString path = QFileDialog::getSaveFileName(this, Tr("Save parameter file as"),
                                                     DefaultSavePath(), Tr(kBackupFileFilter));
   if (!path.isEmpty()) SaveTo(path);
 }
 
 void ParameterFileWindow::reject() {
-  TakeFocusedEdit();
+  if (!TakeFocusedEdit(Tr("Not closed: %1"))) return;
   if (HasUnsavedEdits()) {
     QMessageBox box(QMessageBox::Warning, Tr("Unsaved changes"),
                     Tr("The parameter file has changes that are not saved."),

@@ -58,8 +58,9 @@ class ParameterFileWindow : public QDialog {
 
  private:
   void SaveAsClicked();
-  // The pages' edit that has the focus is taken, as leaving it would.
-  void TakeFocusedEdit();
+  // The pages' edit that has the focus is taken, as leaving it would; false, said in
+  // `refusal` ("...: %1"), when it refuses what was typed.
+  bool TakeFocusedEdit(const QString& refusal);
   QString IdentityText() const;
 
   QString path_;

@@ -3,6 +3,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "module/page_writes.h"
@@ -28,10 +30,7 @@ QString Description(const module::ChangeEntry& change) {
       text += Tr(field.label) + ": " + Text(field.from) + " -> " + Text(field.to) + "\n";
     }
   }
-  text +=
-      Tr("\nThe card may hold the new values without having saved them: it would lose them at "
-         "its next power-up.");
-  return text;
+  return text.trimmed();
 }
 
 }  // namespace
@@ -43,6 +42,23 @@ UnfinishedChangeDialog::UnfinishedChangeDialog(const module::ChangeEntry& change
   auto* description = new QLabel(Description(change), this);
   description->setObjectName("Description");
   description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A restore can change every field: the list scrolls, the answers stay on the screen.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("DescriptionScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(description);
+  scroll->setMinimumWidth(description->sizeHint().width() +
+                          scroll->verticalScrollBar()->sizeHint().width());
+  // The translation's key keeps the line break that set it apart below the list.
+  auto* risk = new QLabel(
+      Tr("\nThe card may hold the new values without having saved them: it would lose them at "
+         "its next power-up.")
+          .trimmed(),
+      this);
+  risk->setObjectName("Risk");
+  risk->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(this);
   save_ = buttons->addButton(Tr("&Save what the card holds"), QDialogButtonBox::AcceptRole);
   save_->setObjectName("SaveAsHeld");
@@ -67,7 +83,8 @@ UnfinishedChangeDialog::UnfinishedChangeDialog(const module::ChangeEntry& change
   });
   connect(later_, &QPushButton::clicked, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(description);
+  layout->addWidget(scroll, 1);
+  layout->addWidget(risk);
   layout->addWidget(buttons);
 }
 

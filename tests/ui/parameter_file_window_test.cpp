@@ -4,6 +4,7 @@
 #include "sim/parameter_image.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -97,6 +98,46 @@ class ParameterFileWindowTest : public QObject {
         bench.rack->WithCard([](sim::Card& c) { return c.savedImage(); });
     QVERIFY(std::equal(saved->image.begin(), saved->image.begin() + module::kRestoredBytes,
                        card.bytes().begin()));
+  }
+
+  // A value the page refuses while its edit still has the focus: neither Save As nor Close
+  // passes over it unseen; asked again, each goes on without it.
+  void anEntryRefusedAtSaveOrCloseStopsItOnce() {
+    testing::RackWindowServices bench;
+    app::TForm1 window(bench.Make());
+    const QString backup = bench.dir.filePath("card.backup");
+    QVERIFY(window.fileMenu().BackUpCard(backup).done);
+    const platform::Result<module::ParsedBackup> opened =
+        module::ReadParameterFile(backup.toStdString());
+    QVERIFY2(opened.ok(), opened.status().text().c_str());
+    settings::SettingsFile settingsFile(bench.dir.filePath("Talvo.ini").toStdString());
+    ui::ParameterFileWindow editor(backup, opened.value(), settingsFile, bench.clock);
+    editor.show();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto* message = editor.findChild<QLabel*>("ParameterFileMessage");
+    const auto typeWithoutLeaving = [&](const QString& text) {
+      auto* tare = editor.findChild<QLineEdit*>("tareweightedit");
+      tare->setFocus();
+      QTRY_VERIFY(tare->hasFocus());
+      tare->selectAll();
+      QTest::keyClicks(tare, text);
+    };
+
+    typeWithoutLeaving("abc");
+    const QString edited = bench.dir.filePath("edited.backup");
+    QVERIFY(!editor.SaveTo(edited));
+    QVERIFY(!QFileInfo::exists(edited));
+    QVERIFY2(message->text().startsWith("Not saved: \"abc\" was not taken"),
+             qPrintable(message->text()));
+    QVERIFY(editor.SaveTo(edited));
+
+    typeWithoutLeaving("xyz");
+    editor.reject();
+    QVERIFY(editor.isVisible());
+    QVERIFY2(message->text().startsWith("Not closed: \"xyz\""), qPrintable(message->text()));
+    editor.reject();
+    QVERIFY(!editor.isVisible());
   }
 };
 

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -173,6 +174,24 @@ class UnfinishedChangeDialogTest : public QObject {
     QVERIFY(!dialog.RollBack()->isEnabled());
     dialog.Later()->click();
     QCOMPARE(dialog.choice(), UnfinishedChangeDialog::kLater);
+  }
+
+  // A restore from another card's file changes most fields: the answers stay on the screen.
+  void aChangeOfEveryFieldLeavesTheAnswersOnTheScreen() {
+    module::ChangeEntry change;
+    change.kind = "restore";
+    for (int field = 0; field < 70; ++field) {
+      const std::string name = "Field " + std::to_string(field);
+      change.changes.push_back({name, name, "0.000", "12.500"});
+    }
+    UnfinishedChangeDialog dialog(change);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(dialog.height() <= screen.height(),
+             qPrintable(QString("%1 px on %2 px").arg(dialog.height()).arg(screen.height())));
+    QVERIFY(dialog.Later()->isVisible());
+    QVERIFY(dialog.Later()->geometry().bottom() < dialog.height());
   }
 };
 
