@@ -1,6 +1,7 @@
 #include "app/parameter_file_items.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -50,9 +51,16 @@ void CompareParameterFiles(QWidget& window) {
   if (!first) return;
   const auto second = ChooseFile(window, ui::Tr("Compare two parameter files: the second"));
   if (!second) return;
+  // Two files of one name in two folders are told apart by their paths.
+  QString firstName = QFileInfo(first->path).fileName();
+  QString secondName = QFileInfo(second->path).fileName();
+  if (firstName == secondName) {
+    firstName = QDir::toNativeSeparators(first->path);
+    secondName = QDir::toNativeSeparators(second->path);
+  }
   ui::DifferencesDialog dialog(
-      module::CompareParameterFiles(first->backup.image, second->backup.image),
-      QFileInfo(first->path).fileName(), QFileInfo(second->path).fileName(), &window);
+      module::CompareParameterFiles(first->backup.image, second->backup.image), firstName,
+      secondName, &window);
   dialog.exec();
 }
 
