@@ -384,12 +384,12 @@
       <translation>Änderungshistorie</translation>
     </message>
     <message>
-      <source>Card:</source>
-      <translation>Karte:</translation>
+      <source>&amp;Card:</source>
+      <translation>&amp;Karte:</translation>
     </message>
     <message>
-      <source>Kind:</source>
-      <translation>Art:</translation>
+      <source>&amp;Kind:</source>
+      <translation>&amp;Art:</translation>
     </message>
     <message>
       <source>%1: line %2 breaks the chain: %3. Lines from there on are not vouched for.</source>
@@ -1148,6 +1148,10 @@
       <translation>Prüfgewichte</translation>
     </message>
     <message>
+      <source>The test will be kept in the change history %1.</source>
+      <translation>Der Test wird in der Änderungshistorie festgehalten, %1.</translation>
+    </message>
+    <message>
       <source>Set-up</source>
       <translation>Einrichtung</translation>
     </message>
@@ -1220,6 +1224,14 @@
       <translation>E&amp;xzentrizitätslast</translation>
     </message>
     <message>
+      <source>Test wei&amp;ghts</source>
+      <translation>&amp;Prüfgewichte</translation>
+    </message>
+    <message>
+      <source>St&amp;art test</source>
+      <translation>Test st&amp;arten</translation>
+    </message>
+    <message>
       <source>Nominal (%1)</source>
       <translation>Nennwert (%1)</translation>
     </message>
@@ -1234,10 +1246,6 @@
     <message>
       <source>Remove weig&amp;ht</source>
       <translation>Gewicht entfe&amp;rnen</translation>
-    </message>
-    <message>
-      <source>St&amp;art test</source>
-      <translation>Test st&amp;arten</translation>
     </message>
     <message>
       <source>Step</source>
@@ -1274,10 +1282,6 @@
     <message>
       <source>&amp;Close</source>
       <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-      <source>The test will be kept in the change history %1.</source>
-      <translation>Der Test wird in der Änderungshistorie festgehalten, %1.</translation>
     </message>
     <message>
       <source>Waiting for a stable reading...</source>

@@ -384,12 +384,12 @@
       <translation>Historial de cambios</translation>
     </message>
     <message>
-      <source>Card:</source>
-      <translation>Tarjeta:</translation>
+      <source>&amp;Card:</source>
+      <translation>&amp;Tarjeta:</translation>
     </message>
     <message>
-      <source>Kind:</source>
-      <translation>Tipo:</translation>
+      <source>&amp;Kind:</source>
+      <translation>Ti&amp;po:</translation>
     </message>
     <message>
       <source>%1: line %2 breaks the chain: %3. Lines from there on are not vouched for.</source>
@@ -1148,6 +1148,10 @@
       <translation>Pesas de prueba</translation>
     </message>
     <message>
+      <source>The test will be kept in the change history %1.</source>
+      <translation>La prueba se guardará en el historial de cambios, %1.</translation>
+    </message>
+    <message>
       <source>Set-up</source>
       <translation>Configuración</translation>
     </message>
@@ -1220,6 +1224,14 @@
       <translation>Carga de &amp;excentricidad</translation>
     </message>
     <message>
+      <source>Test wei&amp;ghts</source>
+      <translation>Pe&amp;sas de prueba</translation>
+    </message>
+    <message>
+      <source>St&amp;art test</source>
+      <translation>&amp;Iniciar prueba</translation>
+    </message>
+    <message>
       <source>Nominal (%1)</source>
       <translation>Nominal (%1)</translation>
     </message>
@@ -1234,10 +1246,6 @@
     <message>
       <source>Remove weig&amp;ht</source>
       <translation>&amp;Quitar pesa</translation>
-    </message>
-    <message>
-      <source>St&amp;art test</source>
-      <translation>&amp;Iniciar prueba</translation>
     </message>
     <message>
       <source>Step</source>
@@ -1274,10 +1282,6 @@
     <message>
       <source>&amp;Close</source>
       <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-      <source>The test will be kept in the change history %1.</source>
-      <translation>La prueba se guardará en el historial de cambios, %1.</translation>
     </message>
     <message>
       <source>Waiting for a stable reading...</source>

@@ -69,10 +69,14 @@ ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
   table_->setWordWrap(true);
 
   auto* filters = new QHBoxLayout;
-  filters->addWidget(new QLabel(Tr("Card:")));
-  filters->addWidget(card_);
-  filters->addWidget(new QLabel(Tr("Kind:")));
-  filters->addWidget(kind_);
+  const auto addFilter = [filters](const QString& caption, QComboBox* filter) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(filter);
+    filters->addWidget(label);
+    filters->addWidget(filter);
+  };
+  addFilter(Tr("&Card:"), card_);
+  addFilter(Tr("&Kind:"), kind_);
   filters->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(chain_);

@@ -77,14 +77,22 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
   return button;
 }
 
-// An edit with its unit after it.
-QWidget* WithUnit(QLineEdit* edit, QLabel* unit, QWidget* parent) {
-  auto* box = new QWidget(parent);
+// What the operator reads from a step away: the instruction and the verdict.
+QFont Headline(QFont font) {
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.2);
+  return font;
+}
+
+// A form row of an edit with its unit after it; the row label's Alt key reaches the edit.
+void AddWithUnit(QFormLayout* form, const QString& caption, QLineEdit* edit, QLabel* unit) {
+  auto* box = new QWidget(form->parentWidget());
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(edit, 1);
   row->addWidget(unit);
-  return box;
+  form->addRow(caption, box);
+  qobject_cast<QLabel*>(form->labelForField(box))->setBuddy(edit);
 }
 
 }  // namespace
@@ -97,9 +105,36 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
       unit_(module::WeightUnitText(card.weightUnits != 0)) {
   setObjectName("TestWeightsDialog");
   setWindowTitle(Tr("Test weights"));
+  QGroupBox* setupBox = NewSetupBox(card);
+  QGroupBox* stepBox = NewStepBox();
+  NewResultsTable();
+  QHBoxLayout* foot = NewFoot();
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(stepBox);
+  right->addWidget(results_, 1);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(setupBox);
+  columns->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addLayout(foot);
+
+  connect(tolerance_, &QComboBox::currentIndexChanged, this, &TestWeightsDialog::ToleranceChosen);
+  connect(start_, &QPushButton::clicked, this, &TestWeightsDialog::StartClicked);
+  connect(weigh_, &QPushButton::clicked, this, &TestWeightsDialog::WeighClicked);
+  ToleranceChosen();
+  interval_->setFocus();
+  if (const std::string phase = module::PhaseOfNextTest(context_.state); !phase.empty()) {
+    message_->setText(Tr("The test will be kept in the change history %1.").arg(Text(phase)));
+  }
+  // The scale is followed from the start, so that the set-up is made in view of it.
+  SetPoll(true);
+}
+
+QGroupBox* TestWeightsDialog::NewSetupBox(const module::ParameterBlock& card) {
   const QString unit = Text(unit_);
   const auto unitLabel = [&] { return new QLabel(unit, this); };
-
   auto* setupBox = new QGroupBox(Tr("Set-up"), this);
   auto* form = new QFormLayout(setupBox);
   tolerance_ = new QComboBox(setupBox);
@@ -112,13 +147,13 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   toleranceValue_ = Edit("ToleranceValue", setupBox);
   toleranceUnit_ = new QLabel("%", setupBox);
   toleranceUnit_->setMinimumWidth(fontMetrics().horizontalAdvance("kgs"));
-  form->addRow(Tr("Tolerance &value"), WithUnit(toleranceValue_, toleranceUnit_, setupBox));
+  AddWithUnit(form, Tr("Tolerance &value"), toleranceValue_, toleranceUnit_);
   interval_ = Edit("Interval", setupBox);
-  form->addRow(Tr("Scale &interval e"), WithUnit(interval_, unitLabel(), setupBox));
+  AddWithUnit(form, Tr("Scale &interval e"), interval_, unitLabel());
   max_ = Edit("Max", setupBox);
   const double capacity = card.capacity * module::WeightUnitFactor(card.weightUnits);
   max_->setText(Weight(capacity));
-  form->addRow(Tr("&Max"), WithUnit(max_, unitLabel(), setupBox));
+  AddWithUnit(form, Tr("&Max"), max_, unitLabel());
   sensors_ = new QSpinBox(setupBox);
   sensors_->setObjectName("Sensors");
   sensors_->setRange(1, 8);
@@ -127,15 +162,15 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   loads_ = Edit("Loads", setupBox);
   loads_->setText(Text(module::LoadsText(module::DefaultLoads(capacity))));
   loads_->setToolTip(Tr("The loads of the increasing run, separated by blanks or ';'"));
-  form->addRow(Tr("&Loads"), WithUnit(loads_, unitLabel(), setupBox));
+  AddWithUnit(form, Tr("&Loads"), loads_, unitLabel());
   repeatability_ = Edit("RepeatabilityLoad", setupBox);
   repeatability_->setText(Text(module::LoadsText({capacity / 2})));
   repeatability_->setToolTip(Tr("Loaded three times; empty for no repeatability steps"));
-  form->addRow(Tr("&Repeatability load"), WithUnit(repeatability_, unitLabel(), setupBox));
+  AddWithUnit(form, Tr("&Repeatability load"), repeatability_, unitLabel());
   eccentricity_ = Edit("EccentricityLoad", setupBox);
   eccentricity_->setToolTip(
       Tr("Placed over each load sensor in turn; empty for no eccentricity steps"));
-  form->addRow(Tr("&Eccentricity load"), WithUnit(eccentricity_, unitLabel(), setupBox));
+  AddWithUnit(form, Tr("&Eccentricity load"), eccentricity_, unitLabel());
   // Its default follows the interval: a third of Max in whole intervals.
   connect(interval_, &QLineEdit::editingFinished, this, [this] {
     if (!eccentricity_->text().trimmed().isEmpty()) return;
@@ -145,10 +180,18 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
           Text(module::LoadsText({module::DefaultEccentricityLoad(setup.max, setup.interval)})));
     }
   });
+  auto* weightsLabel = new QLabel(Tr("Test wei&ghts"), setupBox);
+  form->addRow(weightsLabel, NewWeightsColumn(setupBox));
+  weightsLabel->setBuddy(weights_);
+  start_ = Button("Start", Tr("St&art test"), setupBox);
+  form->addRow(start_);
+  return setupBox;
+}
 
+QVBoxLayout* TestWeightsDialog::NewWeightsColumn(QGroupBox* setupBox) {
   weights_ = new QTableWidget(0, 2, setupBox);
   weights_->setObjectName("Weights");
-  weights_->setHorizontalHeaderLabels({Tr("Nominal (%1)").arg(unit), Tr("Certificate")});
+  weights_->setHorizontalHeaderLabels({Tr("Nominal (%1)").arg(Text(unit_)), Tr("Certificate")});
   weights_->horizontalHeader()->setStretchLastSection(true);
   weights_->verticalHeader()->setVisible(false);
   weights_->setMinimumHeight(fontMetrics().lineSpacing() * 6);
@@ -168,18 +211,15 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   auto* weightsColumn = new QVBoxLayout;
   weightsColumn->addWidget(weights_);
   weightsColumn->addLayout(weightButtons);
-  form->addRow(Tr("Test weights"), weightsColumn);
-  start_ = Button("Start", Tr("St&art test"), setupBox);
-  form->addRow(start_);
+  return weightsColumn;
+}
 
+QGroupBox* TestWeightsDialog::NewStepBox() {
   auto* stepBox = new QGroupBox(Tr("Step"), this);
   instruction_ = new QLabel(Tr("Enter the set-up, then click Start test."), stepBox);
   instruction_->setObjectName("Instruction");
   instruction_->setWordWrap(true);
-  QFont big = instruction_->font();
-  big.setBold(true);
-  big.setPointSizeF(big.pointSizeF() * 1.2);
-  instruction_->setFont(big);
+  instruction_->setFont(Headline(instruction_->font()));
   gross_ = new QLineEdit(stepBox);
   gross_->setObjectName("Gross");
   gross_->setReadOnly(true);
@@ -204,11 +244,14 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   stepLayout->addWidget(instruction_);
   stepLayout->addLayout(scale);
   stepLayout->addWidget(message_);
+  return stepBox;
+}
 
+void TestWeightsDialog::NewResultsTable() {
   results_ = new QTableWidget(0, 6, this);
   results_->setObjectName("Results");
-  results_->setHorizontalHeaderLabels(
-      {Tr("Step"), Tr("Load (%1)").arg(unit), Tr("Reading"), Tr("Error"), Tr("mpe"), Tr("Result")});
+  results_->setHorizontalHeaderLabels({Tr("Step"), Tr("Load (%1)").arg(Text(unit_)), Tr("Reading"),
+                                       Tr("Error"), Tr("mpe"), Tr("Result")});
   results_->verticalHeader()->setVisible(false);
   // A whole test, some twenty steps, in view at once.
   results_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
@@ -217,36 +260,18 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   results_->setSelectionMode(QAbstractItemView::NoSelection);
   results_->setFocusPolicy(Qt::NoFocus);
   results_->setMinimumWidth(fontMetrics().horizontalAdvance("repeatability spread") * 3);
+}
+
+QHBoxLayout* TestWeightsDialog::NewFoot() {
   verdict_ = new QLabel(this);
   verdict_->setObjectName("Verdict");
-  verdict_->setFont(big);
-
+  verdict_->setFont(Headline(verdict_->font()));
   close_ = Button("Close", Tr("&Close"), this);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   auto* foot = new QHBoxLayout;
   foot->addWidget(verdict_, 1);
   foot->addWidget(close_);
-
-  auto* right = new QVBoxLayout;
-  right->addWidget(stepBox);
-  right->addWidget(results_, 1);
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(setupBox);
-  columns->addLayout(right, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(columns, 1);
-  layout->addLayout(foot);
-
-  connect(tolerance_, &QComboBox::currentIndexChanged, this, &TestWeightsDialog::ToleranceChosen);
-  connect(start_, &QPushButton::clicked, this, &TestWeightsDialog::StartClicked);
-  connect(weigh_, &QPushButton::clicked, this, &TestWeightsDialog::WeighClicked);
-  ToleranceChosen();
-  interval_->setFocus();
-  if (const std::string phase = module::PhaseOfNextTest(context_.state); !phase.empty()) {
-    message_->setText(Tr("The test will be kept in the change history %1.").arg(Text(phase)));
-  }
-  // The scale is followed from the start, so that the set-up is made in view of it.
-  SetPoll(true);
+  return foot;
 }
 
 TestWeightsDialog::~TestWeightsDialog() { SetPoll(false); }

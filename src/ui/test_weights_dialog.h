@@ -10,11 +10,14 @@
 #include "ui/page_context.h"
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace vesmer::ui {
 
@@ -47,7 +50,6 @@ class TestWeightsDialog : public QDialog {
   QLineEdit* Loads() const { return loads_; }
   QLineEdit* RepeatabilityLoad() const { return repeatability_; }
   QLineEdit* EccentricityLoad() const { return eccentricity_; }
-  QTableWidget* Weights() const { return weights_; }
   QPushButton* Start() const { return start_; }
   QPushButton* Weigh() const { return weigh_; }
   QLabel* Instruction() const { return instruction_; }
@@ -71,6 +73,11 @@ class TestWeightsDialog : public QDialog {
   void done(int result) override;
 
  private:
+  QGroupBox* NewSetupBox(const module::ParameterBlock& card);
+  QVBoxLayout* NewWeightsColumn(QGroupBox* setupBox);
+  QGroupBox* NewStepBox();
+  void NewResultsTable();
+  QHBoxLayout* NewFoot();
   void StartClicked();
   void WeighClicked();
   void ToleranceChosen();

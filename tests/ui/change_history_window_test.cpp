@@ -51,6 +51,25 @@ class ChangeHistoryWindowTest : public QObject {
              "increasing 750.000 lbs: reading 750.750 lbs, error 0.750 lbs, mpe 0.500 lbs, FAIL");
   }
 
+  void filterLabelsTakeTheFocusToTheirFilter_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("Card") << int(Qt::Key_C) << "CardFilter";
+    QTest::newRow("Kind") << int(Qt::Key_K) << "KindFilter";
+  }
+  void filterLabelsTakeTheFocusToTheirFilter() {
+    QFETCH(int, key);
+    QFETCH(QString, filter);
+    QTemporaryDir folder;
+    ui::ChangeHistoryWindow window(folder.filePath("history.log").toStdString());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+    QVERIFY(window.focusWidget());
+    QCOMPARE(window.focusWidget()->objectName(), filter);
+  }
+
   void listsFiltersAndShowsABrokenLinkAtItsLine() {
     QTemporaryDir folder;
     const std::string path = folder.filePath("history.log").toStdString();

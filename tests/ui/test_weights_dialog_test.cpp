@@ -110,6 +110,29 @@ class TestWeightsDialogTest : public QObject {
     QVERIFY(rig.dialog->ToleranceValue()->isEnabled());
   }
 
+  void rowLabelsTakeTheFocusToTheirEntry_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Tolerance") << int(Qt::Key_T) << "Tolerance";
+    QTest::newRow("Max") << int(Qt::Key_M) << "Max";
+    QTest::newRow("Load sensors") << int(Qt::Key_S) << "Sensors";
+    QTest::newRow("Loads") << int(Qt::Key_L) << "Loads";
+    QTest::newRow("Repeatability load") << int(Qt::Key_R) << "RepeatabilityLoad";
+    QTest::newRow("Eccentricity load") << int(Qt::Key_E) << "EccentricityLoad";
+    QTest::newRow("Test weights") << int(Qt::Key_G) << "Weights";
+  }
+  void rowLabelsTakeTheFocusToTheirEntry() {
+    QFETCH(int, key);
+    QFETCH(QString, entry);
+    Rig rig;
+    rig.dialog->show();
+    rig.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.dialog.get()));
+    QTest::keyClick(rig.dialog.get(), Qt::Key(key), Qt::AltModifier);
+    QVERIFY(rig.dialog->focusWidget());
+    QCOMPARE(rig.dialog->focusWidget()->objectName(), entry);
+  }
+
   void aTestAfterACalibrationIsKeptAsLeft() {
     Rig rig;
     {
