@@ -1,10 +1,6 @@
 // The calibration a plant can prove, against vesmer-sim: a scale with a linearity error fails
 // its as-found test, is calibrated, passes its as-left test, and the certificate shows both.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +11,7 @@
 #include <vector>
 
 #include "link_bench.h"
+#include "prompted_cli.h"
 #include "module/block_transfers.h"
 #include "module/calibration_steps.h"
 #include "module/history_log.h"
@@ -25,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int exitCode = -1;
-  std::string output;
-};
+using CliRun = PromptedRun;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,60 +31,14 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-class CertificateProof : public ::testing::Test {
+class CertificateProof : public PromptedCliBench {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server.running()) << server.greeting();
-    ASSERT_EQ(server.Command("at-once on"), "ok");
-    char pattern[] = "/tmp/vesmer-certificate-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    std::ofstream(folder / "drivers.ini") << "[vesmer-sim]\ntype=ethernet\nhost=" << server.kHost
-                                          << "\nport=" << server.port() << "\n";
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  CertificateProof() : PromptedCliBench(ServerOptionsFor(Backend::kEthernet)) {}
 
   // vesmer-cli on the card of the bench; each prompt's load goes on the scale before its Enter.
   CliRun Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), {"vesmer-cli", "--slot", std::to_string(kSlot)});
-    int toCli[2], fromCli[2];
-    EXPECT_EQ(pipe(toCli), 0);
-    EXPECT_EQ(pipe(fromCli), 0);
-    const pid_t cli = fork();
-    if (cli == 0) {
-      setenv("VESMER_CONFIG_DIR", folder.c_str(), 1);
-      dup2(toCli[0], 0);
-      dup2(fromCli[1], 1);
-      dup2(fromCli[1], 2);
-      close(toCli[1]);
-      close(fromCli[0]);
-      std::vector<char*> argv;
-      for (std::string& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      execv(VESMER_CLI_PATH, argv.data());
-      _exit(127);
-    }
-    close(toCli[0]);
-    close(fromCli[1]);
-    FILE* out = fdopen(fromCli[0], "r");
-    CliRun run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, out) != nullptr) {
-      const std::string line = buffer;
-      run.output += line;
-      if (line.find("press Enter") == std::string::npos) continue;
-      const size_t place = line.find("Place ");
-      const double load =
-          place == std::string::npos ? 0 : std::strtod(line.c_str() + place + 6, nullptr);
-      EXPECT_EQ(server.Command("weight " + std::to_string(load)), "ok");
-      EXPECT_EQ(write(toCli[1], "\n", 1), 1);
-    }
-    fclose(out);
-    close(toCli[1]);
-    int status = 0;
-    waitpid(cli, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    args.insert(args.begin(), {"--slot", std::to_string(kSlot)});
+    return RunCli(args);
   }
 
   CliRun WeightTest() {
@@ -157,8 +105,6 @@ class CertificateProof : public ::testing::Test {
     return double(dark) / (double(width) * height);
   }
 
-  SimServerProcess server{ServerOptionsFor(Backend::kEthernet)};
-  fs::path folder;
 };
 
 std::string Section(const std::string& html, const std::string& heading) {
