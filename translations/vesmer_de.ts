@@ -780,62 +780,6 @@
       <translation>Vesmer richtet seine Treiber beim nächsten Start danach ein.</translation>
     </message>
     <message>
-      <source>Number of Sensors (JBox only)</source>
-      <translation>Anzahl Sensoren (nur JBox)</translation>
-    </message>
-    <message>
-      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
-      <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
-    </message>
-    <message>
-      <source>Loadcell Impedance</source>
-      <translation>Wägezellen-Impedanz</translation>
-    </message>
-    <message>
-      <source>Base R</source>
-      <translation>R Basis</translation>
-    </message>
-    <message>
-      <source>Read R</source>
-      <translation>R gemessen</translation>
-    </message>
-    <message>
-      <source>Test R</source>
-      <translation>R Test</translation>
-    </message>
-    <message>
-      <source>Sense V</source>
-      <translation>U Sense</translation>
-    </message>
-    <message>
-      <source>Current</source>
-      <translation>Strom</translation>
-    </message>
-    <message>
-      <source>combined</source>
-      <translation>gesamt</translation>
-    </message>
-    <message>
-      <source>sensor %1</source>
-      <translation>Sensor %1</translation>
-    </message>
-    <message>
-      <source>System Test</source>
-      <translation>Systemtest</translation>
-    </message>
-    <message>
-      <source>Internal Ref</source>
-      <translation>Interne Ref.</translation>
-    </message>
-    <message>
-      <source>J Box Ref</source>
-      <translation>J-Box-Ref.</translation>
-    </message>
-    <message>
-      <source>Tested %1</source>
-      <translation>Geprüft %1</translation>
-    </message>
-    <message>
       <source>Sys&amp;Cal</source>
       <translation>Sys&amp;Cal</translation>
     </message>
@@ -1142,6 +1086,62 @@
     <message>
       <source>Deadband</source>
       <translation>Totband</translation>
+    </message>
+    <message>
+      <source>Number of Sensors (JBox only)</source>
+      <translation>Anzahl Sensoren (nur JBox)</translation>
+    </message>
+    <message>
+      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
+      <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
+    </message>
+    <message>
+      <source>Loadcell Impedance</source>
+      <translation>Wägezellen-Impedanz</translation>
+    </message>
+    <message>
+      <source>Base R</source>
+      <translation>R Basis</translation>
+    </message>
+    <message>
+      <source>Read R</source>
+      <translation>R gemessen</translation>
+    </message>
+    <message>
+      <source>Test R</source>
+      <translation>R Test</translation>
+    </message>
+    <message>
+      <source>Sense V</source>
+      <translation>U Sense</translation>
+    </message>
+    <message>
+      <source>Current</source>
+      <translation>Strom</translation>
+    </message>
+    <message>
+      <source>combined</source>
+      <translation>gesamt</translation>
+    </message>
+    <message>
+      <source>sensor %1</source>
+      <translation>Sensor %1</translation>
+    </message>
+    <message>
+      <source>System Test</source>
+      <translation>Systemtest</translation>
+    </message>
+    <message>
+      <source>Internal Ref</source>
+      <translation>Interne Ref.</translation>
+    </message>
+    <message>
+      <source>J Box Ref</source>
+      <translation>J-Box-Ref.</translation>
+    </message>
+    <message>
+      <source>Tested %1</source>
+      <translation>Geprüft %1</translation>
     </message>
     <message>
       <source>Test weights</source>

@@ -780,62 +780,6 @@
       <translation>Vesmer configurará sus drivers con él en el próximo arranque.</translation>
     </message>
     <message>
-      <source>Number of Sensors (JBox only)</source>
-      <translation>Número de sensores (solo JBox)</translation>
-    </message>
-    <message>
-      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
-      <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
-    </message>
-    <message>
-      <source>Loadcell Impedance</source>
-      <translation>Impedancia de la célula</translation>
-    </message>
-    <message>
-      <source>Base R</source>
-      <translation>R base</translation>
-    </message>
-    <message>
-      <source>Read R</source>
-      <translation>R leída</translation>
-    </message>
-    <message>
-      <source>Test R</source>
-      <translation>R prueba</translation>
-    </message>
-    <message>
-      <source>Sense V</source>
-      <translation>V sense</translation>
-    </message>
-    <message>
-      <source>Current</source>
-      <translation>Corriente</translation>
-    </message>
-    <message>
-      <source>combined</source>
-      <translation>combinado</translation>
-    </message>
-    <message>
-      <source>sensor %1</source>
-      <translation>sensor %1</translation>
-    </message>
-    <message>
-      <source>System Test</source>
-      <translation>Prueba del sistema</translation>
-    </message>
-    <message>
-      <source>Internal Ref</source>
-      <translation>Ref. interna</translation>
-    </message>
-    <message>
-      <source>J Box Ref</source>
-      <translation>Ref. J-Box</translation>
-    </message>
-    <message>
-      <source>Tested %1</source>
-      <translation>Probado %1</translation>
-    </message>
-    <message>
       <source>Sys&amp;Cal</source>
       <translation>Sys&amp;Cal</translation>
     </message>
@@ -1142,6 +1086,62 @@
     <message>
       <source>Deadband</source>
       <translation>Banda muerta</translation>
+    </message>
+    <message>
+      <source>Number of Sensors (JBox only)</source>
+      <translation>Número de sensores (solo JBox)</translation>
+    </message>
+    <message>
+      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
+      <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
+    </message>
+    <message>
+      <source>Loadcell Impedance</source>
+      <translation>Impedancia de la célula</translation>
+    </message>
+    <message>
+      <source>Base R</source>
+      <translation>R base</translation>
+    </message>
+    <message>
+      <source>Read R</source>
+      <translation>R leída</translation>
+    </message>
+    <message>
+      <source>Test R</source>
+      <translation>R prueba</translation>
+    </message>
+    <message>
+      <source>Sense V</source>
+      <translation>V sense</translation>
+    </message>
+    <message>
+      <source>Current</source>
+      <translation>Corriente</translation>
+    </message>
+    <message>
+      <source>combined</source>
+      <translation>combinado</translation>
+    </message>
+    <message>
+      <source>sensor %1</source>
+      <translation>sensor %1</translation>
+    </message>
+    <message>
+      <source>System Test</source>
+      <translation>Prueba del sistema</translation>
+    </message>
+    <message>
+      <source>Internal Ref</source>
+      <translation>Ref. interna</translation>
+    </message>
+    <message>
+      <source>J Box Ref</source>
+      <translation>Ref. J-Box</translation>
+    </message>
+    <message>
+      <source>Tested %1</source>
+      <translation>Probado %1</translation>
     </message>
     <message>
       <source>Test weights</source>

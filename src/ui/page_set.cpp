@@ -4,7 +4,7 @@
 #include "ui/comm_page.h"
 #include "ui/deferred_page.h"
 #include "ui/field_help.h"
-#include "ui/inspector_page.h"
+#include "ui/test_sheet_page.h"
 #include "ui/intro_page.h"
 #include "ui/live_weight_page.h"
 #include "ui/param_page.h"
@@ -41,7 +41,7 @@ std::vector<PageTab> CreatePages(PageContext& context, QWidget* parent) {
       {kPageNames[3], Tr("Parameters"), Deferred<ParamPage>(kPageNames[3], context, parent)},
       {kPageNames[4], Tr("Setpoint"), Deferred<SetpointPage>(kPageNames[4], context, parent)},
       {kPageNames[5], Tr("Onboard Inspector"),
-       Deferred<InspectorPage>(kPageNames[5], context, parent)},
+       Deferred<TestSheetPage>(kPageNames[5], context, parent)},
       {kPageNames[6], Tr("Y4"), Deferred<Y4Page>(kPageNames[6], context, parent)},
       {kPageNames[7], Tr("Comm Setup"), Deferred<CommPage>(kPageNames[7], context, parent)},
   };

@@ -15,12 +15,12 @@
 #include "sim/card_commands.h"
 #include "sim/parameter_image.h"
 #include "sim/wire.h"
-#include "ui/inspector_page.h"
+#include "ui/test_sheet_page.h"
 #include "ui/up_down_control.h"
 #include "ui_fixture.h"
 
 using namespace vesmer;
-using ui::InspectorPage;
+using ui::TestSheetPage;
 using ui::testing::UiFixture;
 
 namespace {
@@ -137,12 +137,12 @@ class Rig {
   }
 
   UiFixture fixture;
-  InspectorPage page{*fixture.context};
+  TestSheetPage page{*fixture.context};
 };
 
 }  // namespace
 
-class InspectorPageTest : public QObject {
+class TestSheetPageTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -508,5 +508,5 @@ class InspectorPageTest : public QObject {
   }
 };
 
-QTEST_MAIN(InspectorPageTest)
+QTEST_MAIN(TestSheetPageTest)
 #include "test_sheet_page_test.moc"

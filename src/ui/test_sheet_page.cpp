@@ -1,4 +1,4 @@
-#include "ui/inspector_page.h"
+#include "ui/test_sheet_page.h"
 
 #include <QDateTime>
 #include <QFontDatabase>
@@ -83,7 +83,7 @@ QGroupBox* Group(const char* caption, QGridLayout*& grid, QWidget* parent) {
 
 }  // namespace
 
-InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(context, parent) {
+TestSheetPage::TestSheetPage(PageContext& context, QWidget* parent) : Page(context, parent) {
   setObjectName("TestSheet");
 
   QHBoxLayout* numSensorsRow = NewSensorCountRow();
@@ -103,7 +103,7 @@ InspectorPage::InspectorPage(PageContext& context, QWidget* parent) : Page(conte
 }
 
 // The number of sensors with its arrows, and the message line beside them.
-QHBoxLayout* InspectorPage::NewSensorCountRow() {
+QHBoxLayout* TestSheetPage::NewSensorCountRow() {
   auto* numSensorLabel = new QLabel(Tr("Number of Sensors (JBox only)"), this);
   numSensorLabel->setObjectName("numsensorlabel");
   numSensors_ = new QLineEdit("1", this);
@@ -111,7 +111,7 @@ QHBoxLayout* InspectorPage::NewSensorCountRow() {
   numSensors_->setFixedWidth(numSensors_->fontMetrics().horizontalAdvance("0000"));
   numSensorsUpDown_ = new UpDownControl(*numSensors_, 1, kSensorRows, this);
   numSensorsUpDown_->setObjectName("NumSensorsUpDown");
-  connect(numSensors_, &QLineEdit::textChanged, this, &InspectorPage::NumSensorsExit);
+  connect(numSensors_, &QLineEdit::textChanged, this, &TestSheetPage::NumSensorsExit);
   exits_.Watch(numSensors_, [this] { NumSensorsExit(); },
                [this](const QKeyEvent& e) { return NumSensorsKeyPress(e); });
   testMessage_ = new QLabel(this);
@@ -129,10 +129,10 @@ QHBoxLayout* InspectorPage::NewSensorCountRow() {
   return row;
 }
 
-QHBoxLayout* InspectorPage::NewTestRow() {
+QHBoxLayout* TestSheetPage::NewTestRow() {
   testBtn_ = new QPushButton(Tr("&Test"), this);
   testBtn_->setObjectName("TestBtn");
-  connect(testBtn_, &QPushButton::clicked, this, &InspectorPage::TestBtnClick);
+  connect(testBtn_, &QPushButton::clicked, this, &TestSheetPage::TestBtnClick);
   testTime_ = new QLabel(this);
   testTime_->setObjectName("TestTime");
   auto* row = new QHBoxLayout;
@@ -142,7 +142,7 @@ QHBoxLayout* InspectorPage::NewTestRow() {
   return row;
 }
 
-QGroupBox* InspectorPage::NewImpedanceGroup() {
+QGroupBox* TestSheetPage::NewImpedanceGroup() {
   QGridLayout* grid = nullptr;
   QGroupBox* impedance = Group(QT_TRANSLATE_NOOP("Vesmer", "Loadcell Impedance"), grid, this);
   baseR_ = ValueBox("BaseR", impedance);
@@ -163,7 +163,7 @@ QGroupBox* InspectorPage::NewImpedanceGroup() {
 }
 
 // The signal in mV and mV/V, combined and per sensor.
-QGroupBox* InspectorPage::NewDvmGroup() {
+QGroupBox* TestSheetPage::NewDvmGroup() {
   QGridLayout* grid = nullptr;
   QGroupBox* dvm = Group("DVM", grid, this);
   grid->addWidget(new QLabel("mV", dvm), 0, 1);
@@ -186,7 +186,7 @@ QGroupBox* InspectorPage::NewDvmGroup() {
 }
 
 // The references and the weight, combined and per sensor.
-QGroupBox* InspectorPage::NewSystemGroup() {
+QGroupBox* TestSheetPage::NewSystemGroup() {
   QGridLayout* grid = nullptr;
   QGroupBox* system = Group(QT_TRANSLATE_NOOP("Vesmer", "System Test"), grid, this);
   internalRef_ = ValueBox("InternalRef", system);
@@ -210,7 +210,7 @@ QGroupBox* InspectorPage::NewSystemGroup() {
 }
 
 // The return-to-zero verdicts, combined and per sensor.
-QGroupBox* InspectorPage::NewRtzGroup() {
+QGroupBox* TestSheetPage::NewRtzGroup() {
   QGridLayout* grid = nullptr;
   QGroupBox* rtz = Group("RTZ", grid, this);
   rtzCombo_ = ValueBox("RTZCombo", rtz, false);
@@ -226,17 +226,17 @@ QGroupBox* InspectorPage::NewRtzGroup() {
   return rtz;
 }
 
-bool InspectorPage::eventFilter(QObject* watched, QEvent* event) {
+bool TestSheetPage::eventFilter(QObject* watched, QEvent* event) {
   if (exits_.Handle(watched, event)) return true;
   return Page::eventFilter(watched, event);
 }
 
-void InspectorPage::SetTestMessage(const QString& text) {
+void TestSheetPage::SetTestMessage(const QString& text) {
   testMessage_->setText(text);
   testMessage_->repaint();
 }
 
-void InspectorPage::TestSheetEnter() {
+void TestSheetPage::TestSheetEnter() {
   module::RunState& run = state();
   if (!run.parametersRead) {
     SetTestMessage(Tr(kReadingParameters));
@@ -256,7 +256,7 @@ void InspectorPage::TestSheetEnter() {
   ShadeSensorRows(sensors);
 }
 
-void InspectorPage::ShowExcitationValues() {
+void TestSheetPage::ShowExcitationValues() {
   SetTestMessage(Tr(module::kReading));
   testBtn_->setEnabled(false);
   module::RunState& run = state();
@@ -276,7 +276,7 @@ void InspectorPage::ShowExcitationValues() {
   testMessage_->repaint();
 }
 
-void InspectorPage::ShadeSensorRows(int n) {
+void TestSheetPage::ShadeSensorRows(int n) {
   for (int k = 1; k <= kSensorRows; ++k) {
     const SensorRow& row = rows_[k - 1];
     for (QLineEdit* box : {row.rtz, row.mv, row.mvPerV, row.weight}) Shade(box, n >= k);
@@ -286,12 +286,12 @@ void InspectorPage::ShadeSensorRows(int n) {
 
 // Each sensor's share is the load divided by the number of sensors: results taken under
 // another number would be read as this one's.
-void InspectorPage::SetSensorCount(int sensors) {
+void TestSheetPage::SetSensorCount(int sensors) {
   if (sensors != context().inspectorSensors) ClearTestResults();
   context().inspectorSensors = sensors;
 }
 
-void InspectorPage::ClearTestResults() {
+void TestSheetPage::ClearTestResults() {
   for (const SensorRow& row : rows_) {
     for (QLineEdit* box : {row.rtz, row.mv, row.mvPerV, row.weight}) box->clear();
   }
@@ -303,14 +303,14 @@ void InspectorPage::ClearTestResults() {
   testTime_->clear();
 }
 
-void InspectorPage::NumSensorsExit() {
+void TestSheetPage::NumSensorsExit() {
   numSensorsUpDown_->TakeEditText();
   SetSensorCount(numSensorsUpDown_->position());
   numSensorsUpDown_->SetPosition(context().inspectorSensors);
   ShadeSensorRows(context().inspectorSensors);
 }
 
-bool InspectorPage::NumSensorsKeyPress(const QKeyEvent& event) {
+bool TestSheetPage::NumSensorsKeyPress(const QKeyEvent& event) {
   if (!IsEnterKey(event)) return false;
   numSensorsUpDown_->TakeEditText();
   SetSensorCount(numSensorsUpDown_->position());
@@ -318,7 +318,7 @@ bool InspectorPage::NumSensorsKeyPress(const QKeyEvent& event) {
   return true;
 }
 
-void InspectorPage::TestBtnClick() {
+void TestSheetPage::TestBtnClick() {
   SetTestMessage(Tr(module::kReading));
   testBtn_->setEnabled(false);
   module::RunState& run = state();
@@ -341,7 +341,7 @@ void InspectorPage::TestBtnClick() {
   testMessage_->repaint();
 }
 
-void InspectorPage::ShowMeasurement(const module::MeasurementSet& set) {
+void TestSheetPage::ShowMeasurement(const module::MeasurementSet& set) {
   const module::RunState& run = state();
   const module::ParameterBlock& block = run.block;
   const int sensors = context().inspectorSensors;

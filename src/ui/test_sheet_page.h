@@ -24,13 +24,13 @@ class UpDownControl;
 // the combined signal and each load sensor behind a junction box that reports them
 // separately, with a return-to-zero verdict for an empty scale, PASS in green and FAIL in red,
 // and the time of that test.
-class InspectorPage : public Page {
+class TestSheetPage : public Page {
   Q_OBJECT
 
  public:
   static constexpr int kSensorRows = 4;
 
-  explicit InspectorPage(PageContext& context, QWidget* parent = nullptr);
+  explicit TestSheetPage(PageContext& context, QWidget* parent = nullptr);
 
   void EnterPage() override { TestSheetEnter(); }
 
