@@ -1979,15 +1979,15 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>the processor's protection settings with whoever looks after its program.</source>
-      <translation>die Schutzeinstellungen des Prozessors, zusammen mit dem Verantwortlichen für sein Programm.</translation>
+      <translation>die Schutzeinstellungen des Prozessors, gemeinsam mit dem für sein Programm Zuständigen.</translation>
     </message>
     <message>
       <source>The processor lacks a resource for the request right now.</source>
-      <translation>Dem Prozessor fehlt gerade ein Betriebsmittel für die Anfrage.</translation>
+      <translation>Dem Prozessor fehlt gerade eine Ressource für die Anfrage.</translation>
     </message>
     <message>
       <source>that no other program holds the processor's resources, then try again.</source>
-      <translation>ob kein anderes Programm die Betriebsmittel des Prozessors belegt, dann erneut versuchen.</translation>
+      <translation>ob kein anderes Programm die Ressourcen des Prozessors belegt, dann erneut versuchen.</translation>
     </message>
     <message>
       <source>The processor already has what the request asked for.</source>
@@ -2039,7 +2039,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>the processor's program for the integer file.</source>
-      <translation>das Programm des Prozessors auf die Integer-Datei hin.</translation>
+      <translation>die Integer-Datei im Programm des Prozessors.</translation>
     </message>
     <message>
       <source>The processor failed the request without saying why.</source>
@@ -2055,7 +2055,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The processor reported a duplicated label.</source>
-      <translation>Der Prozessor hat eine doppelte Marke gemeldet.</translation>
+      <translation>Der Prozessor hat eine doppelte Sprungmarke gemeldet.</translation>
     </message>
     <message>
       <source>the processor's program.</source>
@@ -2391,7 +2391,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Nothing on the line acknowledged the frames.</source>
-      <translation>Niemand auf der Leitung hat die Frames quittiert.</translation>
+      <translation>Kein Teilnehmer an der Leitung hat die Frames quittiert.</translation>
     </message>
     <message>
       <source>the serial cable, the baud rate, parity and checksum of the driver against the processor's channel, and that the channel is set to DF1 full duplex.</source>
@@ -2659,7 +2659,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>the Tare Enabled and Zero Enabled boxes on the Parameters page.</source>
-      <translation>die Kästchen Tarieren frei und Nullstellen frei auf der Seite Parameter.</translation>
+      <translation>die Kontrollkästchen Tarieren frei und Nullstellen frei auf der Seite Parameter.</translation>
     </message>
     <message>
       <source>The card refused the command: the scale was in motion or out of the zero tolerance.</source>
@@ -2707,7 +2707,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>read the page again (F5) from the card now addressed.</source>
-      <translation>die Seite erneut lesen (F5), von der jetzt adressierten Karte.</translation>
+      <translation>die Seite von der jetzt adressierten Karte erneut lesen (F5).</translation>
     </message>
     <message>
       <source>The card lock, which keeps two programs off one card, could not be used.</source>

@@ -2039,7 +2039,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>the processor's program for the integer file.</source>
-      <translation>el programa del procesador en cuanto al archivo de enteros.</translation>
+      <translation>el archivo de enteros en el programa del procesador.</translation>
     </message>
     <message>
       <source>The processor failed the request without saying why.</source>
@@ -2151,7 +2151,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>that the processor is an SLC 500 and the frames suit it (Comm Setup: integer file for a 5/02, Remote? for a remote rack).</source>
-      <translation>que el procesador sea un SLC 500 y que las tramas le convengan (Comunicación: archivo de enteros para un 5/02, ¿Remoto? para un rack remoto).</translation>
+      <translation>que el procesador sea un SLC 500 y que las tramas sean las adecuadas (Comunicación: archivo de enteros para un 5/02, ¿Remoto? para un rack remoto).</translation>
     </message>
     <message>
       <source>The processor will not communicate.</source>
@@ -2391,7 +2391,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Nothing on the line acknowledged the frames.</source>
-      <translation>Nada en la línea confirmó las tramas.</translation>
+      <translation>Ningún equipo de la línea confirmó las tramas.</translation>
     </message>
     <message>
       <source>the serial cable, the baud rate, parity and checksum of the driver against the processor's channel, and that the channel is set to DF1 full duplex.</source>
@@ -2531,7 +2531,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>The driver failed the message with a status this program does not know.</source>
-      <translation>El driver hizo fallar el mensaje con un estado que este programa no conoce.</translation>
+      <translation>El driver dio el mensaje por fallido con un estado que este programa no conoce.</translation>
     </message>
     <message>
       <source>The driver could not send the message or finish it.</source>
@@ -2607,7 +2607,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>The card did not answer the command in time: the frames reached the processor, the card did not take them.</source>
-      <translation>La tarjeta no respondió a tiempo al comando: las tramas llegaron al procesador, pero la tarjeta no las tomó.</translation>
+      <translation>La tarjeta no respondió a tiempo al comando: las tramas llegaron al procesador, pero la tarjeta no las aceptó.</translation>
     </message>
     <message>
       <source>that the card sits in the slot given and is powered (its lights), the integer file and Remote? settings against the processor's program, and the processor's run mode.</source>
@@ -2651,7 +2651,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>nothing: the command was given up on request.</source>
-      <translation>nada: el comando se abandonó a petición.</translation>
+      <translation>nada: el comando se canceló a petición del usuario.</translation>
     </message>
     <message>
       <source>The card refused the command as not enabled.</source>
