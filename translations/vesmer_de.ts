@@ -2947,7 +2947,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The largest slow drift near zero that zero tracking follows by itself, in the shown weight unit. Range: 0 or more. Used only with Zero Track Enabled; too large a value can track a real small load away.</source>
-      <translation>Die größte langsame Drift nahe null, der die Nullpunktnachführung selbst folgt, in der angezeigten Gewichtseinheit. Bereich: 0 oder mehr. Nur wirksam mit Nullpunktnachführung ein; ein zu großer Wert kann eine echte kleine Last wegführen.</translation>
+      <translation>Die größte langsame Drift nahe null, der die Nullpunktnachführung selbst folgt, in der angezeigten Gewichtseinheit. Bereich: 0 oder mehr. Nur wirksam mit Nullpunktnachführung ein; ein zu großer Wert kann eine echte kleine Last auf null nachführen.</translation>
     </message>
     <message>
       <source>The change of weight between readings above which the card reports motion, in the shown weight unit. Range: 0 or more. While in motion the card refuses tare and zero; a larger value lets them through on a less steady scale.</source>
@@ -2999,7 +2999,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>How far the weight must come back past the value before output 1 switches back, so that it does not chatter. Same unit as the value; 0 or more.</source>
-      <translation>Wie weit das Gewicht über den Wert zurückgehen muss, bevor Ausgang 1 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
+      <translation>Wie weit das Gewicht über den Wert hinaus zurückgehen muss, bevor Ausgang 1 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
     </message>
     <message>
       <source>When output 1 is on</source>
@@ -3031,7 +3031,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>How far the weight must come back past the value before output 2 switches back, so that it does not chatter. Same unit as the value; 0 or more.</source>
-      <translation>Wie weit das Gewicht über den Wert zurückgehen muss, bevor Ausgang 2 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
+      <translation>Wie weit das Gewicht über den Wert hinaus zurückgehen muss, bevor Ausgang 2 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
     </message>
     <message>
       <source>When output 2 is on</source>
@@ -3059,11 +3059,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>How many load sensors the junction box has, 1 to 4</source>
-      <translation>Wie viele Wägezellen an der J-Box hängen, 1 bis 4</translation>
+      <translation>Wie viele Wägezellen am Klemmenkasten (J-Box) angeschlossen sind, 1 bis 4</translation>
     </message>
     <message>
       <source>The number of load sensors to test one by one through the junction box. Range: 1 to 4; starts at the card's sensor count. Only the test uses it; the scale is not changed.</source>
-      <translation>Die Anzahl der Wägezellen, die einzeln über die J-Box getestet werden. Bereich: 1 bis 4; Anfangswert ist die Sensoranzahl der Karte. Nur der Test verwendet sie; an der Waage ändert sich nichts.</translation>
+      <translation>Die Anzahl der Wägezellen, die einzeln über den Klemmenkasten getestet werden. Bereich: 1 bis 4; Anfangswert ist die Sensoranzahl der Karte. Nur der Test verwendet sie; an der Waage ändert sich nichts.</translation>
     </message>
     <message>
       <source>Number of sensors, 1 to 4</source>
@@ -3251,11 +3251,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Weight reading of the junction box's reference</source>
-      <translation>Gewichtsanzeige der Referenz der J-Box</translation>
+      <translation>Gewichtsanzeige der Referenz des Klemmenkastens (J-Box)</translation>
     </message>
     <message>
       <source>The junction box's reference measured as a weight, from the last Test. A value far from the internal reference points to the junction box or its cable.</source>
-      <translation>Die Referenz der J-Box als Gewicht gemessen, aus dem letzten Test. Ein Wert weit von der internen Referenz deutet auf die J-Box oder ihr Kabel.</translation>
+      <translation>Die Referenz des Klemmenkastens als Gewicht gemessen, aus dem letzten Test. Ein Wert weit von der internen Referenz deutet auf den Klemmenkasten oder sein Kabel.</translation>
     </message>
     <message>
       <source>Return-to-zero verdict of the whole scale</source>

@@ -2891,7 +2891,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Steps through zero, increasing and decreasing loads, repeatability and eccentricity, judging each stable reading against the maximum permissible error. A test before a calibration is kept in the change history as found, one after it as left.</source>
-      <translation>Recorre el cero, cargas crecientes y decrecientes, repetibilidad y excentricidad, y juzga cada lectura estable frente al error máximo permitido. Una prueba antes de una calibración se guarda en el historial de cambios como estado encontrado, y una posterior como estado final.</translation>
+      <translation>Recorre el cero, cargas crecientes y decrecientes, repetibilidad y excentricidad, y juzga cada lectura estable frente al error máximo permitido. Una prueba antes de una calibración se guarda en el historial de cambios «como se encontró», y una posterior «como se dejó».</translation>
     </message>
     <message>
       <source>The tare subtracted from the gross weight, in the shown unit</source>
@@ -2947,7 +2947,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>The largest slow drift near zero that zero tracking follows by itself, in the shown weight unit. Range: 0 or more. Used only with Zero Track Enabled; too large a value can track a real small load away.</source>
-      <translation>La mayor deriva lenta cerca de cero que el seguimiento de cero corrige por sí solo, en la unidad de peso mostrada. Rango: 0 o más. Solo se usa con Seguimiento de cero activo; un valor demasiado grande puede hacer desaparecer una carga pequeña real.</translation>
+      <translation>La mayor deriva lenta cerca de cero que el seguimiento de cero corrige por sí solo, en la unidad de peso mostrada. Rango: 0 o más. Solo se usa con Seguimiento de cero activo; un valor demasiado grande puede llevar a cero una carga pequeña real.</translation>
     </message>
     <message>
       <source>The change of weight between readings above which the card reports motion, in the shown weight unit. Range: 0 or more. While in motion the card refuses tare and zero; a larger value lets them through on a less steady scale.</source>
@@ -3059,11 +3059,11 @@ Save it before closing?</source>
     </message>
     <message>
       <source>How many load sensors the junction box has, 1 to 4</source>
-      <translation>Cuántas células de carga tiene la J-Box, 1 a 4</translation>
+      <translation>Cuántas células de carga tiene la caja de conexiones (J-Box), 1 a 4</translation>
     </message>
     <message>
       <source>The number of load sensors to test one by one through the junction box. Range: 1 to 4; starts at the card's sensor count. Only the test uses it; the scale is not changed.</source>
-      <translation>El número de células de carga que se prueban una a una a través de la J-Box. Rango: 1 a 4; empieza en el número de sensores de la tarjeta. Solo lo usa la prueba; la báscula no cambia.</translation>
+      <translation>El número de células de carga que se prueban una a una a través de la caja de conexiones. Rango: 1 a 4; empieza en el número de sensores de la tarjeta. Solo lo usa la prueba; la báscula no cambia.</translation>
     </message>
     <message>
       <source>Number of sensors, 1 to 4</source>
@@ -3251,11 +3251,11 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Weight reading of the junction box's reference</source>
-      <translation>Lectura de peso de la referencia de la J-Box</translation>
+      <translation>Lectura de peso de la referencia de la caja de conexiones (J-Box)</translation>
     </message>
     <message>
       <source>The junction box's reference measured as a weight, from the last Test. A value far from the internal reference points to the junction box or its cable.</source>
-      <translation>La referencia de la J-Box medida como peso, de la última prueba. Un valor muy distinto de la referencia interna apunta a la J-Box o a su cable.</translation>
+      <translation>La referencia de la caja de conexiones medida como peso, de la última prueba. Un valor muy distinto de la referencia interna apunta a la caja de conexiones o a su cable.</translation>
     </message>
     <message>
       <source>Return-to-zero verdict of the whole scale</source>
