@@ -1897,5 +1897,841 @@ Vor dem Schließen speichern?</translation>
       <source>Setpoint Mode and Value Units</source>
       <translation>Sollwert-Modus und Wertbezug</translation>
     </message>
+    <message>
+      <source>What it means: </source>
+      <translation>Bedeutung: </translation>
+    </message>
+    <message>
+      <source>What to check: </source>
+      <translation>Zu prüfen: </translation>
+    </message>
+    <message>
+      <source>the processor's network or serial cable, that the processor is powered and in the network, and the driver's settings in the Drivers dialog.</source>
+      <translation>das Netzwerk- oder serielle Kabel des Prozessors, ob der Prozessor Spannung hat und im Netzwerk ist, und die Einstellungen des Treibers im Dialog Treiber.</translation>
+    </message>
+    <message>
+      <source>the slot on the Comm Setup page (Find card names the slot that answers), and that the card is in the processor's I/O configuration.</source>
+      <translation>der Steckplatz auf der Seite Kommunikation (Karte suchen nennt den Steckplatz, der antwortet) und ob die Karte in der E/A-Konfiguration des Prozessors eingetragen ist.</translation>
+    </message>
+    <message>
+      <source>The processor refused a value of the request.</source>
+      <translation>Der Prozessor hat einen Wert der Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+      <source>the slot, integer file and starting word on the Comm Setup page.</source>
+      <translation>Steckplatz, Integer-Datei und Anfangswort auf der Seite Kommunikation.</translation>
+    </message>
+    <message>
+      <source>The processor could not read the address of the request.</source>
+      <translation>Der Prozessor konnte die Adresse der Anfrage nicht auswerten.</translation>
+    </message>
+    <message>
+      <source>that the integer file and starting word on the Comm Setup page are set.</source>
+      <translation>ob Integer-Datei und Anfangswort auf der Seite Kommunikation eingetragen sind.</translation>
+    </message>
+    <message>
+      <source>the integer file and starting word on the Comm Setup page.</source>
+      <translation>Integer-Datei und Anfangswort auf der Seite Kommunikation.</translation>
+    </message>
+    <message>
+      <source>The processor has no such symbol.</source>
+      <translation>Der Prozessor kennt dieses Symbol nicht.</translation>
+    </message>
+    <message>
+      <source>that the processor is an SLC 500 and the driver reaches the right one.</source>
+      <translation>ob der Prozessor eine SLC 500 ist und der Treiber den richtigen erreicht.</translation>
+    </message>
+    <message>
+      <source>The processor has nothing at the address asked for: most often no card in the slot given, or an integer file that the program lacks.</source>
+      <translation>Der Prozessor hat unter der angefragten Adresse nichts: meist steckt keine Karte im angegebenen Steckplatz, oder die Integer-Datei fehlt im Programm.</translation>
+    </message>
+    <message>
+      <source>the slot on the Comm Setup page (Find card names the slot that answers); with the integer file, that the file and its words exist in the processor's program.</source>
+      <translation>der Steckplatz auf der Seite Kommunikation (Karte suchen nennt den Steckplatz, der antwortet); mit Integer-Datei, ob die Datei und ihre Wörter im Programm des Prozessors vorhanden sind.</translation>
+    </message>
+    <message>
+      <source>The integer file is shorter than the mailbox needs.</source>
+      <translation>Die Integer-Datei ist kürzer, als die Mailbox es braucht.</translation>
+    </message>
+    <message>
+      <source>the length of the integer file in the processor's program and the starting word on the Comm Setup page.</source>
+      <translation>die Länge der Integer-Datei im Programm des Prozessors und das Anfangswort auf der Seite Kommunikation.</translation>
+    </message>
+    <message>
+      <source>The processor's state changed during the request, for instance a download.</source>
+      <translation>Der Zustand des Prozessors hat sich während der Anfrage geändert, zum Beispiel durch einen Download.</translation>
+    </message>
+    <message>
+      <source>that nobody is downloading to the processor, then try again.</source>
+      <translation>ob niemand gerade in den Prozessor lädt, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>The request reaches past the end of the file.</source>
+      <translation>Die Anfrage reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+      <source>the starting word on the Comm Setup page and the integer file's length.</source>
+      <translation>das Anfangswort auf der Seite Kommunikation und die Länge der Integer-Datei.</translation>
+    </message>
+    <message>
+      <source>The processor does not allow this access.</source>
+      <translation>Der Prozessor lässt diesen Zugriff nicht zu.</translation>
+    </message>
+    <message>
+      <source>the processor's protection settings with whoever looks after its program.</source>
+      <translation>die Schutzeinstellungen des Prozessors, gemeinsam mit dem für sein Programm Zuständigen.</translation>
+    </message>
+    <message>
+      <source>The processor lacks a resource for the request right now.</source>
+      <translation>Dem Prozessor fehlt gerade eine Ressource für die Anfrage.</translation>
+    </message>
+    <message>
+      <source>that no other program holds the processor's resources, then try again.</source>
+      <translation>ob kein anderes Programm die Ressourcen des Prozessors belegt, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>The processor already has what the request asked for.</source>
+      <translation>Der Prozessor hat bereits, was die Anfrage verlangt.</translation>
+    </message>
+    <message>
+      <source>that no other program is working with the processor at the same time.</source>
+      <translation>ob kein anderes Programm gleichzeitig mit dem Prozessor arbeitet.</translation>
+    </message>
+    <message>
+      <source>The processor cannot carry out the request in its present state.</source>
+      <translation>Der Prozessor kann die Anfrage in seinem jetzigen Zustand nicht ausführen.</translation>
+    </message>
+    <message>
+      <source>the processor's mode and faults.</source>
+      <translation>Betriebsart und Fehler des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The processor reported an internal overflow.</source>
+      <translation>Der Prozessor hat einen internen Überlauf gemeldet.</translation>
+    </message>
+    <message>
+      <source>the processor's faults, then try again.</source>
+      <translation>die Fehler des Prozessors, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>The processor does not allow access to that file.</source>
+      <translation>Der Prozessor lässt keinen Zugriff auf diese Datei zu.</translation>
+    </message>
+    <message>
+      <source>the file protection in the processor's program.</source>
+      <translation>der Dateischutz im Programm des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The file addressed holds another data type than the request.</source>
+      <translation>Die adressierte Datei enthält einen anderen Datentyp als die Anfrage.</translation>
+    </message>
+    <message>
+      <source>that the integer file number on the Comm Setup page names an integer (N) file.</source>
+      <translation>ob die Nummer der Integer-Datei auf der Seite Kommunikation eine Integer-Datei (N) bezeichnet.</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page's settings.</source>
+      <translation>die Einstellungen auf der Seite Kommunikation.</translation>
+    </message>
+    <message>
+      <source>The address points to a part of the program that was deleted.</source>
+      <translation>Die Adresse verweist auf einen gelöschten Teil des Programms.</translation>
+    </message>
+    <message>
+      <source>the processor's program for the integer file.</source>
+      <translation>die Integer-Datei im Programm des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The processor failed the request without saying why.</source>
+      <translation>Der Prozessor hat die Anfrage ohne Angabe eines Grundes nicht ausgeführt.</translation>
+    </message>
+    <message>
+      <source>The processor could not convert the data of the request.</source>
+      <translation>Der Prozessor konnte die Daten der Anfrage nicht umwandeln.</translation>
+    </message>
+    <message>
+      <source>that the integer file on the Comm Setup page is an integer file.</source>
+      <translation>ob die Integer-Datei auf der Seite Kommunikation wirklich eine Integer-Datei ist.</translation>
+    </message>
+    <message>
+      <source>The processor reported a duplicated label.</source>
+      <translation>Der Prozessor hat eine doppelte Sprungmarke gemeldet.</translation>
+    </message>
+    <message>
+      <source>the processor's program.</source>
+      <translation>das Programm des Prozessors.</translation>
+    </message>
+    <message>
+      <source>Another device holds the file open.</source>
+      <translation>Ein anderes Gerät hält die Datei geöffnet.</translation>
+    </message>
+    <message>
+      <source>that no programming terminal or other program has the file open.</source>
+      <translation>ob kein Programmiergerät und kein anderes Programm die Datei geöffnet hat.</translation>
+    </message>
+    <message>
+      <source>Another device owns the processor's program, for instance during an edit online.</source>
+      <translation>Ein anderes Gerät besitzt das Programm des Prozessors, zum Beispiel bei einer Online-Bearbeitung.</translation>
+    </message>
+    <message>
+      <source>that no programming terminal is editing the processor, then try again.</source>
+      <translation>ob kein Programmiergerät den Prozessor gerade bearbeitet, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>The words addressed are protected in the processor.</source>
+      <translation>Die adressierten Wörter sind im Prozessor geschützt.</translation>
+    </message>
+    <message>
+      <source>the data table protection of the integer file.</source>
+      <translation>der Datentabellenschutz der Integer-Datei.</translation>
+    </message>
+    <message>
+      <source>The processor had a passing internal problem.</source>
+      <translation>Der Prozessor hatte ein vorübergehendes internes Problem.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, the processor's faults.</source>
+      <translation>erneut versuchen; bleibt der Fehler, die Fehler des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The processor refused the request with an extended status this program does not know.</source>
+      <translation>Der Prozessor hat die Anfrage mit einem erweiterten Status abgelehnt, den dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+      <source>the processor's documentation for the code shown.</source>
+      <translation>die Dokumentation des Prozessors zum angezeigten Code.</translation>
+    </message>
+    <message>
+      <source>The processor's network port is overloaded.</source>
+      <translation>Der Netzwerkport des Prozessors ist überlastet.</translation>
+    </message>
+    <message>
+      <source>that not too many programs talk to the processor at once, then try again.</source>
+      <translation>ob nicht zu viele Programme gleichzeitig mit dem Prozessor kommunizieren, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>A node on the way did not acknowledge the message.</source>
+      <translation>Ein Knoten auf dem Weg hat die Nachricht nicht quittiert.</translation>
+    </message>
+    <message>
+      <source>Two nodes on the processor's network share a node number.</source>
+      <translation>Zwei Knoten im Netzwerk des Prozessors haben dieselbe Knotennummer.</translation>
+    </message>
+    <message>
+      <source>the node numbers of the network.</source>
+      <translation>die Knotennummern im Netzwerk.</translation>
+    </message>
+    <message>
+      <source>The port that carries the message is not connected.</source>
+      <translation>Der Port, über den die Nachricht läuft, ist nicht verbunden.</translation>
+    </message>
+    <message>
+      <source>A node on the way waited too long for the answer.</source>
+      <translation>Ein Knoten auf dem Weg hat zu lange auf die Antwort gewartet.</translation>
+    </message>
+    <message>
+      <source>The station addressed does not answer on its network.</source>
+      <translation>Die adressierte Station antwortet in ihrem Netzwerk nicht.</translation>
+    </message>
+    <message>
+      <source>the station number on the Comm Setup page, and the cable and power of that station.</source>
+      <translation>die Stationsnummer auf der Seite Kommunikation sowie Kabel und Spannungsversorgung dieser Station.</translation>
+    </message>
+    <message>
+      <source>A node on the way reported a hardware fault.</source>
+      <translation>Ein Knoten auf dem Weg hat einen Hardwarefehler gemeldet.</translation>
+    </message>
+    <message>
+      <source>the network hardware between this computer and the processor.</source>
+      <translation>die Netzwerkhardware zwischen diesem Rechner und dem Prozessor.</translation>
+    </message>
+    <message>
+      <source>The processor does not take this request.</source>
+      <translation>Der Prozessor nimmt diese Anfrage nicht an.</translation>
+    </message>
+    <message>
+      <source>that the processor is an SLC 500 and the frames suit it (Comm Setup: integer file for a 5/02, Remote? for a remote rack).</source>
+      <translation>ob der Prozessor eine SLC 500 ist und die Frames zu ihm passen (Kommunikation: Integer-Datei bei einer 5/02, Remote? bei einem Remote-Rack).</translation>
+    </message>
+    <message>
+      <source>The processor will not communicate.</source>
+      <translation>Der Prozessor kommuniziert nicht.</translation>
+    </message>
+    <message>
+      <source>the processor's faults and mode.</source>
+      <translation>Fehler und Betriebsart des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The processor addressed is missing, disconnected or shut down.</source>
+      <translation>Der adressierte Prozessor fehlt, ist getrennt oder ausgeschaltet.</translation>
+    </message>
+    <message>
+      <source>The processor reported a hardware fault.</source>
+      <translation>Der Prozessor hat einen Hardwarefehler gemeldet.</translation>
+    </message>
+    <message>
+      <source>the processor's faults.</source>
+      <translation>die Fehler des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The processor could not use the address, or memory protection stops it.</source>
+      <translation>Der Prozessor konnte die Adresse nicht verwenden, oder der Speicherschutz verhindert es.</translation>
+    </message>
+    <message>
+      <source>The processor's command protection does not allow this request.</source>
+      <translation>Der Befehlsschutz des Prozessors lässt diese Anfrage nicht zu.</translation>
+    </message>
+    <message>
+      <source>the processor's protection settings.</source>
+      <translation>die Schutzeinstellungen des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The processor is in program mode: its I/O is not scanned, so the card is not reached.</source>
+      <translation>Der Prozessor ist im Programmiermodus: seine E/A werden nicht abgefragt, daher wird die Karte nicht erreicht.</translation>
+    </message>
+    <message>
+      <source>the processor's key switch or mode: put it in run (remote run) mode.</source>
+      <translation>Schlüsselschalter oder Betriebsart des Prozessors: in den RUN-Modus (REM RUN) schalten.</translation>
+    </message>
+    <message>
+      <source>The processor lacks a file or communication zone the request needs.</source>
+      <translation>Dem Prozessor fehlt eine Datei oder ein Kommunikationsbereich, den die Anfrage braucht.</translation>
+    </message>
+    <message>
+      <source>The processor's buffers are full.</source>
+      <translation>Die Puffer des Prozessors sind voll.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, fewer programs talking to the processor at once.</source>
+      <translation>erneut versuchen; bleibt der Fehler, weniger Programme gleichzeitig mit dem Prozessor kommunizieren lassen.</translation>
+    </message>
+    <message>
+      <source>The processor's buffers are full for now.</source>
+      <translation>Die Puffer des Prozessors sind im Moment voll.</translation>
+    </message>
+    <message>
+      <source>The processor is being downloaded to.</source>
+      <translation>In den Prozessor wird gerade geladen.</translation>
+    </message>
+    <message>
+      <source>wait until the download ends, then try again.</source>
+      <translation>warten, bis der Download beendet ist, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>The processor refused the request with a status this program does not know.</source>
+      <translation>Der Prozessor hat die Anfrage mit einem Status abgelehnt, den dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP module could not make the connection the message needs.</source>
+      <translation>Das EtherNet/IP-Modul konnte die Verbindung, die die Nachricht braucht, nicht aufbauen.</translation>
+    </message>
+    <message>
+      <source>the route of the driver and that the processor's EtherNet/IP port is working.</source>
+      <translation>die Route des Treibers und ob der EtherNet/IP-Port des Prozessors arbeitet.</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP module did not understand the message's path.</source>
+      <translation>Das EtherNet/IP-Modul hat den Pfad der Nachricht nicht verstanden.</translation>
+    </message>
+    <message>
+      <source>the route of the driver in the Drivers dialog.</source>
+      <translation>die Route des Treibers im Dialog Treiber.</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP module does not know where the message is to go.</source>
+      <translation>Das EtherNet/IP-Modul weiß nicht, wohin die Nachricht gehen soll.</translation>
+    </message>
+    <message>
+      <source>the route of the driver, and that it names the processor, not another device.</source>
+      <translation>die Route des Treibers und ob sie zum Prozessor führt, nicht zu einem anderen Gerät.</translation>
+    </message>
+    <message>
+      <source>The device at the driver's address does not take PCCC messages.</source>
+      <translation>Das Gerät unter der Adresse des Treibers nimmt keine PCCC-Nachrichten an.</translation>
+    </message>
+    <message>
+      <source>that the driver's host is the processor (or its EtherNet/IP module), not another device.</source>
+      <translation>ob der Host des Treibers der Prozessor (oder sein EtherNet/IP-Modul) ist, nicht ein anderes Gerät.</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP device refused the message.</source>
+      <translation>Das EtherNet/IP-Gerät hat die Nachricht abgelehnt.</translation>
+    </message>
+    <message>
+      <source>the driver's host and route, and the device's documentation for the status shown.</source>
+      <translation>Host und Route des Treibers sowie die Dokumentation des Geräts zum angezeigten Status.</translation>
+    </message>
+    <message>
+      <source>The device does not take this EtherNet/IP command.</source>
+      <translation>Das Gerät nimmt diesen EtherNet/IP-Befehl nicht an.</translation>
+    </message>
+    <message>
+      <source>that the driver's host is an EtherNet/IP device that serves PCCC.</source>
+      <translation>ob der Host des Treibers ein EtherNet/IP-Gerät ist, das PCCC bedient.</translation>
+    </message>
+    <message>
+      <source>The device has no memory left for the request.</source>
+      <translation>Das Gerät hat keinen Speicher mehr für die Anfrage.</translation>
+    </message>
+    <message>
+      <source>fewer programs connected to the device; restart it if it stays.</source>
+      <translation>weniger Programme mit dem Gerät verbinden; bleibt der Fehler, das Gerät neu starten.</translation>
+    </message>
+    <message>
+      <source>The device found the request's data incorrect.</source>
+      <translation>Das Gerät hat die Daten der Anfrage als fehlerhaft erkannt.</translation>
+    </message>
+    <message>
+      <source>the driver's settings; that the host is the processor's EtherNet/IP port.</source>
+      <translation>die Einstellungen des Treibers; ob der Host der EtherNet/IP-Port des Prozessors ist.</translation>
+    </message>
+    <message>
+      <source>The device no longer knows this program's session, for instance after its restart.</source>
+      <translation>Das Gerät kennt die Sitzung dieses Programms nicht mehr, zum Beispiel nach seinem Neustart.</translation>
+    </message>
+    <message>
+      <source>try again: the session is set up anew.</source>
+      <translation>erneut versuchen: die Sitzung wird neu aufgebaut.</translation>
+    </message>
+    <message>
+      <source>The device found the message's length wrong.</source>
+      <translation>Das Gerät hat die Länge der Nachricht als falsch erkannt.</translation>
+    </message>
+    <message>
+      <source>that the host is an EtherNet/IP device that serves PCCC.</source>
+      <translation>ob der Host ein EtherNet/IP-Gerät ist, das PCCC bedient.</translation>
+    </message>
+    <message>
+      <source>The device speaks another version of EtherNet/IP.</source>
+      <translation>Das Gerät spricht eine andere Version von EtherNet/IP.</translation>
+    </message>
+    <message>
+      <source>the device's firmware.</source>
+      <translation>die Firmware des Geräts.</translation>
+    </message>
+    <message>
+      <source>A reply from the device did not fit the request: another device may be answering at that address.</source>
+      <translation>Eine Antwort des Geräts passte nicht zur Anfrage: unter dieser Adresse antwortet vielleicht ein anderes Gerät.</translation>
+    </message>
+    <message>
+      <source>that the driver's host and port are the processor's EtherNet/IP port (port 44818).</source>
+      <translation>ob Host und Port des Treibers der EtherNet/IP-Port des Prozessors sind (Port 44818).</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP device refused the request.</source>
+      <translation>Das EtherNet/IP-Gerät hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+      <source>the device's documentation for the status shown.</source>
+      <translation>die Dokumentation des Geräts zum angezeigten Status.</translation>
+    </message>
+    <message>
+      <source>No connection came up in time: the host does not answer on that port.</source>
+      <translation>Die Verbindung kam nicht rechtzeitig zustande: der Host antwortet auf diesem Port nicht.</translation>
+    </message>
+    <message>
+      <source>the host and port of the driver, the network cable, and any firewall between.</source>
+      <translation>Host und Port des Treibers, das Netzwerkkabel und jede Firewall dazwischen.</translation>
+    </message>
+    <message>
+      <source>The connection was closed on this side.</source>
+      <translation>Die Verbindung wurde auf dieser Seite geschlossen.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, the driver's settings.</source>
+      <translation>erneut versuchen; bleibt der Fehler, die Einstellungen des Treibers.</translation>
+    </message>
+    <message>
+      <source>The host answered, but nothing takes connections on that port.</source>
+      <translation>Der Host hat geantwortet, aber auf diesem Port nimmt nichts Verbindungen an.</translation>
+    </message>
+    <message>
+      <source>the port of the driver (44818 for EtherNet/IP), and that the host is the processor's EtherNet/IP port, not another device.</source>
+      <translation>der Port des Treibers (44818 für EtherNet/IP) und ob der Host der EtherNet/IP-Port des Prozessors ist, nicht ein anderes Gerät.</translation>
+    </message>
+    <message>
+      <source>There is no route from this computer to the host.</source>
+      <translation>Es gibt keine Route von diesem Rechner zum Host.</translation>
+    </message>
+    <message>
+      <source>the computer's network settings, the cable, and that host and computer are in the same network or have a router between them.</source>
+      <translation>die Netzwerkeinstellungen des Rechners, das Kabel und ob Host und Rechner im selben Netzwerk sind oder ein Router dazwischen ist.</translation>
+    </message>
+    <message>
+      <source>The host did not answer the connection.</source>
+      <translation>Der Host hat auf den Verbindungsaufbau nicht geantwortet.</translation>
+    </message>
+    <message>
+      <source>the host address of the driver, that the processor is powered, and any firewall between.</source>
+      <translation>die Host-Adresse des Treibers, ob der Prozessor Spannung hat, und jede Firewall dazwischen.</translation>
+    </message>
+    <message>
+      <source>The host name could not be resolved.</source>
+      <translation>Der Hostname konnte nicht aufgelöst werden.</translation>
+    </message>
+    <message>
+      <source>the spelling of the host in the Drivers dialog, or give its IP address.</source>
+      <translation>die Schreibweise des Hosts im Dialog Treiber, oder seine IP-Adresse angeben.</translation>
+    </message>
+    <message>
+      <source>The TCP connection to the processor failed.</source>
+      <translation>Die TCP-Verbindung zum Prozessor ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+      <source>the host and port of the driver in the Drivers dialog, the network cable, that the processor is powered, and any firewall between.</source>
+      <translation>Host und Port des Treibers im Dialog Treiber, das Netzwerkkabel, ob der Prozessor Spannung hat, und jede Firewall dazwischen.</translation>
+    </message>
+    <message>
+      <source>The serial device could not be opened.</source>
+      <translation>Das serielle Gerät konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+      <source>that the device exists (the adapter is plugged in), that this user may open it (the dialout group), and that no other program holds it.</source>
+      <translation>ob das Gerät vorhanden ist (der Adapter steckt), ob dieser Benutzer es öffnen darf (Gruppe dialout) und ob kein anderes Programm es belegt.</translation>
+    </message>
+    <message>
+      <source>Nothing on the line acknowledged the frames.</source>
+      <translation>Kein Teilnehmer an der Leitung hat die Frames quittiert.</translation>
+    </message>
+    <message>
+      <source>the serial cable, the baud rate, parity and checksum of the driver against the processor's channel, and that the channel is set to DF1 full duplex.</source>
+      <translation>das serielle Kabel, Baudrate, Parität und Prüfsumme des Treibers im Vergleich zum Kanal des Prozessors und ob der Kanal auf DF1 Vollduplex steht.</translation>
+    </message>
+    <message>
+      <source>The processor kept refusing the frames as damaged.</source>
+      <translation>Der Prozessor hat die Frames immer wieder als beschädigt abgelehnt.</translation>
+    </message>
+    <message>
+      <source>the checksum (CRC or BCC) and parity of the driver against the processor's channel, and the cable for noise.</source>
+      <translation>Prüfsumme (CRC oder BCC) und Parität des Treibers im Vergleich zum Kanal des Prozessors sowie das Kabel auf Störungen.</translation>
+    </message>
+    <message>
+      <source>The serial device went away, for instance a USB adapter unplugged.</source>
+      <translation>Das serielle Gerät ist verschwunden, zum Beispiel ein abgezogener USB-Adapter.</translation>
+    </message>
+    <message>
+      <source>the adapter and its cable, then open the driver again.</source>
+      <translation>der Adapter und sein Kabel, dann den Treiber erneut öffnen.</translation>
+    </message>
+    <message>
+      <source>The frames were acknowledged but no answer came back.</source>
+      <translation>Die Frames wurden quittiert, aber es kam keine Antwort zurück.</translation>
+    </message>
+    <message>
+      <source>the station number on the Comm Setup page, and that the processor is in run mode.</source>
+      <translation>die Stationsnummer auf der Seite Kommunikation und ob der Prozessor im RUN-Modus ist.</translation>
+    </message>
+    <message>
+      <source>A DF1 station must be an octal number: the digits 8 and 9 do not occur.</source>
+      <translation>Eine DF1-Station muss eine Oktalzahl sein: die Ziffern 8 und 9 kommen nicht vor.</translation>
+    </message>
+    <message>
+      <source>the station number on the Comm Setup page.</source>
+      <translation>die Stationsnummer auf der Seite Kommunikation.</translation>
+    </message>
+    <message>
+      <source>Every reply arrived damaged.</source>
+      <translation>Jede Antwort kam beschädigt an.</translation>
+    </message>
+    <message>
+      <source>the checksum and parity of the driver against the processor's channel, and the cable for noise.</source>
+      <translation>Prüfsumme und Parität des Treibers im Vergleich zum Kanal des Prozessors sowie das Kabel auf Störungen.</translation>
+    </message>
+    <message>
+      <source>The DF1 serial line failed.</source>
+      <translation>Die serielle DF1-Leitung ist ausgefallen.</translation>
+    </message>
+    <message>
+      <source>the serial cable and the driver's settings against the processor's channel.</source>
+      <translation>das serielle Kabel und die Einstellungen des Treibers im Vergleich zum Kanal des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The processor did not answer in time.</source>
+      <translation>Der Prozessor hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+      <source>The connection to the processor broke during the message.</source>
+      <translation>Die Verbindung zum Prozessor ist während der Nachricht abgebrochen.</translation>
+    </message>
+    <message>
+      <source>A reply did not fit its request: another device may be answering.</source>
+      <translation>Eine Antwort passte nicht zu ihrer Anfrage: vielleicht antwortet ein anderes Gerät.</translation>
+    </message>
+    <message>
+      <source>that the driver reaches the processor and no other device.</source>
+      <translation>ob der Treiber den Prozessor erreicht und kein anderes Gerät.</translation>
+    </message>
+    <message>
+      <source>A reply came with a wrong length.</source>
+      <translation>Eine Antwort kam mit falscher Länge.</translation>
+    </message>
+    <message>
+      <source>The communication library did not start.</source>
+      <translation>Die Kommunikationsbibliothek ist nicht gestartet.</translation>
+    </message>
+    <message>
+      <source>restart the program; the messages at start-up name why.</source>
+      <translation>das Programm neu starten; die Meldungen beim Start nennen den Grund.</translation>
+    </message>
+    <message>
+      <source>The driver chosen on the Comm Setup page does not exist.</source>
+      <translation>Der auf der Seite Kommunikation gewählte Treiber existiert nicht.</translation>
+    </message>
+    <message>
+      <source>the driver on the Comm Setup page and the Drivers dialog.</source>
+      <translation>der Treiber auf der Seite Kommunikation und der Dialog Treiber.</translation>
+    </message>
+    <message>
+      <source>The communication library was started twice.</source>
+      <translation>Die Kommunikationsbibliothek wurde zweimal gestartet.</translation>
+    </message>
+    <message>
+      <source>restart the program.</source>
+      <translation>das Programm neu starten.</translation>
+    </message>
+    <message>
+      <source>The driver named does not match the driver table.</source>
+      <translation>Der genannte Treiber passt nicht zur Treibertabelle.</translation>
+    </message>
+    <message>
+      <source>The driver could not be opened at start-up.</source>
+      <translation>Der Treiber konnte beim Start nicht geöffnet werden.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test); the Intro page names why it failed.</source>
+      <translation>der Treiber im Dialog Treiber (Testen); die Seite Start nennt den Grund des Fehlers.</translation>
+    </message>
+    <message>
+      <source>The driver chosen did not open at start-up.</source>
+      <translation>Der gewählte Treiber wurde beim Start nicht geöffnet.</translation>
+    </message>
+    <message>
+      <source>The destination address is of a kind the library does not know.</source>
+      <translation>Die Zieladresse ist von einer Art, die die Bibliothek nicht kennt.</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page, and dtsa.txt when it is used.</source>
+      <translation>die Seite Kommunikation und, falls verwendet, dtsa.txt.</translation>
+    </message>
+    <message>
+      <source>The driver cannot send a message of this kind.</source>
+      <translation>Der Treiber kann eine Nachricht dieser Art nicht senden.</translation>
+    </message>
+    <message>
+      <source>the driver's settings in the Drivers dialog.</source>
+      <translation>die Einstellungen des Treibers im Dialog Treiber.</translation>
+    </message>
+    <message>
+      <source>The driver refused the message, for instance with its line or connection down.</source>
+      <translation>Der Treiber hat die Nachricht abgelehnt, zum Beispiel weil seine Leitung oder Verbindung unterbrochen ist.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test), and the network or serial line.</source>
+      <translation>der Treiber im Dialog Treiber (Testen) sowie das Netzwerk oder die serielle Leitung.</translation>
+    </message>
+    <message>
+      <source>The driver failed the message with a status this program does not know.</source>
+      <translation>Der Treiber hat die Nachricht mit einem Status abgebrochen, den dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+      <source>The driver could not send the message or finish it.</source>
+      <translation>Der Treiber konnte die Nachricht nicht senden oder nicht abschließen.</translation>
+    </message>
+    <message>
+      <source>No driver is open.</source>
+      <translation>Kein Treiber ist geöffnet.</translation>
+    </message>
+    <message>
+      <source>the Drivers dialog, and the start-up messages on the Intro page.</source>
+      <translation>der Dialog Treiber und die Startmeldungen auf der Seite Start.</translation>
+    </message>
+    <message>
+      <source>The driver did not finish the message in time.</source>
+      <translation>Der Treiber hat die Nachricht nicht rechtzeitig abgeschlossen.</translation>
+    </message>
+    <message>
+      <source>A frame was sent while another still waited for its reply.</source>
+      <translation>Ein Frame wurde gesendet, während ein anderer noch auf seine Antwort wartete.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, restart the program.</source>
+      <translation>erneut versuchen; bleibt der Fehler, das Programm neu starten.</translation>
+    </message>
+    <message>
+      <source>The link to the processor failed.</source>
+      <translation>Die Verbindung zum Prozessor ist ausgefallen.</translation>
+    </message>
+    <message>
+      <source>The ladder logic that serves a card in a remote rack did not confirm the request in time.</source>
+      <translation>Der Kontaktplan, der eine Karte in einem Remote-Rack bedient, hat die Anfrage nicht rechtzeitig bestätigt.</translation>
+    </message>
+    <message>
+      <source>that the processor is in run mode, that its program holds the ladder logic for the remote card, and the integer file and starting word on the Comm Setup page.</source>
+      <translation>ob der Prozessor im RUN-Modus ist, ob sein Programm den Kontaktplan für die Remote-Karte enthält, sowie Integer-Datei und Anfangswort auf der Seite Kommunikation.</translation>
+    </message>
+    <message>
+      <source>The remote rack's exchange failed.</source>
+      <translation>Der Austausch mit dem Remote-Rack ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+      <source>the processor's run mode and its ladder logic for the remote card.</source>
+      <translation>der RUN-Modus des Prozessors und sein Kontaktplan für die Remote-Karte.</translation>
+    </message>
+    <message>
+      <source>A connection setting is out of its range, so nothing is sent.</source>
+      <translation>Eine Verbindungseinstellung liegt außerhalb ihres Bereichs, daher wird nichts gesendet.</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page and the settings file named.</source>
+      <translation>die Seite Kommunikation und die genannte Einstellungsdatei.</translation>
+    </message>
+    <message>
+      <source>The change history file could not be written.</source>
+      <translation>Die Datei der Änderungshistorie konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+      <source>that the folder exists, this user may write to it and the disk is not full.</source>
+      <translation>ob der Ordner vorhanden ist, dieser Benutzer hineinschreiben darf und die Festplatte nicht voll ist.</translation>
+    </message>
+    <message>
+      <source>The file of the identification remembered for each card could not be read or written.</source>
+      <translation>Die Datei mit der für jede Karte gespeicherten Identifikation konnte nicht gelesen oder geschrieben werden.</translation>
+    </message>
+    <message>
+      <source>that the folder exists, this user may write to it, and that identification.json holds what the program wrote there.</source>
+      <translation>ob der Ordner vorhanden ist, dieser Benutzer hineinschreiben darf und identification.json enthält, was das Programm dort geschrieben hat.</translation>
+    </message>
+    <message>
+      <source>The destination address cannot be used.</source>
+      <translation>Die Zieladresse ist nicht verwendbar.</translation>
+    </message>
+    <message>
+      <source>The card did not answer the command in time: the frames reached the processor, the card did not take them.</source>
+      <translation>Die Karte hat nicht rechtzeitig auf den Befehl geantwortet: die Frames haben den Prozessor erreicht, die Karte hat sie nicht angenommen.</translation>
+    </message>
+    <message>
+      <source>that the card sits in the slot given and is powered (its lights), the integer file and Remote? settings against the processor's program, and the processor's run mode.</source>
+      <translation>ob die Karte im angegebenen Steckplatz steckt und Spannung hat (ihre LEDs), die Einstellungen Integer-Datei und Remote? im Vergleich zum Programm des Prozessors sowie der RUN-Modus des Prozessors.</translation>
+    </message>
+    <message>
+      <source>The card's mailbox did not settle after a failed command.</source>
+      <translation>Die Mailbox der Karte ist nach einem fehlgeschlagenen Befehl nicht zur Ruhe gekommen.</translation>
+    </message>
+    <message>
+      <source>wait a moment and try again; if it stays, power the card down and up.</source>
+      <translation>einen Moment warten und erneut versuchen; bleibt der Fehler, die Karte aus- und wieder einschalten.</translation>
+    </message>
+    <message>
+      <source>The card was still busy with an earlier command.</source>
+      <translation>Die Karte war noch mit einem früheren Befehl beschäftigt.</translation>
+    </message>
+    <message>
+      <source>wait and try again; another program may be using the card.</source>
+      <translation>warten und erneut versuchen; vielleicht verwendet ein anderes Programm die Karte.</translation>
+    </message>
+    <message>
+      <source>The parameters were not read whole after a failure, so nothing was written, to keep the card's values from being overwritten with unread ones.</source>
+      <translation>Die Parameter wurden nach einem Fehler nicht vollständig gelesen, daher wurde nichts geschrieben, damit die Werte der Karte nicht mit ungelesenen überschrieben werden.</translation>
+    </message>
+    <message>
+      <source>read the page again (F5); then save.</source>
+      <translation>die Seite erneut lesen (F5), dann speichern.</translation>
+    </message>
+    <message>
+      <source>The span weight is not above the cal low weight.</source>
+      <translation>Das Spanngewicht liegt nicht über dem Cal-Low-Gewicht.</translation>
+    </message>
+    <message>
+      <source>the weights entered on the Calibrate page.</source>
+      <translation>die auf der Seite Kalibrieren eingegebenen Gewichte.</translation>
+    </message>
+    <message>
+      <source>The wait was cancelled.</source>
+      <translation>Das Warten wurde abgebrochen.</translation>
+    </message>
+    <message>
+      <source>nothing: the command was given up on request.</source>
+      <translation>nichts: der Befehl wurde auf Wunsch abgebrochen.</translation>
+    </message>
+    <message>
+      <source>The card refused the command as not enabled.</source>
+      <translation>Die Karte hat den Befehl als nicht freigegeben abgelehnt.</translation>
+    </message>
+    <message>
+      <source>the Tare Enabled and Zero Enabled boxes on the Parameters page.</source>
+      <translation>die Kontrollkästchen Tarieren frei und Nullstellen frei auf der Seite Parameter.</translation>
+    </message>
+    <message>
+      <source>The card refused the command: the scale was in motion or out of the zero tolerance.</source>
+      <translation>Die Karte hat den Befehl abgelehnt: die Waage war in Bewegung oder außerhalb der Nulltoleranz.</translation>
+    </message>
+    <message>
+      <source>that the load is still, nothing touches the scale, and the zero and motion tolerances on the Parameters page.</source>
+      <translation>ob die Last ruhig ist und nichts die Waage berührt, sowie Null- und Bewegungstoleranz auf der Seite Parameter.</translation>
+    </message>
+    <message>
+      <source>The card's A/D converter failed.</source>
+      <translation>Der A/D-Wandler der Karte ist ausgefallen.</translation>
+    </message>
+    <message>
+      <source>the load sensor wiring on the Onboard Inspector page; if it stays, the card.</source>
+      <translation>die Verdrahtung der Wägezellen auf der Seite Onboard Inspector; bleibt der Fehler, die Karte.</translation>
+    </message>
+    <message>
+      <source>The card answered and refused the command with the result code shown.</source>
+      <translation>Die Karte hat geantwortet und den Befehl mit dem angezeigten Ergebniscode abgelehnt.</translation>
+    </message>
+    <message>
+      <source>the page's message for what the code means, then the scale's state.</source>
+      <translation>die Meldung der Seite zur Bedeutung des Codes, dann der Zustand der Waage.</translation>
+    </message>
+    <message>
+      <source>The card's answer had a length the command does not allow: another card or an old firmware may be answering.</source>
+      <translation>Die Antwort der Karte hatte eine Länge, die der Befehl nicht zulässt: vielleicht antwortet eine andere Karte oder eine alte Firmware.</translation>
+    </message>
+    <message>
+      <source>that the slot holds a QM-4410 and its version on the Parameters page.</source>
+      <translation>ob im Steckplatz eine QM-4410 steckt, und ihre Version auf der Seite Parameter.</translation>
+    </message>
+    <message>
+      <source>Read back after a write, the card held other values than were written: the write did not take whole, or something else changed the card at the same time.</source>
+      <translation>Beim Zurücklesen nach dem Schreiben enthielt die Karte andere Werte als geschrieben: das Schreiben wurde nicht vollständig übernommen, oder etwas anderes hat die Karte gleichzeitig geändert.</translation>
+    </message>
+    <message>
+      <source>that no other program or the processor writes to the card; read the page again (F5) and save again; if it stays, the card.</source>
+      <translation>ob weder ein anderes Programm noch der Prozessor in die Karte schreibt; die Seite erneut lesen (F5) und erneut speichern; bleibt der Fehler, die Karte.</translation>
+    </message>
+    <message>
+      <source>The parameters shown were read from another address than commands go to now, so nothing was written, to keep one card's values out of another.</source>
+      <translation>Die angezeigten Parameter wurden von einer anderen Adresse gelesen als der, an die Befehle jetzt gehen, daher wurde nichts geschrieben, damit die Werte einer Karte nicht in eine andere gelangen.</translation>
+    </message>
+    <message>
+      <source>read the page again (F5) from the card now addressed.</source>
+      <translation>die Seite von der jetzt adressierten Karte erneut lesen (F5).</translation>
+    </message>
+    <message>
+      <source>The card lock, which keeps two programs off one card, could not be used.</source>
+      <translation>Die Kartensperre, die zwei Programme von einer Karte fernhält, konnte nicht verwendet werden.</translation>
+    </message>
+    <message>
+      <source>that the lock folder named exists and belongs to this user.</source>
+      <translation>ob der genannte Sperrordner vorhanden ist und diesem Benutzer gehört.</translation>
+    </message>
+    <message>
+      <source>Another program on this computer kept the card busy.</source>
+      <translation>Ein anderes Programm auf diesem Rechner hat die Karte belegt.</translation>
+    </message>
+    <message>
+      <source>close the other program (vesmer-cli or a second window) or wait for it, then try again.</source>
+      <translation>das andere Programm (vesmer-cli oder ein zweites Fenster) schließen oder auf es warten, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>The card's command failed.</source>
+      <translation>Der Befehl an die Karte ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+      <source>the card in its slot, then try again.</source>
+      <translation>die Karte in ihrem Steckplatz, dann erneut versuchen.</translation>
+    </message>
   </context>
 </TS>

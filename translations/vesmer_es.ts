@@ -1897,5 +1897,841 @@ Save it before closing?</source>
       <source>Setpoint Mode and Value Units</source>
       <translation>Modo de consigna y unidad del valor</translation>
     </message>
+    <message>
+      <source>What it means: </source>
+      <translation>Qué significa: </translation>
+    </message>
+    <message>
+      <source>What to check: </source>
+      <translation>Qué comprobar: </translation>
+    </message>
+    <message>
+      <source>the processor's network or serial cable, that the processor is powered and in the network, and the driver's settings in the Drivers dialog.</source>
+      <translation>el cable de red o serie del procesador, que el procesador tenga alimentación y esté en la red, y los ajustes del driver en el diálogo Drivers.</translation>
+    </message>
+    <message>
+      <source>the slot on the Comm Setup page (Find card names the slot that answers), and that the card is in the processor's I/O configuration.</source>
+      <translation>la ranura en la página Comunicación (Buscar tarjeta indica la ranura que responde) y que la tarjeta esté en la configuración de E/S del procesador.</translation>
+    </message>
+    <message>
+      <source>The processor refused a value of the request.</source>
+      <translation>El procesador rechazó un valor de la petición.</translation>
+    </message>
+    <message>
+      <source>the slot, integer file and starting word on the Comm Setup page.</source>
+      <translation>la ranura, el archivo de enteros y la palabra inicial en la página Comunicación.</translation>
+    </message>
+    <message>
+      <source>The processor could not read the address of the request.</source>
+      <translation>El procesador no pudo interpretar la dirección de la petición.</translation>
+    </message>
+    <message>
+      <source>that the integer file and starting word on the Comm Setup page are set.</source>
+      <translation>que el archivo de enteros y la palabra inicial estén indicados en la página Comunicación.</translation>
+    </message>
+    <message>
+      <source>the integer file and starting word on the Comm Setup page.</source>
+      <translation>el archivo de enteros y la palabra inicial en la página Comunicación.</translation>
+    </message>
+    <message>
+      <source>The processor has no such symbol.</source>
+      <translation>El procesador no tiene ese símbolo.</translation>
+    </message>
+    <message>
+      <source>that the processor is an SLC 500 and the driver reaches the right one.</source>
+      <translation>que el procesador sea un SLC 500 y que el driver llegue al correcto.</translation>
+    </message>
+    <message>
+      <source>The processor has nothing at the address asked for: most often no card in the slot given, or an integer file that the program lacks.</source>
+      <translation>El procesador no tiene nada en la dirección pedida: casi siempre no hay tarjeta en la ranura indicada, o falta el archivo de enteros en el programa.</translation>
+    </message>
+    <message>
+      <source>the slot on the Comm Setup page (Find card names the slot that answers); with the integer file, that the file and its words exist in the processor's program.</source>
+      <translation>la ranura en la página Comunicación (Buscar tarjeta indica la ranura que responde); con archivo de enteros, que el archivo y sus palabras existan en el programa del procesador.</translation>
+    </message>
+    <message>
+      <source>The integer file is shorter than the mailbox needs.</source>
+      <translation>El archivo de enteros es más corto de lo que necesita el buzón.</translation>
+    </message>
+    <message>
+      <source>the length of the integer file in the processor's program and the starting word on the Comm Setup page.</source>
+      <translation>la longitud del archivo de enteros en el programa del procesador y la palabra inicial en la página Comunicación.</translation>
+    </message>
+    <message>
+      <source>The processor's state changed during the request, for instance a download.</source>
+      <translation>El estado del procesador cambió durante la petición, por ejemplo por una descarga.</translation>
+    </message>
+    <message>
+      <source>that nobody is downloading to the processor, then try again.</source>
+      <translation>que nadie esté descargando en el procesador; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>The request reaches past the end of the file.</source>
+      <translation>La petición llega más allá del final del archivo.</translation>
+    </message>
+    <message>
+      <source>the starting word on the Comm Setup page and the integer file's length.</source>
+      <translation>la palabra inicial en la página Comunicación y la longitud del archivo de enteros.</translation>
+    </message>
+    <message>
+      <source>The processor does not allow this access.</source>
+      <translation>El procesador no permite este acceso.</translation>
+    </message>
+    <message>
+      <source>the processor's protection settings with whoever looks after its program.</source>
+      <translation>los ajustes de protección del procesador, con el responsable de su programa.</translation>
+    </message>
+    <message>
+      <source>The processor lacks a resource for the request right now.</source>
+      <translation>Al procesador le falta en este momento un recurso para la petición.</translation>
+    </message>
+    <message>
+      <source>that no other program holds the processor's resources, then try again.</source>
+      <translation>que ningún otro programa ocupe los recursos del procesador; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>The processor already has what the request asked for.</source>
+      <translation>El procesador ya tiene lo que pedía la petición.</translation>
+    </message>
+    <message>
+      <source>that no other program is working with the processor at the same time.</source>
+      <translation>que ningún otro programa trabaje a la vez con el procesador.</translation>
+    </message>
+    <message>
+      <source>The processor cannot carry out the request in its present state.</source>
+      <translation>El procesador no puede ejecutar la petición en su estado actual.</translation>
+    </message>
+    <message>
+      <source>the processor's mode and faults.</source>
+      <translation>el modo y los fallos del procesador.</translation>
+    </message>
+    <message>
+      <source>The processor reported an internal overflow.</source>
+      <translation>El procesador informó de un desbordamiento interno.</translation>
+    </message>
+    <message>
+      <source>the processor's faults, then try again.</source>
+      <translation>los fallos del procesador; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>The processor does not allow access to that file.</source>
+      <translation>El procesador no permite el acceso a ese archivo.</translation>
+    </message>
+    <message>
+      <source>the file protection in the processor's program.</source>
+      <translation>la protección del archivo en el programa del procesador.</translation>
+    </message>
+    <message>
+      <source>The file addressed holds another data type than the request.</source>
+      <translation>El archivo direccionado contiene otro tipo de datos que la petición.</translation>
+    </message>
+    <message>
+      <source>that the integer file number on the Comm Setup page names an integer (N) file.</source>
+      <translation>que el número de archivo de enteros en la página Comunicación corresponda a un archivo de enteros (N).</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page's settings.</source>
+      <translation>los ajustes de la página Comunicación.</translation>
+    </message>
+    <message>
+      <source>The address points to a part of the program that was deleted.</source>
+      <translation>La dirección apunta a una parte del programa que se ha borrado.</translation>
+    </message>
+    <message>
+      <source>the processor's program for the integer file.</source>
+      <translation>el archivo de enteros en el programa del procesador.</translation>
+    </message>
+    <message>
+      <source>The processor failed the request without saying why.</source>
+      <translation>El procesador no ejecutó la petición y no indicó por qué.</translation>
+    </message>
+    <message>
+      <source>The processor could not convert the data of the request.</source>
+      <translation>El procesador no pudo convertir los datos de la petición.</translation>
+    </message>
+    <message>
+      <source>that the integer file on the Comm Setup page is an integer file.</source>
+      <translation>que el archivo de enteros de la página Comunicación sea de verdad un archivo de enteros.</translation>
+    </message>
+    <message>
+      <source>The processor reported a duplicated label.</source>
+      <translation>El procesador informó de una etiqueta duplicada.</translation>
+    </message>
+    <message>
+      <source>the processor's program.</source>
+      <translation>el programa del procesador.</translation>
+    </message>
+    <message>
+      <source>Another device holds the file open.</source>
+      <translation>Otro dispositivo tiene el archivo abierto.</translation>
+    </message>
+    <message>
+      <source>that no programming terminal or other program has the file open.</source>
+      <translation>que ningún terminal de programación ni otro programa tenga el archivo abierto.</translation>
+    </message>
+    <message>
+      <source>Another device owns the processor's program, for instance during an edit online.</source>
+      <translation>Otro dispositivo es el propietario del programa del procesador, por ejemplo durante una edición en línea.</translation>
+    </message>
+    <message>
+      <source>that no programming terminal is editing the processor, then try again.</source>
+      <translation>que ningún terminal de programación esté editando el procesador; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>The words addressed are protected in the processor.</source>
+      <translation>Las palabras direccionadas están protegidas en el procesador.</translation>
+    </message>
+    <message>
+      <source>the data table protection of the integer file.</source>
+      <translation>la protección de la tabla de datos del archivo de enteros.</translation>
+    </message>
+    <message>
+      <source>The processor had a passing internal problem.</source>
+      <translation>El procesador tuvo un problema interno pasajero.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, the processor's faults.</source>
+      <translation>vuelva a intentarlo; si persiste, los fallos del procesador.</translation>
+    </message>
+    <message>
+      <source>The processor refused the request with an extended status this program does not know.</source>
+      <translation>El procesador rechazó la petición con un estado extendido que este programa no conoce.</translation>
+    </message>
+    <message>
+      <source>the processor's documentation for the code shown.</source>
+      <translation>la documentación del procesador sobre el código mostrado.</translation>
+    </message>
+    <message>
+      <source>The processor's network port is overloaded.</source>
+      <translation>El puerto de red del procesador está sobrecargado.</translation>
+    </message>
+    <message>
+      <source>that not too many programs talk to the processor at once, then try again.</source>
+      <translation>que no haya demasiados programas comunicando a la vez con el procesador; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>A node on the way did not acknowledge the message.</source>
+      <translation>Un nodo del camino no confirmó el mensaje.</translation>
+    </message>
+    <message>
+      <source>Two nodes on the processor's network share a node number.</source>
+      <translation>Dos nodos de la red del procesador tienen el mismo número de nodo.</translation>
+    </message>
+    <message>
+      <source>the node numbers of the network.</source>
+      <translation>los números de nodo de la red.</translation>
+    </message>
+    <message>
+      <source>The port that carries the message is not connected.</source>
+      <translation>El puerto por el que va el mensaje no está conectado.</translation>
+    </message>
+    <message>
+      <source>A node on the way waited too long for the answer.</source>
+      <translation>Un nodo del camino esperó demasiado la respuesta.</translation>
+    </message>
+    <message>
+      <source>The station addressed does not answer on its network.</source>
+      <translation>La estación direccionada no responde en su red.</translation>
+    </message>
+    <message>
+      <source>the station number on the Comm Setup page, and the cable and power of that station.</source>
+      <translation>el número de estación en la página Comunicación, y el cable y la alimentación de esa estación.</translation>
+    </message>
+    <message>
+      <source>A node on the way reported a hardware fault.</source>
+      <translation>Un nodo del camino informó de un fallo de hardware.</translation>
+    </message>
+    <message>
+      <source>the network hardware between this computer and the processor.</source>
+      <translation>el hardware de red entre este equipo y el procesador.</translation>
+    </message>
+    <message>
+      <source>The processor does not take this request.</source>
+      <translation>El procesador no acepta esta petición.</translation>
+    </message>
+    <message>
+      <source>that the processor is an SLC 500 and the frames suit it (Comm Setup: integer file for a 5/02, Remote? for a remote rack).</source>
+      <translation>que el procesador sea un SLC 500 y que las tramas sean las adecuadas (Comunicación: archivo de enteros para un 5/02, ¿Remoto? para un rack remoto).</translation>
+    </message>
+    <message>
+      <source>The processor will not communicate.</source>
+      <translation>El procesador no se comunica.</translation>
+    </message>
+    <message>
+      <source>the processor's faults and mode.</source>
+      <translation>los fallos y el modo del procesador.</translation>
+    </message>
+    <message>
+      <source>The processor addressed is missing, disconnected or shut down.</source>
+      <translation>El procesador direccionado no está, está desconectado o apagado.</translation>
+    </message>
+    <message>
+      <source>The processor reported a hardware fault.</source>
+      <translation>El procesador informó de un fallo de hardware.</translation>
+    </message>
+    <message>
+      <source>the processor's faults.</source>
+      <translation>los fallos del procesador.</translation>
+    </message>
+    <message>
+      <source>The processor could not use the address, or memory protection stops it.</source>
+      <translation>El procesador no pudo usar la dirección, o la protección de memoria lo impide.</translation>
+    </message>
+    <message>
+      <source>The processor's command protection does not allow this request.</source>
+      <translation>La protección de comandos del procesador no permite esta petición.</translation>
+    </message>
+    <message>
+      <source>the processor's protection settings.</source>
+      <translation>los ajustes de protección del procesador.</translation>
+    </message>
+    <message>
+      <source>The processor is in program mode: its I/O is not scanned, so the card is not reached.</source>
+      <translation>El procesador está en modo programa: sus E/S no se exploran, así que no se llega a la tarjeta.</translation>
+    </message>
+    <message>
+      <source>the processor's key switch or mode: put it in run (remote run) mode.</source>
+      <translation>el selector de llave o el modo del procesador: póngalo en modo RUN (REM RUN).</translation>
+    </message>
+    <message>
+      <source>The processor lacks a file or communication zone the request needs.</source>
+      <translation>Al procesador le falta un archivo o una zona de comunicación que necesita la petición.</translation>
+    </message>
+    <message>
+      <source>The processor's buffers are full.</source>
+      <translation>Los búferes del procesador están llenos.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, fewer programs talking to the processor at once.</source>
+      <translation>vuelva a intentarlo; si persiste, que menos programas comuniquen a la vez con el procesador.</translation>
+    </message>
+    <message>
+      <source>The processor's buffers are full for now.</source>
+      <translation>Los búferes del procesador están llenos por ahora.</translation>
+    </message>
+    <message>
+      <source>The processor is being downloaded to.</source>
+      <translation>Se está descargando en el procesador.</translation>
+    </message>
+    <message>
+      <source>wait until the download ends, then try again.</source>
+      <translation>espere a que termine la descarga; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>The processor refused the request with a status this program does not know.</source>
+      <translation>El procesador rechazó la petición con un estado que este programa no conoce.</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP module could not make the connection the message needs.</source>
+      <translation>El módulo EtherNet/IP no pudo establecer la conexión que necesita el mensaje.</translation>
+    </message>
+    <message>
+      <source>the route of the driver and that the processor's EtherNet/IP port is working.</source>
+      <translation>la ruta del driver y que el puerto EtherNet/IP del procesador funcione.</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP module did not understand the message's path.</source>
+      <translation>El módulo EtherNet/IP no entendió la ruta del mensaje.</translation>
+    </message>
+    <message>
+      <source>the route of the driver in the Drivers dialog.</source>
+      <translation>la ruta del driver en el diálogo Drivers.</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP module does not know where the message is to go.</source>
+      <translation>El módulo EtherNet/IP no sabe adónde debe ir el mensaje.</translation>
+    </message>
+    <message>
+      <source>the route of the driver, and that it names the processor, not another device.</source>
+      <translation>la ruta del driver, y que lleve al procesador y no a otro dispositivo.</translation>
+    </message>
+    <message>
+      <source>The device at the driver's address does not take PCCC messages.</source>
+      <translation>El dispositivo en la dirección del driver no acepta mensajes PCCC.</translation>
+    </message>
+    <message>
+      <source>that the driver's host is the processor (or its EtherNet/IP module), not another device.</source>
+      <translation>que el host del driver sea el procesador (o su módulo EtherNet/IP) y no otro dispositivo.</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP device refused the message.</source>
+      <translation>El dispositivo EtherNet/IP rechazó el mensaje.</translation>
+    </message>
+    <message>
+      <source>the driver's host and route, and the device's documentation for the status shown.</source>
+      <translation>el host y la ruta del driver, y la documentación del dispositivo sobre el estado mostrado.</translation>
+    </message>
+    <message>
+      <source>The device does not take this EtherNet/IP command.</source>
+      <translation>El dispositivo no acepta este comando EtherNet/IP.</translation>
+    </message>
+    <message>
+      <source>that the driver's host is an EtherNet/IP device that serves PCCC.</source>
+      <translation>que el host del driver sea un dispositivo EtherNet/IP que atienda PCCC.</translation>
+    </message>
+    <message>
+      <source>The device has no memory left for the request.</source>
+      <translation>Al dispositivo no le queda memoria para la petición.</translation>
+    </message>
+    <message>
+      <source>fewer programs connected to the device; restart it if it stays.</source>
+      <translation>menos programas conectados al dispositivo; si persiste, reinícielo.</translation>
+    </message>
+    <message>
+      <source>The device found the request's data incorrect.</source>
+      <translation>El dispositivo encontró incorrectos los datos de la petición.</translation>
+    </message>
+    <message>
+      <source>the driver's settings; that the host is the processor's EtherNet/IP port.</source>
+      <translation>los ajustes del driver; que el host sea el puerto EtherNet/IP del procesador.</translation>
+    </message>
+    <message>
+      <source>The device no longer knows this program's session, for instance after its restart.</source>
+      <translation>El dispositivo ya no conoce la sesión de este programa, por ejemplo tras reiniciarse.</translation>
+    </message>
+    <message>
+      <source>try again: the session is set up anew.</source>
+      <translation>vuelva a intentarlo: la sesión se establece de nuevo.</translation>
+    </message>
+    <message>
+      <source>The device found the message's length wrong.</source>
+      <translation>El dispositivo encontró incorrecta la longitud del mensaje.</translation>
+    </message>
+    <message>
+      <source>that the host is an EtherNet/IP device that serves PCCC.</source>
+      <translation>que el host sea un dispositivo EtherNet/IP que atienda PCCC.</translation>
+    </message>
+    <message>
+      <source>The device speaks another version of EtherNet/IP.</source>
+      <translation>El dispositivo usa otra versión de EtherNet/IP.</translation>
+    </message>
+    <message>
+      <source>the device's firmware.</source>
+      <translation>el firmware del dispositivo.</translation>
+    </message>
+    <message>
+      <source>A reply from the device did not fit the request: another device may be answering at that address.</source>
+      <translation>Una respuesta del dispositivo no correspondía a la petición: puede que otro dispositivo responda en esa dirección.</translation>
+    </message>
+    <message>
+      <source>that the driver's host and port are the processor's EtherNet/IP port (port 44818).</source>
+      <translation>que el host y el puerto del driver sean el puerto EtherNet/IP del procesador (puerto 44818).</translation>
+    </message>
+    <message>
+      <source>The EtherNet/IP device refused the request.</source>
+      <translation>El dispositivo EtherNet/IP rechazó la petición.</translation>
+    </message>
+    <message>
+      <source>the device's documentation for the status shown.</source>
+      <translation>la documentación del dispositivo sobre el estado mostrado.</translation>
+    </message>
+    <message>
+      <source>No connection came up in time: the host does not answer on that port.</source>
+      <translation>La conexión no se estableció a tiempo: el host no responde en ese puerto.</translation>
+    </message>
+    <message>
+      <source>the host and port of the driver, the network cable, and any firewall between.</source>
+      <translation>el host y el puerto del driver, el cable de red y cualquier cortafuegos intermedio.</translation>
+    </message>
+    <message>
+      <source>The connection was closed on this side.</source>
+      <translation>La conexión se cerró en este lado.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, the driver's settings.</source>
+      <translation>vuelva a intentarlo; si persiste, los ajustes del driver.</translation>
+    </message>
+    <message>
+      <source>The host answered, but nothing takes connections on that port.</source>
+      <translation>El host respondió, pero nada acepta conexiones en ese puerto.</translation>
+    </message>
+    <message>
+      <source>the port of the driver (44818 for EtherNet/IP), and that the host is the processor's EtherNet/IP port, not another device.</source>
+      <translation>el puerto del driver (44818 para EtherNet/IP) y que el host sea el puerto EtherNet/IP del procesador y no otro dispositivo.</translation>
+    </message>
+    <message>
+      <source>There is no route from this computer to the host.</source>
+      <translation>No hay ruta desde este equipo hasta el host.</translation>
+    </message>
+    <message>
+      <source>the computer's network settings, the cable, and that host and computer are in the same network or have a router between them.</source>
+      <translation>los ajustes de red del equipo, el cable, y que el host y el equipo estén en la misma red o tengan un router entre ellos.</translation>
+    </message>
+    <message>
+      <source>The host did not answer the connection.</source>
+      <translation>El host no respondió a la conexión.</translation>
+    </message>
+    <message>
+      <source>the host address of the driver, that the processor is powered, and any firewall between.</source>
+      <translation>la dirección del host del driver, que el procesador tenga alimentación y cualquier cortafuegos intermedio.</translation>
+    </message>
+    <message>
+      <source>The host name could not be resolved.</source>
+      <translation>No se pudo resolver el nombre de host.</translation>
+    </message>
+    <message>
+      <source>the spelling of the host in the Drivers dialog, or give its IP address.</source>
+      <translation>cómo está escrito el host en el diálogo Drivers, o indique su dirección IP.</translation>
+    </message>
+    <message>
+      <source>The TCP connection to the processor failed.</source>
+      <translation>Falló la conexión TCP con el procesador.</translation>
+    </message>
+    <message>
+      <source>the host and port of the driver in the Drivers dialog, the network cable, that the processor is powered, and any firewall between.</source>
+      <translation>el host y el puerto del driver en el diálogo Drivers, el cable de red, que el procesador tenga alimentación y cualquier cortafuegos intermedio.</translation>
+    </message>
+    <message>
+      <source>The serial device could not be opened.</source>
+      <translation>No se pudo abrir el dispositivo serie.</translation>
+    </message>
+    <message>
+      <source>that the device exists (the adapter is plugged in), that this user may open it (the dialout group), and that no other program holds it.</source>
+      <translation>que el dispositivo exista (el adaptador está enchufado), que este usuario pueda abrirlo (grupo dialout) y que ningún otro programa lo ocupe.</translation>
+    </message>
+    <message>
+      <source>Nothing on the line acknowledged the frames.</source>
+      <translation>Ningún equipo de la línea confirmó las tramas.</translation>
+    </message>
+    <message>
+      <source>the serial cable, the baud rate, parity and checksum of the driver against the processor's channel, and that the channel is set to DF1 full duplex.</source>
+      <translation>el cable serie, los baudios, la paridad y la suma de comprobación del driver frente al canal del procesador, y que el canal esté en DF1 full duplex.</translation>
+    </message>
+    <message>
+      <source>The processor kept refusing the frames as damaged.</source>
+      <translation>El procesador siguió rechazando las tramas por dañadas.</translation>
+    </message>
+    <message>
+      <source>the checksum (CRC or BCC) and parity of the driver against the processor's channel, and the cable for noise.</source>
+      <translation>la suma de comprobación (CRC o BCC) y la paridad del driver frente al canal del procesador, y si el cable tiene ruido.</translation>
+    </message>
+    <message>
+      <source>The serial device went away, for instance a USB adapter unplugged.</source>
+      <translation>El dispositivo serie desapareció, por ejemplo un adaptador USB desenchufado.</translation>
+    </message>
+    <message>
+      <source>the adapter and its cable, then open the driver again.</source>
+      <translation>el adaptador y su cable; después, abra el driver de nuevo.</translation>
+    </message>
+    <message>
+      <source>The frames were acknowledged but no answer came back.</source>
+      <translation>Las tramas se confirmaron, pero no llegó ninguna respuesta.</translation>
+    </message>
+    <message>
+      <source>the station number on the Comm Setup page, and that the processor is in run mode.</source>
+      <translation>el número de estación en la página Comunicación, y que el procesador esté en modo RUN.</translation>
+    </message>
+    <message>
+      <source>A DF1 station must be an octal number: the digits 8 and 9 do not occur.</source>
+      <translation>Una estación DF1 debe ser un número octal: no lleva los dígitos 8 ni 9.</translation>
+    </message>
+    <message>
+      <source>the station number on the Comm Setup page.</source>
+      <translation>el número de estación en la página Comunicación.</translation>
+    </message>
+    <message>
+      <source>Every reply arrived damaged.</source>
+      <translation>Todas las respuestas llegaron dañadas.</translation>
+    </message>
+    <message>
+      <source>the checksum and parity of the driver against the processor's channel, and the cable for noise.</source>
+      <translation>la suma de comprobación y la paridad del driver frente al canal del procesador, y si el cable tiene ruido.</translation>
+    </message>
+    <message>
+      <source>The DF1 serial line failed.</source>
+      <translation>Falló la línea serie DF1.</translation>
+    </message>
+    <message>
+      <source>the serial cable and the driver's settings against the processor's channel.</source>
+      <translation>el cable serie y los ajustes del driver frente al canal del procesador.</translation>
+    </message>
+    <message>
+      <source>The processor did not answer in time.</source>
+      <translation>El procesador no respondió a tiempo.</translation>
+    </message>
+    <message>
+      <source>The connection to the processor broke during the message.</source>
+      <translation>La conexión con el procesador se cortó durante el mensaje.</translation>
+    </message>
+    <message>
+      <source>A reply did not fit its request: another device may be answering.</source>
+      <translation>Una respuesta no correspondía a su petición: puede que responda otro dispositivo.</translation>
+    </message>
+    <message>
+      <source>that the driver reaches the processor and no other device.</source>
+      <translation>que el driver llegue al procesador y a ningún otro dispositivo.</translation>
+    </message>
+    <message>
+      <source>A reply came with a wrong length.</source>
+      <translation>Llegó una respuesta con una longitud incorrecta.</translation>
+    </message>
+    <message>
+      <source>The communication library did not start.</source>
+      <translation>La biblioteca de comunicación no arrancó.</translation>
+    </message>
+    <message>
+      <source>restart the program; the messages at start-up name why.</source>
+      <translation>reinicie el programa; los mensajes del arranque indican el motivo.</translation>
+    </message>
+    <message>
+      <source>The driver chosen on the Comm Setup page does not exist.</source>
+      <translation>El driver elegido en la página Comunicación no existe.</translation>
+    </message>
+    <message>
+      <source>the driver on the Comm Setup page and the Drivers dialog.</source>
+      <translation>el driver en la página Comunicación y el diálogo Drivers.</translation>
+    </message>
+    <message>
+      <source>The communication library was started twice.</source>
+      <translation>La biblioteca de comunicación se arrancó dos veces.</translation>
+    </message>
+    <message>
+      <source>restart the program.</source>
+      <translation>reinicie el programa.</translation>
+    </message>
+    <message>
+      <source>The driver named does not match the driver table.</source>
+      <translation>El driver indicado no coincide con la tabla de drivers.</translation>
+    </message>
+    <message>
+      <source>The driver could not be opened at start-up.</source>
+      <translation>No se pudo abrir el driver en el arranque.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test); the Intro page names why it failed.</source>
+      <translation>el driver en el diálogo Drivers (Probar); la página Inicio indica por qué falló.</translation>
+    </message>
+    <message>
+      <source>The driver chosen did not open at start-up.</source>
+      <translation>El driver elegido no se abrió en el arranque.</translation>
+    </message>
+    <message>
+      <source>The destination address is of a kind the library does not know.</source>
+      <translation>La dirección de destino es de un tipo que la biblioteca no conoce.</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page, and dtsa.txt when it is used.</source>
+      <translation>la página Comunicación y, si se usa, dtsa.txt.</translation>
+    </message>
+    <message>
+      <source>The driver cannot send a message of this kind.</source>
+      <translation>El driver no puede enviar un mensaje de este tipo.</translation>
+    </message>
+    <message>
+      <source>the driver's settings in the Drivers dialog.</source>
+      <translation>los ajustes del driver en el diálogo Drivers.</translation>
+    </message>
+    <message>
+      <source>The driver refused the message, for instance with its line or connection down.</source>
+      <translation>El driver rechazó el mensaje, por ejemplo porque su línea o su conexión está caída.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test), and the network or serial line.</source>
+      <translation>el driver en el diálogo Drivers (Probar), y la red o la línea serie.</translation>
+    </message>
+    <message>
+      <source>The driver failed the message with a status this program does not know.</source>
+      <translation>El driver dio el mensaje por fallido con un estado que este programa no conoce.</translation>
+    </message>
+    <message>
+      <source>The driver could not send the message or finish it.</source>
+      <translation>El driver no pudo enviar el mensaje o no pudo terminarlo.</translation>
+    </message>
+    <message>
+      <source>No driver is open.</source>
+      <translation>No hay ningún driver abierto.</translation>
+    </message>
+    <message>
+      <source>the Drivers dialog, and the start-up messages on the Intro page.</source>
+      <translation>el diálogo Drivers y los mensajes de arranque en la página Inicio.</translation>
+    </message>
+    <message>
+      <source>The driver did not finish the message in time.</source>
+      <translation>El driver no terminó el mensaje a tiempo.</translation>
+    </message>
+    <message>
+      <source>A frame was sent while another still waited for its reply.</source>
+      <translation>Se envió una trama mientras otra aún esperaba su respuesta.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, restart the program.</source>
+      <translation>vuelva a intentarlo; si persiste, reinicie el programa.</translation>
+    </message>
+    <message>
+      <source>The link to the processor failed.</source>
+      <translation>Falló el enlace con el procesador.</translation>
+    </message>
+    <message>
+      <source>The ladder logic that serves a card in a remote rack did not confirm the request in time.</source>
+      <translation>La lógica ladder que atiende una tarjeta en un rack remoto no confirmó la petición a tiempo.</translation>
+    </message>
+    <message>
+      <source>that the processor is in run mode, that its program holds the ladder logic for the remote card, and the integer file and starting word on the Comm Setup page.</source>
+      <translation>que el procesador esté en modo RUN, que su programa contenga la lógica ladder de la tarjeta remota, y el archivo de enteros y la palabra inicial en la página Comunicación.</translation>
+    </message>
+    <message>
+      <source>The remote rack's exchange failed.</source>
+      <translation>Falló el intercambio con el rack remoto.</translation>
+    </message>
+    <message>
+      <source>the processor's run mode and its ladder logic for the remote card.</source>
+      <translation>el modo RUN del procesador y su lógica ladder para la tarjeta remota.</translation>
+    </message>
+    <message>
+      <source>A connection setting is out of its range, so nothing is sent.</source>
+      <translation>Un ajuste de conexión está fuera de su rango, así que no se envía nada.</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page and the settings file named.</source>
+      <translation>la página Comunicación y el archivo de ajustes indicado.</translation>
+    </message>
+    <message>
+      <source>The change history file could not be written.</source>
+      <translation>No se pudo escribir el archivo del historial de cambios.</translation>
+    </message>
+    <message>
+      <source>that the folder exists, this user may write to it and the disk is not full.</source>
+      <translation>que la carpeta exista, que este usuario pueda escribir en ella y que el disco no esté lleno.</translation>
+    </message>
+    <message>
+      <source>The file of the identification remembered for each card could not be read or written.</source>
+      <translation>No se pudo leer o escribir el archivo con la identificación guardada de cada tarjeta.</translation>
+    </message>
+    <message>
+      <source>that the folder exists, this user may write to it, and that identification.json holds what the program wrote there.</source>
+      <translation>que la carpeta exista, que este usuario pueda escribir en ella y que identification.json contenga lo que el programa escribió.</translation>
+    </message>
+    <message>
+      <source>The destination address cannot be used.</source>
+      <translation>No se puede usar la dirección de destino.</translation>
+    </message>
+    <message>
+      <source>The card did not answer the command in time: the frames reached the processor, the card did not take them.</source>
+      <translation>La tarjeta no respondió a tiempo al comando: las tramas llegaron al procesador, pero la tarjeta no las aceptó.</translation>
+    </message>
+    <message>
+      <source>that the card sits in the slot given and is powered (its lights), the integer file and Remote? settings against the processor's program, and the processor's run mode.</source>
+      <translation>que la tarjeta esté en la ranura indicada y tenga alimentación (sus LED), los ajustes de archivo de enteros y ¿Remoto? frente al programa del procesador, y el modo RUN del procesador.</translation>
+    </message>
+    <message>
+      <source>The card's mailbox did not settle after a failed command.</source>
+      <translation>El buzón de la tarjeta no se estabilizó tras un comando fallido.</translation>
+    </message>
+    <message>
+      <source>wait a moment and try again; if it stays, power the card down and up.</source>
+      <translation>espere un momento y vuelva a intentarlo; si persiste, apague y encienda la tarjeta.</translation>
+    </message>
+    <message>
+      <source>The card was still busy with an earlier command.</source>
+      <translation>La tarjeta aún estaba ocupada con un comando anterior.</translation>
+    </message>
+    <message>
+      <source>wait and try again; another program may be using the card.</source>
+      <translation>espere y vuelva a intentarlo; puede que otro programa esté usando la tarjeta.</translation>
+    </message>
+    <message>
+      <source>The parameters were not read whole after a failure, so nothing was written, to keep the card's values from being overwritten with unread ones.</source>
+      <translation>Tras un fallo no se leyeron todos los parámetros, así que no se escribió nada, para que los valores de la tarjeta no se sobrescriban con otros no leídos.</translation>
+    </message>
+    <message>
+      <source>read the page again (F5); then save.</source>
+      <translation>lea la página de nuevo (F5) y después guarde.</translation>
+    </message>
+    <message>
+      <source>The span weight is not above the cal low weight.</source>
+      <translation>El peso de span no es mayor que el peso Cal Low.</translation>
+    </message>
+    <message>
+      <source>the weights entered on the Calibrate page.</source>
+      <translation>los pesos introducidos en la página Calibrar.</translation>
+    </message>
+    <message>
+      <source>The wait was cancelled.</source>
+      <translation>Se canceló la espera.</translation>
+    </message>
+    <message>
+      <source>nothing: the command was given up on request.</source>
+      <translation>nada: el comando se canceló a petición del usuario.</translation>
+    </message>
+    <message>
+      <source>The card refused the command as not enabled.</source>
+      <translation>La tarjeta rechazó el comando por no estar habilitado.</translation>
+    </message>
+    <message>
+      <source>the Tare Enabled and Zero Enabled boxes on the Parameters page.</source>
+      <translation>las casillas Tara activa y Cero activo en la página Parámetros.</translation>
+    </message>
+    <message>
+      <source>The card refused the command: the scale was in motion or out of the zero tolerance.</source>
+      <translation>La tarjeta rechazó el comando: la báscula estaba en movimiento o fuera de la tolerancia de cero.</translation>
+    </message>
+    <message>
+      <source>that the load is still, nothing touches the scale, and the zero and motion tolerances on the Parameters page.</source>
+      <translation>que la carga esté quieta y nada toque la báscula, y las tolerancias de cero y de movimiento en la página Parámetros.</translation>
+    </message>
+    <message>
+      <source>The card's A/D converter failed.</source>
+      <translation>Falló el convertidor A/D de la tarjeta.</translation>
+    </message>
+    <message>
+      <source>the load sensor wiring on the Onboard Inspector page; if it stays, the card.</source>
+      <translation>el cableado de las células de carga en la página Onboard Inspector; si persiste, la tarjeta.</translation>
+    </message>
+    <message>
+      <source>The card answered and refused the command with the result code shown.</source>
+      <translation>La tarjeta respondió y rechazó el comando con el código de resultado mostrado.</translation>
+    </message>
+    <message>
+      <source>the page's message for what the code means, then the scale's state.</source>
+      <translation>el mensaje de la página sobre lo que significa el código y, después, el estado de la báscula.</translation>
+    </message>
+    <message>
+      <source>The card's answer had a length the command does not allow: another card or an old firmware may be answering.</source>
+      <translation>La respuesta de la tarjeta tenía una longitud que el comando no admite: puede que responda otra tarjeta o un firmware antiguo.</translation>
+    </message>
+    <message>
+      <source>that the slot holds a QM-4410 and its version on the Parameters page.</source>
+      <translation>que en la ranura haya una QM-4410, y su versión en la página Parámetros.</translation>
+    </message>
+    <message>
+      <source>Read back after a write, the card held other values than were written: the write did not take whole, or something else changed the card at the same time.</source>
+      <translation>Al releer tras la escritura, la tarjeta tenía otros valores que los escritos: la escritura no se aplicó entera, u otra cosa cambió la tarjeta al mismo tiempo.</translation>
+    </message>
+    <message>
+      <source>that no other program or the processor writes to the card; read the page again (F5) and save again; if it stays, the card.</source>
+      <translation>que ni otro programa ni el procesador escriban en la tarjeta; lea la página de nuevo (F5) y vuelva a guardar; si persiste, la tarjeta.</translation>
+    </message>
+    <message>
+      <source>The parameters shown were read from another address than commands go to now, so nothing was written, to keep one card's values out of another.</source>
+      <translation>Los parámetros mostrados se leyeron de otra dirección distinta de la que reciben ahora los comandos, así que no se escribió nada, para que los valores de una tarjeta no acaben en otra.</translation>
+    </message>
+    <message>
+      <source>read the page again (F5) from the card now addressed.</source>
+      <translation>lea la página de nuevo (F5) desde la tarjeta ahora direccionada.</translation>
+    </message>
+    <message>
+      <source>The card lock, which keeps two programs off one card, could not be used.</source>
+      <translation>No se pudo usar el bloqueo de tarjeta, que impide que dos programas usen la misma tarjeta.</translation>
+    </message>
+    <message>
+      <source>that the lock folder named exists and belongs to this user.</source>
+      <translation>que la carpeta de bloqueo indicada exista y pertenezca a este usuario.</translation>
+    </message>
+    <message>
+      <source>Another program on this computer kept the card busy.</source>
+      <translation>Otro programa de este equipo mantuvo ocupada la tarjeta.</translation>
+    </message>
+    <message>
+      <source>close the other program (vesmer-cli or a second window) or wait for it, then try again.</source>
+      <translation>cierre el otro programa (vesmer-cli o una segunda ventana) o espere a que termine; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>The card's command failed.</source>
+      <translation>Falló el comando de la tarjeta.</translation>
+    </message>
+    <message>
+      <source>the card in its slot, then try again.</source>
+      <translation>la tarjeta en su ranura; después, vuelva a intentarlo.</translation>
+    </message>
   </context>
 </TS>

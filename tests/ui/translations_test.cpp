@@ -28,6 +28,7 @@
 #include "factory/log_location.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
+#include "module/cause_help.h"
 #include "module/change_list.h"
 #include "module/parameter_backup.h"
 #include "module/parameter_file.h"
@@ -36,6 +37,7 @@
 #include "settings/settings_file.h"
 #include "ui/browse_dialog.h"
 #include "ui/cal_date_dialog.h"
+#include "ui/cause_line.h"
 #include "ui/certificate_identity_dialog.h"
 #include "ui/change_history_window.h"
 #include "ui/comm_trace_window.h"
@@ -289,6 +291,46 @@ class TranslationsTest : public QObject {
     auto* pages = w.window->findChild<QTabWidget*>("PageControl");
     QCOMPARE(pages->tabText(1), QString("Live Weight"));
     QCOMPARE(w.window->menuBar()->actions().first()->text(), QString("&File"));
+  }
+
+  // The cause stays the English diagnostic that support and vesmer-cli explain take; what it
+  // means and what to check speak the window's language, the C locale's byte for byte.
+  void causeHelpSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("noCompletion");
+    QTest::newRow("C") << "C" << "What it means: The driver did not finish the message in time.";
+    QTest::newRow("de") << "de" << "Bedeutung: Der Treiber hat die Nachricht nicht rechtzeitig";
+    QTest::newRow("es") << "es" << "Qué significa: El driver no terminó el mensaje a tiempo.";
+  }
+  void causeHelpSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, noCompletion);
+    const Language shown(language);
+    QStringList untranslated;
+    for (const module::CauseHelp& entry : module::CauseHelpEntries()) {
+      const QString tip = ui::CauseHelpTip(entry);
+      if (language == "C") {
+        QCOMPARE(tip.toUtf8(), QByteArray::fromStdString(module::CauseHelpText(entry)));
+        continue;
+      }
+      for (const std::string_view english :
+           {std::string_view("What it means: "), std::string_view("What to check: "),
+            entry.meaning, entry.check}) {
+        if (tip.contains(QString::fromUtf8(english.data(), english.size())))
+          untranslated << QString::fromUtf8(english.data(), english.size());
+      }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join("\n")));
+
+    Window w;
+    Show(*w.window);
+    w.simulator->SetFaults({.neverComplete = true});
+    auto* pages = w.window->findChild<QTabWidget*>("PageControl");
+    pages->setCurrentWidget(pages->findChild<QWidget*>("ParamSheet"));
+    auto* cause = pages->currentWidget()->findChild<QLabel*>("ParamMessageCause");
+    QVERIFY(cause);
+    QTRY_VERIFY2(cause->text().startsWith("link: no completion"), qPrintable(cause->text()));
+    QVERIFY2(cause->toolTip().startsWith(noCompletion), qPrintable(cause->toolTip()));
   }
 
   void everyPageAndDialogFits_data() {
