@@ -2733,5 +2733,77 @@ Vor dem Schließen speichern?</translation>
       <source>the card in its slot, then try again.</source>
       <translation>die Karte in ihrem Steckplatz, dann erneut versuchen.</translation>
     </message>
+    <message>
+      <source>waiting for another program</source>
+      <translation>warte auf ein anderes Programm</translation>
+    </message>
+    <message>
+      <source>waiting for %1, pid %2</source>
+      <translation>warte auf %1, PID %2</translation>
+    </message>
+    <message>
+      <source>Waiting for another program: %1 s</source>
+      <translation>Warte auf ein anderes Programm: %1 s</translation>
+    </message>
+    <message>
+      <source>Waiting for %1, pid %2: %3 s</source>
+      <translation>Warte auf %1, PID %2: %3 s</translation>
+    </message>
+    <message>
+      <source>Waiting for the card: command %1, %2 s of %3</source>
+      <translation>Warte auf die Karte: Befehl %1, %2 s von %3</translation>
+    </message>
+    <message>
+      <source>Waiting for another program: command %1, %2 s of %3</source>
+      <translation>Warte auf ein anderes Programm: Befehl %1, %2 s von %3</translation>
+    </message>
+    <message>
+      <source>Waiting for %1, pid %2: command %3, %4 s of %5</source>
+      <translation>Warte auf %1, PID %2: Befehl %3, %4 s von %5</translation>
+    </message>
+    <message>
+      <source>no driver %1</source>
+      <translation>kein Treiber %1</translation>
+    </message>
+    <message>
+      <source>%1 node %2</source>
+      <translation>%1 Knoten %2</translation>
+    </message>
+    <message>
+      <source>%1 no node for station %2</source>
+      <translation>%1 kein Knoten für Station %2</translation>
+    </message>
+    <message>
+      <source>slot %1</source>
+      <translation>Steckplatz %1</translation>
+    </message>
+    <message>
+      <source>remote %1</source>
+      <translation>Remote %1</translation>
+    </message>
+    <message>
+      <source>integer file %1</source>
+      <translation>Integer-Datei %1</translation>
+    </message>
+    <message>
+      <source>module file</source>
+      <translation>Moduldatei</translation>
+    </message>
+    <message>
+      <source>not opened</source>
+      <translation>nicht geöffnet</translation>
+    </message>
+    <message>
+      <source>failing since %1</source>
+      <translation>gestört seit %1</translation>
+    </message>
+    <message>
+      <source>working</source>
+      <translation>in Ordnung</translation>
+    </message>
+    <message>
+      <source>last reply %1 s ago</source>
+      <translation>letzte Antwort vor %1 s</translation>
+    </message>
   </context>
 </TS>

@@ -2733,5 +2733,77 @@ Save it before closing?</source>
       <source>the card in its slot, then try again.</source>
       <translation>la tarjeta en su ranura; después, vuelva a intentarlo.</translation>
     </message>
+    <message>
+      <source>waiting for another program</source>
+      <translation>esperando a otro programa</translation>
+    </message>
+    <message>
+      <source>waiting for %1, pid %2</source>
+      <translation>esperando a %1, PID %2</translation>
+    </message>
+    <message>
+      <source>Waiting for another program: %1 s</source>
+      <translation>Esperando a otro programa: %1 s</translation>
+    </message>
+    <message>
+      <source>Waiting for %1, pid %2: %3 s</source>
+      <translation>Esperando a %1, PID %2: %3 s</translation>
+    </message>
+    <message>
+      <source>Waiting for the card: command %1, %2 s of %3</source>
+      <translation>Esperando a la tarjeta: comando %1, %2 s de %3</translation>
+    </message>
+    <message>
+      <source>Waiting for another program: command %1, %2 s of %3</source>
+      <translation>Esperando a otro programa: comando %1, %2 s de %3</translation>
+    </message>
+    <message>
+      <source>Waiting for %1, pid %2: command %3, %4 s of %5</source>
+      <translation>Esperando a %1, PID %2: comando %3, %4 s de %5</translation>
+    </message>
+    <message>
+      <source>no driver %1</source>
+      <translation>ningún driver %1</translation>
+    </message>
+    <message>
+      <source>%1 node %2</source>
+      <translation>%1 nodo %2</translation>
+    </message>
+    <message>
+      <source>%1 no node for station %2</source>
+      <translation>%1 ningún nodo para la estación %2</translation>
+    </message>
+    <message>
+      <source>slot %1</source>
+      <translation>ranura %1</translation>
+    </message>
+    <message>
+      <source>remote %1</source>
+      <translation>remoto %1</translation>
+    </message>
+    <message>
+      <source>integer file %1</source>
+      <translation>archivo de enteros %1</translation>
+    </message>
+    <message>
+      <source>module file</source>
+      <translation>archivo de módulo</translation>
+    </message>
+    <message>
+      <source>not opened</source>
+      <translation>sin abrir</translation>
+    </message>
+    <message>
+      <source>failing since %1</source>
+      <translation>falla desde %1</translation>
+    </message>
+    <message>
+      <source>working</source>
+      <translation>funciona</translation>
+    </message>
+    <message>
+      <source>last reply %1 s ago</source>
+      <translation>última respuesta hace %1 s</translation>
+    </message>
   </context>
 </TS>

@@ -28,6 +28,8 @@
 #include "factory/log_location.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
+#include "link/wait_watch.h"
+#include "module/block_transfers.h"
 #include "module/cause_help.h"
 #include "module/change_list.h"
 #include "module/parameter_backup.h"
@@ -410,6 +412,52 @@ class TranslationsTest : public QObject {
     ui::CommTraceWindow trace(w.window->drivers().library->trace(), w.dir.filePath("windows.ini"));
     Show(trace);
     EXPECT_FITS(trace, QString());
+  }
+
+  // The sentences the core composes for the window, in its language: the link line of the
+  // status bar, and the waiting bar over a card gone silent, which fits its window too.
+  void coreSentencesInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("waiting");
+    QTest::newRow("C") << "C"
+                       << "simulator  |  slot 3  |  module file  |  working  |  last reply 0.0 s ago"
+                       << "Waiting for the card: command 105, 1 s of 30";
+    QTest::newRow("de") << "de"
+                        << "simulator  |  Steckplatz 3  |  Moduldatei  |  in Ordnung  |  letzte Antwort vor 0.0 s"
+                        << "Warte auf die Karte: Befehl 105, 1 s von 30";
+    QTest::newRow("es") << "es"
+                        << "simulator  |  ranura 3  |  archivo de módulo  |  funciona  |  última respuesta hace 0.0 s"
+                        << "Esperando a la tarjeta: comando 105, 1 s de 30";
+  }
+  void coreSentencesInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, link);
+    QFETCH(QString, waiting);
+    const Language shown(language);
+    Window w;
+    w.window->resize(960, 720);
+    Show(*w.window);
+    auto* status = w.window->findChild<ui::LinkStatusBar*>("LinkStatus");
+    QVERIFY(module::ReadWeightRecord(w.window->state()).ok());
+    status->Refresh();
+    QCOMPARE(status->text(), link);
+
+    w.rack->WithCard([](sim::Card& card) { card.faults().silent = true; });
+    auto* bar = w.window->findChild<QWidget*>("WaitBar");
+    QString barText;
+    QStringList faults;
+    const platform::TimerQueue::TimerId looker =
+        w.window->pageContext().timers.Add(std::chrono::milliseconds(100), true, [&] {
+          if (!bar->isVisible() || !barText.isEmpty()) return;
+          barText = bar->findChild<QLabel*>("WaitText")->text();
+          faults = Clipped(*bar);
+          bar->findChild<QPushButton*>("WaitCancel")->click();
+        });
+    QCOMPARE(module::ReadParameterBlock(w.window->state()), link::WaitWatch::Cancelled());
+    w.window->pageContext().timers.SetEnabled(looker, false);
+    QCOMPARE(barText, waiting);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
   }
 
   void systemCalibrationFits_data() { everyPageAndDialogFits_data(); }
