@@ -264,32 +264,8 @@
       <translation>Eines der drei Kalibrierverfahren ausführen</translation>
     </message>
     <message>
-      <source>Calibration Method</source>
-      <translation>Kalibrierverfahren</translation>
-    </message>
-    <message>
-      <source>Cal Low Weight</source>
-      <translation>Cal-Low-Gewicht</translation>
-    </message>
-    <message>
-      <source>Span Weight</source>
-      <translation>Spanngewicht</translation>
-    </message>
-    <message>
-      <source>Capacity</source>
-      <translation>Höchstlast</translation>
-    </message>
-    <message>
-      <source>Sensitivity (mV/V)</source>
-      <translation>Empfindlichkeit (mV/V)</translation>
-    </message>
-    <message>
       <source>Gross</source>
       <translation>Brutto</translation>
-    </message>
-    <message>
-      <source>Motion</source>
-      <translation>Bewegung</translation>
     </message>
     <message>
       <source>Cannot calibrate if Span Weight is less than Cal Low Weight</source>
@@ -844,44 +820,8 @@
       <translation>&amp;Wiederholen?</translation>
     </message>
     <message>
-      <source>Gross Weight</source>
-      <translation>Bruttogewicht</translation>
-    </message>
-    <message>
-      <source>Net Weight</source>
-      <translation>Nettogewicht</translation>
-    </message>
-    <message>
-      <source>Tare Weight</source>
-      <translation>Taragewicht</translation>
-    </message>
-    <message>
-      <source>ROC</source>
-      <translation>ROC</translation>
-    </message>
-    <message>
       <source>ROC Units</source>
       <translation>ROC-Einheit</translation>
-    </message>
-    <message>
-      <source>Excite Error</source>
-      <translation>Speisefehler</translation>
-    </message>
-    <message>
-      <source>A/D Conversion Error</source>
-      <translation>A/D-Wandlungsfehler</translation>
-    </message>
-    <message>
-      <source>A/D Convertor Failure</source>
-      <translation>A/D-Wandler-Ausfall</translation>
-    </message>
-    <message>
-      <source>Relay 1</source>
-      <translation>Relais 1</translation>
-    </message>
-    <message>
-      <source>Relay 2</source>
-      <translation>Relais 2</translation>
     </message>
     <message>
       <source>Doing Tare</source>
@@ -928,10 +868,6 @@
       <translation>darf nicht negativ sein</translation>
     </message>
     <message>
-      <source>Weight Units</source>
-      <translation>Gewichtseinheit</translation>
-    </message>
-    <message>
       <source>Pounds</source>
       <translation>Pfund</translation>
     </message>
@@ -946,18 +882,6 @@
     <message>
       <source>limit is 1-1800</source>
       <translation>Bereich 1-1800</translation>
-    </message>
-    <message>
-      <source>Zero Track Enabled</source>
-      <translation>Nullpunktnachführung ein</translation>
-    </message>
-    <message>
-      <source>Tare Enabled</source>
-      <translation>Tarieren frei</translation>
-    </message>
-    <message>
-      <source>Zero Enabled</source>
-      <translation>Nullstellen frei</translation>
     </message>
     <message>
       <source>Reading Parameters</source>
@@ -1056,6 +980,10 @@
       <translation>Parameter gelesen</translation>
     </message>
     <message>
+      <source>ROC</source>
+      <translation>ROC</translation>
+    </message>
+    <message>
       <source>Setpoint %1</source>
       <translation>Sollwert %1</translation>
     </message>
@@ -1088,36 +1016,8 @@
       <translation>Totband</translation>
     </message>
     <message>
-      <source>Number of Sensors (JBox only)</source>
-      <translation>Anzahl Sensoren (nur JBox)</translation>
-    </message>
-    <message>
       <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
       <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
-    </message>
-    <message>
-      <source>Loadcell Impedance</source>
-      <translation>Wägezellen-Impedanz</translation>
-    </message>
-    <message>
-      <source>Base R</source>
-      <translation>R Basis</translation>
-    </message>
-    <message>
-      <source>Read R</source>
-      <translation>R gemessen</translation>
-    </message>
-    <message>
-      <source>Test R</source>
-      <translation>R Test</translation>
-    </message>
-    <message>
-      <source>Sense V</source>
-      <translation>U Sense</translation>
-    </message>
-    <message>
-      <source>Current</source>
-      <translation>Strom</translation>
     </message>
     <message>
       <source>combined</source>
@@ -1126,18 +1026,6 @@
     <message>
       <source>sensor %1</source>
       <translation>Sensor %1</translation>
-    </message>
-    <message>
-      <source>System Test</source>
-      <translation>Systemtest</translation>
-    </message>
-    <message>
-      <source>Internal Ref</source>
-      <translation>Interne Ref.</translation>
-    </message>
-    <message>
-      <source>J Box Ref</source>
-      <translation>J-Box-Ref.</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -1388,10 +1276,6 @@ Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: be
     <message>
       <source>%1 sensors, %2 J-Box switches</source>
       <translation>%1 Sensoren, %2 J-Box-Schalter</translation>
-    </message>
-    <message>
-      <source>No Y4 sensors found</source>
-      <translation>Keine Y4-Sensoren gefunden</translation>
     </message>
     <message>
       <source>Configuration, calibration and monitoring of the QM-4410 weigh-scale card.</source>
@@ -1814,6 +1698,146 @@ Vor dem Schließen speichern?</translation>
       <translation>Schalten ohne Speisefehler</translation>
     </message>
     <message>
+      <source>Gross Weight</source>
+      <translation>Bruttogewicht</translation>
+    </message>
+    <message>
+      <source>Net Weight</source>
+      <translation>Nettogewicht</translation>
+    </message>
+    <message>
+      <source>Tare Weight</source>
+      <translation>Taragewicht</translation>
+    </message>
+    <message>
+      <source>Motion</source>
+      <translation>Bewegung</translation>
+    </message>
+    <message>
+      <source>Excite Error</source>
+      <translation>Speisefehler</translation>
+    </message>
+    <message>
+      <source>A/D Conversion Error</source>
+      <translation>A/D-Wandlungsfehler</translation>
+    </message>
+    <message>
+      <source>A/D Convertor Failure</source>
+      <translation>A/D-Wandler-Ausfall</translation>
+    </message>
+    <message>
+      <source>Relay 1</source>
+      <translation>Relais 1</translation>
+    </message>
+    <message>
+      <source>Relay 2</source>
+      <translation>Relais 2</translation>
+    </message>
+    <message>
+      <source>Weight Units</source>
+      <translation>Gewichtseinheit</translation>
+    </message>
+    <message>
+      <source>Steadix</source>
+      <translation>Steadix</translation>
+    </message>
+    <message>
+      <source>NumAverages</source>
+      <translation>NumAverages</translation>
+    </message>
+    <message>
+      <source>ROCTimeBase</source>
+      <translation>ROCTimeBase</translation>
+    </message>
+    <message>
+      <source>ZeroTolerance</source>
+      <translation>ZeroTolerance</translation>
+    </message>
+    <message>
+      <source>AutoZeroTolerance</source>
+      <translation>AutoZeroTolerance</translation>
+    </message>
+    <message>
+      <source>MotionTolerance</source>
+      <translation>MotionTolerance</translation>
+    </message>
+    <message>
+      <source>Zero Track Enabled</source>
+      <translation>Nullpunktnachführung ein</translation>
+    </message>
+    <message>
+      <source>Tare Enabled</source>
+      <translation>Tarieren frei</translation>
+    </message>
+    <message>
+      <source>Zero Enabled</source>
+      <translation>Nullstellen frei</translation>
+    </message>
+    <message>
+      <source>Calibration Method</source>
+      <translation>Kalibrierverfahren</translation>
+    </message>
+    <message>
+      <source>Cal Low Weight</source>
+      <translation>Cal-Low-Gewicht</translation>
+    </message>
+    <message>
+      <source>Span Weight</source>
+      <translation>Spanngewicht</translation>
+    </message>
+    <message>
+      <source>Capacity</source>
+      <translation>Höchstlast</translation>
+    </message>
+    <message>
+      <source>Sensitivity (mV/V)</source>
+      <translation>Empfindlichkeit (mV/V)</translation>
+    </message>
+    <message>
+      <source>Number of Sensors (JBox only)</source>
+      <translation>Anzahl Sensoren (nur JBox)</translation>
+    </message>
+    <message>
+      <source>Loadcell Impedance</source>
+      <translation>Wägezellen-Impedanz</translation>
+    </message>
+    <message>
+      <source>Base R</source>
+      <translation>R Basis</translation>
+    </message>
+    <message>
+      <source>Read R</source>
+      <translation>R gemessen</translation>
+    </message>
+    <message>
+      <source>Test R</source>
+      <translation>R Test</translation>
+    </message>
+    <message>
+      <source>Sense V</source>
+      <translation>U Sense</translation>
+    </message>
+    <message>
+      <source>Current</source>
+      <translation>Strom</translation>
+    </message>
+    <message>
+      <source>System Test</source>
+      <translation>Systemtest</translation>
+    </message>
+    <message>
+      <source>Internal Ref</source>
+      <translation>Interne Ref.</translation>
+    </message>
+    <message>
+      <source>J Box Ref</source>
+      <translation>J-Box-Ref.</translation>
+    </message>
+    <message>
+      <source>No Y4 sensors found</source>
+      <translation>Keine Y4-Sensoren gefunden</translation>
+    </message>
+    <message>
       <source>Failure: MOTION</source>
       <translation>Fehler: BEWEGUNG</translation>
     </message>
@@ -1848,30 +1872,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Zero failed. A/D problem</source>
       <translation>Nullstellen fehlgeschlagen. A/D-Problem</translation>
-    </message>
-    <message>
-      <source>Steadix</source>
-      <translation>Steadix</translation>
-    </message>
-    <message>
-      <source>NumAverages</source>
-      <translation>NumAverages</translation>
-    </message>
-    <message>
-      <source>ROCTimeBase</source>
-      <translation>ROCTimeBase</translation>
-    </message>
-    <message>
-      <source>ZeroTolerance</source>
-      <translation>ZeroTolerance</translation>
-    </message>
-    <message>
-      <source>AutoZeroTolerance</source>
-      <translation>AutoZeroTolerance</translation>
-    </message>
-    <message>
-      <source>MotionTolerance</source>
-      <translation>MotionTolerance</translation>
     </message>
     <message>
       <source>Calibration year</source>

@@ -264,32 +264,8 @@
       <translation>Realice uno de los tres métodos de calibración</translation>
     </message>
     <message>
-      <source>Calibration Method</source>
-      <translation>Método de calibración</translation>
-    </message>
-    <message>
-      <source>Cal Low Weight</source>
-      <translation>Peso Cal Low</translation>
-    </message>
-    <message>
-      <source>Span Weight</source>
-      <translation>Peso de span</translation>
-    </message>
-    <message>
-      <source>Capacity</source>
-      <translation>Capacidad</translation>
-    </message>
-    <message>
-      <source>Sensitivity (mV/V)</source>
-      <translation>Sensibilidad (mV/V)</translation>
-    </message>
-    <message>
       <source>Gross</source>
       <translation>Bruto</translation>
-    </message>
-    <message>
-      <source>Motion</source>
-      <translation>Movimiento</translation>
     </message>
     <message>
       <source>Cannot calibrate if Span Weight is less than Cal Low Weight</source>
@@ -844,44 +820,8 @@
       <translation>¿&amp;Reintentar?</translation>
     </message>
     <message>
-      <source>Gross Weight</source>
-      <translation>Peso bruto</translation>
-    </message>
-    <message>
-      <source>Net Weight</source>
-      <translation>Peso neto</translation>
-    </message>
-    <message>
-      <source>Tare Weight</source>
-      <translation>Peso de tara</translation>
-    </message>
-    <message>
-      <source>ROC</source>
-      <translation>ROC</translation>
-    </message>
-    <message>
       <source>ROC Units</source>
       <translation>Unidades ROC</translation>
-    </message>
-    <message>
-      <source>Excite Error</source>
-      <translation>Error de excitación</translation>
-    </message>
-    <message>
-      <source>A/D Conversion Error</source>
-      <translation>Error de conversión A/D</translation>
-    </message>
-    <message>
-      <source>A/D Convertor Failure</source>
-      <translation>Fallo del convertidor A/D</translation>
-    </message>
-    <message>
-      <source>Relay 1</source>
-      <translation>Relé 1</translation>
-    </message>
-    <message>
-      <source>Relay 2</source>
-      <translation>Relé 2</translation>
     </message>
     <message>
       <source>Doing Tare</source>
@@ -928,10 +868,6 @@
       <translation>no debe ser negativo</translation>
     </message>
     <message>
-      <source>Weight Units</source>
-      <translation>Unidad de peso</translation>
-    </message>
-    <message>
       <source>Pounds</source>
       <translation>Libras</translation>
     </message>
@@ -946,18 +882,6 @@
     <message>
       <source>limit is 1-1800</source>
       <translation>límite 1-1800</translation>
-    </message>
-    <message>
-      <source>Zero Track Enabled</source>
-      <translation>Seguimiento de cero activo</translation>
-    </message>
-    <message>
-      <source>Tare Enabled</source>
-      <translation>Tara activa</translation>
-    </message>
-    <message>
-      <source>Zero Enabled</source>
-      <translation>Cero activo</translation>
     </message>
     <message>
       <source>Reading Parameters</source>
@@ -1056,6 +980,10 @@
       <translation>Parámetros leídos</translation>
     </message>
     <message>
+      <source>ROC</source>
+      <translation>ROC</translation>
+    </message>
+    <message>
       <source>Setpoint %1</source>
       <translation>Consigna %1</translation>
     </message>
@@ -1088,36 +1016,8 @@
       <translation>Banda muerta</translation>
     </message>
     <message>
-      <source>Number of Sensors (JBox only)</source>
-      <translation>Número de sensores (solo JBox)</translation>
-    </message>
-    <message>
       <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
       <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
-    </message>
-    <message>
-      <source>Loadcell Impedance</source>
-      <translation>Impedancia de la célula</translation>
-    </message>
-    <message>
-      <source>Base R</source>
-      <translation>R base</translation>
-    </message>
-    <message>
-      <source>Read R</source>
-      <translation>R leída</translation>
-    </message>
-    <message>
-      <source>Test R</source>
-      <translation>R prueba</translation>
-    </message>
-    <message>
-      <source>Sense V</source>
-      <translation>V sense</translation>
-    </message>
-    <message>
-      <source>Current</source>
-      <translation>Corriente</translation>
     </message>
     <message>
       <source>combined</source>
@@ -1126,18 +1026,6 @@
     <message>
       <source>sensor %1</source>
       <translation>sensor %1</translation>
-    </message>
-    <message>
-      <source>System Test</source>
-      <translation>Prueba del sistema</translation>
-    </message>
-    <message>
-      <source>Internal Ref</source>
-      <translation>Ref. interna</translation>
-    </message>
-    <message>
-      <source>J Box Ref</source>
-      <translation>Ref. J-Box</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -1388,10 +1276,6 @@ La tarjeta puede tener los valores nuevos sin haberlos guardado: los perdería e
     <message>
       <source>%1 sensors, %2 J-Box switches</source>
       <translation>%1 sensores, %2 conmutadores J-Box</translation>
-    </message>
-    <message>
-      <source>No Y4 sensors found</source>
-      <translation>No se encontraron sensores Y4</translation>
     </message>
     <message>
       <source>Configuration, calibration and monitoring of the QM-4410 weigh-scale card.</source>
@@ -1814,6 +1698,146 @@ Save it before closing?</source>
       <translation>Activar sin error de excitación</translation>
     </message>
     <message>
+      <source>Gross Weight</source>
+      <translation>Peso bruto</translation>
+    </message>
+    <message>
+      <source>Net Weight</source>
+      <translation>Peso neto</translation>
+    </message>
+    <message>
+      <source>Tare Weight</source>
+      <translation>Peso de tara</translation>
+    </message>
+    <message>
+      <source>Motion</source>
+      <translation>Movimiento</translation>
+    </message>
+    <message>
+      <source>Excite Error</source>
+      <translation>Error de excitación</translation>
+    </message>
+    <message>
+      <source>A/D Conversion Error</source>
+      <translation>Error de conversión A/D</translation>
+    </message>
+    <message>
+      <source>A/D Convertor Failure</source>
+      <translation>Fallo del convertidor A/D</translation>
+    </message>
+    <message>
+      <source>Relay 1</source>
+      <translation>Relé 1</translation>
+    </message>
+    <message>
+      <source>Relay 2</source>
+      <translation>Relé 2</translation>
+    </message>
+    <message>
+      <source>Weight Units</source>
+      <translation>Unidad de peso</translation>
+    </message>
+    <message>
+      <source>Steadix</source>
+      <translation>Steadix</translation>
+    </message>
+    <message>
+      <source>NumAverages</source>
+      <translation>NumAverages</translation>
+    </message>
+    <message>
+      <source>ROCTimeBase</source>
+      <translation>ROCTimeBase</translation>
+    </message>
+    <message>
+      <source>ZeroTolerance</source>
+      <translation>ZeroTolerance</translation>
+    </message>
+    <message>
+      <source>AutoZeroTolerance</source>
+      <translation>AutoZeroTolerance</translation>
+    </message>
+    <message>
+      <source>MotionTolerance</source>
+      <translation>MotionTolerance</translation>
+    </message>
+    <message>
+      <source>Zero Track Enabled</source>
+      <translation>Seguimiento de cero activo</translation>
+    </message>
+    <message>
+      <source>Tare Enabled</source>
+      <translation>Tara activa</translation>
+    </message>
+    <message>
+      <source>Zero Enabled</source>
+      <translation>Cero activo</translation>
+    </message>
+    <message>
+      <source>Calibration Method</source>
+      <translation>Método de calibración</translation>
+    </message>
+    <message>
+      <source>Cal Low Weight</source>
+      <translation>Peso Cal Low</translation>
+    </message>
+    <message>
+      <source>Span Weight</source>
+      <translation>Peso de span</translation>
+    </message>
+    <message>
+      <source>Capacity</source>
+      <translation>Capacidad</translation>
+    </message>
+    <message>
+      <source>Sensitivity (mV/V)</source>
+      <translation>Sensibilidad (mV/V)</translation>
+    </message>
+    <message>
+      <source>Number of Sensors (JBox only)</source>
+      <translation>Número de sensores (solo JBox)</translation>
+    </message>
+    <message>
+      <source>Loadcell Impedance</source>
+      <translation>Impedancia de la célula</translation>
+    </message>
+    <message>
+      <source>Base R</source>
+      <translation>R base</translation>
+    </message>
+    <message>
+      <source>Read R</source>
+      <translation>R leída</translation>
+    </message>
+    <message>
+      <source>Test R</source>
+      <translation>R prueba</translation>
+    </message>
+    <message>
+      <source>Sense V</source>
+      <translation>V sense</translation>
+    </message>
+    <message>
+      <source>Current</source>
+      <translation>Corriente</translation>
+    </message>
+    <message>
+      <source>System Test</source>
+      <translation>Prueba del sistema</translation>
+    </message>
+    <message>
+      <source>Internal Ref</source>
+      <translation>Ref. interna</translation>
+    </message>
+    <message>
+      <source>J Box Ref</source>
+      <translation>Ref. J-Box</translation>
+    </message>
+    <message>
+      <source>No Y4 sensors found</source>
+      <translation>No se encontraron sensores Y4</translation>
+    </message>
+    <message>
       <source>Failure: MOTION</source>
       <translation>Fallo: MOVIMIENTO</translation>
     </message>
@@ -1848,30 +1872,6 @@ Save it before closing?</source>
     <message>
       <source>Zero failed. A/D problem</source>
       <translation>Cero fallido. Problema A/D</translation>
-    </message>
-    <message>
-      <source>Steadix</source>
-      <translation>Steadix</translation>
-    </message>
-    <message>
-      <source>NumAverages</source>
-      <translation>NumAverages</translation>
-    </message>
-    <message>
-      <source>ROCTimeBase</source>
-      <translation>ROCTimeBase</translation>
-    </message>
-    <message>
-      <source>ZeroTolerance</source>
-      <translation>ZeroTolerance</translation>
-    </message>
-    <message>
-      <source>AutoZeroTolerance</source>
-      <translation>AutoZeroTolerance</translation>
-    </message>
-    <message>
-      <source>MotionTolerance</source>
-      <translation>MotionTolerance</translation>
     </message>
     <message>
       <source>Calibration year</source>
