@@ -54,24 +54,24 @@ void EthernetSession::Connect(Done done) {
   const uint64_t generation = generation_;
   connectDeadline_ = clock_.Now() + settings_.openTimeout;
   connecting_ = platform::OwedWork(clock_, 1);
-  // A name may take the resolver long; the deadlines go on meanwhile.
-  asio::post(resolving_, [this, generation, host = settings_.host,
-                          port = std::to_string(settings_.port)] {
-    asio::ip::tcp::resolver resolver(resolving_);
-    asio::error_code ec;
-    const asio::ip::tcp::resolver::results_type found = resolver.resolve(host, port, ec);
-    pump_.Post([this, generation, ec,
-                endpoints = std::vector<asio::ip::tcp::endpoint>(found.begin(), found.end())] {
-      if (generation != generation_) return;
-      if (ec) {
-        Broken(kCompletionConnectionLost, ConnectionCause(ec, "cannot resolve the host"));
-        return;
-      }
-      endpoints_ = endpoints;
-      nextEndpoint_ = 0;
-      ConnectNext(asio::error::not_found);
-    });
-  });
+  // Resolving a name may take long: off the session's thread, whose deadlines go on meanwhile.
+  asio::post(
+      resolving_, [this, generation, host = settings_.host, port = std::to_string(settings_.port)] {
+        asio::ip::tcp::resolver resolver(resolving_);
+        asio::error_code ec;
+        const asio::ip::tcp::resolver::results_type found = resolver.resolve(host, port, ec);
+        pump_.Post([this, generation, ec,
+                    endpoints = std::vector<asio::ip::tcp::endpoint>(found.begin(), found.end())] {
+          if (generation != generation_) return;
+          if (ec) {
+            Broken(kCompletionConnectionLost, ConnectionCause(ec, "cannot resolve the host"));
+            return;
+          }
+          endpoints_ = endpoints;
+          nextEndpoint_ = 0;
+          ConnectNext(asio::error::not_found);
+        });
+      });
 }
 
 void EthernetSession::ConnectNext(std::error_code failure) {

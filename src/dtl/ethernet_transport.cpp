@@ -114,8 +114,8 @@ int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, 
   }
   // The message is owed until the thread has sent it, or put it on its way.
   io_->session.Post([session = &io_->session, packet = std::move(packet), timeoutMs,
-                      deliver = std::move(deliver),
-                      owed = std::make_shared<platform::OwedWork>(clock_, 1)]() mutable {
+                     deliver = std::move(deliver),
+                     owed = std::make_shared<platform::OwedWork>(clock_, 1)]() mutable {
     session->Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
     owed->Done();
   });
