@@ -2735,7 +2735,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Open the factory system calibration of the card</source>
-      <translation>Die Systemkalibrierung der Karte im Werk öffnen</translation>
+      <translation>Die Werks-Systemkalibrierung der Karte öffnen</translation>
     </message>
     <message>
       <source>Opens the factory dialog that measures and stores the card's ADC gain and offset, its excitation current gain and offset and its serial number, and logs the run. For the factory bench only: it forces both set-point outputs while it runs, so the scale must not be in use.</source>
@@ -2911,7 +2911,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The vibration filter: how strongly readings are smoothed</source>
-      <translation>Das Vibrationsfilter: wie stark die Messwerte geglättet werden</translation>
+      <translation>Der Vibrationsfilter: wie stark die Messwerte geglättet werden</translation>
     </message>
     <message>
       <source>The cut-off of the card's vibration filter, from 7.50 Hertz (quick, little smoothing) to 0.25 Hertz (slow, steady on a shaking scale). A lower value steadies the weight but makes it settle more slowly.</source>
@@ -2947,7 +2947,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The largest slow drift near zero that zero tracking follows by itself, in the shown weight unit. Range: 0 or more. Used only with Zero Track Enabled; too large a value can track a real small load away.</source>
-      <translation>Die größte langsame Drift nahe null, der die Nullpunktnachführung selbst folgt, in der angezeigten Gewichtseinheit. Bereich: 0 oder mehr. Nur wirksam mit Nullpunktnachführung ein; ein zu großer Wert kann eine echte kleine Last wegführen.</translation>
+      <translation>Die größte langsame Drift nahe null, der die Nullpunktnachführung selbst folgt, in der angezeigten Gewichtseinheit. Bereich: 0 oder mehr. Nur wirksam mit Nullpunktnachführung ein; ein zu großer Wert kann eine echte kleine Last auf null nachführen.</translation>
     </message>
     <message>
       <source>The change of weight between readings above which the card reports motion, in the shown weight unit. Range: 0 or more. While in motion the card refuses tare and zero; a larger value lets them through on a less steady scale.</source>
@@ -2999,11 +2999,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>How far the weight must come back past the value before output 1 switches back, so that it does not chatter. Same unit as the value; 0 or more.</source>
-      <translation>Wie weit das Gewicht über den Wert zurückgehen muss, bevor Ausgang 1 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
+      <translation>Wie weit das Gewicht über den Wert hinaus zurückgehen muss, bevor Ausgang 1 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
     </message>
     <message>
       <source>When output 1 is on</source>
-      <translation>Wann Ausgang 1 ein ist</translation>
+      <translation>Wann Ausgang 1 eingeschaltet ist</translation>
     </message>
     <message>
       <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
@@ -3031,11 +3031,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>How far the weight must come back past the value before output 2 switches back, so that it does not chatter. Same unit as the value; 0 or more.</source>
-      <translation>Wie weit das Gewicht über den Wert zurückgehen muss, bevor Ausgang 2 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
+      <translation>Wie weit das Gewicht über den Wert hinaus zurückgehen muss, bevor Ausgang 2 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
     </message>
     <message>
       <source>When output 2 is on</source>
-      <translation>Wann Ausgang 2 ein ist</translation>
+      <translation>Wann Ausgang 2 eingeschaltet ist</translation>
     </message>
     <message>
       <source>What set point 2 compares: net, gross or rate of change</source>
@@ -3059,11 +3059,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>How many load sensors the junction box has, 1 to 4</source>
-      <translation>Wie viele Wägezellen an der J-Box hängen, 1 bis 4</translation>
+      <translation>Wie viele Wägezellen am Klemmenkasten (J-Box) angeschlossen sind, 1 bis 4</translation>
     </message>
     <message>
       <source>The number of load sensors to test one by one through the junction box. Range: 1 to 4; starts at the card's sensor count. Only the test uses it; the scale is not changed.</source>
-      <translation>Die Anzahl der Wägezellen, die einzeln über die J-Box getestet werden. Bereich: 1 bis 4; Anfangswert ist die Sensoranzahl der Karte. Nur der Test verwendet sie; an der Waage ändert sich nichts.</translation>
+      <translation>Die Anzahl der Wägezellen, die einzeln über den Klemmenkasten getestet werden. Bereich: 1 bis 4; Anfangswert ist die Sensoranzahl der Karte. Nur der Test verwendet sie; an der Waage ändert sich nichts.</translation>
     </message>
     <message>
       <source>Number of sensors, 1 to 4</source>
@@ -3251,11 +3251,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Weight reading of the junction box's reference</source>
-      <translation>Gewichtsanzeige der Referenz der J-Box</translation>
+      <translation>Gewichtsanzeige der Referenz des Klemmenkastens (J-Box)</translation>
     </message>
     <message>
       <source>The junction box's reference measured as a weight, from the last Test. A value far from the internal reference points to the junction box or its cable.</source>
-      <translation>Die Referenz der J-Box als Gewicht gemessen, aus dem letzten Test. Ein Wert weit von der internen Referenz deutet auf die J-Box oder ihr Kabel.</translation>
+      <translation>Die Referenz des Klemmenkastens als Gewicht gemessen, aus dem letzten Test. Ein Wert weit von der internen Referenz deutet auf den Klemmenkasten oder sein Kabel.</translation>
     </message>
     <message>
       <source>Return-to-zero verdict of the whole scale</source>
@@ -3299,67 +3299,67 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 1</source>
-      <translation>Seriennummer der Y4-Wägezelle 1</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 1</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 1; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 1 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 1 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 2</source>
-      <translation>Seriennummer der Y4-Wägezelle 2</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 2</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 2; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 2 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 2 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 3</source>
-      <translation>Seriennummer der Y4-Wägezelle 3</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 3</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 3; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 3 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 3 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 4</source>
-      <translation>Seriennummer der Y4-Wägezelle 4</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 4</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 4; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 4 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 4 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 5</source>
-      <translation>Seriennummer der Y4-Wägezelle 5</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 5</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 5; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 5 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 5 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 6</source>
-      <translation>Seriennummer der Y4-Wägezelle 6</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 6</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 6; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 6 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 6 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 7</source>
-      <translation>Seriennummer der Y4-Wägezelle 7</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 7</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 7; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 7 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 7 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 8</source>
-      <translation>Seriennummer der Y4-Wägezelle 8</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 8</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 8; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 8 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 8 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Read the load sensors' serial numbers again</source>
@@ -3379,7 +3379,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The processor's station number, as its octal digits</source>
-      <translation>Die Stationsnummer des Prozessors, als ihre Oktalziffern</translation>
+      <translation>Die Stationsnummer des Prozessors, in Oktalziffern</translation>
     </message>
     <message>
       <source>The station of the processor on its network, typed as the digits of the octal number. Range: 0 to 77; default 1. Not used while dtsa.txt gives the address.</source>
@@ -3387,7 +3387,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Which driver reaches the processor</source>
-      <translation>Welcher Treiber den Prozessor erreicht</translation>
+      <translation>Über welchen Treiber der Prozessor erreicht wird</translation>
     </message>
     <message>
       <source>The driver of the Drivers file that carries the frames: an EtherNet/IP or DF1 connection, or the simulator. Default: the first. Takes effect with the next command.</source>

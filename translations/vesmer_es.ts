@@ -2891,7 +2891,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Steps through zero, increasing and decreasing loads, repeatability and eccentricity, judging each stable reading against the maximum permissible error. A test before a calibration is kept in the change history as found, one after it as left.</source>
-      <translation>Recorre el cero, cargas crecientes y decrecientes, repetibilidad y excentricidad, y juzga cada lectura estable frente al error máximo permitido. Una prueba antes de una calibración se guarda en el historial de cambios como estado encontrado, y una posterior como estado final.</translation>
+      <translation>Recorre el cero, cargas crecientes y decrecientes, repetibilidad y excentricidad, y juzga cada lectura estable frente al error máximo permitido. Una prueba antes de una calibración se guarda en el historial de cambios «como se encontró», y una posterior «como se dejó».</translation>
     </message>
     <message>
       <source>The tare subtracted from the gross weight, in the shown unit</source>
@@ -2947,7 +2947,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>The largest slow drift near zero that zero tracking follows by itself, in the shown weight unit. Range: 0 or more. Used only with Zero Track Enabled; too large a value can track a real small load away.</source>
-      <translation>La mayor deriva lenta cerca de cero que el seguimiento de cero corrige por sí solo, en la unidad de peso mostrada. Rango: 0 o más. Solo se usa con Seguimiento de cero activo; un valor demasiado grande puede hacer desaparecer una carga pequeña real.</translation>
+      <translation>La mayor deriva lenta cerca de cero que el seguimiento de cero corrige por sí solo, en la unidad de peso mostrada. Rango: 0 o más. Solo se usa con Seguimiento de cero activo; un valor demasiado grande puede llevar a cero una carga pequeña real.</translation>
     </message>
     <message>
       <source>The change of weight between readings above which the card reports motion, in the shown weight unit. Range: 0 or more. While in motion the card refuses tare and zero; a larger value lets them through on a less steady scale.</source>
@@ -3059,11 +3059,11 @@ Save it before closing?</source>
     </message>
     <message>
       <source>How many load sensors the junction box has, 1 to 4</source>
-      <translation>Cuántas células de carga tiene la J-Box, 1 a 4</translation>
+      <translation>Cuántas células de carga tiene la caja de conexiones (J-Box), 1 a 4</translation>
     </message>
     <message>
       <source>The number of load sensors to test one by one through the junction box. Range: 1 to 4; starts at the card's sensor count. Only the test uses it; the scale is not changed.</source>
-      <translation>El número de células de carga que se prueban una a una a través de la J-Box. Rango: 1 a 4; empieza en el número de sensores de la tarjeta. Solo lo usa la prueba; la báscula no cambia.</translation>
+      <translation>El número de células de carga que se prueban una a una a través de la caja de conexiones. Rango: 1 a 4; empieza en el número de sensores de la tarjeta. Solo lo usa la prueba; la báscula no cambia.</translation>
     </message>
     <message>
       <source>Number of sensors, 1 to 4</source>
@@ -3251,11 +3251,11 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Weight reading of the junction box's reference</source>
-      <translation>Lectura de peso de la referencia de la J-Box</translation>
+      <translation>Lectura de peso de la referencia de la caja de conexiones (J-Box)</translation>
     </message>
     <message>
       <source>The junction box's reference measured as a weight, from the last Test. A value far from the internal reference points to the junction box or its cable.</source>
-      <translation>La referencia de la J-Box medida como peso, de la última prueba. Un valor muy distinto de la referencia interna apunta a la J-Box o a su cable.</translation>
+      <translation>La referencia de la caja de conexiones medida como peso, de la última prueba. Un valor muy distinto de la referencia interna apunta a la caja de conexiones o a su cable.</translation>
     </message>
     <message>
       <source>Return-to-zero verdict of the whole scale</source>
@@ -3299,67 +3299,67 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 1</source>
-      <translation>Número de serie de la célula de carga Y4 1</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 1</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 1; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 1; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 1; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 2</source>
-      <translation>Número de serie de la célula de carga Y4 2</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 2</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 2; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 2; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 2; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 3</source>
-      <translation>Número de serie de la célula de carga Y4 3</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 3</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 3; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 3; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 3; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 4</source>
-      <translation>Número de serie de la célula de carga Y4 4</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 4</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 4; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 4; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 4; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 5</source>
-      <translation>Número de serie de la célula de carga Y4 5</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 5</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 5; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 5; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 5; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 6</source>
-      <translation>Número de serie de la célula de carga Y4 6</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 6</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 6; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 6; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 6; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 7</source>
-      <translation>Número de serie de la célula de carga Y4 7</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 7</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 7; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 7; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 7; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 8</source>
-      <translation>Número de serie de la célula de carga Y4 8</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 8</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 8; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 8; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 8; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Read the load sensors' serial numbers again</source>
@@ -3379,7 +3379,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>The processor's station number, as its octal digits</source>
-      <translation>El número de estación del procesador, con sus dígitos octales</translation>
+      <translation>El número de estación del procesador, en dígitos octales</translation>
     </message>
     <message>
       <source>The station of the processor on its network, typed as the digits of the octal number. Range: 0 to 77; default 1. Not used while dtsa.txt gives the address.</source>
@@ -3387,7 +3387,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Which driver reaches the processor</source>
-      <translation>Qué driver llega al procesador</translation>
+      <translation>Con qué driver se llega al procesador</translation>
     </message>
     <message>
       <source>The driver of the Drivers file that carries the frames: an EtherNet/IP or DF1 connection, or the simulator. Default: the first. Takes effect with the next command.</source>
