@@ -14,7 +14,6 @@ namespace {
 using module::WeightRecord;
 namespace status = module::status_bits;
 
-constexpr std::chrono::milliseconds kPollInterval{200};
 // The longest the watch sleeps before it looks for an interruption again.
 constexpr std::chrono::milliseconds kLongestSleep{50};
 
