@@ -111,19 +111,20 @@ platform::Status MailboxLock::TakeOne(const std::string& name,
     const WaitWatch::Scope watched(&wait_);
     struct HolderNamed {
       WaitWatch& wait;
-      ~HolderNamed() { wait.NameHolder({}); }
+      ~HolderNamed() { wait.HolderGone(); }
     } named{wait_};
     while (!file.TryLock()) {
-      const std::string waiting = WaitingText(file.Read());
+      const std::optional<HolderRecord> holder = file.Read();
+      const platform::Message waiting = WaitingText(holder);
       const platform::Clock::TimePoint now = clock.Now();
       if (now >= deadline) {
         return {platform::Layer::kCard, kCauseMailboxInUse,
-                waiting + ": the card still in use after " + std::to_string(bound.count()) +
+                waiting.English() + ": the card still in use after " + std::to_string(bound.count()) +
                     " s"};
       }
       if (wait_.CancelRequested()) return WaitWatch::Cancelled();
       waited = true;
-      wait_.NameHolder(waiting);
+      wait_.WaitingFor(holder);
       progress_.Waiting(waiting);
       PauseUntil(timers_, std::min(deadline, now + kPollInterval));
     }

@@ -10,6 +10,9 @@ namespace {
 
 using platform::Layer;
 
+constexpr std::string_view kMeaningFrame = "What it means: ";
+constexpr std::string_view kCheckFrame = "What to check: ";
+
 constexpr std::string_view kCheckOffline =
     "the processor's network or serial cable, that the processor is powered and in the "
     "network, and the driver's settings in the Drivers dialog.";
@@ -496,9 +499,13 @@ const CauseHelp* FindCauseHelp(std::string_view given) {
   return nullptr;
 }
 
-std::string CauseHelpText(const CauseHelp& help) {
-  return "What it means: " + std::string(help.meaning) + "\nWhat to check: " +
-         std::string(help.check);
+std::span<const CauseHelp> CauseHelpEntries() { return kCauses; }
+
+std::string CauseHelpText(const CauseHelp& help, const InLanguage& inLanguage) {
+  const auto text = [&](std::string_view english) {
+    return inLanguage ? inLanguage(english) : std::string(english);
+  };
+  return text(kMeaningFrame) + text(help.meaning) + "\n" + text(kCheckFrame) + text(help.check);
 }
 
 }  // namespace vesmer::module

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,12 +56,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::shared_ptr<sim::Rack> rack;
-  try {
-    rack = std::make_shared<sim::Rack>(line.rack);
-  } catch (const std::invalid_argument& e) {
-    return Fail(kUsageError, e.what(), false);
+  if (const sim::Status checked = sim::CheckRackConfig(line.rack); !checked.ok()) {
+    return Fail(kUsageError, checked.text(), false);
   }
+  const auto rack = std::make_shared<sim::Rack>(line.rack);
 
   asio::error_code ec;
   const asio::ip::address address = asio::ip::make_address(line.host, ec);
