@@ -116,8 +116,8 @@ int RunTestWeights(CliRun& run) {
   const std::string unit = module::WeightUnitText(state.block.weightUnits != 0);
   const double capacity = state.block.capacity * module::WeightUnitFactor(state.block.weightUnits);
   const TestSetup setup = SetupOf(run.options.testWeights, capacity);
-  if (const std::string problem = module::CheckSetup(setup); !problem.empty()) {
-    return report.Fail(kExitUsage, "test-weights: " + problem);
+  if (const platform::Message problem = module::CheckSetup(setup); !problem.empty()) {
+    return report.Fail(kExitUsage, "test-weights: " + problem.English());
   }
   // With --json the output is the results alone; the prompts go beside it.
   std::ostream& prompts = run.options.json ? run.err : run.out;
@@ -132,7 +132,7 @@ int RunTestWeights(CliRun& run) {
   std::vector<StepResult> results;
   for (size_t i = 0; i < steps.size(); ++i) {
     run.dropTypedAhead();
-    prompts << module::StepInstruction(steps[i], unit, "press Enter") << std::endl;
+    prompts << module::StepInstruction(steps[i], unit, "press Enter").English() << std::endl;
     std::string answer;
     if (run.in == nullptr || !std::getline(*run.in, answer)) {
       return report.Fail(kExitUsage, "test-weights: standard input ended before step " +

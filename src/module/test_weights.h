@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/message.h"
+
 namespace vesmer::module {
 
 // How large an error a test with known weights forgives.
@@ -47,7 +49,7 @@ std::vector<double> DefaultLoads(double max);
 double DefaultEccentricityLoad(double max, double interval);
 
 // Why the set-up cannot make a test, or empty.
-std::string CheckSetup(const TestSetup& setup);
+platform::Message CheckSetup(const TestSetup& setup);
 
 // "class III, initial verification", "0.100 % of the load", "0.500 lbs"
 std::string ToleranceText(const Tolerance& tolerance, const std::string& unit);
@@ -71,8 +73,8 @@ std::vector<TestStep> PlanSteps(const TestSetup& setup);
 
 // What the operator is asked to do for `step`, ending in how to go on (`then`, "press Enter");
 // `unit` is "lbs" or "kgs".
-std::string StepInstruction(const TestStep& step, const std::string& unit,
-                            const std::string& then);
+platform::Message StepInstruction(const TestStep& step, const std::string& unit,
+                                  const std::string& then);
 // The step's name in a results table ("zero", "increasing", ...).
 const char* StepKindName(StepKind kind);
 

@@ -1,7 +1,6 @@
 #include "module/weight_test_run.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -41,46 +40,47 @@ std::optional<double> Number(std::string text) {
   return value;
 }
 
-std::string NotANumber(const char* entry, const std::string& text) {
-  return std::string(entry) + ": \"" + Trimmed(text) + "\" is not a number";
-}
-
-// Empty with `value` set, or why not.
-std::string TakeNumber(const char* entry, const std::string& text, double& value) {
+// Empty with `value` set to the number typed, or why not.
+platform::Message TakeNumber(const std::string& text, double& value,
+                             const platform::Message& notANumber) {
   const std::optional<double> number = Number(text);
-  if (!number) return NotANumber(entry, text);
+  if (!number) return notANumber;
   value = *number;
-  return "";
+  return {};
 }
 
-std::string TakeOptional(const char* entry, const std::string& text,
-                         std::optional<double>& value) {
+// An entry left empty is none.
+platform::Message TakeOptional(const std::string& text, std::optional<double>& value,
+                               const platform::Message& notANumber) {
   value.reset();
-  if (Trimmed(text).empty()) return "";
+  if (Trimmed(text).empty()) return {};
   double number = 0;
-  if (std::string problem = TakeNumber(entry, text, number); !problem.empty()) return problem;
+  if (platform::Message problem = TakeNumber(text, number, notANumber); !problem.empty()) {
+    return problem;
+  }
   value = number;
-  return "";
+  return {};
 }
 
-std::string TakeLoads(const std::string& text, std::vector<double>& loads) {
+platform::Message TakeLoads(const std::string& text, std::vector<double>& loads) {
   loads.clear();
   std::string token;
-  const auto take = [&]() -> std::string {
+  const auto take = [&]() -> platform::Message {
     // "0, 250" separates by the blank; the comma before it goes with it.
     if (!token.empty() && token.back() == ',') token.pop_back();
-    if (token.empty()) return "";
+    if (token.empty()) return {};
     const std::optional<double> load = Number(token);
     if (!load) {
-      return "Loads: \"" + token + "\" is not a weight; separate the loads by blanks or ';'";
+      return platform::Message{"Loads: \"%1\" is not a weight; separate the loads by blanks or ';'",
+                               {token}};
     }
     loads.push_back(*load);
     token.clear();
-    return "";
+    return {};
   };
   for (const char c : text) {
     if (Blank(c) || c == ';') {
-      if (std::string problem = take(); !problem.empty()) return problem;
+      if (platform::Message problem = take(); !problem.empty()) return problem;
     } else {
       token += c;
     }
@@ -111,47 +111,53 @@ std::string PhaseOfNextTest(RunState& state) {
   return WeightTestPhase(lines, ChangeContext(state)["serial"]);
 }
 
-std::string SetupFromEntries(const WeightTestEntries& entries, TestSetup& setup) {
+platform::Message SetupFromEntries(const WeightTestEntries& entries, TestSetup& setup) {
+  using platform::Message;
   TestSetup made;
   made.tolerance = entries.tolerance;
+  Message problem;
   if (made.tolerance.kind != ToleranceKind::kAccuracyClass) {
-    if (std::string p = TakeNumber("Tolerance", entries.toleranceValue, made.tolerance.value);
-        !p.empty()) {
-      return p;
-    }
+    problem =
+        TakeNumber(entries.toleranceValue, made.tolerance.value,
+                   Message{"Tolerance: \"%1\" is not a number", {Trimmed(entries.toleranceValue)}});
+    if (!problem.empty()) return problem;
   }
-  if (std::string p = TakeNumber("Scale interval e", entries.interval, made.interval); !p.empty()) {
-    return p;
-  }
-  if (std::string p = TakeNumber("Max", entries.max, made.max); !p.empty()) return p;
+  problem =
+      TakeNumber(entries.interval, made.interval,
+                 Message{"Scale interval e: \"%1\" is not a number", {Trimmed(entries.interval)}});
+  if (!problem.empty()) return problem;
+  problem = TakeNumber(entries.max, made.max,
+                       Message{"Max: \"%1\" is not a number", {Trimmed(entries.max)}});
+  if (!problem.empty()) return problem;
   made.sensors = entries.sensors;
-  if (std::string p = TakeLoads(entries.loads, made.loads); !p.empty()) return p;
-  if (std::string p = TakeOptional("Repeatability load", entries.repeatabilityLoad,
-                                   made.repeatabilityLoad);
-      !p.empty()) {
-    return p;
-  }
-  if (std::string p = TakeOptional("Eccentricity load", entries.eccentricityLoad,
-                                   made.eccentricityLoad);
-      !p.empty()) {
-    return p;
-  }
+  if (problem = TakeLoads(entries.loads, made.loads); !problem.empty()) return problem;
+  problem = TakeOptional(
+      entries.repeatabilityLoad, made.repeatabilityLoad,
+      Message{"Repeatability load: \"%1\" is not a number", {Trimmed(entries.repeatabilityLoad)}});
+  if (!problem.empty()) return problem;
+  problem = TakeOptional(
+      entries.eccentricityLoad, made.eccentricityLoad,
+      Message{"Eccentricity load: \"%1\" is not a number", {Trimmed(entries.eccentricityLoad)}});
+  if (!problem.empty()) return problem;
   for (const WeightTestEntries::Weight& weight : entries.weights) {
+    const std::string nominal = Trimmed(weight.nominal);
     const std::string certificate = Trimmed(weight.certificate);
-    if (Trimmed(weight.nominal).empty() && certificate.empty()) continue;
+    if (nominal.empty() && certificate.empty()) continue;
     TestWeight taken{0, certificate};
-    if (std::string p = TakeNumber("Test weight", weight.nominal, taken.nominal); !p.empty()) {
-      return p;
+    problem = TakeNumber(nominal, taken.nominal,
+                         Message{"Test weight: \"%1\" is not a number", {nominal}});
+    if (!problem.empty()) return problem;
+    if (certificate.empty()) {
+      return Message{"Test weight %1: its certificate number is missing", {nominal}};
     }
-    if (certificate.empty()) return "Test weight " + Trimmed(weight.nominal) + ": its certificate number is missing";
     made.weights.push_back(std::move(taken));
   }
-  if (std::string problem = CheckSetup(made); !problem.empty()) {
-    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+  if (problem = CheckSetup(made); !problem.empty()) {
+    problem.capitalized = true;
     return problem;
   }
   setup = std::move(made);
-  return "";
+  return {};
 }
 
 std::string LoadsText(const std::vector<double>& loads) {

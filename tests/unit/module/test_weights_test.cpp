@@ -112,7 +112,7 @@ TEST(TestWeightsPlan, GoesUpTheLoadsThenBackDownToZeroThenRepeatsThenEachSensor)
       "decreasing 0 0",    "repeatability 500 1", "repeatability 500 2", "repeatability 500 3",
       "eccentricity 333 1", "eccentricity 333 2", "eccentricity 333 3"};
   EXPECT_EQ(got, want);
-  EXPECT_EQ(StepInstruction({StepKind::kIncreasing, 250, 0}, "lbs", "press Enter"),
+  EXPECT_EQ(StepInstruction({StepKind::kIncreasing, 250, 0}, "lbs", "press Enter").English(),
             "Place 250.000 lbs, then press Enter");
 }
 
@@ -149,11 +149,11 @@ TEST(TestWeightsSetup, RefusesWhatCannotMakeATest) {
       {"zero repeatability load", [](TestSetup& s) { s.repeatabilityLoad = 0; }},
       {"weight without value", [](TestSetup& s) { s.weights = {{0, "C-1"}}; }},
   };
-  EXPECT_EQ(CheckSetup(ClassIIISetup()), "");
+  EXPECT_EQ(CheckSetup(ClassIIISetup()).English(), "");
   for (const auto& [name, spoil] : cases) {
     TestSetup setup = ClassIIISetup();
     spoil(setup);
-    EXPECT_NE(CheckSetup(setup), "") << name;
+    EXPECT_NE(CheckSetup(setup).English(), "") << name;
   }
 }
 

@@ -46,7 +46,7 @@ TEST(WeightTestEntriesSetup, EachBadEntryIsNamedAndGoodOnesTakeEitherDecimalPoin
     c.change(entries);
     TestSetup setup;
     setup.max = -1;
-    EXPECT_EQ(SetupFromEntries(entries, setup), c.problem) << c.name;
+    EXPECT_EQ(SetupFromEntries(entries, setup).English(), c.problem) << c.name;
     EXPECT_EQ(setup.max, -1) << c.name << ": a refused set-up is left as it was";
   }
 
@@ -57,7 +57,7 @@ TEST(WeightTestEntriesSetup, EachBadEntryIsNamedAndGoodOnesTakeEitherDecimalPoin
   entries.eccentricityLoad = "333";
   entries.weights = {{"", ""}, {"500", "C-17"}};
   TestSetup setup;
-  ASSERT_EQ(SetupFromEntries(entries, setup), "");
+  ASSERT_EQ(SetupFromEntries(entries, setup).English(), "");
   EXPECT_EQ(setup.interval, 0.5);
   EXPECT_EQ(setup.loads, (std::vector<double>{0, 250.5, 500}));
   EXPECT_FALSE(setup.repeatabilityLoad);
