@@ -264,32 +264,8 @@
       <translation>Eines der drei Kalibrierverfahren ausführen</translation>
     </message>
     <message>
-      <source>Calibration Method</source>
-      <translation>Kalibrierverfahren</translation>
-    </message>
-    <message>
-      <source>Cal Low Weight</source>
-      <translation>Cal-Low-Gewicht</translation>
-    </message>
-    <message>
-      <source>Span Weight</source>
-      <translation>Spanngewicht</translation>
-    </message>
-    <message>
-      <source>Capacity</source>
-      <translation>Höchstlast</translation>
-    </message>
-    <message>
-      <source>Sensitivity (mV/V)</source>
-      <translation>Empfindlichkeit (mV/V)</translation>
-    </message>
-    <message>
       <source>Gross</source>
       <translation>Brutto</translation>
-    </message>
-    <message>
-      <source>Motion</source>
-      <translation>Bewegung</translation>
     </message>
     <message>
       <source>Cannot calibrate if Span Weight is less than Cal Low Weight</source>
@@ -844,44 +820,8 @@
       <translation>&amp;Wiederholen?</translation>
     </message>
     <message>
-      <source>Gross Weight</source>
-      <translation>Bruttogewicht</translation>
-    </message>
-    <message>
-      <source>Net Weight</source>
-      <translation>Nettogewicht</translation>
-    </message>
-    <message>
-      <source>Tare Weight</source>
-      <translation>Taragewicht</translation>
-    </message>
-    <message>
-      <source>ROC</source>
-      <translation>ROC</translation>
-    </message>
-    <message>
       <source>ROC Units</source>
       <translation>ROC-Einheit</translation>
-    </message>
-    <message>
-      <source>Excite Error</source>
-      <translation>Speisefehler</translation>
-    </message>
-    <message>
-      <source>A/D Conversion Error</source>
-      <translation>A/D-Wandlungsfehler</translation>
-    </message>
-    <message>
-      <source>A/D Convertor Failure</source>
-      <translation>A/D-Wandler-Ausfall</translation>
-    </message>
-    <message>
-      <source>Relay 1</source>
-      <translation>Relais 1</translation>
-    </message>
-    <message>
-      <source>Relay 2</source>
-      <translation>Relais 2</translation>
     </message>
     <message>
       <source>Doing Tare</source>
@@ -928,10 +868,6 @@
       <translation>darf nicht negativ sein</translation>
     </message>
     <message>
-      <source>Weight Units</source>
-      <translation>Gewichtseinheit</translation>
-    </message>
-    <message>
       <source>Pounds</source>
       <translation>Pfund</translation>
     </message>
@@ -946,18 +882,6 @@
     <message>
       <source>limit is 1-1800</source>
       <translation>Bereich 1-1800</translation>
-    </message>
-    <message>
-      <source>Zero Track Enabled</source>
-      <translation>Nullpunktnachführung ein</translation>
-    </message>
-    <message>
-      <source>Tare Enabled</source>
-      <translation>Tarieren frei</translation>
-    </message>
-    <message>
-      <source>Zero Enabled</source>
-      <translation>Nullstellen frei</translation>
     </message>
     <message>
       <source>Reading Parameters</source>
@@ -1056,6 +980,10 @@
       <translation>Parameter gelesen</translation>
     </message>
     <message>
+      <source>ROC</source>
+      <translation>ROC</translation>
+    </message>
+    <message>
       <source>Setpoint %1</source>
       <translation>Sollwert %1</translation>
     </message>
@@ -1088,36 +1016,8 @@
       <translation>Totband</translation>
     </message>
     <message>
-      <source>Number of Sensors (JBox only)</source>
-      <translation>Anzahl Sensoren (nur JBox)</translation>
-    </message>
-    <message>
       <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
       <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
-    </message>
-    <message>
-      <source>Loadcell Impedance</source>
-      <translation>Wägezellen-Impedanz</translation>
-    </message>
-    <message>
-      <source>Base R</source>
-      <translation>R Basis</translation>
-    </message>
-    <message>
-      <source>Read R</source>
-      <translation>R gemessen</translation>
-    </message>
-    <message>
-      <source>Test R</source>
-      <translation>R Test</translation>
-    </message>
-    <message>
-      <source>Sense V</source>
-      <translation>U Sense</translation>
-    </message>
-    <message>
-      <source>Current</source>
-      <translation>Strom</translation>
     </message>
     <message>
       <source>combined</source>
@@ -1126,18 +1026,6 @@
     <message>
       <source>sensor %1</source>
       <translation>Sensor %1</translation>
-    </message>
-    <message>
-      <source>System Test</source>
-      <translation>Systemtest</translation>
-    </message>
-    <message>
-      <source>Internal Ref</source>
-      <translation>Interne Ref.</translation>
-    </message>
-    <message>
-      <source>J Box Ref</source>
-      <translation>J-Box-Ref.</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -1392,10 +1280,6 @@ Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: be
     <message>
       <source>%1 sensors, %2 J-Box switches</source>
       <translation>%1 Sensoren, %2 J-Box-Schalter</translation>
-    </message>
-    <message>
-      <source>No Y4 sensors found</source>
-      <translation>Keine Y4-Sensoren gefunden</translation>
     </message>
     <message>
       <source>Configuration, calibration and monitoring of the QM-4410 weigh-scale card.</source>
@@ -1818,6 +1702,146 @@ Vor dem Schließen speichern?</translation>
       <translation>Schalten ohne Speisefehler</translation>
     </message>
     <message>
+      <source>Gross Weight</source>
+      <translation>Bruttogewicht</translation>
+    </message>
+    <message>
+      <source>Net Weight</source>
+      <translation>Nettogewicht</translation>
+    </message>
+    <message>
+      <source>Tare Weight</source>
+      <translation>Taragewicht</translation>
+    </message>
+    <message>
+      <source>Motion</source>
+      <translation>Bewegung</translation>
+    </message>
+    <message>
+      <source>Excite Error</source>
+      <translation>Speisefehler</translation>
+    </message>
+    <message>
+      <source>A/D Conversion Error</source>
+      <translation>A/D-Wandlungsfehler</translation>
+    </message>
+    <message>
+      <source>A/D Convertor Failure</source>
+      <translation>A/D-Wandler-Ausfall</translation>
+    </message>
+    <message>
+      <source>Relay 1</source>
+      <translation>Relais 1</translation>
+    </message>
+    <message>
+      <source>Relay 2</source>
+      <translation>Relais 2</translation>
+    </message>
+    <message>
+      <source>Weight Units</source>
+      <translation>Gewichtseinheit</translation>
+    </message>
+    <message>
+      <source>Steadix</source>
+      <translation>Steadix</translation>
+    </message>
+    <message>
+      <source>NumAverages</source>
+      <translation>NumAverages</translation>
+    </message>
+    <message>
+      <source>ROCTimeBase</source>
+      <translation>ROCTimeBase</translation>
+    </message>
+    <message>
+      <source>ZeroTolerance</source>
+      <translation>ZeroTolerance</translation>
+    </message>
+    <message>
+      <source>AutoZeroTolerance</source>
+      <translation>AutoZeroTolerance</translation>
+    </message>
+    <message>
+      <source>MotionTolerance</source>
+      <translation>MotionTolerance</translation>
+    </message>
+    <message>
+      <source>Zero Track Enabled</source>
+      <translation>Nullpunktnachführung ein</translation>
+    </message>
+    <message>
+      <source>Tare Enabled</source>
+      <translation>Tarieren frei</translation>
+    </message>
+    <message>
+      <source>Zero Enabled</source>
+      <translation>Nullstellen frei</translation>
+    </message>
+    <message>
+      <source>Calibration Method</source>
+      <translation>Kalibrierverfahren</translation>
+    </message>
+    <message>
+      <source>Cal Low Weight</source>
+      <translation>Cal-Low-Gewicht</translation>
+    </message>
+    <message>
+      <source>Span Weight</source>
+      <translation>Spanngewicht</translation>
+    </message>
+    <message>
+      <source>Capacity</source>
+      <translation>Höchstlast</translation>
+    </message>
+    <message>
+      <source>Sensitivity (mV/V)</source>
+      <translation>Empfindlichkeit (mV/V)</translation>
+    </message>
+    <message>
+      <source>Number of Sensors (JBox only)</source>
+      <translation>Anzahl Sensoren (nur JBox)</translation>
+    </message>
+    <message>
+      <source>Loadcell Impedance</source>
+      <translation>Wägezellen-Impedanz</translation>
+    </message>
+    <message>
+      <source>Base R</source>
+      <translation>R Basis</translation>
+    </message>
+    <message>
+      <source>Read R</source>
+      <translation>R gemessen</translation>
+    </message>
+    <message>
+      <source>Test R</source>
+      <translation>R Test</translation>
+    </message>
+    <message>
+      <source>Sense V</source>
+      <translation>U Sense</translation>
+    </message>
+    <message>
+      <source>Current</source>
+      <translation>Strom</translation>
+    </message>
+    <message>
+      <source>System Test</source>
+      <translation>Systemtest</translation>
+    </message>
+    <message>
+      <source>Internal Ref</source>
+      <translation>Interne Ref.</translation>
+    </message>
+    <message>
+      <source>J Box Ref</source>
+      <translation>J-Box-Ref.</translation>
+    </message>
+    <message>
+      <source>No Y4 sensors found</source>
+      <translation>Keine Y4-Sensoren gefunden</translation>
+    </message>
+    <message>
       <source>Failure: MOTION</source>
       <translation>Fehler: BEWEGUNG</translation>
     </message>
@@ -1852,30 +1876,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Zero failed. A/D problem</source>
       <translation>Nullstellen fehlgeschlagen. A/D-Problem</translation>
-    </message>
-    <message>
-      <source>Steadix</source>
-      <translation>Steadix</translation>
-    </message>
-    <message>
-      <source>NumAverages</source>
-      <translation>NumAverages</translation>
-    </message>
-    <message>
-      <source>ROCTimeBase</source>
-      <translation>ROCTimeBase</translation>
-    </message>
-    <message>
-      <source>ZeroTolerance</source>
-      <translation>ZeroTolerance</translation>
-    </message>
-    <message>
-      <source>AutoZeroTolerance</source>
-      <translation>AutoZeroTolerance</translation>
-    </message>
-    <message>
-      <source>MotionTolerance</source>
-      <translation>MotionTolerance</translation>
     </message>
     <message>
       <source>Calibration year</source>
@@ -2768,6 +2768,1054 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>the card in its slot, then try again.</source>
       <translation>die Karte in ihrem Steckplatz, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>Open the factory system calibration of the card</source>
+      <translation>Die Systemkalibrierung der Karte im Werk öffnen</translation>
+    </message>
+    <message>
+      <source>Opens the factory dialog that measures and stores the card's ADC gain and offset, its excitation current gain and offset and its serial number, and logs the run. For the factory bench only: it forces both set-point outputs while it runs, so the scale must not be in use.</source>
+      <translation>Öffnet den Werksdialog, der ADC-Verstärkung und -Offset, Verstärkung und Offset des Speisestroms sowie die Seriennummer der Karte misst und speichert und den Lauf protokolliert. Nur für den Prüfstand im Werk: Während des Laufs werden beide Sollwertausgänge fest gesetzt, die Waage darf also nicht in Betrieb sein.</translation>
+    </message>
+    <message>
+      <source>Take the weight on the scale now as the tare</source>
+      <translation>Das Gewicht, das jetzt auf der Waage liegt, als Tara übernehmen</translation>
+    </message>
+    <message>
+      <source>Sends the tare command: the card stores the gross weight now on the scale as the tare weight, and the net weight becomes zero. Enabled only while the card allows a tare (Tare Enabled on the Parameters page, and no motion). The card refuses it while the weight is moving.</source>
+      <translation>Sendet den Tarierbefehl: Die Karte speichert das jetzt aufliegende Bruttogewicht als Taragewicht, und das Nettogewicht wird null. Nur aktiv, solange die Karte das Tarieren zulässt (Tarieren frei auf der Seite Parameter, keine Bewegung). Solange sich das Gewicht bewegt, lehnt die Karte ab.</translation>
+    </message>
+    <message>
+      <source>Set the scale's zero to the weight on it now</source>
+      <translation>Den Nullpunkt der Waage auf das jetzt aufliegende Gewicht setzen</translation>
+    </message>
+    <message>
+      <source>Sends the zero command: the card takes the load now on the scale as its new zero, so the gross weight reads zero. Enabled only while the card allows it (Zero Enabled on the Parameters page); the card refuses a load outside the zero tolerance, or while the weight is moving.</source>
+      <translation>Sendet den Nullstellbefehl: Die Karte übernimmt die jetzt aufliegende Last als neuen Nullpunkt, das Bruttogewicht zeigt dann null. Nur aktiv, solange die Karte es zulässt (Nullstellen frei auf der Seite Parameter); eine Last außerhalb der Nulltoleranz lehnt die Karte ab, ebenso solange sich das Gewicht bewegt.</translation>
+    </message>
+    <message>
+      <source>Start reading the weight again after a failure</source>
+      <translation>Nach einem Fehler wieder mit dem Lesen des Gewichts beginnen</translation>
+    </message>
+    <message>
+      <source>Shown when a weight reading failed. Starts the readings again, five a second, from the card addressed on the Comm Setup page. Nothing is sent to the scale but the reading.</source>
+      <translation>Erscheint, wenn das Lesen des Gewichts fehlgeschlagen ist. Startet das Lesen erneut, fünfmal pro Sekunde, von der Karte, die auf der Seite Kommunikation adressiert ist. An die Waage wird nichts gesendet außer der Leseanfrage.</translation>
+    </message>
+    <message>
+      <source>The time unit of the rate of change shown</source>
+      <translation>Die Zeiteinheit der angezeigten Änderungsrate</translation>
+    </message>
+    <message>
+      <source>Chooses whether the rate of change (ROC) is shown per second, per minute or per hour, in the card's weight unit. Default: per minute. Only the display changes; the card is not told.</source>
+      <translation>Legt fest, ob die Änderungsrate (ROC) pro Sekunde, pro Minute oder pro Stunde angezeigt wird, in der Gewichtseinheit der Karte. Vorgabe: pro Minute. Nur die Anzeige ändert sich; die Karte erfährt davon nichts.</translation>
+    </message>
+    <message>
+      <source>Show the last 60 seconds of weight</source>
+      <translation>Die letzten 60 Sekunden des Gewichts zeigen</translation>
+    </message>
+    <message>
+      <source>The trend chart shows the gross and net weight of the last 60 seconds. Only the chart changes.</source>
+      <translation>Das Verlaufsdiagramm zeigt Brutto- und Nettogewicht der letzten 60 Sekunden. Nur das Diagramm ändert sich.</translation>
+    </message>
+    <message>
+      <source>Show the last 10 minutes of weight</source>
+      <translation>Die letzten 10 Minuten des Gewichts zeigen</translation>
+    </message>
+    <message>
+      <source>The trend chart shows the gross and net weight of the last 10 minutes. Only the chart changes.</source>
+      <translation>Das Verlaufsdiagramm zeigt Brutto- und Nettogewicht der letzten 10 Minuten. Nur das Diagramm ändert sich.</translation>
+    </message>
+    <message>
+      <source>Hold the trend chart still</source>
+      <translation>Das Verlaufsdiagramm anhalten</translation>
+    </message>
+    <message>
+      <source>Stops the chart from moving so that a moment can be looked at; the readings go on and are kept. Click again to follow the weight again. The scale is not affected.</source>
+      <translation>Hält das Diagramm an, damit ein Zeitpunkt in Ruhe betrachtet werden kann; die Messwerte laufen weiter und werden aufbewahrt. Erneut klicken, um dem Gewicht wieder zu folgen. Die Waage bleibt davon unberührt.</translation>
+    </message>
+    <message>
+      <source>Save the trend's readings as a CSV file</source>
+      <translation>Die Messwerte des Verlaufs als CSV-Datei speichern</translation>
+    </message>
+    <message>
+      <source>Writes the readings of the trend (time, gross, net, rate of change, motion, unit) to a CSV file of your choice. The scale is not affected.</source>
+      <translation>Schreibt die Messwerte des Verlaufs (Zeit, Brutto, Netto, Änderungsrate, Bewegung, Einheit) in eine CSV-Datei Ihrer Wahl. Die Waage bleibt davon unberührt.</translation>
+    </message>
+    <message>
+      <source>Record every reading, failure and recovery to a folder</source>
+      <translation>Jeden Messwert, jeden Fehler und jede Wiederherstellung in einem Ordner aufzeichnen</translation>
+    </message>
+    <message>
+      <source>Asks for a folder, then writes each reading of this page there, one CSV file an hour (the columns of Export CSV), with every failed reading, recovery and relay change in an events file and the frames around each failure in a capture. While it runs the readings go on after a failure, and the folder, its size and the time recorded show beside the button; the oldest files go when the folder holds 100 MB. Click again, or leave the page, to stop. The scale is not affected.</source>
+      <translation>Fragt nach einem Ordner und schreibt dann jeden Messwert dieser Seite dorthin, eine CSV-Datei pro Stunde (die Spalten von CSV exportieren), dazu jedes fehlgeschlagene Lesen, jede Wiederherstellung und jeden Relaiswechsel in eine Ereignisdatei und die Frames um jeden Fehler in einen Mitschnitt. Während der Aufzeichnung läuft das Lesen nach einem Fehler weiter, und Ordner, Größe und aufgezeichnete Zeit stehen neben der Schaltfläche; die ältesten Dateien werden gelöscht, wenn der Ordner 100 MB enthält. Zum Beenden erneut klicken oder die Seite verlassen. Die Waage bleibt davon unberührt.</translation>
+    </message>
+    <message>
+      <source>Which calibration to run: Y4, Hard or Soft</source>
+      <translation>Welche Kalibrierung ausgeführt wird: Y4, Hard oder Soft</translation>
+    </message>
+    <message>
+      <source>Y4: one step with the Cal Low Weight only; the card uses its Y4 load sensors' data and refuses when it finds none or their capacities differ. Hard: two steps, with the Cal Low Weight and then the Span Weight on the scale. Soft: one step from the Cal Low Weight plus the scale's capacity and the load sensors' sensitivity. Default: Y4. Choosing only shows the steps; nothing is sent.</source>
+      <translation>Y4: ein Schritt, nur mit dem Cal-Low-Gewicht; die Karte nutzt die Daten ihrer Y4-Wägezellen und lehnt ab, wenn sie keine findet oder deren Nennlasten verschieden sind. Hard: zwei Schritte, erst mit dem Cal-Low-Gewicht, dann mit dem Spanngewicht auf der Waage. Soft: ein Schritt aus dem Cal-Low-Gewicht, der Höchstlast der Waage und der Empfindlichkeit der Wägezellen. Vorgabe: Y4. Die Auswahl zeigt nur die Schritte; gesendet wird nichts.</translation>
+    </message>
+    <message>
+      <source>The weight on the scale for the low step, in the shown unit</source>
+      <translation>Das Gewicht auf der Waage für den Low-Schritt, in der angezeigten Einheit</translation>
+    </message>
+    <message>
+      <source>The weight that is on the scale when CalLow is clicked: 0 for an empty scale, or the weight of a known load. Unit: the weight unit of the Parameters page. Range: 0 or more. It is written to the card before the calibration command, and the new calibration makes this load read as this weight.</source>
+      <translation>Das Gewicht, das beim Klick auf CalLow auf der Waage liegt: 0 für eine leere Waage oder das Gewicht einer bekannten Last. Einheit: die Gewichtseinheit der Seite Parameter. Bereich: 0 oder mehr. Es wird vor dem Kalibrierbefehl in die Karte geschrieben, und die neue Kalibrierung lässt diese Last als dieses Gewicht anzeigen.</translation>
+    </message>
+    <message>
+      <source>The test weight on the scale for the high step (Hard), in the shown unit</source>
+      <translation>Das Prüfgewicht auf der Waage für den High-Schritt (Hard), in der angezeigten Einheit</translation>
+    </message>
+    <message>
+      <source>The known weight placed on the scale before CalHigh in a Hard calibration. Unit: the weight unit of the Parameters page. Range: 0 or more; use a weight near the scale's working load. The new calibration makes this load read as this weight.</source>
+      <translation>Das bekannte Gewicht, das bei einer Hard-Kalibrierung vor CalHigh auf die Waage gelegt wird. Einheit: die Gewichtseinheit der Seite Parameter. Bereich: 0 oder mehr; ein Gewicht nahe der Arbeitslast der Waage verwenden. Die neue Kalibrierung lässt diese Last als dieses Gewicht anzeigen.</translation>
+    </message>
+    <message>
+      <source>The scale's capacity (Soft calibration), in the shown unit</source>
+      <translation>Die Höchstlast der Waage (Soft-Kalibrierung), in der angezeigten Einheit</translation>
+    </message>
+    <message>
+      <source>The total rated capacity of the scale, used by a Soft calibration with the sensitivity to compute the span without test weights. Unit: the weight unit of the Parameters page. Read when the Soft calibration starts; a wrong value gives wrong weights.</source>
+      <translation>Die gesamte Nennlast der Waage; die Soft-Kalibrierung berechnet daraus mit der Empfindlichkeit die Spanne ohne Prüfgewichte. Einheit: die Gewichtseinheit der Seite Parameter. Wird beim Start der Soft-Kalibrierung gelesen; ein falscher Wert ergibt falsche Gewichte.</translation>
+    </message>
+    <message>
+      <source>The load sensors' sensitivity in mV/V (Soft calibration)</source>
+      <translation>Die Empfindlichkeit der Wägezellen in mV/V (Soft-Kalibrierung)</translation>
+    </message>
+    <message>
+      <source>The rated output of the load sensors in millivolts per volt of excitation, from their data sheet or certificate (often 2 or 3 mV/V). Read when the Soft calibration starts; a wrong value gives wrong weights.</source>
+      <translation>Das Nennausgangssignal der Wägezellen in Millivolt pro Volt Speisespannung, laut Datenblatt oder Prüfschein (oft 2 oder 3 mV/V). Wird beim Start der Soft-Kalibrierung gelesen; ein falscher Wert ergibt falsche Gewichte.</translation>
+    </message>
+    <message>
+      <source>Run the low step of the chosen calibration</source>
+      <translation>Den Low-Schritt der gewählten Kalibrierung ausführen</translation>
+    </message>
+    <message>
+      <source>Writes the changed parameters, then sends the calibration command of the chosen method with the Cal Low Weight on the scale. Afterwards Save keeps the new calibration, Cancel brings back the old one.</source>
+      <translation>Schreibt die geänderten Parameter und sendet dann den Kalibrierbefehl des gewählten Verfahrens, mit dem Cal-Low-Gewicht auf der Waage. Danach behält Speichern die neue Kalibrierung, Abbrechen holt die alte zurück.</translation>
+    </message>
+    <message>
+      <source>Run the high step of a Hard calibration</source>
+      <translation>Den High-Schritt einer Hard-Kalibrierung ausführen</translation>
+    </message>
+    <message>
+      <source>With the Span Weight on the scale, sends the span step of a Hard calibration. Afterwards Save keeps the new calibration, Cancel brings back the old one.</source>
+      <translation>Sendet mit dem Spanngewicht auf der Waage den Spannenschritt einer Hard-Kalibrierung. Danach behält Speichern die neue Kalibrierung, Abbrechen holt die alte zurück.</translation>
+    </message>
+    <message>
+      <source>Keep the new calibration on the card</source>
+      <translation>Die neue Kalibrierung in der Karte behalten</translation>
+    </message>
+    <message>
+      <source>Asks for the date and your initials, stores them with the calibration and saves it in the card's memory, so that it survives a power cycle. Enabled after a calibration step.</source>
+      <translation>Fragt nach Datum und Ihren Initialen, legt sie mit der Kalibrierung ab und speichert diese im Speicher der Karte, sodass sie ein Aus- und Wiedereinschalten übersteht. Aktiv nach einem Kalibrierschritt.</translation>
+    </message>
+    <message>
+      <source>Drop the new calibration and go back to the old one</source>
+      <translation>Die neue Kalibrierung verwerfen und zur alten zurückkehren</translation>
+    </message>
+    <message>
+      <source>Has the card restore the calibration values it held before the last step. Enabled after a calibration step; Esc presses it.</source>
+      <translation>Lässt die Karte die Kalibrierwerte wiederherstellen, die sie vor dem letzten Schritt hatte. Aktiv nach einem Kalibrierschritt; Esc drückt diese Schaltfläche.</translation>
+    </message>
+    <message>
+      <source>Test the scale with known weights</source>
+      <translation>Die Waage mit bekannten Gewichten prüfen</translation>
+    </message>
+    <message>
+      <source>Steps through zero, increasing and decreasing loads, repeatability and eccentricity, judging each stable reading against the maximum permissible error. A test before a calibration is kept in the change history as found, one after it as left.</source>
+      <translation>Geht Nullpunkt, steigende und fallende Lasten, Wiederholbarkeit und Exzentrizität durch und beurteilt jede stabile Anzeige gegen die Fehlergrenze. Ein Test vor einer Kalibrierung wird in der Änderungshistorie als Zustand vorher festgehalten, einer danach als Zustand nachher.</translation>
+    </message>
+    <message>
+      <source>The tare subtracted from the gross weight, in the shown unit</source>
+      <translation>Die Tara, die vom Bruttogewicht abgezogen wird, in der angezeigten Einheit</translation>
+    </message>
+    <message>
+      <source>The weight of a container or platform that is subtracted from the gross weight to give the net weight. Unit: the weight unit below. Range: 0 or more. The Tare button of the Live Weight page sets it too. After Save the net weight changes by the difference.</source>
+      <translation>Das Gewicht eines Behälters oder einer Plattform, das vom Bruttogewicht abgezogen wird und so das Nettogewicht ergibt. Einheit: die Gewichtseinheit darunter. Bereich: 0 oder mehr. Die Schaltfläche Tarieren der Seite Live-Gewicht setzt es ebenfalls. Nach Speichern ändert sich das Nettogewicht um die Differenz.</translation>
+    </message>
+    <message>
+      <source>Whether the card weighs in pounds or in kilograms</source>
+      <translation>Ob die Karte in Pfund oder in Kilogramm wiegt</translation>
+    </message>
+    <message>
+      <source>The unit of every weight the card reports and the pages show. The card holds weights in pounds either way; this only changes how they are shown and entered. After Save the card and its processor get weights in the new unit.</source>
+      <translation>Die Einheit jedes Gewichts, das die Karte meldet und die Seiten zeigen. Die Karte hält Gewichte in jedem Fall in Pfund; dies ändert nur, wie sie angezeigt und eingegeben werden. Nach Speichern erhalten die Karte und ihr Prozessor Gewichte in der neuen Einheit.</translation>
+    </message>
+    <message>
+      <source>The vibration filter: how strongly readings are smoothed</source>
+      <translation>Das Vibrationsfilter: wie stark die Messwerte geglättet werden</translation>
+    </message>
+    <message>
+      <source>The cut-off of the card's vibration filter, from 7.50 Hertz (quick, little smoothing) to 0.25 Hertz (slow, steady on a shaking scale). A lower value steadies the weight but makes it settle more slowly.</source>
+      <translation>Die Grenzfrequenz des Vibrationsfilters der Karte, von 7.50 Hertz (schnell, wenig Glättung) bis 0.25 Hertz (langsam, ruhig auf einer schwingenden Waage). Ein kleinerer Wert beruhigt das Gewicht, lässt es aber langsamer einschwingen.</translation>
+    </message>
+    <message>
+      <source>How many readings the card averages for each weight. Range: 1 to 255. More readings give a steadier weight that follows a change more slowly.</source>
+      <translation>Wie viele Messwerte die Karte für jedes Gewicht mittelt. Bereich: 1 bis 255. Mehr Messwerte ergeben ein ruhigeres Gewicht, das einer Änderung langsamer folgt.</translation>
+    </message>
+    <message>
+      <source>Number of averages, 1 to 255</source>
+      <translation>Anzahl der Mittelungen, 1 bis 255</translation>
+    </message>
+    <message>
+      <source>Steps the number of averages up or down, from 1 to 255.</source>
+      <translation>Erhöht oder verringert die Anzahl der Mittelungen, von 1 bis 255.</translation>
+    </message>
+    <message>
+      <source>The time base of the rate of change: the number of readings over which the card measures how fast the weight changes. Range: 1 to 1800. A longer base gives a steadier but slower rate of change, and set points on ROC react more slowly.</source>
+      <translation>Die Zeitbasis der Änderungsrate: die Anzahl der Messwerte, über die die Karte misst, wie schnell sich das Gewicht ändert. Bereich: 1 bis 1800. Eine längere Basis ergibt eine ruhigere, aber trägere Änderungsrate, und Sollwerte auf ROC reagieren langsamer.</translation>
+    </message>
+    <message>
+      <source>Rate-of-change time base, 1 to 1800</source>
+      <translation>Zeitbasis der Änderungsrate, 1 bis 1800</translation>
+    </message>
+    <message>
+      <source>Steps the rate-of-change time base up or down, from 1 to 1800.</source>
+      <translation>Erhöht oder verringert die Zeitbasis der Änderungsrate, von 1 bis 1800.</translation>
+    </message>
+    <message>
+      <source>How far from the calibrated zero the Zero button may set a new zero, in the shown weight unit. Range: 0 or more. A Zero with more weight than this on the scale is refused. The Onboard Inspector's return-to-zero test allows this plus the motion tolerance.</source>
+      <translation>Wie weit vom kalibrierten Nullpunkt entfernt die Schaltfläche Nullstellen einen neuen Nullpunkt setzen darf, in der angezeigten Gewichtseinheit. Bereich: 0 oder mehr. Ein Nullstellen mit mehr Gewicht auf der Waage wird abgelehnt. Der Rückkehr-zu-Null-Test des Onboard Inspector lässt diesen Wert plus die Bewegungstoleranz zu.</translation>
+    </message>
+    <message>
+      <source>The largest slow drift near zero that zero tracking follows by itself, in the shown weight unit. Range: 0 or more. Used only with Zero Track Enabled; too large a value can track a real small load away.</source>
+      <translation>Die größte langsame Drift nahe null, der die Nullpunktnachführung selbst folgt, in der angezeigten Gewichtseinheit. Bereich: 0 oder mehr. Nur wirksam mit Nullpunktnachführung ein; ein zu großer Wert kann eine echte kleine Last auf null nachführen.</translation>
+    </message>
+    <message>
+      <source>The change of weight between readings above which the card reports motion, in the shown weight unit. Range: 0 or more. While in motion the card refuses tare and zero; a larger value lets them through on a less steady scale.</source>
+      <translation>Die Gewichtsänderung zwischen zwei Messwerten, ab der die Karte Bewegung meldet, in der angezeigten Gewichtseinheit. Bereich: 0 oder mehr. Bei Bewegung lehnt die Karte Tarieren und Nullstellen ab; ein größerer Wert lässt sie auf einer weniger ruhigen Waage zu.</translation>
+    </message>
+    <message>
+      <source>Let the card follow slow drift at zero by itself</source>
+      <translation>Die Karte selbst langsamer Drift am Nullpunkt folgen lassen</translation>
+    </message>
+    <message>
+      <source>When ticked, the card keeps an empty scale at zero by following slow drift within the auto-zero tolerance. Untick it where small loads come on slowly.</source>
+      <translation>Wenn angehakt, hält die Karte eine leere Waage auf null, indem sie langsamer Drift innerhalb der Auto-Null-Toleranz folgt. Abhaken, wo kleine Lasten langsam aufgebracht werden.</translation>
+    </message>
+    <message>
+      <source>Allow the tare command</source>
+      <translation>Den Tarierbefehl zulassen</translation>
+    </message>
+    <message>
+      <source>When ticked, the card accepts a tare from this program or its processor; when clear, every tare is refused with "Not enabled".</source>
+      <translation>Wenn angehakt, nimmt die Karte ein Tarieren von diesem Programm oder ihrem Prozessor an; wenn nicht, wird jedes Tarieren mit „nicht freigegeben“ abgelehnt.</translation>
+    </message>
+    <message>
+      <source>Allow the zero command</source>
+      <translation>Den Nullstellbefehl zulassen</translation>
+    </message>
+    <message>
+      <source>When ticked, the card accepts a zero from this program or its processor; when clear, every zero is refused.</source>
+      <translation>Wenn angehakt, nimmt die Karte ein Nullstellen von diesem Programm oder ihrem Prozessor an; wenn nicht, wird jedes Nullstellen abgelehnt.</translation>
+    </message>
+    <message>
+      <source>Write the changed parameters to the card and save them there</source>
+      <translation>Die geänderten Parameter in die Karte schreiben und dort speichern</translation>
+    </message>
+    <message>
+      <source>Writes the parameters that changed to the card and has it save them in its memory, so that they hold after a power cycle. The scale weighs with the new values at once.</source>
+      <translation>Schreibt die geänderten Parameter in die Karte und lässt sie dort speichern, sodass sie nach einem Aus- und Wiedereinschalten erhalten bleiben. Die Waage wiegt sofort mit den neuen Werten.</translation>
+    </message>
+    <message>
+      <source>The level at which set point 1 switches</source>
+      <translation>Der Wert, bei dem Sollwert 1 schaltet</translation>
+    </message>
+    <message>
+      <source>The net weight, gross weight or rate of change (by Value Units) at which output 1 switches. Unit: the card's weight unit, per second for ROC. After Save the output switches at the new level.</source>
+      <translation>Das Netto- oder Bruttogewicht oder die Änderungsrate (je nach Wert bezogen auf), bei dem Ausgang 1 schaltet. Einheit: die Gewichtseinheit der Karte, bei ROC pro Sekunde. Nach Speichern schaltet der Ausgang beim neuen Wert.</translation>
+    </message>
+    <message>
+      <source>How far before the value output 1 switches, to allow for material still falling after the feed stops. Same unit as the value; 0 or more.</source>
+      <translation>Wie weit vor dem Wert Ausgang 1 schaltet, für Material, das nach dem Ende der Zufuhr noch nachfällt. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
+    </message>
+    <message>
+      <source>How far the weight must come back past the value before output 1 switches back, so that it does not chatter. Same unit as the value; 0 or more.</source>
+      <translation>Wie weit das Gewicht über den Wert hinaus zurückgehen muss, bevor Ausgang 1 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
+    </message>
+    <message>
+      <source>When output 1 is on</source>
+      <translation>Wann Ausgang 1 ein ist</translation>
+    </message>
+    <message>
+      <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
+      <translation>Über oder unter dem Wert; fest High oder Low, gleich welches Gewicht; oder bei einem Speisefehler (oder bei dessen Fehlen). Ein fest gesetzter Ausgang schaltet, sobald er gespeichert ist: sicherstellen, dass die angesteuerte Maschine sich bewegen darf.</translation>
+    </message>
+    <message>
+      <source>What set point 1 compares: net, gross or rate of change</source>
+      <translation>Was Sollwert 1 vergleicht: Netto, Brutto oder Änderungsrate</translation>
+    </message>
+    <message>
+      <source>Net weight, gross weight, or the rate of change per second. Changing it changes what the value means: check the value after changing it.</source>
+      <translation>Nettogewicht, Bruttogewicht oder die Änderungsrate pro Sekunde. Eine Änderung ändert die Bedeutung des Werts: den Wert danach prüfen.</translation>
+    </message>
+    <message>
+      <source>The level at which set point 2 switches</source>
+      <translation>Der Wert, bei dem Sollwert 2 schaltet</translation>
+    </message>
+    <message>
+      <source>The net weight, gross weight or rate of change (by Value Units) at which output 2 switches. Unit: the card's weight unit, per second for ROC. After Save the output switches at the new level.</source>
+      <translation>Das Netto- oder Bruttogewicht oder die Änderungsrate (je nach Wert bezogen auf), bei dem Ausgang 2 schaltet. Einheit: die Gewichtseinheit der Karte, bei ROC pro Sekunde. Nach Speichern schaltet der Ausgang beim neuen Wert.</translation>
+    </message>
+    <message>
+      <source>How far before the value output 2 switches, to allow for material still falling after the feed stops. Same unit as the value; 0 or more.</source>
+      <translation>Wie weit vor dem Wert Ausgang 2 schaltet, für Material, das nach dem Ende der Zufuhr noch nachfällt. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
+    </message>
+    <message>
+      <source>How far the weight must come back past the value before output 2 switches back, so that it does not chatter. Same unit as the value; 0 or more.</source>
+      <translation>Wie weit das Gewicht über den Wert hinaus zurückgehen muss, bevor Ausgang 2 zurückschaltet, damit er nicht flattert. Gleiche Einheit wie der Wert; 0 oder mehr.</translation>
+    </message>
+    <message>
+      <source>When output 2 is on</source>
+      <translation>Wann Ausgang 2 ein ist</translation>
+    </message>
+    <message>
+      <source>What set point 2 compares: net, gross or rate of change</source>
+      <translation>Was Sollwert 2 vergleicht: Netto, Brutto oder Änderungsrate</translation>
+    </message>
+    <message>
+      <source>Write both set points to the card and save them there</source>
+      <translation>Beide Sollwerte in die Karte schreiben und dort speichern</translation>
+    </message>
+    <message>
+      <source>Writes the changed set points (and any other changed parameters) to the card and has it save them. The outputs follow the new set points at once.</source>
+      <translation>Schreibt die geänderten Sollwerte (und alle anderen geänderten Parameter) in die Karte und lässt sie dort speichern. Die Ausgänge folgen sofort den neuen Sollwerten.</translation>
+    </message>
+    <message>
+      <source>Drop the edits and read the set points from the card again</source>
+      <translation>Die Änderungen verwerfen und die Sollwerte erneut aus der Karte lesen</translation>
+    </message>
+    <message>
+      <source>Throws away the edits of this page and shows what the card holds. Nothing is written. Esc presses it.</source>
+      <translation>Verwirft die Änderungen dieser Seite und zeigt, was die Karte enthält. Es wird nichts geschrieben. Esc drückt diese Schaltfläche.</translation>
+    </message>
+    <message>
+      <source>How many load sensors the junction box has, 1 to 4</source>
+      <translation>Wie viele Wägezellen am Klemmenkasten (J-Box) angeschlossen sind, 1 bis 4</translation>
+    </message>
+    <message>
+      <source>The number of load sensors to test one by one through the junction box. Range: 1 to 4; starts at the card's sensor count. Only the test uses it; the scale is not changed.</source>
+      <translation>Die Anzahl der Wägezellen, die einzeln über den Klemmenkasten getestet werden. Bereich: 1 bis 4; Anfangswert ist die Sensoranzahl der Karte. Nur der Test verwendet sie; an der Waage ändert sich nichts.</translation>
+    </message>
+    <message>
+      <source>Number of sensors, 1 to 4</source>
+      <translation>Anzahl der Sensoren, 1 bis 4</translation>
+    </message>
+    <message>
+      <source>Steps the number of load sensors to test, from 1 to 4.</source>
+      <translation>Erhöht oder verringert die Anzahl der zu testenden Wägezellen, von 1 bis 4.</translation>
+    </message>
+    <message>
+      <source>Measure the signals of the scale and of each load sensor</source>
+      <translation>Die Signale der Waage und jeder Wägezelle messen</translation>
+    </message>
+    <message>
+      <source>Has the card measure the combined signal, each load sensor's signal and its two references, and shows mV, mV/V, weight and the return-to-zero verdict of each. The scale keeps weighing; the readings pause while the card measures.</source>
+      <translation>Lässt die Karte das Gesamtsignal, das Signal jeder Wägezelle und ihre beiden Referenzen messen und zeigt für jedes mV, mV/V, Gewicht und das Ergebnis der Rückkehr zu null. Die Waage wiegt weiter; das Lesen pausiert, während die Karte misst.</translation>
+    </message>
+    <message>
+      <source>The loop resistance stored for this scale, in ohms</source>
+      <translation>Der für diese Waage gespeicherte Schleifenwiderstand, in Ohm</translation>
+    </message>
+    <message>
+      <source>The resistance of the load sensors and their cable as the card holds it, for comparison with Read R. Shown only.</source>
+      <translation>Der Widerstand der Wägezellen und ihres Kabels, wie ihn die Karte gespeichert hat, zum Vergleich mit R gemessen. Nur Anzeige.</translation>
+    </message>
+    <message>
+      <source>The loop resistance measured now, in ohms</source>
+      <translation>Der jetzt gemessene Schleifenwiderstand, in Ohm</translation>
+    </message>
+    <message>
+      <source>The sense voltage divided by the excitation current. Far above Base R points to an open sensor or cable; far below, to a short. INFINITE: no current flows.</source>
+      <translation>Die Sense-Spannung geteilt durch den Speisestrom. Weit über R Basis deutet auf eine unterbrochene Wägezelle oder ein unterbrochenes Kabel; weit darunter auf einen Kurzschluss. INFINITE: Es fließt kein Strom.</translation>
+    </message>
+    <message>
+      <source>Whether the card reports an excitation error</source>
+      <translation>Ob die Karte einen Speisefehler meldet</translation>
+    </message>
+    <message>
+      <source>Good when the card sees its excitation within limits; Error points to the wiring of the excitation or sense lines, or a failed sensor.</source>
+      <translation>Good, wenn die Karte ihre Speisung innerhalb der Grenzen sieht; Error deutet auf die Verdrahtung der Speise- oder Sense-Leitungen oder eine ausgefallene Wägezelle.</translation>
+    </message>
+    <message>
+      <source>The excitation sense voltage, in volts</source>
+      <translation>Die Sense-Spannung der Speisung, in Volt</translation>
+    </message>
+    <message>
+      <source>The voltage the load sensors get, as the card measured it at its factory calibration.</source>
+      <translation>Die Spannung, die an den Wägezellen anliegt, wie die Karte sie bei ihrer Werkskalibrierung gemessen hat.</translation>
+    </message>
+    <message>
+      <source>The excitation current, in mA</source>
+      <translation>Der Speisestrom, in mA</translation>
+    </message>
+    <message>
+      <source>The current the card drives through the load sensors now. It rises with more sensors and drops towards zero with an open circuit.</source>
+      <translation>Der Strom, den die Karte jetzt durch die Wägezellen treibt. Er steigt mit mehr Wägezellen und fällt bei einem unterbrochenen Kreis gegen null.</translation>
+    </message>
+    <message>
+      <source>Signal of the whole scale in mV</source>
+      <translation>Signal der gesamten Waage in mV</translation>
+    </message>
+    <message>
+      <source>The signal of the whole scale in millivolts, from the last Test. A signal far from the others' points to that sensor or its cable.</source>
+      <translation>Das Signal der gesamten Waage in Millivolt, aus dem letzten Test. Ein Signal, das weit von den übrigen abweicht, deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Signal of the whole scale in mV/V</source>
+      <translation>Signal der gesamten Waage in mV/V</translation>
+    </message>
+    <message>
+      <source>The signal of the whole scale in millivolts per volt of excitation, from the last Test; compare it with the sensor's rated output at the load on it.</source>
+      <translation>Das Signal der gesamten Waage in Millivolt pro Volt Speisespannung, aus dem letzten Test; mit dem Nennausgangssignal der Wägezelle bei der aufliegenden Last vergleichen.</translation>
+    </message>
+    <message>
+      <source>Weight on the whole scale</source>
+      <translation>Gewicht auf der gesamten Waage</translation>
+    </message>
+    <message>
+      <source>The weight the signal of the whole scale stands for, in the card's weight unit, from the last Test. On an empty scale each sensor should read near zero.</source>
+      <translation>Das Gewicht, dem das Signal der gesamten Waage entspricht, in der Gewichtseinheit der Karte, aus dem letzten Test. Bei leerer Waage sollte jede Wägezelle nahe null anzeigen.</translation>
+    </message>
+    <message>
+      <source>Signal of load sensor 1 in mV</source>
+      <translation>Signal der Wägezelle 1 in mV</translation>
+    </message>
+    <message>
+      <source>The signal of load sensor 1 in millivolts, from the last Test. A signal far from the others' points to that sensor or its cable.</source>
+      <translation>Das Signal der Wägezelle 1 in Millivolt, aus dem letzten Test. Ein Signal, das weit von den übrigen abweicht, deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Signal of load sensor 1 in mV/V</source>
+      <translation>Signal der Wägezelle 1 in mV/V</translation>
+    </message>
+    <message>
+      <source>The signal of load sensor 1 in millivolts per volt of excitation, from the last Test; compare it with the sensor's rated output at the load on it.</source>
+      <translation>Das Signal der Wägezelle 1 in Millivolt pro Volt Speisespannung, aus dem letzten Test; mit dem Nennausgangssignal der Wägezelle bei der aufliegenden Last vergleichen.</translation>
+    </message>
+    <message>
+      <source>Weight on load sensor 1</source>
+      <translation>Gewicht auf Wägezelle 1</translation>
+    </message>
+    <message>
+      <source>The weight the signal of load sensor 1 stands for, in the card's weight unit, from the last Test. On an empty scale each sensor should read near zero.</source>
+      <translation>Das Gewicht, dem das Signal der Wägezelle 1 entspricht, in der Gewichtseinheit der Karte, aus dem letzten Test. Bei leerer Waage sollte jede Wägezelle nahe null anzeigen.</translation>
+    </message>
+    <message>
+      <source>Signal of load sensor 2 in mV</source>
+      <translation>Signal der Wägezelle 2 in mV</translation>
+    </message>
+    <message>
+      <source>The signal of load sensor 2 in millivolts, from the last Test. A signal far from the others' points to that sensor or its cable.</source>
+      <translation>Das Signal der Wägezelle 2 in Millivolt, aus dem letzten Test. Ein Signal, das weit von den übrigen abweicht, deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Signal of load sensor 2 in mV/V</source>
+      <translation>Signal der Wägezelle 2 in mV/V</translation>
+    </message>
+    <message>
+      <source>The signal of load sensor 2 in millivolts per volt of excitation, from the last Test; compare it with the sensor's rated output at the load on it.</source>
+      <translation>Das Signal der Wägezelle 2 in Millivolt pro Volt Speisespannung, aus dem letzten Test; mit dem Nennausgangssignal der Wägezelle bei der aufliegenden Last vergleichen.</translation>
+    </message>
+    <message>
+      <source>Weight on load sensor 2</source>
+      <translation>Gewicht auf Wägezelle 2</translation>
+    </message>
+    <message>
+      <source>The weight the signal of load sensor 2 stands for, in the card's weight unit, from the last Test. On an empty scale each sensor should read near zero.</source>
+      <translation>Das Gewicht, dem das Signal der Wägezelle 2 entspricht, in der Gewichtseinheit der Karte, aus dem letzten Test. Bei leerer Waage sollte jede Wägezelle nahe null anzeigen.</translation>
+    </message>
+    <message>
+      <source>Signal of load sensor 3 in mV</source>
+      <translation>Signal der Wägezelle 3 in mV</translation>
+    </message>
+    <message>
+      <source>The signal of load sensor 3 in millivolts, from the last Test. A signal far from the others' points to that sensor or its cable.</source>
+      <translation>Das Signal der Wägezelle 3 in Millivolt, aus dem letzten Test. Ein Signal, das weit von den übrigen abweicht, deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Signal of load sensor 3 in mV/V</source>
+      <translation>Signal der Wägezelle 3 in mV/V</translation>
+    </message>
+    <message>
+      <source>The signal of load sensor 3 in millivolts per volt of excitation, from the last Test; compare it with the sensor's rated output at the load on it.</source>
+      <translation>Das Signal der Wägezelle 3 in Millivolt pro Volt Speisespannung, aus dem letzten Test; mit dem Nennausgangssignal der Wägezelle bei der aufliegenden Last vergleichen.</translation>
+    </message>
+    <message>
+      <source>Weight on load sensor 3</source>
+      <translation>Gewicht auf Wägezelle 3</translation>
+    </message>
+    <message>
+      <source>The weight the signal of load sensor 3 stands for, in the card's weight unit, from the last Test. On an empty scale each sensor should read near zero.</source>
+      <translation>Das Gewicht, dem das Signal der Wägezelle 3 entspricht, in der Gewichtseinheit der Karte, aus dem letzten Test. Bei leerer Waage sollte jede Wägezelle nahe null anzeigen.</translation>
+    </message>
+    <message>
+      <source>Signal of load sensor 4 in mV</source>
+      <translation>Signal der Wägezelle 4 in mV</translation>
+    </message>
+    <message>
+      <source>The signal of load sensor 4 in millivolts, from the last Test. A signal far from the others' points to that sensor or its cable.</source>
+      <translation>Das Signal der Wägezelle 4 in Millivolt, aus dem letzten Test. Ein Signal, das weit von den übrigen abweicht, deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Signal of load sensor 4 in mV/V</source>
+      <translation>Signal der Wägezelle 4 in mV/V</translation>
+    </message>
+    <message>
+      <source>The signal of load sensor 4 in millivolts per volt of excitation, from the last Test; compare it with the sensor's rated output at the load on it.</source>
+      <translation>Das Signal der Wägezelle 4 in Millivolt pro Volt Speisespannung, aus dem letzten Test; mit dem Nennausgangssignal der Wägezelle bei der aufliegenden Last vergleichen.</translation>
+    </message>
+    <message>
+      <source>Weight on load sensor 4</source>
+      <translation>Gewicht auf Wägezelle 4</translation>
+    </message>
+    <message>
+      <source>The weight the signal of load sensor 4 stands for, in the card's weight unit, from the last Test. On an empty scale each sensor should read near zero.</source>
+      <translation>Das Gewicht, dem das Signal der Wägezelle 4 entspricht, in der Gewichtseinheit der Karte, aus dem letzten Test. Bei leerer Waage sollte jede Wägezelle nahe null anzeigen.</translation>
+    </message>
+    <message>
+      <source>Weight reading of the card's internal reference</source>
+      <translation>Gewichtsanzeige der internen Referenz der Karte</translation>
+    </message>
+    <message>
+      <source>The card's internal reference measured as a weight, from the last Test. A value that moves between tests points to the card itself.</source>
+      <translation>Die interne Referenz der Karte als Gewicht gemessen, aus dem letzten Test. Ein Wert, der sich von Test zu Test verschiebt, deutet auf die Karte selbst.</translation>
+    </message>
+    <message>
+      <source>Weight reading of the junction box's reference</source>
+      <translation>Gewichtsanzeige der Referenz des Klemmenkastens (J-Box)</translation>
+    </message>
+    <message>
+      <source>The junction box's reference measured as a weight, from the last Test. A value far from the internal reference points to the junction box or its cable.</source>
+      <translation>Die Referenz des Klemmenkastens als Gewicht gemessen, aus dem letzten Test. Ein Wert weit von der internen Referenz deutet auf den Klemmenkasten oder sein Kabel.</translation>
+    </message>
+    <message>
+      <source>Return-to-zero verdict of the whole scale</source>
+      <translation>Ergebnis der Rückkehr zu null für die gesamte Waage</translation>
+    </message>
+    <message>
+      <source>PASS when the gross weight is within the zero tolerance plus the motion tolerance of zero, else FAIL. Test with the scale empty: a FAIL then points to a load left on, binding, or a damaged sensor.</source>
+      <translation>PASS, wenn das Bruttogewicht innerhalb der Nulltoleranz plus der Bewegungstoleranz um null liegt, sonst FAIL. Mit leerer Waage testen: Ein FAIL deutet dann auf eine liegen gebliebene Last, eine Verklemmung oder eine beschädigte Wägezelle.</translation>
+    </message>
+    <message>
+      <source>Return-to-zero verdict of load sensor 1</source>
+      <translation>Ergebnis der Rückkehr zu null für Wägezelle 1</translation>
+    </message>
+    <message>
+      <source>PASS when sensor 1's share of weight is within the zero tolerance plus the motion tolerance of its reference zero, else FAIL. A FAIL on one sensor with the scale empty points to that sensor or its cable.</source>
+      <translation>PASS, wenn der Gewichtsanteil von Wägezelle 1 innerhalb der Nulltoleranz plus der Bewegungstoleranz um ihren Referenznullpunkt liegt, sonst FAIL. Ein FAIL an einer Wägezelle bei leerer Waage deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Return-to-zero verdict of load sensor 2</source>
+      <translation>Ergebnis der Rückkehr zu null für Wägezelle 2</translation>
+    </message>
+    <message>
+      <source>PASS when sensor 2's share of weight is within the zero tolerance plus the motion tolerance of its reference zero, else FAIL. A FAIL on one sensor with the scale empty points to that sensor or its cable.</source>
+      <translation>PASS, wenn der Gewichtsanteil von Wägezelle 2 innerhalb der Nulltoleranz plus der Bewegungstoleranz um ihren Referenznullpunkt liegt, sonst FAIL. Ein FAIL an einer Wägezelle bei leerer Waage deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Return-to-zero verdict of load sensor 3</source>
+      <translation>Ergebnis der Rückkehr zu null für Wägezelle 3</translation>
+    </message>
+    <message>
+      <source>PASS when sensor 3's share of weight is within the zero tolerance plus the motion tolerance of its reference zero, else FAIL. A FAIL on one sensor with the scale empty points to that sensor or its cable.</source>
+      <translation>PASS, wenn der Gewichtsanteil von Wägezelle 3 innerhalb der Nulltoleranz plus der Bewegungstoleranz um ihren Referenznullpunkt liegt, sonst FAIL. Ein FAIL an einer Wägezelle bei leerer Waage deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Return-to-zero verdict of load sensor 4</source>
+      <translation>Ergebnis der Rückkehr zu null für Wägezelle 4</translation>
+    </message>
+    <message>
+      <source>PASS when sensor 4's share of weight is within the zero tolerance plus the motion tolerance of its reference zero, else FAIL. A FAIL on one sensor with the scale empty points to that sensor or its cable.</source>
+      <translation>PASS, wenn der Gewichtsanteil von Wägezelle 4 innerhalb der Nulltoleranz plus der Bewegungstoleranz um ihren Referenznullpunkt liegt, sonst FAIL. Ein FAIL an einer Wägezelle bei leerer Waage deutet auf diese Wägezelle oder ihr Kabel.</translation>
+    </message>
+    <message>
+      <source>Serial number of Y4 load sensor 1</source>
+      <translation>Seriennummer der Y4-Wägezelle 1</translation>
+    </message>
+    <message>
+      <source>The serial number the card read from the memory chip of Y4 load sensor 1; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 1 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+    </message>
+    <message>
+      <source>Serial number of Y4 load sensor 2</source>
+      <translation>Seriennummer der Y4-Wägezelle 2</translation>
+    </message>
+    <message>
+      <source>The serial number the card read from the memory chip of Y4 load sensor 2; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 2 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+    </message>
+    <message>
+      <source>Serial number of Y4 load sensor 3</source>
+      <translation>Seriennummer der Y4-Wägezelle 3</translation>
+    </message>
+    <message>
+      <source>The serial number the card read from the memory chip of Y4 load sensor 3; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 3 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+    </message>
+    <message>
+      <source>Serial number of Y4 load sensor 4</source>
+      <translation>Seriennummer der Y4-Wägezelle 4</translation>
+    </message>
+    <message>
+      <source>The serial number the card read from the memory chip of Y4 load sensor 4; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 4 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+    </message>
+    <message>
+      <source>Serial number of Y4 load sensor 5</source>
+      <translation>Seriennummer der Y4-Wägezelle 5</translation>
+    </message>
+    <message>
+      <source>The serial number the card read from the memory chip of Y4 load sensor 5; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 5 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+    </message>
+    <message>
+      <source>Serial number of Y4 load sensor 6</source>
+      <translation>Seriennummer der Y4-Wägezelle 6</translation>
+    </message>
+    <message>
+      <source>The serial number the card read from the memory chip of Y4 load sensor 6; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 6 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+    </message>
+    <message>
+      <source>Serial number of Y4 load sensor 7</source>
+      <translation>Seriennummer der Y4-Wägezelle 7</translation>
+    </message>
+    <message>
+      <source>The serial number the card read from the memory chip of Y4 load sensor 7; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 7 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+    </message>
+    <message>
+      <source>Serial number of Y4 load sensor 8</source>
+      <translation>Seriennummer der Y4-Wägezelle 8</translation>
+    </message>
+    <message>
+      <source>The serial number the card read from the memory chip of Y4 load sensor 8; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 8 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+    </message>
+    <message>
+      <source>Read the load sensors' serial numbers again</source>
+      <translation>Die Seriennummern der Wägezellen erneut lesen</translation>
+    </message>
+    <message>
+      <source>Asks the card again how many load sensors and junction-box switches it found and reads the serial number of each Y4 sensor. Nothing is changed on the scale.</source>
+      <translation>Fragt die Karte erneut, wie viele Wägezellen und J-Box-Schalter sie gefunden hat, und liest die Seriennummer jeder Y4-Wägezelle. An der Waage wird nichts geändert.</translation>
+    </message>
+    <message>
+      <source>The rack slot of the card, 1 to 254</source>
+      <translation>Der Steckplatz der Karte im Rack, 1 bis 254</translation>
+    </message>
+    <message>
+      <source>The slot of the SLC rack that holds the card. Range: 1 to 254; default 3. Every frame goes to this slot from the next command on; a wrong slot gives "address does not exist". Save keeps it for the next start.</source>
+      <translation>Der Steckplatz des SLC-Racks, in dem die Karte steckt. Bereich: 1 bis 254; Vorgabe 3. Ab dem nächsten Befehl geht jeder Frame an diesen Steckplatz; ein falscher Steckplatz ergibt "address does not exist". Speichern behält ihn für den nächsten Start.</translation>
+    </message>
+    <message>
+      <source>The processor's station number, as its octal digits</source>
+      <translation>Die Stationsnummer des Prozessors, als ihre Oktalziffern</translation>
+    </message>
+    <message>
+      <source>The station of the processor on its network, typed as the digits of the octal number. Range: 0 to 77; default 1. Not used while dtsa.txt gives the address.</source>
+      <translation>Die Station des Prozessors in seinem Netz, eingegeben als Ziffern der Oktalzahl. Bereich: 0 bis 77; Vorgabe 1. Nicht verwendet, solange dtsa.txt die Adresse liefert.</translation>
+    </message>
+    <message>
+      <source>Which driver reaches the processor</source>
+      <translation>Welcher Treiber den Prozessor erreicht</translation>
+    </message>
+    <message>
+      <source>The driver of the Drivers file that carries the frames: an EtherNet/IP or DF1 connection, or the simulator. Default: the first. Takes effect with the next command.</source>
+      <translation>Der Treiber aus der Treiberdatei, der die Frames überträgt: eine EtherNet/IP- oder DF1-Verbindung oder der Simulator. Vorgabe: der erste. Wirksam ab dem nächsten Befehl.</translation>
+    </message>
+    <message>
+      <source>Add, change or test the drivers</source>
+      <translation>Treiber hinzufügen, ändern oder testen</translation>
+    </message>
+    <message>
+      <source>Opens the Drivers dialog, where each EtherNet/IP or DF1 connection is set up and tested.</source>
+      <translation>Öffnet den Dialog Treiber, in dem jede EtherNet/IP- oder DF1-Verbindung eingerichtet und getestet wird.</translation>
+    </message>
+    <message>
+      <source>Reach the card through an integer file (needed with a 5/02)</source>
+      <translation>Die Karte über eine Integer-Datei erreichen (nötig bei einer 5/02)</translation>
+    </message>
+    <message>
+      <source>When ticked, the mailbox travels through an integer file of the processor that its ladder logic copies to and from the card. Needed with an SLC 5/02, and only works with that ladder logic. Default: off.</source>
+      <translation>Wenn angehakt, läuft die Mailbox über eine Integer-Datei des Prozessors, die sein Kontaktplan in die Karte und aus ihr kopiert. Nötig bei einer SLC 5/02 und nur mit diesem Kontaktplan wirksam. Vorgabe: aus.</translation>
+    </message>
+    <message>
+      <source>The card sits in a remote rack</source>
+      <translation>Die Karte steckt in einem Remote-Rack</translation>
+    </message>
+    <message>
+      <source>When ticked, the frames for a card in a remote rack are used. Default: off. Takes effect with the next command.</source>
+      <translation>Wenn angehakt, werden die Frames für eine Karte in einem Remote-Rack verwendet. Vorgabe: aus. Wirksam ab dem nächsten Befehl.</translation>
+    </message>
+    <message>
+      <source>Number of the integer file, 7 or 9 to 255</source>
+      <translation>Nummer der Integer-Datei, 7 oder 9 bis 255</translation>
+    </message>
+    <message>
+      <source>The integer file that carries the mailbox when the integer file is used. Range: 7, or 9 to 255 (8 is the float file); default 7. Must match the ladder logic.</source>
+      <translation>Die Integer-Datei, die die Mailbox trägt, wenn die Integer-Datei verwendet wird. Bereich: 7 oder 9 bis 255 (8 ist die Float-Datei); Vorgabe 7. Muss zum Kontaktplan passen.</translation>
+    </message>
+    <message>
+      <source>First word of the mailbox in the integer file, 0 to 234</source>
+      <translation>Erstes Wort der Mailbox in der Integer-Datei, 0 bis 234</translation>
+    </message>
+    <message>
+      <source>The word of the integer file where the mailbox starts. Range: 0 to 234; default 0. Must match the ladder logic.</source>
+      <translation>Das Wort der Integer-Datei, an dem die Mailbox beginnt. Bereich: 0 bis 234; Vorgabe 0. Muss zum Kontaktplan passen.</translation>
+    </message>
+    <message>
+      <source>Take the address from dtsa.txt</source>
+      <translation>Die Adresse aus dtsa.txt übernehmen</translation>
+    </message>
+    <message>
+      <source>When ticked, the processor's address is read from the station-address file dtsa.txt instead of being built from driver and station. Default: off.</source>
+      <translation>Wenn angehakt, wird die Adresse des Prozessors aus der Stationsadressdatei dtsa.txt gelesen, statt aus Treiber und Station gebildet. Vorgabe: aus.</translation>
+    </message>
+    <message>
+      <source>Keep these settings for the next start</source>
+      <translation>Diese Einstellungen für den nächsten Start behalten</translation>
+    </message>
+    <message>
+      <source>Writes the connection settings to the settings file. If they changed, the next page reads the parameters and version afresh from the card now addressed.</source>
+      <translation>Schreibt die Verbindungseinstellungen in die Einstellungsdatei. Haben sie sich geändert, liest die nächste Seite Parameter und Version neu aus der jetzt adressierten Karte.</translation>
+    </message>
+    <message>
+      <source>Look for the card in slots 1 to 30</source>
+      <translation>Die Karte in den Steckplätzen 1 bis 30 suchen</translation>
+    </message>
+    <message>
+      <source>Asks each slot of the processor addressed, 1 to 30, for the card, and names the slot where one answers. Nothing is written.</source>
+      <translation>Fragt jeden Steckplatz 1 bis 30 des adressierten Prozessors nach der Karte und nennt den Steckplatz, in dem eine antwortet. Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+      <source>Lists every card that answers in slots 1 to 30 of the processor addressed, with its version, serial number and weight. Nothing is written.</source>
+      <translation>Listet jede Karte, die in den Steckplätzen 1 bis 30 des adressierten Prozessors antwortet, mit Version, Seriennummer und Gewicht. Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+      <source>The cards the rack scan found</source>
+      <translation>Die Karten, die die Rack-Suche gefunden hat</translation>
+    </message>
+    <message>
+      <source>One line per card that answered: slot, version, serial number and gross weight. Choose one and press Use slot to address it.</source>
+      <translation>Eine Zeile pro Karte, die geantwortet hat: Steckplatz, Version, Seriennummer und Bruttogewicht. Eine auswählen und Steckplatz übernehmen drücken, um sie zu adressieren.</translation>
+    </message>
+    <message>
+      <source>Address the card chosen in the list</source>
+      <translation>Die in der Liste gewählte Karte adressieren</translation>
+    </message>
+    <message>
+      <source>Puts the chosen card's slot into the slot field; the next command goes to that card.</source>
+      <translation>Setzt den Steckplatz der gewählten Karte in das Steckplatzfeld; der nächste Befehl geht an diese Karte.</translation>
+    </message>
+    <message>
+      <source>The drivers of the Drivers file</source>
+      <translation>Die Treiber der Treiberdatei</translation>
+    </message>
+    <message>
+      <source>Each connection the program can use: choose one to see and change its settings.</source>
+      <translation>Jede Verbindung, die das Programm verwenden kann: eine auswählen, um ihre Einstellungen zu sehen und zu ändern.</translation>
+    </message>
+    <message>
+      <source>Add an EtherNet/IP connection</source>
+      <translation>Eine EtherNet/IP-Verbindung hinzufügen</translation>
+    </message>
+    <message>
+      <source>Adds a driver that reaches the processor over the network by EtherNet/IP, with the default port 44818.</source>
+      <translation>Fügt einen Treiber hinzu, der den Prozessor über das Netz per EtherNet/IP erreicht, mit dem Standardport 44818.</translation>
+    </message>
+    <message>
+      <source>Add a DF1 serial connection</source>
+      <translation>Eine serielle DF1-Verbindung hinzufügen</translation>
+    </message>
+    <message>
+      <source>Adds a driver that reaches the processor over a serial DF1 line, with 19200 baud, no parity and the CRC checksum.</source>
+      <translation>Fügt einen Treiber hinzu, der den Prozessor über eine serielle DF1-Leitung erreicht, mit 19200 Baud, ohne Parität und mit CRC-Prüfsumme.</translation>
+    </message>
+    <message>
+      <source>Remove the chosen driver</source>
+      <translation>Den gewählten Treiber entfernen</translation>
+    </message>
+    <message>
+      <source>Removes the chosen driver from the file when the changes are applied.</source>
+      <translation>Entfernt den gewählten Treiber aus der Datei, wenn die Änderungen übernommen werden.</translation>
+    </message>
+    <message>
+      <source>The driver's name, as the Comm Setup page lists it</source>
+      <translation>Der Name des Treibers, wie ihn die Seite Kommunikation auflistet</translation>
+    </message>
+    <message>
+      <source>A name of your choice, different from the other drivers'.</source>
+      <translation>Ein Name Ihrer Wahl, verschieden von denen der anderen Treiber.</translation>
+    </message>
+    <message>
+      <source>Address or host name of the processor</source>
+      <translation>Adresse oder Hostname des Prozessors</translation>
+    </message>
+    <message>
+      <source>The IP address or host name of the processor's EtherNet/IP port.</source>
+      <translation>Die IP-Adresse oder der Hostname des EtherNet/IP-Ports des Prozessors.</translation>
+    </message>
+    <message>
+      <source>Look for processors on the network</source>
+      <translation>Prozessoren im Netz suchen</translation>
+    </message>
+    <message>
+      <source>Asks the local network which EtherNet/IP devices answer, and lets you pick one.</source>
+      <translation>Fragt im lokalen Netz, welche EtherNet/IP-Geräte antworten, und lässt Sie eines auswählen.</translation>
+    </message>
+    <message>
+      <source>TCP port, 1 to 65535</source>
+      <translation>TCP-Port, 1 bis 65535</translation>
+    </message>
+    <message>
+      <source>The TCP port of EtherNet/IP on the processor. Range: 1 to 65535; default 44818.</source>
+      <translation>Der TCP-Port von EtherNet/IP am Prozessor. Bereich: 1 bis 65535; Vorgabe 44818.</translation>
+    </message>
+    <message>
+      <source>The serial device of the DF1 line</source>
+      <translation>Das serielle Gerät der DF1-Leitung</translation>
+    </message>
+    <message>
+      <source>The serial port the DF1 line is on, such as /dev/ttyUSB0. The program must be allowed to open it.</source>
+      <translation>Die serielle Schnittstelle, an der die DF1-Leitung hängt, etwa /dev/ttyUSB0. Das Programm muss sie öffnen dürfen.</translation>
+    </message>
+    <message>
+      <source>Speed of the serial line</source>
+      <translation>Geschwindigkeit der seriellen Leitung</translation>
+    </message>
+    <message>
+      <source>The baud rate, the same as set in the processor's channel configuration. Default 19200.</source>
+      <translation>Die Baudrate, dieselbe wie in der Kanalkonfiguration des Prozessors. Vorgabe 19200.</translation>
+    </message>
+    <message>
+      <source>Parity of the serial line</source>
+      <translation>Parität der seriellen Leitung</translation>
+    </message>
+    <message>
+      <source>None, even or odd, the same as the processor's channel. Default: none.</source>
+      <translation>Keine, gerade oder ungerade, wie beim Kanal des Prozessors. Vorgabe: keine.</translation>
+    </message>
+    <message>
+      <source>Checksum of the DF1 frames</source>
+      <translation>Prüfsumme der DF1-Frames</translation>
+    </message>
+    <message>
+      <source>CRC or BCC, the same as the processor's channel. Default: CRC.</source>
+      <translation>CRC oder BCC, wie beim Kanal des Prozessors. Vorgabe: CRC.</translation>
+    </message>
+    <message>
+      <source>This program's node number on the DF1 line, 0 to 254</source>
+      <translation>Die Knotennummer dieses Programms an der DF1-Leitung, 0 bis 254</translation>
+    </message>
+    <message>
+      <source>The source address written into every frame sent. Range: 0 to 254; default 0.</source>
+      <translation>Die Quelladresse, die in jeden gesendeten Frame geschrieben wird. Bereich: 0 bis 254; Vorgabe 0.</translation>
+    </message>
+    <message>
+      <source>Try the connection now</source>
+      <translation>Die Verbindung jetzt ausprobieren</translation>
+    </message>
+    <message>
+      <source>Opens the connection with these settings and asks the processor and the card to answer; each check is listed below. Nothing is written.</source>
+      <translation>Öffnet die Verbindung mit diesen Einstellungen und lässt Prozessor und Karte antworten; jede Prüfung wird unten aufgeführt. Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+      <source>What the test found</source>
+      <translation>Was der Test ergeben hat</translation>
+    </message>
+    <message>
+      <source>One line per check of the last test, with what was found or why it failed.</source>
+      <translation>Eine Zeile pro Prüfung des letzten Tests, mit dem Befund oder dem Grund des Fehlschlags.</translation>
+    </message>
+    <message>
+      <source>Save the drivers and use them</source>
+      <translation>Die Treiber speichern und verwenden</translation>
+    </message>
+    <message>
+      <source>Writes the Drivers file and reopens the drivers with the new settings.</source>
+      <translation>Schreibt die Treiberdatei und öffnet die Treiber mit den neuen Einstellungen neu.</translation>
+    </message>
+    <message>
+      <source>Close the dialog</source>
+      <translation>Den Dialog schließen</translation>
+    </message>
+    <message>
+      <source>Closes the dialog; changes not applied are asked about first.</source>
+      <translation>Schließt den Dialog; nach nicht übernommenen Änderungen wird vorher gefragt.</translation>
+    </message>
+    <message>
+      <source>Where the scale stands: plant, site or address</source>
+      <translation>Wo die Waage steht: Werk, Standort oder Adresse</translation>
+    </message>
+    <message>
+      <source>Printed on the certificate and remembered for this card, so that the next certificate of the card shows it again. The card is not told.</source>
+      <translation>Wird auf den Kalibrierschein gedruckt und für diese Karte gespeichert, sodass der nächste Kalibrierschein der Karte ihn wieder zeigt. Die Karte erfährt davon nichts.</translation>
+    </message>
+    <message>
+      <source>The scale's tag or number at the site</source>
+      <translation>Die Kennung oder Nummer der Waage am Standort</translation>
+    </message>
+    <message>
+      <source>The name the plant knows the scale by, printed on the certificate and remembered for this card. The card is not told.</source>
+      <translation>Der Name, unter dem das Werk die Waage kennt; wird auf den Kalibrierschein gedruckt und für diese Karte gespeichert. Die Karte erfährt davon nichts.</translation>
+    </message>
+    <message>
+      <source>Whom the calibration is for</source>
+      <translation>Für wen die Kalibrierung ist</translation>
+    </message>
+    <message>
+      <source>Printed on the certificate beside the customer's signature line and remembered for this card. The card is not told.</source>
+      <translation>Wird neben der Unterschriftszeile des Kunden auf den Kalibrierschein gedruckt und für diese Karte gespeichert. Die Karte erfährt davon nichts.</translation>
+    </message>
+    <message>
+      <source>Who tested and calibrated the scale</source>
+      <translation>Wer die Waage geprüft und kalibriert hat</translation>
+    </message>
+    <message>
+      <source>Printed on the certificate beside the technician's signature line and remembered for this card. The card is not told.</source>
+      <translation>Wird neben der Unterschriftszeile des Technikers auf den Kalibrierschein gedruckt und für diese Karte gespeichert. Die Karte erfährt davon nichts.</translation>
+    </message>
+    <message>
+      <source>Remember these and write the certificate</source>
+      <translation>Diese Angaben speichern und den Kalibrierschein schreiben</translation>
+    </message>
+    <message>
+      <source>Keeps the four entries for this card and writes the certificate to the file chosen. Nothing is sent to the card.</source>
+      <translation>Speichert die vier Angaben für diese Karte und schreibt den Kalibrierschein in die gewählte Datei. An die Karte wird nichts gesendet.</translation>
+    </message>
+    <message>
+      <source>Write no certificate</source>
+      <translation>Keinen Kalibrierschein schreiben</translation>
+    </message>
+    <message>
+      <source>Closes the dialog: no certificate is written and the entries remembered stay as they were.</source>
+      <translation>Schließt den Dialog: Es wird kein Kalibrierschein geschrieben, und die gespeicherten Angaben bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+      <source>The card's serial number</source>
+      <translation>Die Seriennummer der Karte</translation>
+    </message>
+    <message>
+      <source>The serial number the card holds; Save writes the number shown here to the card and the log.</source>
+      <translation>Die Seriennummer, die die Karte enthält; Speichern schreibt die hier gezeigte Nummer in die Karte und ins Protokoll.</translation>
+    </message>
+    <message>
+      <source>The card's ADC gain</source>
+      <translation>Die ADC-Verstärkung der Karte</translation>
+    </message>
+    <message>
+      <source>The gain of the card's analogue-to-digital converter, as measured by the calibration. A whole number; the calibration checks it against its limits.</source>
+      <translation>Die Verstärkung des Analog-Digital-Wandlers der Karte, wie die Kalibrierung sie gemessen hat. Eine ganze Zahl; die Kalibrierung prüft sie gegen ihre Grenzen.</translation>
+    </message>
+    <message>
+      <source>The card's ADC offset</source>
+      <translation>Der ADC-Offset der Karte</translation>
+    </message>
+    <message>
+      <source>The offset of the card's analogue-to-digital converter, as measured by the calibration. A whole number; the calibration checks it against its limits.</source>
+      <translation>Der Offset des Analog-Digital-Wandlers der Karte, wie die Kalibrierung ihn gemessen hat. Eine ganze Zahl; die Kalibrierung prüft ihn gegen seine Grenzen.</translation>
+    </message>
+    <message>
+      <source>The excitation current gain</source>
+      <translation>Die Verstärkung des Speisestroms</translation>
+    </message>
+    <message>
+      <source>The gain that turns the card's current count into milliamperes, from the current steps of the calibration. A wrong value makes the Onboard Inspector's current and resistances wrong.</source>
+      <translation>Die Verstärkung, die den Stromzählwert der Karte in Milliampere umrechnet, aus den Stromschritten der Kalibrierung. Ein falscher Wert macht Strom und Widerstände im Onboard Inspector falsch.</translation>
+    </message>
+    <message>
+      <source>The excitation current offset</source>
+      <translation>Der Offset des Speisestroms</translation>
+    </message>
+    <message>
+      <source>The offset that turns the card's current count into milliamperes, from the current steps of the calibration.</source>
+      <translation>Der Offset, der den Stromzählwert der Karte in Milliampere umrechnet, aus den Stromschritten der Kalibrierung.</translation>
+    </message>
+    <message>
+      <source>Who runs the calibration, up to five characters</source>
+      <translation>Wer die Kalibrierung ausführt, bis zu fünf Zeichen</translation>
+    </message>
+    <message>
+      <source>Your name or initials for the calibration log; five characters are kept.</source>
+      <translation>Ihr Name oder Ihre Initialen für das Kalibrierprotokoll; fünf Zeichen werden behalten.</translation>
+    </message>
+    <message>
+      <source>Run the whole system calibration</source>
+      <translation>Die gesamte Systemkalibrierung ausführen</translation>
+    </message>
+    <message>
+      <source>Runs every step: ADC low and high, the current steps and the Y4 check, then checks the limits and saves. The set-point outputs are forced during the run.</source>
+      <translation>Führt jeden Schritt aus: ADC Low und High, die Stromschritte und die Y4-Prüfung, prüft dann die Grenzen und speichert. Die Sollwertausgänge werden während des Laufs fest gesetzt.</translation>
+    </message>
+    <message>
+      <source>Read the card's values</source>
+      <translation>Die Werte der Karte lesen</translation>
+    </message>
+    <message>
+      <source>Reads the serial number, ADC gain and offset and current gain and offset from the card. Nothing is written.</source>
+      <translation>Liest Seriennummer, ADC-Verstärkung und -Offset sowie Verstärkung und Offset des Stroms aus der Karte. Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+      <source>Write the values to the card and log them</source>
+      <translation>Die Werte in die Karte schreiben und protokollieren</translation>
+    </message>
+    <message>
+      <source>Writes the values shown to the card, saves them there and adds a row to the calibration log.</source>
+      <translation>Schreibt die angezeigten Werte in die Karte, speichert sie dort und fügt dem Kalibrierprotokoll eine Zeile hinzu.</translation>
+    </message>
+    <message>
+      <source>The calibration log</source>
+      <translation>Das Kalibrierprotokoll</translation>
+    </message>
+    <message>
+      <source>One row per calibration run: serial number, date, operator, the measured values and the pass flags.</source>
+      <translation>Eine Zeile pro Kalibrierlauf: Seriennummer, Datum, Bediener, die gemessenen Werte und die Bestanden-Kennzeichen.</translation>
+    </message>
+    <message>
+      <source>Goes to the first row of the calibration log.</source>
+      <translation>Geht zur ersten Zeile des Kalibrierprotokolls.</translation>
+    </message>
+    <message>
+      <source>Goes to the row before the current one.</source>
+      <translation>Geht zur Zeile vor der aktuellen.</translation>
+    </message>
+    <message>
+      <source>Goes to the row after the current one.</source>
+      <translation>Geht zur Zeile nach der aktuellen.</translation>
+    </message>
+    <message>
+      <source>Goes to the last row of the calibration log.</source>
+      <translation>Geht zur letzten Zeile des Kalibrierprotokolls.</translation>
+    </message>
+    <message>
+      <source>Adds an empty row to the calibration log to be filled in.</source>
+      <translation>Fügt dem Kalibrierprotokoll eine leere Zeile zum Ausfüllen hinzu.</translation>
+    </message>
+    <message>
+      <source>Marks the current row of the calibration log as deleted.</source>
+      <translation>Markiert die aktuelle Zeile des Kalibrierprotokolls als gelöscht.</translation>
+    </message>
+    <message>
+      <source>Lets the current row be changed.</source>
+      <translation>Erlaubt, die aktuelle Zeile zu ändern.</translation>
+    </message>
+    <message>
+      <source>Stores the changes of the current row in the log file.</source>
+      <translation>Speichert die Änderungen der aktuellen Zeile in der Protokolldatei.</translation>
+    </message>
+    <message>
+      <source>Drops the changes of the current row.</source>
+      <translation>Verwirft die Änderungen der aktuellen Zeile.</translation>
+    </message>
+    <message>
+      <source>Reads the calibration log file again.</source>
+      <translation>Liest die Protokolldatei der Kalibrierung erneut.</translation>
     </message>
     <message>
       <source>waiting for another program</source>

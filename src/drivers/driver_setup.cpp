@@ -172,7 +172,7 @@ int RebuildDrivers(DriverSetup& setup, const DriversConfig& config) {
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {
   std::vector<std::string> lines;
   for (const dtl::DriverFailure& failure : library.OpenFailures()) {
-    lines.push_back(failure.driver + ": " + failure.reason);
+    lines.push_back(failure.driver + ": " + failure.cause.text());
   }
   return lines;
 }

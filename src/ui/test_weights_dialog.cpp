@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/messages.h"
 #include "module/number_format.h"
 #include "module/weight_test_history.h"
@@ -237,7 +238,7 @@ QGroupBox* TestWeightsDialog::NewStepBox() {
   scale->addWidget(gross_);
   scale->addSpacing(8);
   scale->addWidget(motion_);
-  scale->addWidget(new QLabel(Tr("Motion"), stepBox));
+  scale->addWidget(new QLabel(Tr(module::captions::kMotion), stepBox));
   scale->addStretch(1);
   scale->addWidget(weigh_);
   auto* stepLayout = new QVBoxLayout(stepBox);

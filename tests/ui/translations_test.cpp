@@ -20,6 +20,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/file_menu.h"
@@ -33,6 +34,7 @@
 #include "module/block_transfers.h"
 #include "module/cause_help.h"
 #include "module/change_list.h"
+#include "module/field_help.h"
 #include "module/parameter_backup.h"
 #include "module/parameter_file.h"
 #include "platform/clock.h"
@@ -46,8 +48,10 @@
 #include "ui/comm_trace_window.h"
 #include "ui/differences_dialog.h"
 #include "ui/drivers_dialog.h"
+#include "ui/field_help.h"
 #include "ui/link_status_bar.h"
 #include "ui/mnemonics.h"
+#include "ui/page_set.h"
 #include "ui/parameter_file_window.h"
 #include "ui/test_weights_dialog.h"
 #include "ui/tr.h"
@@ -215,18 +219,52 @@ class Window : public testing::RackWindowServices {
   std::unique_ptr<app::TForm1> window;
 };
 
-// The source texts of a .ts file.
-QStringList SourceTexts(const QString& path) {
+// The source texts of a .ts file, each with its translation.
+QMap<QString, QString> TsMessages(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
   QXmlStreamReader xml(&file);
-  QStringList sources;
+  QMap<QString, QString> messages;
+  QString source;
   while (xml.readNextStartElement() || !xml.atEnd()) {
     if (xml.isStartElement() && xml.name() == QLatin1String("source"))
-      sources << xml.readElementText();
+      source = xml.readElementText();
+    if (xml.isStartElement() && xml.name() == QLatin1String("translation"))
+      messages.insert(source, xml.readElementText());
     xml.readNext();
   }
-  return sources;
+  return messages;
+}
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where a control's help shows the wrong text: `expected` gives the text wanted for an
+// English one, or an empty one where it has none.
+QStringList WrongHelp(QWidget& root, std::string_view scope,
+                      const std::function<QString(const QString&)>& expected) {
+  QStringList wrong;
+  for (const module::FieldHelp& help : module::FieldHelpTable()) {
+    if (help.scope != scope) continue;
+    QList<QWidget*> widgets = root.findChildren<QWidget*>(Q(help.widget));
+    if (root.objectName() == Q(help.widget)) widgets.prepend(&root);
+    if (widgets.isEmpty()) wrong << Q(help.widget) + ": not found";
+    const std::pair<QString (QWidget::*)() const, std::string_view> texts[] = {
+        {&QWidget::toolTip, help.toolTip}, {&QWidget::whatsThis, help.whatsThis}};
+    for (QWidget* widget : widgets) {
+      for (const auto& [shown, english] : texts) {
+        if (english.empty()) continue;
+        const QString wanted = expected(Q(english));
+        if (wanted.isEmpty()) {
+          wrong << Q(help.widget) + ": no translation for \"" + Q(english) + "\"";
+        } else if ((widget->*shown)() != wanted) {
+          wrong << Q(help.widget) + " shows \"" + (widget->*shown)() + "\"";
+        }
+      }
+    }
+  }
+  return wrong;
 }
 
 }  // namespace
@@ -286,7 +324,7 @@ class TranslationsTest : public QObject {
   // Trailing blanks and line breaks included.
   void cLocaleShowsTheDesignedTexts() {
     const Language c("C");
-    const QStringList sources = SourceTexts(VESMER_TRANSLATIONS_SOURCE "/vesmer_de.ts");
+    const QStringList sources = TsMessages(VESMER_TRANSLATIONS_SOURCE "/vesmer_de.ts").keys();
     QVERIFY(sources.contains("Reading Weight          "));
     for (const QString& source : sources) QCOMPARE(ui::Tr(source.toStdString()), source);
     Window w;
@@ -413,6 +451,55 @@ class TranslationsTest : public QObject {
     ui::CommTraceWindow trace(w.window->drivers().library->trace(), w.dir.filePath("windows.ini"));
     Show(trace);
     EXPECT_FITS(trace, QString());
+  }
+
+  // Each control's tooltip and What's This in the window's language; the C locale keeps the
+  // English source byte for byte.
+  void fieldHelpSpeaksTheLanguage_data() { everyPageAndDialogFits_data(); }
+  void fieldHelpSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    const Language shown(language);
+    const QMap<QString, QString> translations =
+        language == "C" ? QMap<QString, QString>()
+                        : TsMessages(VESMER_TRANSLATIONS_SOURCE "/vesmer_" + language + ".ts");
+    const auto expected = [&](const QString& english) {
+      if (language == "C") return english;
+      const QString translation = translations.value(english);
+      return translation == english ? QString() : translation;
+    };
+    QStringList wrong;
+    Window w;
+    Show(*w.window);
+    auto* pages = w.window->findChild<QTabWidget*>("PageControl");
+    for (const char* name : ui::kPageNames) {
+      // A page is built when it is first shown.
+      pages->setCurrentWidget(pages->findChild<QWidget*>(name));
+      QTRY_VERIFY(pages->currentWidget()->isVisible());
+      wrong += WrongHelp(*pages->currentWidget(), name, expected);
+    }
+    ui::DriversDialog drivers(w.window->pageContext(), w.dir.filePath("drivers.ini").toStdString(),
+                              {}, w.window.get());
+    for (const char* add : {"AddEthernet", "AddDf1"}) {
+      drivers.findChild<QPushButton*>(add)->click();
+      wrong += WrongHelp(drivers, "DriversDialog", expected);
+    }
+    module::CertificateIdentity identity;
+    ui::CertificateIdentityDialog certificate(1001, identity, w.window.get());
+    wrong += WrongHelp(certificate, "CertificateIdentityDialog", expected);
+
+    QTemporaryDir logDir;
+    qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
+    QVERIFY(factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock()).ok());
+    factory::SysCalValues values;
+    factory::SysCalContext context{w.window->state(), w.window->pageContext().settingsFile,
+                                   values, w.clock};
+    factory::MessageBoxReporter messages;
+    const std::unique_ptr<factory::TForm6> factoryDialog =
+        factory::CreateSysCalDialog(w.window.get(), context, messages);
+    QVERIFY(factoryDialog);
+    ui::ApplyFieldHelp(*factoryDialog, "Form6");
+    wrong += WrongHelp(*factoryDialog, "Form6", expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
   }
 
   // The sentences the core composes for the window, in its language: the link line of the
