@@ -2771,7 +2771,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Open the factory system calibration of the card</source>
-      <translation>Die Systemkalibrierung der Karte im Werk öffnen</translation>
+      <translation>Die Werks-Systemkalibrierung der Karte öffnen</translation>
     </message>
     <message>
       <source>Opens the factory dialog that measures and stores the card's ADC gain and offset, its excitation current gain and offset and its serial number, and logs the run. For the factory bench only: it forces both set-point outputs while it runs, so the scale must not be in use.</source>
@@ -2947,7 +2947,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The vibration filter: how strongly readings are smoothed</source>
-      <translation>Das Vibrationsfilter: wie stark die Messwerte geglättet werden</translation>
+      <translation>Der Vibrationsfilter: wie stark die Messwerte geglättet werden</translation>
     </message>
     <message>
       <source>The cut-off of the card's vibration filter, from 7.50 Hertz (quick, little smoothing) to 0.25 Hertz (slow, steady on a shaking scale). A lower value steadies the weight but makes it settle more slowly.</source>
@@ -3039,7 +3039,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>When output 1 is on</source>
-      <translation>Wann Ausgang 1 ein ist</translation>
+      <translation>Wann Ausgang 1 eingeschaltet ist</translation>
     </message>
     <message>
       <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
@@ -3071,7 +3071,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>When output 2 is on</source>
-      <translation>Wann Ausgang 2 ein ist</translation>
+      <translation>Wann Ausgang 2 eingeschaltet ist</translation>
     </message>
     <message>
       <source>What set point 2 compares: net, gross or rate of change</source>
@@ -3335,67 +3335,67 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 1</source>
-      <translation>Seriennummer der Y4-Wägezelle 1</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 1</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 1; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 1 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 1 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 2</source>
-      <translation>Seriennummer der Y4-Wägezelle 2</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 2</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 2; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 2 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 2 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 3</source>
-      <translation>Seriennummer der Y4-Wägezelle 3</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 3</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 3; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 3 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 3 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 4</source>
-      <translation>Seriennummer der Y4-Wägezelle 4</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 4</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 4; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 4 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 4 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 5</source>
-      <translation>Seriennummer der Y4-Wägezelle 5</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 5</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 5; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 5 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 5 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 6</source>
-      <translation>Seriennummer der Y4-Wägezelle 6</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 6</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 6; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 6 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 6 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 7</source>
-      <translation>Seriennummer der Y4-Wägezelle 7</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 7</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 7; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 7 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 7 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 8</source>
-      <translation>Seriennummer der Y4-Wägezelle 8</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 8</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 8; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 8 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 8 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Read the load sensors' serial numbers again</source>
@@ -3415,7 +3415,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The processor's station number, as its octal digits</source>
-      <translation>Die Stationsnummer des Prozessors, als ihre Oktalziffern</translation>
+      <translation>Die Stationsnummer des Prozessors, in Oktalziffern</translation>
     </message>
     <message>
       <source>The station of the processor on its network, typed as the digits of the octal number. Range: 0 to 77; default 1. Not used while dtsa.txt gives the address.</source>
@@ -3423,7 +3423,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Which driver reaches the processor</source>
-      <translation>Welcher Treiber den Prozessor erreicht</translation>
+      <translation>Über welchen Treiber der Prozessor erreicht wird</translation>
     </message>
     <message>
       <source>The driver of the Drivers file that carries the frames: an EtherNet/IP or DF1 connection, or the simulator. Default: the first. Takes effect with the next command.</source>

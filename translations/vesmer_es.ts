@@ -3335,67 +3335,67 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 1</source>
-      <translation>Número de serie de la célula de carga Y4 1</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 1</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 1; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 1; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 1; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 2</source>
-      <translation>Número de serie de la célula de carga Y4 2</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 2</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 2; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 2; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 2; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 3</source>
-      <translation>Número de serie de la célula de carga Y4 3</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 3</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 3; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 3; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 3; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 4</source>
-      <translation>Número de serie de la célula de carga Y4 4</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 4</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 4; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 4; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 4; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 5</source>
-      <translation>Número de serie de la célula de carga Y4 5</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 5</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 5; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 5; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 5; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 6</source>
-      <translation>Número de serie de la célula de carga Y4 6</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 6</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 6; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 6; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 6; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 7</source>
-      <translation>Número de serie de la célula de carga Y4 7</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 7</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 7; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 7; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 7; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 8</source>
-      <translation>Número de serie de la célula de carga Y4 8</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 8</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 8; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 8; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 8; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Read the load sensors' serial numbers again</source>
@@ -3415,7 +3415,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>The processor's station number, as its octal digits</source>
-      <translation>El número de estación del procesador, con sus dígitos octales</translation>
+      <translation>El número de estación del procesador, en dígitos octales</translation>
     </message>
     <message>
       <source>The station of the processor on its network, typed as the digits of the octal number. Range: 0 to 77; default 1. Not used while dtsa.txt gives the address.</source>
@@ -3423,7 +3423,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Which driver reaches the processor</source>
-      <translation>Qué driver llega al procesador</translation>
+      <translation>Con qué driver se llega al procesador</translation>
     </message>
     <message>
       <source>The driver of the Drivers file that carries the frames: an EtherNet/IP or DF1 connection, or the simulator. Default: the first. Takes effect with the next command.</source>

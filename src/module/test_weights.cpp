@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "module/number_format.h"
 
@@ -34,41 +35,45 @@ double DefaultEccentricityLoad(double max, double interval) {
   return std::round(max / 3 / interval) * interval;
 }
 
-platform::Message CheckSetup(const TestSetup& setup) {
+platform::Status CheckSetup(const TestSetup& setup) {
   using platform::Message;
+  const auto refused = [](Message why) {
+    return platform::Status(platform::Layer::kSettings, 0, std::move(why));
+  };
   if (!Finite(setup.interval) || !(setup.interval > 0)) {
-    return Message{"the scale interval must be above 0", {}};
+    return refused(Message{"the scale interval must be above 0", {}});
   }
-  if (!Finite(setup.max) || !(setup.max > 0)) return Message{"Max must be above 0", {}};
-  if (setup.interval > setup.max) return Message{"the scale interval must not exceed Max", {}};
+  if (!Finite(setup.max) || !(setup.max > 0)) return refused(Message{"Max must be above 0", {}});
+  if (setup.interval > setup.max)
+    return refused(Message{"the scale interval must not exceed Max", {}});
   if (setup.sensors < 1 || setup.sensors > 8) {
-    return Message{"the number of load sensors must be 1 to 8", {}};
+    return refused(Message{"the number of load sensors must be 1 to 8", {}});
   }
   const Tolerance& t = setup.tolerance;
   if (t.kind != ToleranceKind::kAccuracyClass && (!Finite(t.value) || !(t.value > 0))) {
-    return Message{"the tolerance must be above 0", {}};
+    return refused(Message{"the tolerance must be above 0", {}});
   }
   if (t.kind == ToleranceKind::kPercentOfLoad && t.value > 100) {
-    return Message{"the tolerance must not exceed 100 %", {}};
+    return refused(Message{"the tolerance must not exceed 100 %", {}});
   }
   const auto inRange = [&](double load) { return Finite(load) && load >= 0 && load <= setup.max; };
-  if (setup.loads.empty()) return Message{"the test needs at least one load", {}};
+  if (setup.loads.empty()) return refused(Message{"the test needs at least one load", {}});
   for (const double load : setup.loads) {
-    if (!inRange(load)) return Message{"every load must be from 0 to Max", {}};
+    if (!inRange(load)) return refused(Message{"every load must be from 0 to Max", {}});
   }
   if (!std::is_sorted(setup.loads.begin(), setup.loads.end()) ||
       std::adjacent_find(setup.loads.begin(), setup.loads.end()) != setup.loads.end()) {
-    return Message{"the loads must increase", {}};
+    return refused(Message{"the loads must increase", {}});
   }
   if (setup.repeatabilityLoad && (!inRange(*setup.repeatabilityLoad) || !(*setup.repeatabilityLoad > 0))) {
-    return Message{"the repeatability load must be above 0 and not exceed Max", {}};
+    return refused(Message{"the repeatability load must be above 0 and not exceed Max", {}});
   }
   if (setup.eccentricityLoad && (!inRange(*setup.eccentricityLoad) || !(*setup.eccentricityLoad > 0))) {
-    return Message{"the eccentricity load must be above 0 and not exceed Max", {}};
+    return refused(Message{"the eccentricity load must be above 0 and not exceed Max", {}});
   }
   for (const TestWeight& weight : setup.weights) {
     if (!Finite(weight.nominal) || !(weight.nominal > 0)) {
-      return Message{"a test weight's nominal value must be above 0", {}};
+      return refused(Message{"a test weight's nominal value must be above 0", {}});
     }
   }
   return {};

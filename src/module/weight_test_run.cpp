@@ -40,39 +40,39 @@ std::optional<double> Number(std::string text) {
   return value;
 }
 
-// Empty with `value` set to the number typed, or why not.
-platform::Message TakeNumber(const std::string& text, double& value,
-                             const platform::Message& notANumber) {
+using platform::Message;
+
+platform::Status Refused(Message why) { return {platform::Layer::kSettings, 0, std::move(why)}; }
+
+// `notANumber` names the entry; its %1 is the text typed.
+platform::Result<double> TakeNumber(const std::string& text, Message notANumber) {
   const std::optional<double> number = Number(text);
-  if (!number) return notANumber;
-  value = *number;
-  return {};
-}
-
-// An entry left empty is none.
-platform::Message TakeOptional(const std::string& text, std::optional<double>& value,
-                               const platform::Message& notANumber) {
-  value.reset();
-  if (Trimmed(text).empty()) return {};
-  double number = 0;
-  if (platform::Message problem = TakeNumber(text, number, notANumber); !problem.empty()) {
-    return problem;
+  if (!number) {
+    notANumber.args = {Trimmed(text)};
+    return Refused(std::move(notANumber));
   }
-  value = number;
-  return {};
+  return *number;
 }
 
-platform::Message TakeLoads(const std::string& text, std::vector<double>& loads) {
-  loads.clear();
+// None for a blank entry.
+platform::Result<std::optional<double>> TakeOptional(const std::string& text, Message notANumber) {
+  if (Trimmed(text).empty()) return std::optional<double>();
+  const platform::Result<double> number = TakeNumber(text, std::move(notANumber));
+  if (!number.ok()) return number.status();
+  return std::optional<double>(number.value());
+}
+
+platform::Result<std::vector<double>> TakeLoads(const std::string& text) {
+  std::vector<double> loads;
   std::string token;
-  const auto take = [&]() -> platform::Message {
+  const auto take = [&]() -> platform::Status {
     // "0, 250" separates by the blank; the comma before it goes with it.
     if (!token.empty() && token.back() == ',') token.pop_back();
     if (token.empty()) return {};
     const std::optional<double> load = Number(token);
     if (!load) {
-      return platform::Message{"Loads: \"%1\" is not a weight; separate the loads by blanks or ';'",
-                               {token}};
+      return Refused(
+          Message{"Loads: \"%1\" is not a weight; separate the loads by blanks or ';'", {token}});
     }
     loads.push_back(*load);
     token.clear();
@@ -80,12 +80,13 @@ platform::Message TakeLoads(const std::string& text, std::vector<double>& loads)
   };
   for (const char c : text) {
     if (Blank(c) || c == ';') {
-      if (platform::Message problem = take(); !problem.empty()) return problem;
+      if (platform::Status taken = take(); !taken.ok()) return taken;
     } else {
       token += c;
     }
   }
-  return take();
+  if (platform::Status taken = take(); !taken.ok()) return taken;
+  return loads;
 }
 
 }  // namespace
@@ -111,53 +112,53 @@ std::string PhaseOfNextTest(RunState& state) {
   return WeightTestPhase(lines, ChangeContext(state)["serial"]);
 }
 
-platform::Message SetupFromEntries(const WeightTestEntries& entries, TestSetup& setup) {
-  using platform::Message;
+platform::Result<TestSetup> SetupFromEntries(const WeightTestEntries& entries) {
   TestSetup made;
   made.tolerance = entries.tolerance;
-  Message problem;
   if (made.tolerance.kind != ToleranceKind::kAccuracyClass) {
-    problem =
-        TakeNumber(entries.toleranceValue, made.tolerance.value,
-                   Message{"Tolerance: \"%1\" is not a number", {Trimmed(entries.toleranceValue)}});
-    if (!problem.empty()) return problem;
+    const platform::Result<double> value =
+        TakeNumber(entries.toleranceValue, Message{"Tolerance: \"%1\" is not a number", {}});
+    if (!value.ok()) return value.status();
+    made.tolerance.value = value.value();
   }
-  problem =
-      TakeNumber(entries.interval, made.interval,
-                 Message{"Scale interval e: \"%1\" is not a number", {Trimmed(entries.interval)}});
-  if (!problem.empty()) return problem;
-  problem = TakeNumber(entries.max, made.max,
-                       Message{"Max: \"%1\" is not a number", {Trimmed(entries.max)}});
-  if (!problem.empty()) return problem;
+  const platform::Result<double> interval =
+      TakeNumber(entries.interval, Message{"Scale interval e: \"%1\" is not a number", {}});
+  if (!interval.ok()) return interval.status();
+  made.interval = interval.value();
+  const platform::Result<double> max =
+      TakeNumber(entries.max, Message{"Max: \"%1\" is not a number", {}});
+  if (!max.ok()) return max.status();
+  made.max = max.value();
   made.sensors = entries.sensors;
-  if (problem = TakeLoads(entries.loads, made.loads); !problem.empty()) return problem;
-  problem = TakeOptional(
-      entries.repeatabilityLoad, made.repeatabilityLoad,
-      Message{"Repeatability load: \"%1\" is not a number", {Trimmed(entries.repeatabilityLoad)}});
-  if (!problem.empty()) return problem;
-  problem = TakeOptional(
-      entries.eccentricityLoad, made.eccentricityLoad,
-      Message{"Eccentricity load: \"%1\" is not a number", {Trimmed(entries.eccentricityLoad)}});
-  if (!problem.empty()) return problem;
+  platform::Result<std::vector<double>> loads = TakeLoads(entries.loads);
+  if (!loads.ok()) return loads.status();
+  made.loads = std::move(loads).value();
+  const platform::Result<std::optional<double>> repeatability = TakeOptional(
+      entries.repeatabilityLoad, Message{"Repeatability load: \"%1\" is not a number", {}});
+  if (!repeatability.ok()) return repeatability.status();
+  made.repeatabilityLoad = repeatability.value();
+  const platform::Result<std::optional<double>> eccentricity = TakeOptional(
+      entries.eccentricityLoad, Message{"Eccentricity load: \"%1\" is not a number", {}});
+  if (!eccentricity.ok()) return eccentricity.status();
+  made.eccentricityLoad = eccentricity.value();
   for (const WeightTestEntries::Weight& weight : entries.weights) {
-    const std::string nominal = Trimmed(weight.nominal);
     const std::string certificate = Trimmed(weight.certificate);
-    if (nominal.empty() && certificate.empty()) continue;
-    TestWeight taken{0, certificate};
-    problem = TakeNumber(nominal, taken.nominal,
-                         Message{"Test weight: \"%1\" is not a number", {nominal}});
-    if (!problem.empty()) return problem;
+    if (Trimmed(weight.nominal).empty() && certificate.empty()) continue;
+    const platform::Result<double> nominal =
+        TakeNumber(weight.nominal, Message{"Test weight: \"%1\" is not a number", {}});
+    if (!nominal.ok()) return nominal.status();
     if (certificate.empty()) {
-      return Message{"Test weight %1: its certificate number is missing", {nominal}};
+      return Refused(
+          Message{"Test weight %1: its certificate number is missing", {Trimmed(weight.nominal)}});
     }
-    made.weights.push_back(std::move(taken));
+    made.weights.push_back(TestWeight{nominal.value(), certificate});
   }
-  if (problem = CheckSetup(made); !problem.empty()) {
-    problem.capitalized = true;
-    return problem;
+  if (const platform::Status checked = CheckSetup(made); !checked.ok()) {
+    Message why = checked.message();
+    why.capitalized = true;
+    return Refused(std::move(why));
   }
-  setup = std::move(made);
-  return {};
+  return made;
 }
 
 std::string LoadsText(const std::vector<double>& loads) {

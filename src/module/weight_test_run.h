@@ -10,7 +10,7 @@
 #include "module/test_weights.h"
 #include "module/weight_record.h"
 #include "platform/clock.h"
-#include "platform/message.h"
+#include "platform/result.h"
 
 namespace vesmer::module {
 
@@ -49,7 +49,7 @@ struct WeightTestEntries {
 };
 
 // The set-up the entries describe, or why there is none, naming the entry at fault.
-platform::Message SetupFromEntries(const WeightTestEntries& entries, TestSetup& setup);
+platform::Result<TestSetup> SetupFromEntries(const WeightTestEntries& entries);
 // The loads as the entries show them.
 std::string LoadsText(const std::vector<double>& loads);
 

@@ -175,10 +175,9 @@ QGroupBox* TestWeightsDialog::NewSetupBox(const module::ParameterBlock& card) {
   // Its default follows the interval: a third of Max in whole intervals.
   connect(interval_, &QLineEdit::editingFinished, this, [this] {
     if (!eccentricity_->text().trimmed().isEmpty()) return;
-    module::TestSetup setup;
-    if (module::SetupFromEntries(Entries(), setup).empty()) {
+    if (const auto setup = module::SetupFromEntries(Entries()); setup.ok()) {
       eccentricity_->setText(
-          Text(module::LoadsText({module::DefaultEccentricityLoad(setup.max, setup.interval)})));
+          Text(module::LoadsText({module::DefaultEccentricityLoad(setup->max, setup->interval)})));
     }
   });
   auto* weightsLabel = new QLabel(Tr("Test wei&ghts"), setupBox);
@@ -337,13 +336,12 @@ void TestWeightsDialog::SetEntriesEnabled(bool enabled) {
 
 void TestWeightsDialog::StartClicked() {
   SetPoll(true);
-  module::TestSetup setup;
-  if (const platform::Message problem = module::SetupFromEntries(Entries(), setup);
-      !problem.empty()) {
-    message_->setText(Tr(problem));
+  platform::Result<module::TestSetup> setup = module::SetupFromEntries(Entries());
+  if (!setup.ok()) {
+    message_->setText(Tr(setup.status().message()));
     return;
   }
-  run_ = std::make_unique<module::WeightTestRun>(std::move(setup));
+  run_ = std::make_unique<module::WeightTestRun>(std::move(setup).value());
   results_->setRowCount(0);
   verdict_->clear();
   message_->clear();
