@@ -1954,12 +1954,72 @@ Vor dem Schließen speichern?</translation>
       <translation>Der Prozessor hat einen Wert der Anfrage abgelehnt.</translation>
     </message>
     <message>
-      <source>the slot, integer file and starting word on the Comm Setup page.</source>
-      <translation>Steckplatz, Integer-Datei und Anfangswort auf der Seite Kommunikation.</translation>
-    </message>
-    <message>
       <source>The processor could not read the address of the request.</source>
       <translation>Der Prozessor konnte die Adresse der Anfrage nicht auswerten.</translation>
+    </message>
+    <message>
+      <source>that the processor is an SLC 500 and the driver reaches the right one.</source>
+      <translation>ob der Prozessor eine SLC 500 ist und der Treiber den richtigen erreicht.</translation>
+    </message>
+    <message>
+      <source>The request reaches past the end of the file.</source>
+      <translation>Die Anfrage reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+      <source>the starting word on the Comm Setup page and the integer file's length.</source>
+      <translation>das Anfangswort auf der Seite Kommunikation und die Länge der Integer-Datei.</translation>
+    </message>
+    <message>
+      <source>the processor's faults, then try again.</source>
+      <translation>die Fehler des Prozessors, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>The file addressed holds another data type than the request.</source>
+      <translation>Die adressierte Datei enthält einen anderen Datentyp als die Anfrage.</translation>
+    </message>
+    <message>
+      <source>that the integer file number on the Comm Setup page names an integer (N) file.</source>
+      <translation>ob die Nummer der Integer-Datei auf der Seite Kommunikation eine Integer-Datei (N) bezeichnet.</translation>
+    </message>
+    <message>
+      <source>the processor's documentation for the code shown.</source>
+      <translation>die Dokumentation des Prozessors zum angezeigten Code.</translation>
+    </message>
+    <message>
+      <source>Two nodes on the processor's network share a node number.</source>
+      <translation>Zwei Knoten im Netzwerk des Prozessors haben dieselbe Knotennummer.</translation>
+    </message>
+    <message>
+      <source>the node numbers of the network.</source>
+      <translation>die Knotennummern im Netzwerk.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, fewer programs talking to the processor at once.</source>
+      <translation>erneut versuchen; bleibt der Fehler, weniger Programme gleichzeitig mit dem Prozessor kommunizieren lassen.</translation>
+    </message>
+    <message>
+      <source>that the driver reaches the processor and no other device.</source>
+      <translation>ob der Treiber den Prozessor erreicht und kein anderes Gerät.</translation>
+    </message>
+    <message>
+      <source>the driver on the Comm Setup page and the Drivers dialog.</source>
+      <translation>der Treiber auf der Seite Kommunikation und der Dialog Treiber.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test); the Intro page names why it failed.</source>
+      <translation>der Treiber im Dialog Treiber (Testen); die Seite Start nennt den Grund des Fehlers.</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page, and dtsa.txt when it is used.</source>
+      <translation>die Seite Kommunikation und, falls verwendet, dtsa.txt.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test), and the network or serial line.</source>
+      <translation>der Treiber im Dialog Treiber (Testen) sowie das Netzwerk oder die serielle Leitung.</translation>
+    </message>
+    <message>
+      <source>the slot, integer file and starting word on the Comm Setup page.</source>
+      <translation>Steckplatz, Integer-Datei und Anfangswort auf der Seite Kommunikation.</translation>
     </message>
     <message>
       <source>that the integer file and starting word on the Comm Setup page are set.</source>
@@ -1972,10 +2032,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>The processor has no such symbol.</source>
       <translation>Der Prozessor kennt dieses Symbol nicht.</translation>
-    </message>
-    <message>
-      <source>that the processor is an SLC 500 and the driver reaches the right one.</source>
-      <translation>ob der Prozessor eine SLC 500 ist und der Treiber den richtigen erreicht.</translation>
     </message>
     <message>
       <source>The processor has nothing at the address asked for: most often no card in the slot given, or an integer file that the program lacks.</source>
@@ -2000,14 +2056,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>that nobody is downloading to the processor, then try again.</source>
       <translation>ob niemand gerade in den Prozessor lädt, dann erneut versuchen.</translation>
-    </message>
-    <message>
-      <source>The request reaches past the end of the file.</source>
-      <translation>Die Anfrage reicht über das Ende der Datei hinaus.</translation>
-    </message>
-    <message>
-      <source>the starting word on the Comm Setup page and the integer file's length.</source>
-      <translation>das Anfangswort auf der Seite Kommunikation und die Länge der Integer-Datei.</translation>
     </message>
     <message>
       <source>The processor does not allow this access.</source>
@@ -2046,24 +2094,12 @@ Vor dem Schließen speichern?</translation>
       <translation>Der Prozessor hat einen internen Überlauf gemeldet.</translation>
     </message>
     <message>
-      <source>the processor's faults, then try again.</source>
-      <translation>die Fehler des Prozessors, dann erneut versuchen.</translation>
-    </message>
-    <message>
       <source>The processor does not allow access to that file.</source>
       <translation>Der Prozessor lässt keinen Zugriff auf diese Datei zu.</translation>
     </message>
     <message>
       <source>the file protection in the processor's program.</source>
       <translation>der Dateischutz im Programm des Prozessors.</translation>
-    </message>
-    <message>
-      <source>The file addressed holds another data type than the request.</source>
-      <translation>Die adressierte Datei enthält einen anderen Datentyp als die Anfrage.</translation>
-    </message>
-    <message>
-      <source>that the integer file number on the Comm Setup page names an integer (N) file.</source>
-      <translation>ob die Nummer der Integer-Datei auf der Seite Kommunikation eine Integer-Datei (N) bezeichnet.</translation>
     </message>
     <message>
       <source>the Comm Setup page's settings.</source>
@@ -2134,10 +2170,6 @@ Vor dem Schließen speichern?</translation>
       <translation>Der Prozessor hat die Anfrage mit einem erweiterten Status abgelehnt, den dieses Programm nicht kennt.</translation>
     </message>
     <message>
-      <source>the processor's documentation for the code shown.</source>
-      <translation>die Dokumentation des Prozessors zum angezeigten Code.</translation>
-    </message>
-    <message>
       <source>The processor's network port is overloaded.</source>
       <translation>Der Netzwerkport des Prozessors ist überlastet.</translation>
     </message>
@@ -2148,14 +2180,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>A node on the way did not acknowledge the message.</source>
       <translation>Ein Knoten auf dem Weg hat die Nachricht nicht quittiert.</translation>
-    </message>
-    <message>
-      <source>Two nodes on the processor's network share a node number.</source>
-      <translation>Zwei Knoten im Netzwerk des Prozessors haben dieselbe Knotennummer.</translation>
-    </message>
-    <message>
-      <source>the node numbers of the network.</source>
-      <translation>die Knotennummern im Netzwerk.</translation>
     </message>
     <message>
       <source>The port that carries the message is not connected.</source>
@@ -2236,10 +2260,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>The processor's buffers are full.</source>
       <translation>Die Puffer des Prozessors sind voll.</translation>
-    </message>
-    <message>
-      <source>try again; if it stays, fewer programs talking to the processor at once.</source>
-      <translation>erneut versuchen; bleibt der Fehler, weniger Programme gleichzeitig mit dem Prozessor kommunizieren lassen.</translation>
     </message>
     <message>
       <source>The processor's buffers are full for now.</source>
@@ -2494,10 +2514,6 @@ Vor dem Schließen speichern?</translation>
       <translation>Eine Antwort passte nicht zu ihrer Anfrage: vielleicht antwortet ein anderes Gerät.</translation>
     </message>
     <message>
-      <source>that the driver reaches the processor and no other device.</source>
-      <translation>ob der Treiber den Prozessor erreicht und kein anderes Gerät.</translation>
-    </message>
-    <message>
       <source>A reply came with a wrong length.</source>
       <translation>Eine Antwort kam mit falscher Länge.</translation>
     </message>
@@ -2512,10 +2528,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>The driver chosen on the Comm Setup page does not exist.</source>
       <translation>Der auf der Seite Kommunikation gewählte Treiber existiert nicht.</translation>
-    </message>
-    <message>
-      <source>the driver on the Comm Setup page and the Drivers dialog.</source>
-      <translation>der Treiber auf der Seite Kommunikation und der Dialog Treiber.</translation>
     </message>
     <message>
       <source>The communication library was started twice.</source>
@@ -2534,20 +2546,12 @@ Vor dem Schließen speichern?</translation>
       <translation>Der Treiber konnte beim Start nicht geöffnet werden.</translation>
     </message>
     <message>
-      <source>the driver in the Drivers dialog (Test); the Intro page names why it failed.</source>
-      <translation>der Treiber im Dialog Treiber (Testen); die Seite Start nennt den Grund des Fehlers.</translation>
-    </message>
-    <message>
       <source>The driver chosen did not open at start-up.</source>
       <translation>Der gewählte Treiber wurde beim Start nicht geöffnet.</translation>
     </message>
     <message>
       <source>The destination address is of a kind the library does not know.</source>
       <translation>Die Zieladresse ist von einer Art, die die Bibliothek nicht kennt.</translation>
-    </message>
-    <message>
-      <source>the Comm Setup page, and dtsa.txt when it is used.</source>
-      <translation>die Seite Kommunikation und, falls verwendet, dtsa.txt.</translation>
     </message>
     <message>
       <source>The driver cannot send a message of this kind.</source>
@@ -2560,10 +2564,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>The driver refused the message, for instance with its line or connection down.</source>
       <translation>Der Treiber hat die Nachricht abgelehnt, zum Beispiel weil seine Leitung oder Verbindung unterbrochen ist.</translation>
-    </message>
-    <message>
-      <source>the driver in the Drivers dialog (Test), and the network or serial line.</source>
-      <translation>der Treiber im Dialog Treiber (Testen) sowie das Netzwerk oder die serielle Leitung.</translation>
     </message>
     <message>
       <source>The driver failed the message with a status this program does not know.</source>
@@ -2768,6 +2768,14 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>the card in its slot, then try again.</source>
       <translation>die Karte in ihrem Steckplatz, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
+      <translation>Über oder unter dem Wert; fest High oder Low, gleich welches Gewicht; oder bei einem Speisefehler (oder bei dessen Fehlen). Ein fest gesetzter Ausgang schaltet, sobald er gespeichert ist: sicherstellen, dass die angesteuerte Maschine sich bewegen darf.</translation>
+    </message>
+    <message>
+      <source>Net weight, gross weight, or the rate of change per second. Changing it changes what the value means: check the value after changing it.</source>
+      <translation>Nettogewicht, Bruttogewicht oder die Änderungsrate pro Sekunde. Eine Änderung ändert die Bedeutung des Werts: den Wert danach prüfen.</translation>
     </message>
     <message>
       <source>Open the factory system calibration of the card</source>
@@ -3042,16 +3050,8 @@ Vor dem Schließen speichern?</translation>
       <translation>Wann Ausgang 1 eingeschaltet ist</translation>
     </message>
     <message>
-      <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
-      <translation>Über oder unter dem Wert; fest High oder Low, gleich welches Gewicht; oder bei einem Speisefehler (oder bei dessen Fehlen). Ein fest gesetzter Ausgang schaltet, sobald er gespeichert ist: sicherstellen, dass die angesteuerte Maschine sich bewegen darf.</translation>
-    </message>
-    <message>
       <source>What set point 1 compares: net, gross or rate of change</source>
       <translation>Was Sollwert 1 vergleicht: Netto, Brutto oder Änderungsrate</translation>
-    </message>
-    <message>
-      <source>Net weight, gross weight, or the rate of change per second. Changing it changes what the value means: check the value after changing it.</source>
-      <translation>Nettogewicht, Bruttogewicht oder die Änderungsrate pro Sekunde. Eine Änderung ändert die Bedeutung des Werts: den Wert danach prüfen.</translation>
     </message>
     <message>
       <source>The level at which set point 2 switches</source>
