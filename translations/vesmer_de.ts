@@ -1918,12 +1918,72 @@ Vor dem Schließen speichern?</translation>
       <translation>Der Prozessor hat einen Wert der Anfrage abgelehnt.</translation>
     </message>
     <message>
-      <source>the slot, integer file and starting word on the Comm Setup page.</source>
-      <translation>Steckplatz, Integer-Datei und Anfangswort auf der Seite Kommunikation.</translation>
-    </message>
-    <message>
       <source>The processor could not read the address of the request.</source>
       <translation>Der Prozessor konnte die Adresse der Anfrage nicht auswerten.</translation>
+    </message>
+    <message>
+      <source>that the processor is an SLC 500 and the driver reaches the right one.</source>
+      <translation>ob der Prozessor eine SLC 500 ist und der Treiber den richtigen erreicht.</translation>
+    </message>
+    <message>
+      <source>The request reaches past the end of the file.</source>
+      <translation>Die Anfrage reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+      <source>the starting word on the Comm Setup page and the integer file's length.</source>
+      <translation>das Anfangswort auf der Seite Kommunikation und die Länge der Integer-Datei.</translation>
+    </message>
+    <message>
+      <source>the processor's faults, then try again.</source>
+      <translation>die Fehler des Prozessors, dann erneut versuchen.</translation>
+    </message>
+    <message>
+      <source>The file addressed holds another data type than the request.</source>
+      <translation>Die adressierte Datei enthält einen anderen Datentyp als die Anfrage.</translation>
+    </message>
+    <message>
+      <source>that the integer file number on the Comm Setup page names an integer (N) file.</source>
+      <translation>ob die Nummer der Integer-Datei auf der Seite Kommunikation eine Integer-Datei (N) bezeichnet.</translation>
+    </message>
+    <message>
+      <source>the processor's documentation for the code shown.</source>
+      <translation>die Dokumentation des Prozessors zum angezeigten Code.</translation>
+    </message>
+    <message>
+      <source>Two nodes on the processor's network share a node number.</source>
+      <translation>Zwei Knoten im Netzwerk des Prozessors haben dieselbe Knotennummer.</translation>
+    </message>
+    <message>
+      <source>the node numbers of the network.</source>
+      <translation>die Knotennummern im Netzwerk.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, fewer programs talking to the processor at once.</source>
+      <translation>erneut versuchen; bleibt der Fehler, weniger Programme gleichzeitig mit dem Prozessor kommunizieren lassen.</translation>
+    </message>
+    <message>
+      <source>that the driver reaches the processor and no other device.</source>
+      <translation>ob der Treiber den Prozessor erreicht und kein anderes Gerät.</translation>
+    </message>
+    <message>
+      <source>the driver on the Comm Setup page and the Drivers dialog.</source>
+      <translation>der Treiber auf der Seite Kommunikation und der Dialog Treiber.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test); the Intro page names why it failed.</source>
+      <translation>der Treiber im Dialog Treiber (Testen); die Seite Start nennt den Grund des Fehlers.</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page, and dtsa.txt when it is used.</source>
+      <translation>die Seite Kommunikation und, falls verwendet, dtsa.txt.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test), and the network or serial line.</source>
+      <translation>der Treiber im Dialog Treiber (Testen) sowie das Netzwerk oder die serielle Leitung.</translation>
+    </message>
+    <message>
+      <source>the slot, integer file and starting word on the Comm Setup page.</source>
+      <translation>Steckplatz, Integer-Datei und Anfangswort auf der Seite Kommunikation.</translation>
     </message>
     <message>
       <source>that the integer file and starting word on the Comm Setup page are set.</source>
@@ -1936,10 +1996,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>The processor has no such symbol.</source>
       <translation>Der Prozessor kennt dieses Symbol nicht.</translation>
-    </message>
-    <message>
-      <source>that the processor is an SLC 500 and the driver reaches the right one.</source>
-      <translation>ob der Prozessor eine SLC 500 ist und der Treiber den richtigen erreicht.</translation>
     </message>
     <message>
       <source>The processor has nothing at the address asked for: most often no card in the slot given, or an integer file that the program lacks.</source>
@@ -1964,14 +2020,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>that nobody is downloading to the processor, then try again.</source>
       <translation>ob niemand gerade in den Prozessor lädt, dann erneut versuchen.</translation>
-    </message>
-    <message>
-      <source>The request reaches past the end of the file.</source>
-      <translation>Die Anfrage reicht über das Ende der Datei hinaus.</translation>
-    </message>
-    <message>
-      <source>the starting word on the Comm Setup page and the integer file's length.</source>
-      <translation>das Anfangswort auf der Seite Kommunikation und die Länge der Integer-Datei.</translation>
     </message>
     <message>
       <source>The processor does not allow this access.</source>
@@ -2010,24 +2058,12 @@ Vor dem Schließen speichern?</translation>
       <translation>Der Prozessor hat einen internen Überlauf gemeldet.</translation>
     </message>
     <message>
-      <source>the processor's faults, then try again.</source>
-      <translation>die Fehler des Prozessors, dann erneut versuchen.</translation>
-    </message>
-    <message>
       <source>The processor does not allow access to that file.</source>
       <translation>Der Prozessor lässt keinen Zugriff auf diese Datei zu.</translation>
     </message>
     <message>
       <source>the file protection in the processor's program.</source>
       <translation>der Dateischutz im Programm des Prozessors.</translation>
-    </message>
-    <message>
-      <source>The file addressed holds another data type than the request.</source>
-      <translation>Die adressierte Datei enthält einen anderen Datentyp als die Anfrage.</translation>
-    </message>
-    <message>
-      <source>that the integer file number on the Comm Setup page names an integer (N) file.</source>
-      <translation>ob die Nummer der Integer-Datei auf der Seite Kommunikation eine Integer-Datei (N) bezeichnet.</translation>
     </message>
     <message>
       <source>the Comm Setup page's settings.</source>
@@ -2098,10 +2134,6 @@ Vor dem Schließen speichern?</translation>
       <translation>Der Prozessor hat die Anfrage mit einem erweiterten Status abgelehnt, den dieses Programm nicht kennt.</translation>
     </message>
     <message>
-      <source>the processor's documentation for the code shown.</source>
-      <translation>die Dokumentation des Prozessors zum angezeigten Code.</translation>
-    </message>
-    <message>
       <source>The processor's network port is overloaded.</source>
       <translation>Der Netzwerkport des Prozessors ist überlastet.</translation>
     </message>
@@ -2112,14 +2144,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>A node on the way did not acknowledge the message.</source>
       <translation>Ein Knoten auf dem Weg hat die Nachricht nicht quittiert.</translation>
-    </message>
-    <message>
-      <source>Two nodes on the processor's network share a node number.</source>
-      <translation>Zwei Knoten im Netzwerk des Prozessors haben dieselbe Knotennummer.</translation>
-    </message>
-    <message>
-      <source>the node numbers of the network.</source>
-      <translation>die Knotennummern im Netzwerk.</translation>
     </message>
     <message>
       <source>The port that carries the message is not connected.</source>
@@ -2200,10 +2224,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>The processor's buffers are full.</source>
       <translation>Die Puffer des Prozessors sind voll.</translation>
-    </message>
-    <message>
-      <source>try again; if it stays, fewer programs talking to the processor at once.</source>
-      <translation>erneut versuchen; bleibt der Fehler, weniger Programme gleichzeitig mit dem Prozessor kommunizieren lassen.</translation>
     </message>
     <message>
       <source>The processor's buffers are full for now.</source>
@@ -2458,10 +2478,6 @@ Vor dem Schließen speichern?</translation>
       <translation>Eine Antwort passte nicht zu ihrer Anfrage: vielleicht antwortet ein anderes Gerät.</translation>
     </message>
     <message>
-      <source>that the driver reaches the processor and no other device.</source>
-      <translation>ob der Treiber den Prozessor erreicht und kein anderes Gerät.</translation>
-    </message>
-    <message>
       <source>A reply came with a wrong length.</source>
       <translation>Eine Antwort kam mit falscher Länge.</translation>
     </message>
@@ -2476,10 +2492,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>The driver chosen on the Comm Setup page does not exist.</source>
       <translation>Der auf der Seite Kommunikation gewählte Treiber existiert nicht.</translation>
-    </message>
-    <message>
-      <source>the driver on the Comm Setup page and the Drivers dialog.</source>
-      <translation>der Treiber auf der Seite Kommunikation und der Dialog Treiber.</translation>
     </message>
     <message>
       <source>The communication library was started twice.</source>
@@ -2498,20 +2510,12 @@ Vor dem Schließen speichern?</translation>
       <translation>Der Treiber konnte beim Start nicht geöffnet werden.</translation>
     </message>
     <message>
-      <source>the driver in the Drivers dialog (Test); the Intro page names why it failed.</source>
-      <translation>der Treiber im Dialog Treiber (Testen); die Seite Start nennt den Grund des Fehlers.</translation>
-    </message>
-    <message>
       <source>The driver chosen did not open at start-up.</source>
       <translation>Der gewählte Treiber wurde beim Start nicht geöffnet.</translation>
     </message>
     <message>
       <source>The destination address is of a kind the library does not know.</source>
       <translation>Die Zieladresse ist von einer Art, die die Bibliothek nicht kennt.</translation>
-    </message>
-    <message>
-      <source>the Comm Setup page, and dtsa.txt when it is used.</source>
-      <translation>die Seite Kommunikation und, falls verwendet, dtsa.txt.</translation>
     </message>
     <message>
       <source>The driver cannot send a message of this kind.</source>
@@ -2524,10 +2528,6 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>The driver refused the message, for instance with its line or connection down.</source>
       <translation>Der Treiber hat die Nachricht abgelehnt, zum Beispiel weil seine Leitung oder Verbindung unterbrochen ist.</translation>
-    </message>
-    <message>
-      <source>the driver in the Drivers dialog (Test), and the network or serial line.</source>
-      <translation>der Treiber im Dialog Treiber (Testen) sowie das Netzwerk oder die serielle Leitung.</translation>
     </message>
     <message>
       <source>The driver failed the message with a status this program does not know.</source>
@@ -2734,8 +2734,16 @@ Vor dem Schließen speichern?</translation>
       <translation>die Karte in ihrem Steckplatz, dann erneut versuchen.</translation>
     </message>
     <message>
+      <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
+      <translation>Über oder unter dem Wert; fest High oder Low, gleich welches Gewicht; oder bei einem Speisefehler (oder bei dessen Fehlen). Ein fest gesetzter Ausgang schaltet, sobald er gespeichert ist: sicherstellen, dass die angesteuerte Maschine sich bewegen darf.</translation>
+    </message>
+    <message>
+      <source>Net weight, gross weight, or the rate of change per second. Changing it changes what the value means: check the value after changing it.</source>
+      <translation>Nettogewicht, Bruttogewicht oder die Änderungsrate pro Sekunde. Eine Änderung ändert die Bedeutung des Werts: den Wert danach prüfen.</translation>
+    </message>
+    <message>
       <source>Open the factory system calibration of the card</source>
-      <translation>Die Systemkalibrierung der Karte im Werk öffnen</translation>
+      <translation>Die Werks-Systemkalibrierung der Karte öffnen</translation>
     </message>
     <message>
       <source>Opens the factory dialog that measures and stores the card's ADC gain and offset, its excitation current gain and offset and its serial number, and logs the run. For the factory bench only: it forces both set-point outputs while it runs, so the scale must not be in use.</source>
@@ -2911,7 +2919,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The vibration filter: how strongly readings are smoothed</source>
-      <translation>Das Vibrationsfilter: wie stark die Messwerte geglättet werden</translation>
+      <translation>Der Vibrationsfilter: wie stark die Messwerte geglättet werden</translation>
     </message>
     <message>
       <source>The cut-off of the card's vibration filter, from 7.50 Hertz (quick, little smoothing) to 0.25 Hertz (slow, steady on a shaking scale). A lower value steadies the weight but makes it settle more slowly.</source>
@@ -3003,19 +3011,11 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>When output 1 is on</source>
-      <translation>Wann Ausgang 1 ein ist</translation>
-    </message>
-    <message>
-      <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
-      <translation>Über oder unter dem Wert; fest High oder Low, gleich welches Gewicht; oder bei einem Speisefehler (oder bei dessen Fehlen). Ein fest gesetzter Ausgang schaltet, sobald er gespeichert ist: sicherstellen, dass die angesteuerte Maschine sich bewegen darf.</translation>
+      <translation>Wann Ausgang 1 eingeschaltet ist</translation>
     </message>
     <message>
       <source>What set point 1 compares: net, gross or rate of change</source>
       <translation>Was Sollwert 1 vergleicht: Netto, Brutto oder Änderungsrate</translation>
-    </message>
-    <message>
-      <source>Net weight, gross weight, or the rate of change per second. Changing it changes what the value means: check the value after changing it.</source>
-      <translation>Nettogewicht, Bruttogewicht oder die Änderungsrate pro Sekunde. Eine Änderung ändert die Bedeutung des Werts: den Wert danach prüfen.</translation>
     </message>
     <message>
       <source>The level at which set point 2 switches</source>
@@ -3035,7 +3035,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>When output 2 is on</source>
-      <translation>Wann Ausgang 2 ein ist</translation>
+      <translation>Wann Ausgang 2 eingeschaltet ist</translation>
     </message>
     <message>
       <source>What set point 2 compares: net, gross or rate of change</source>
@@ -3299,67 +3299,67 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 1</source>
-      <translation>Seriennummer der Y4-Wägezelle 1</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 1</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 1; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 1 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 1 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 2</source>
-      <translation>Seriennummer der Y4-Wägezelle 2</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 2</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 2; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 2 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 2 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 3</source>
-      <translation>Seriennummer der Y4-Wägezelle 3</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 3</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 3; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 3 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 3 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 4</source>
-      <translation>Seriennummer der Y4-Wägezelle 4</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 4</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 4; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 4 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 4 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 5</source>
-      <translation>Seriennummer der Y4-Wägezelle 5</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 5</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 5; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 5 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 5 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 6</source>
-      <translation>Seriennummer der Y4-Wägezelle 6</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 6</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 6; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 6 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 6 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 7</source>
-      <translation>Seriennummer der Y4-Wägezelle 7</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 7</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 7; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 7 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 7 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 8</source>
-      <translation>Seriennummer der Y4-Wägezelle 8</translation>
+      <translation>Seriennummer der Y4-Wägezelle Nr. 8</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 8; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle 8 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
+      <translation>Die Seriennummer, die die Karte aus dem Speicherchip der Y4-Wägezelle Nr. 8 gelesen hat; leer, wenn an dieser Stelle keine Wägezelle antwortet. Mit dem Typenschild und dem Prüfschein der Wägezelle vergleichen.</translation>
     </message>
     <message>
       <source>Read the load sensors' serial numbers again</source>
@@ -3379,7 +3379,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>The processor's station number, as its octal digits</source>
-      <translation>Die Stationsnummer des Prozessors, als ihre Oktalziffern</translation>
+      <translation>Die Stationsnummer des Prozessors, in Oktalziffern</translation>
     </message>
     <message>
       <source>The station of the processor on its network, typed as the digits of the octal number. Range: 0 to 77; default 1. Not used while dtsa.txt gives the address.</source>
@@ -3387,7 +3387,7 @@ Vor dem Schließen speichern?</translation>
     </message>
     <message>
       <source>Which driver reaches the processor</source>
-      <translation>Welcher Treiber den Prozessor erreicht</translation>
+      <translation>Über welchen Treiber der Prozessor erreicht wird</translation>
     </message>
     <message>
       <source>The driver of the Drivers file that carries the frames: an EtherNet/IP or DF1 connection, or the simulator. Default: the first. Takes effect with the next command.</source>

@@ -1918,12 +1918,72 @@ Save it before closing?</source>
       <translation>El procesador rechazó un valor de la petición.</translation>
     </message>
     <message>
-      <source>the slot, integer file and starting word on the Comm Setup page.</source>
-      <translation>la ranura, el archivo de enteros y la palabra inicial en la página Comunicación.</translation>
-    </message>
-    <message>
       <source>The processor could not read the address of the request.</source>
       <translation>El procesador no pudo interpretar la dirección de la petición.</translation>
+    </message>
+    <message>
+      <source>that the processor is an SLC 500 and the driver reaches the right one.</source>
+      <translation>que el procesador sea un SLC 500 y que el driver llegue al correcto.</translation>
+    </message>
+    <message>
+      <source>The request reaches past the end of the file.</source>
+      <translation>La petición llega más allá del final del archivo.</translation>
+    </message>
+    <message>
+      <source>the starting word on the Comm Setup page and the integer file's length.</source>
+      <translation>la palabra inicial en la página Comunicación y la longitud del archivo de enteros.</translation>
+    </message>
+    <message>
+      <source>the processor's faults, then try again.</source>
+      <translation>los fallos del procesador; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>The file addressed holds another data type than the request.</source>
+      <translation>El archivo direccionado contiene otro tipo de datos que la petición.</translation>
+    </message>
+    <message>
+      <source>that the integer file number on the Comm Setup page names an integer (N) file.</source>
+      <translation>que el número de archivo de enteros en la página Comunicación corresponda a un archivo de enteros (N).</translation>
+    </message>
+    <message>
+      <source>the processor's documentation for the code shown.</source>
+      <translation>la documentación del procesador sobre el código mostrado.</translation>
+    </message>
+    <message>
+      <source>Two nodes on the processor's network share a node number.</source>
+      <translation>Dos nodos de la red del procesador tienen el mismo número de nodo.</translation>
+    </message>
+    <message>
+      <source>the node numbers of the network.</source>
+      <translation>los números de nodo de la red.</translation>
+    </message>
+    <message>
+      <source>try again; if it stays, fewer programs talking to the processor at once.</source>
+      <translation>vuelva a intentarlo; si persiste, que menos programas comuniquen a la vez con el procesador.</translation>
+    </message>
+    <message>
+      <source>that the driver reaches the processor and no other device.</source>
+      <translation>que el driver llegue al procesador y a ningún otro dispositivo.</translation>
+    </message>
+    <message>
+      <source>the driver on the Comm Setup page and the Drivers dialog.</source>
+      <translation>el driver en la página Comunicación y el diálogo Drivers.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test); the Intro page names why it failed.</source>
+      <translation>el driver en el diálogo Drivers (Probar); la página Inicio indica por qué falló.</translation>
+    </message>
+    <message>
+      <source>the Comm Setup page, and dtsa.txt when it is used.</source>
+      <translation>la página Comunicación y, si se usa, dtsa.txt.</translation>
+    </message>
+    <message>
+      <source>the driver in the Drivers dialog (Test), and the network or serial line.</source>
+      <translation>el driver en el diálogo Drivers (Probar), y la red o la línea serie.</translation>
+    </message>
+    <message>
+      <source>the slot, integer file and starting word on the Comm Setup page.</source>
+      <translation>la ranura, el archivo de enteros y la palabra inicial en la página Comunicación.</translation>
     </message>
     <message>
       <source>that the integer file and starting word on the Comm Setup page are set.</source>
@@ -1936,10 +1996,6 @@ Save it before closing?</source>
     <message>
       <source>The processor has no such symbol.</source>
       <translation>El procesador no tiene ese símbolo.</translation>
-    </message>
-    <message>
-      <source>that the processor is an SLC 500 and the driver reaches the right one.</source>
-      <translation>que el procesador sea un SLC 500 y que el driver llegue al correcto.</translation>
     </message>
     <message>
       <source>The processor has nothing at the address asked for: most often no card in the slot given, or an integer file that the program lacks.</source>
@@ -1964,14 +2020,6 @@ Save it before closing?</source>
     <message>
       <source>that nobody is downloading to the processor, then try again.</source>
       <translation>que nadie esté descargando en el procesador; después, vuelva a intentarlo.</translation>
-    </message>
-    <message>
-      <source>The request reaches past the end of the file.</source>
-      <translation>La petición llega más allá del final del archivo.</translation>
-    </message>
-    <message>
-      <source>the starting word on the Comm Setup page and the integer file's length.</source>
-      <translation>la palabra inicial en la página Comunicación y la longitud del archivo de enteros.</translation>
     </message>
     <message>
       <source>The processor does not allow this access.</source>
@@ -2010,24 +2058,12 @@ Save it before closing?</source>
       <translation>El procesador informó de un desbordamiento interno.</translation>
     </message>
     <message>
-      <source>the processor's faults, then try again.</source>
-      <translation>los fallos del procesador; después, vuelva a intentarlo.</translation>
-    </message>
-    <message>
       <source>The processor does not allow access to that file.</source>
       <translation>El procesador no permite el acceso a ese archivo.</translation>
     </message>
     <message>
       <source>the file protection in the processor's program.</source>
       <translation>la protección del archivo en el programa del procesador.</translation>
-    </message>
-    <message>
-      <source>The file addressed holds another data type than the request.</source>
-      <translation>El archivo direccionado contiene otro tipo de datos que la petición.</translation>
-    </message>
-    <message>
-      <source>that the integer file number on the Comm Setup page names an integer (N) file.</source>
-      <translation>que el número de archivo de enteros en la página Comunicación corresponda a un archivo de enteros (N).</translation>
     </message>
     <message>
       <source>the Comm Setup page's settings.</source>
@@ -2098,10 +2134,6 @@ Save it before closing?</source>
       <translation>El procesador rechazó la petición con un estado extendido que este programa no conoce.</translation>
     </message>
     <message>
-      <source>the processor's documentation for the code shown.</source>
-      <translation>la documentación del procesador sobre el código mostrado.</translation>
-    </message>
-    <message>
       <source>The processor's network port is overloaded.</source>
       <translation>El puerto de red del procesador está sobrecargado.</translation>
     </message>
@@ -2112,14 +2144,6 @@ Save it before closing?</source>
     <message>
       <source>A node on the way did not acknowledge the message.</source>
       <translation>Un nodo del camino no confirmó el mensaje.</translation>
-    </message>
-    <message>
-      <source>Two nodes on the processor's network share a node number.</source>
-      <translation>Dos nodos de la red del procesador tienen el mismo número de nodo.</translation>
-    </message>
-    <message>
-      <source>the node numbers of the network.</source>
-      <translation>los números de nodo de la red.</translation>
     </message>
     <message>
       <source>The port that carries the message is not connected.</source>
@@ -2200,10 +2224,6 @@ Save it before closing?</source>
     <message>
       <source>The processor's buffers are full.</source>
       <translation>Los búferes del procesador están llenos.</translation>
-    </message>
-    <message>
-      <source>try again; if it stays, fewer programs talking to the processor at once.</source>
-      <translation>vuelva a intentarlo; si persiste, que menos programas comuniquen a la vez con el procesador.</translation>
     </message>
     <message>
       <source>The processor's buffers are full for now.</source>
@@ -2458,10 +2478,6 @@ Save it before closing?</source>
       <translation>Una respuesta no correspondía a su petición: puede que responda otro dispositivo.</translation>
     </message>
     <message>
-      <source>that the driver reaches the processor and no other device.</source>
-      <translation>que el driver llegue al procesador y a ningún otro dispositivo.</translation>
-    </message>
-    <message>
       <source>A reply came with a wrong length.</source>
       <translation>Llegó una respuesta con una longitud incorrecta.</translation>
     </message>
@@ -2476,10 +2492,6 @@ Save it before closing?</source>
     <message>
       <source>The driver chosen on the Comm Setup page does not exist.</source>
       <translation>El driver elegido en la página Comunicación no existe.</translation>
-    </message>
-    <message>
-      <source>the driver on the Comm Setup page and the Drivers dialog.</source>
-      <translation>el driver en la página Comunicación y el diálogo Drivers.</translation>
     </message>
     <message>
       <source>The communication library was started twice.</source>
@@ -2498,20 +2510,12 @@ Save it before closing?</source>
       <translation>No se pudo abrir el driver en el arranque.</translation>
     </message>
     <message>
-      <source>the driver in the Drivers dialog (Test); the Intro page names why it failed.</source>
-      <translation>el driver en el diálogo Drivers (Probar); la página Inicio indica por qué falló.</translation>
-    </message>
-    <message>
       <source>The driver chosen did not open at start-up.</source>
       <translation>El driver elegido no se abrió en el arranque.</translation>
     </message>
     <message>
       <source>The destination address is of a kind the library does not know.</source>
       <translation>La dirección de destino es de un tipo que la biblioteca no conoce.</translation>
-    </message>
-    <message>
-      <source>the Comm Setup page, and dtsa.txt when it is used.</source>
-      <translation>la página Comunicación y, si se usa, dtsa.txt.</translation>
     </message>
     <message>
       <source>The driver cannot send a message of this kind.</source>
@@ -2524,10 +2528,6 @@ Save it before closing?</source>
     <message>
       <source>The driver refused the message, for instance with its line or connection down.</source>
       <translation>El driver rechazó el mensaje, por ejemplo porque su línea o su conexión está caída.</translation>
-    </message>
-    <message>
-      <source>the driver in the Drivers dialog (Test), and the network or serial line.</source>
-      <translation>el driver en el diálogo Drivers (Probar), y la red o la línea serie.</translation>
     </message>
     <message>
       <source>The driver failed the message with a status this program does not know.</source>
@@ -2732,6 +2732,14 @@ Save it before closing?</source>
     <message>
       <source>the card in its slot, then try again.</source>
       <translation>la tarjeta en su ranura; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+      <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
+      <translation>Por encima o por debajo del valor; forzada alta o baja sea cual sea el peso; o con un error de excitación (o sin él). Una salida forzada conmuta en cuanto se guarda: asegúrese de que la maquinaria que acciona puede moverse.</translation>
+    </message>
+    <message>
+      <source>Net weight, gross weight, or the rate of change per second. Changing it changes what the value means: check the value after changing it.</source>
+      <translation>Peso neto, peso bruto o la velocidad de cambio por segundo. Cambiarlo cambia lo que significa el valor: revise el valor después de cambiarlo.</translation>
     </message>
     <message>
       <source>Open the factory system calibration of the card</source>
@@ -3006,16 +3014,8 @@ Save it before closing?</source>
       <translation>Cuándo está activa la salida 1</translation>
     </message>
     <message>
-      <source>Above or below the value; forced high or low whatever the weight; or on an excitation error (or its absence). A forced output switches as soon as it is saved: make sure the machinery it drives may move.</source>
-      <translation>Por encima o por debajo del valor; forzada alta o baja sea cual sea el peso; o con un error de excitación (o sin él). Una salida forzada conmuta en cuanto se guarda: asegúrese de que la maquinaria que acciona puede moverse.</translation>
-    </message>
-    <message>
       <source>What set point 1 compares: net, gross or rate of change</source>
       <translation>Qué compara la consigna 1: neto, bruto o velocidad de cambio</translation>
-    </message>
-    <message>
-      <source>Net weight, gross weight, or the rate of change per second. Changing it changes what the value means: check the value after changing it.</source>
-      <translation>Peso neto, peso bruto o la velocidad de cambio por segundo. Cambiarlo cambia lo que significa el valor: revise el valor después de cambiarlo.</translation>
     </message>
     <message>
       <source>The level at which set point 2 switches</source>
@@ -3299,67 +3299,67 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 1</source>
-      <translation>Número de serie de la célula de carga Y4 1</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 1</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 1; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 1; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 1; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 2</source>
-      <translation>Número de serie de la célula de carga Y4 2</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 2</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 2; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 2; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 2; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 3</source>
-      <translation>Número de serie de la célula de carga Y4 3</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 3</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 3; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 3; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 3; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 4</source>
-      <translation>Número de serie de la célula de carga Y4 4</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 4</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 4; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 4; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 4; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 5</source>
-      <translation>Número de serie de la célula de carga Y4 5</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 5</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 5; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 5; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 5; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 6</source>
-      <translation>Número de serie de la célula de carga Y4 6</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 6</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 6; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 6; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 6; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 7</source>
-      <translation>Número de serie de la célula de carga Y4 7</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 7</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 7; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 7; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 7; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Serial number of Y4 load sensor 8</source>
-      <translation>Número de serie de la célula de carga Y4 8</translation>
+      <translation>Número de serie de la célula de carga Y4 n.º 8</translation>
     </message>
     <message>
       <source>The serial number the card read from the memory chip of Y4 load sensor 8; empty when no sensor answers at that place. Compare it with the sensor's label and certificate.</source>
-      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 8; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
+      <translation>El número de serie que la tarjeta leyó del chip de memoria de la célula de carga Y4 n.º 8; vacío cuando no responde ninguna célula en esa posición. Compárelo con la placa y el certificado de la célula.</translation>
     </message>
     <message>
       <source>Read the load sensors' serial numbers again</source>
@@ -3379,7 +3379,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>The processor's station number, as its octal digits</source>
-      <translation>El número de estación del procesador, con sus dígitos octales</translation>
+      <translation>El número de estación del procesador, en dígitos octales</translation>
     </message>
     <message>
       <source>The station of the processor on its network, typed as the digits of the octal number. Range: 0 to 77; default 1. Not used while dtsa.txt gives the address.</source>
@@ -3387,7 +3387,7 @@ Save it before closing?</source>
     </message>
     <message>
       <source>Which driver reaches the processor</source>
-      <translation>Qué driver llega al procesador</translation>
+      <translation>Con qué driver se llega al procesador</translation>
     </message>
     <message>
       <source>The driver of the Drivers file that carries the frames: an EtherNet/IP or DF1 connection, or the simulator. Default: the first. Takes effect with the next command.</source>

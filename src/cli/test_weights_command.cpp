@@ -19,7 +19,6 @@ namespace {
 using module::StepResult;
 using module::TestSetup;
 
-constexpr std::chrono::milliseconds kPollInterval{200};
 // A scale that has not settled in this long will not: the step is not judged on a guess.
 constexpr std::chrono::seconds kLongestSettling{60};
 
@@ -116,8 +115,8 @@ int RunTestWeights(CliRun& run) {
   const std::string unit = module::WeightUnitText(state.block.weightUnits != 0);
   const double capacity = state.block.capacity * module::WeightUnitFactor(state.block.weightUnits);
   const TestSetup setup = SetupOf(run.options.testWeights, capacity);
-  if (const std::string problem = module::CheckSetup(setup); !problem.empty()) {
-    return report.Fail(kExitUsage, "test-weights: " + problem);
+  if (const platform::Status checked = module::CheckSetup(setup); !checked.ok()) {
+    return report.Fail(kExitUsage, "test-weights: " + checked.text());
   }
   // With --json the output is the results alone; the prompts go beside it.
   std::ostream& prompts = run.options.json ? run.err : run.out;
