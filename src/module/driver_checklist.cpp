@@ -47,8 +47,7 @@ void CheckIdentity(Lines& lines, const dtl::NetworkPeer& peer) {
   }
   lines.Add("identity", true,
             "processor \"" + query->productName + "\", revision " +
-                std::to_string(query->revisionMajor) + "." +
-                std::to_string(query->revisionMinor));
+                std::to_string(query->revisionMajor) + "." + std::to_string(query->revisionMinor));
 }
 
 // The card in the configured slot, over module-file frames; true when it answered. For a

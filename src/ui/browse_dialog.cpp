@@ -129,9 +129,8 @@ void BrowseDialog::SearchClick() {
     message_->setText(Tr("No processor answered from %1 on port %2.").arg(target).arg(port_));
   } else {
     message_->setText(Tr("%1 answered. Choose one and press Use.")
-                          .arg(devices.size() == 1
-                                   ? Tr("One processor")
-                                   : Tr("%1 processors").arg(devices.size())));
+                          .arg(devices.size() == 1 ? Tr("One processor")
+                                                   : Tr("%1 processors").arg(devices.size())));
     answers_->setCurrentItem(answers_->topLevelItem(0));
   }
 }
