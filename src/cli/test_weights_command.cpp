@@ -19,7 +19,6 @@ namespace {
 using module::StepResult;
 using module::TestSetup;
 
-constexpr std::chrono::milliseconds kPollInterval{200};
 // A scale that has not settled in this long will not: the step is not judged on a guess.
 constexpr std::chrono::seconds kLongestSettling{60};
 
@@ -132,7 +131,7 @@ int RunTestWeights(CliRun& run) {
   std::vector<StepResult> results;
   for (size_t i = 0; i < steps.size(); ++i) {
     run.dropTypedAhead();
-    prompts << module::StepInstruction(steps[i], unit, "press Enter") << std::endl;
+    prompts << module::StepInstruction(steps[i], unit, "press Enter").English() << std::endl;
     std::string answer;
     if (run.in == nullptr || !std::getline(*run.in, answer)) {
       return report.Fail(kExitUsage, "test-weights: standard input ended before step " +
