@@ -536,10 +536,6 @@
       <translation>Nicht gespeichert: %1.</translation>
     </message>
     <message>
-      <source>Saved to %1.</source>
-      <translation>Gespeichert in %1.</translation>
-    </message>
-    <message>
       <source> %1 frames of drivers other than ethernet are not in the capture; save as text to keep them.</source>
       <translation> %1 Frames anderer Treiber als Ethernet fehlen im Mitschnitt; als Text speichern, um sie zu behalten.</translation>
     </message>
@@ -832,6 +828,10 @@
       <translation>Karte aus Datei wiederherstellen</translation>
     </message>
     <message>
+      <source>Saved to %1.</source>
+      <translation>Gespeichert in %1.</translation>
+    </message>
+    <message>
       <source>&amp;Test weights...</source>
       <translation>Prüf&amp;gewichte...</translation>
     </message>
@@ -958,18 +958,6 @@
     <message>
       <source>Value Units</source>
       <translation>Wert bezogen auf</translation>
-    </message>
-    <message>
-      <source>Value</source>
-      <translation>Wert</translation>
-    </message>
-    <message>
-      <source>Preact</source>
-      <translation>Vorhalt</translation>
-    </message>
-    <message>
-      <source>Deadband</source>
-      <translation>Totband</translation>
     </message>
     <message>
       <source>sensor %1</source>
@@ -1800,6 +1788,18 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Sensitivity (mV/V)</source>
       <translation>Empfindlichkeit (mV/V)</translation>
+    </message>
+    <message>
+      <source>Value</source>
+      <translation>Wert</translation>
+    </message>
+    <message>
+      <source>Preact</source>
+      <translation>Vorhalt</translation>
+    </message>
+    <message>
+      <source>Deadband</source>
+      <translation>Totband</translation>
     </message>
     <message>
       <source>Number of Sensors (JBox only)</source>

@@ -536,10 +536,6 @@
       <translation>No guardado: %1.</translation>
     </message>
     <message>
-      <source>Saved to %1.</source>
-      <translation>Guardado en %1.</translation>
-    </message>
-    <message>
       <source> %1 frames of drivers other than ethernet are not in the capture; save as text to keep them.</source>
       <translation> %1 tramas de drivers que no son ethernet no están en la captura; guarde como texto para conservarlas.</translation>
     </message>
@@ -832,6 +828,10 @@
       <translation>Restaurar tarjeta desde archivo</translation>
     </message>
     <message>
+      <source>Saved to %1.</source>
+      <translation>Guardado en %1.</translation>
+    </message>
+    <message>
       <source>&amp;Test weights...</source>
       <translation>&amp;Pesas de prueba...</translation>
     </message>
@@ -958,18 +958,6 @@
     <message>
       <source>Value Units</source>
       <translation>Unidad del valor</translation>
-    </message>
-    <message>
-      <source>Value</source>
-      <translation>Valor</translation>
-    </message>
-    <message>
-      <source>Preact</source>
-      <translation>Preactuación</translation>
-    </message>
-    <message>
-      <source>Deadband</source>
-      <translation>Banda muerta</translation>
     </message>
     <message>
       <source>sensor %1</source>
@@ -1800,6 +1788,18 @@ Save it before closing?</source>
     <message>
       <source>Sensitivity (mV/V)</source>
       <translation>Sensibilidad (mV/V)</translation>
+    </message>
+    <message>
+      <source>Value</source>
+      <translation>Valor</translation>
+    </message>
+    <message>
+      <source>Preact</source>
+      <translation>Preactuación</translation>
+    </message>
+    <message>
+      <source>Deadband</source>
+      <translation>Banda muerta</translation>
     </message>
     <message>
       <source>Number of Sensors (JBox only)</source>

@@ -14,6 +14,8 @@ namespace {
 using module::FieldDifference;
 using module::ParameterImage;
 
+constexpr const char* kNoDifferences = "No differences";
+
 std::string WithUnit(const std::string& value, const std::string& unit) {
   return unit.empty() ? value : value + " " + unit;
 }
@@ -60,7 +62,7 @@ int RunCompare(CliRun& run) {
                 ", file " + WithUnit(difference.file, difference.unit));
     list.push_back(DifferenceJson(difference));
   }
-  if (differences.empty()) report.Line("No differences");
+  if (differences.empty()) report.Line(kNoDifferences);
   report.Fields()["differences"] = list;
   return report.Finish(kExitOk);
 }
@@ -88,7 +90,7 @@ int RunCompareFiles(const std::string& first, const std::string& second, bool js
                     {"second", d.file},
                     {"unit", d.unit}});
   }
-  if (differences.empty()) report.Line("No differences");
+  if (differences.empty()) report.Line(kNoDifferences);
   report.Fields()["files"] = {first, second};
   report.Fields()["differences"] = list;
   return report.Finish(kExitOk);

@@ -198,8 +198,9 @@ std::string CertificateHtml(const CalibrationCertificate& c) {
   html.Row({"Serial number", std::to_string(c.serialNumber)});
   html.Row({"Version", CardText(c.version)});
   html.Row({"Connection", c.connection});
-  html.Row({"Capacity", TestWeightText(c.block.capacity * WeightUnitFactor(c.block.weightUnits),
-                                       WeightUnitText(c.block.weightUnits != 0))});
+  html.Row(
+      {captions::kCapacity, TestWeightText(c.block.capacity * WeightUnitFactor(c.block.weightUnits),
+                                           WeightUnitText(c.block.weightUnits != 0))});
   html.EndTable();
 
   Calibration(html, c);

@@ -51,6 +51,11 @@ inline constexpr const char* kSpanWeight = "Span Weight";
 inline constexpr const char* kCapacity = "Capacity";
 inline constexpr const char* kSensitivity = "Sensitivity (mV/V)";
 
+// Setpoint
+inline constexpr const char* kSetpointValue = "Value";
+inline constexpr const char* kPreact = "Preact";
+inline constexpr const char* kDeadband = "Deadband";
+
 // Onboard Inspector
 inline constexpr const char* kNumberOfSensors = "Number of Sensors (JBox only)";
 inline constexpr const char* kLoadcellImpedance = "Loadcell Impedance";

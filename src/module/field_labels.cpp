@@ -39,9 +39,9 @@ constexpr std::array kLabels = {
 };
 
 constexpr std::array kSetpointParts = {
-    Label{"value", "Value"},
-    Label{"preact", "Preact"},
-    Label{"deadband", "Deadband"},
+    Label{"value", captions::kSetpointValue},
+    Label{"preact", captions::kPreact},
+    Label{"deadband", captions::kDeadband},
     // One word holds both groups of the page.
     Label{"mode", "Setpoint Mode and Value Units"},
 };

@@ -68,7 +68,7 @@ void Parameters(HtmlDocument& html, const ParameterBlock& b) {
   html.Row({"Zero track enabled", yesNo(b.zeroTrackEnabled), ""});
   html.Row({"Tare enabled", yesNo(b.tareEnabled), ""});
   html.Row({"Zero enabled", yesNo(b.zeroEnabled), ""});
-  html.Row({"Capacity", weight(b.capacity), unit}, 1, 2);
+  html.Row({captions::kCapacity, weight(b.capacity), unit}, 1, 2);
   html.Row({"Sensitivity", Fixed(b.sensitivity, 4), "mV/V"}, 1, 2);
   html.Row({"Span weight", weight(b.spanWeight), unit}, 1, 2);
   html.Row({"Cal low weight", weight(b.calLowWeight), unit}, 1, 2);
@@ -82,7 +82,8 @@ void Parameters(HtmlDocument& html, const ParameterBlock& b) {
 void Setpoints(HtmlDocument& html, const ParameterBlock& b) {
   const float factor = WeightUnitFactor(b.weightUnits);
   html.Heading("Set points");
-  html.BeginTable({"Set point", "Mode", "Value units", "Value", "Preact", "Deadband", "Unit"});
+  html.BeginTable({"Set point", "Mode", "Value units", captions::kSetpointValue, captions::kPreact,
+                   captions::kDeadband, "Unit"});
   for (size_t i = 0; i < b.setpoint.size(); ++i) {
     const SetpointRecord& s = b.setpoint[i];
     std::string unit = WeightUnitText(b.weightUnits != 0);

@@ -19,6 +19,7 @@
 
 #include "dtl/trace_file.h"
 #include "ui/comm_trace_model.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/tr.h"
 #include "ui/window_placement.h"
 
@@ -185,7 +186,7 @@ bool CommTraceWindow::SaveTo(const QString& path) {
     return false;
   }
   message_->setStyleSheet({});
-  QString note = Tr("Saved to %1.").arg(path);
+  QString note = Tr(kSavedTo).arg(path);
   if (result->leftOut > 0) {
     note += Tr(" %1 frames of drivers other than ethernet are not in the capture; save as "
                "text to keep them.")

@@ -20,6 +20,7 @@
 #include "settings/config_location.h"
 #include "ui/browse_dialog.h"
 #include "ui/field_help.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/tr.h"
 #include "ui/wait_events.h"
 
@@ -553,7 +554,7 @@ bool DriversDialog::ApplyClick() {
     QMessageBox::critical(this, QApplication::applicationName(), Text(saved.text()));
     return false;
   }
-  QString told = Tr("Saved to %1.").arg(Text(file_.path()));
+  QString told = Tr(kSavedTo).arg(Text(file_.path()));
   if (apply_) {
     const std::string note = apply_(file_);
     told += " " + Tr("The drivers are set up again and the link reopened.");

@@ -12,6 +12,7 @@ inline constexpr const char* kCompareWithFile =
     QT_TRANSLATE_NOOP("Vesmer", "Compare card with file");
 inline constexpr const char* kRestoreFromFile =
     QT_TRANSLATE_NOOP("Vesmer", "Restore card from file");
+inline constexpr const char* kSavedTo = QT_TRANSLATE_NOOP("Vesmer", "Saved to %1.");
 inline constexpr const char* kTestWeightsItem = QT_TRANSLATE_NOOP("Vesmer", "&Test weights...");
 
 // The calibration record's captions, on the Calibrate page and in its dialog.

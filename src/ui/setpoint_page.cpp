@@ -18,6 +18,7 @@
 #include <string>
 
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/field_ranges.h"
 #include "module/messages.h"
 #include "module/number_format.h"
@@ -199,9 +200,9 @@ QWidget* SetpointPage::BuildPanel(size_t index) {
   });
 
   auto* entries = new QFormLayout;
-  entries->addRow(Tr("Value"), panel.value);
-  entries->addRow(Tr("Preact"), panel.preact);
-  entries->addRow(Tr("Deadband"), panel.deadband);
+  entries->addRow(Tr(module::captions::kSetpointValue), panel.value);
+  entries->addRow(Tr(module::captions::kPreact), panel.preact);
+  entries->addRow(Tr(module::captions::kDeadband), panel.deadband);
 
   auto* layout = new QVBoxLayout(frame);
   layout->addWidget(header);
