@@ -72,22 +72,6 @@
       <translation>Kalibrierdatum</translation>
     </message>
     <message>
-      <source>Calibrated by:(2 initials)</source>
-      <translation>Kalibriert von:(2 Initialen)</translation>
-    </message>
-    <message>
-      <source>on day</source>
-      <translation>am Tag</translation>
-    </message>
-    <message>
-      <source>month</source>
-      <translation>Monat</translation>
-    </message>
-    <message>
-      <source>year</source>
-      <translation>Jahr</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -104,12 +88,16 @@
       <translation>1. Waage vollständig entlasten oder das Cal-Low-Gewicht auflegen</translation>
     </message>
     <message>
-      <source>2. Enter the Cal Low Weight value</source>
+      <source>2. Enter value of Cal Low Weight</source>
       <translation>2. Wert des Cal-Low-Gewichts eingeben</translation>
     </message>
     <message>
       <source>3. Click on CalLow button</source>
       <translation>3. Schaltfläche CalLow anklicken</translation>
+    </message>
+    <message>
+      <source>2. Enter the Cal Low Weight value</source>
+      <translation>2. Wert des Cal-Low-Gewichts eingeben</translation>
     </message>
     <message>
       <source>4. Click on Save button</source>
@@ -118,10 +106,6 @@
     <message>
       <source>5. Enter your initials and date</source>
       <translation>5. Initialen und Datum eingeben</translation>
-    </message>
-    <message>
-      <source>2. Enter value of Cal Low Weight</source>
-      <translation>2. Wert des Cal-Low-Gewichts eingeben</translation>
     </message>
     <message>
       <source>4. Place Span Weight on scale</source>
@@ -198,10 +182,6 @@
     <message>
       <source>&amp;Soft</source>
       <translation>&amp;Soft</translation>
-    </message>
-    <message>
-      <source>&amp;Test weights...</source>
-      <translation>Prüf&amp;gewichte...</translation>
     </message>
     <message>
       <source>Last Calibration was Hard Cal</source>
@@ -568,16 +548,8 @@
       <translation> %1 Frames anderer Treiber als Ethernet fehlen im Mitschnitt; als Text speichern, um sie zu behalten.</translation>
     </message>
     <message>
-      <source>Restore card from file</source>
-      <translation>Karte aus Datei wiederherstellen</translation>
-    </message>
-    <message>
       <source>Compare two parameter files</source>
       <translation>Zwei Parameterdateien vergleichen</translation>
-    </message>
-    <message>
-      <source>Compare card with file</source>
-      <translation>Karte mit Datei vergleichen</translation>
     </message>
     <message>
       <source>Field</source>
@@ -832,48 +804,8 @@
       <translation>Nullstellen läuft</translation>
     </message>
     <message>
-      <source>Intro</source>
-      <translation>Start</translation>
-    </message>
-    <message>
-      <source>Live Weight</source>
-      <translation>Live-Gewicht</translation>
-    </message>
-    <message>
-      <source>Calibrate</source>
-      <translation>Kalibrieren</translation>
-    </message>
-    <message>
-      <source>Parameters</source>
-      <translation>Parameter</translation>
-    </message>
-    <message>
-      <source>Setpoint</source>
-      <translation>Sollwerte</translation>
-    </message>
-    <message>
-      <source>Onboard Inspector</source>
-      <translation>Onboard Inspector</translation>
-    </message>
-    <message>
-      <source>Y4</source>
-      <translation>Y4</translation>
-    </message>
-    <message>
-      <source>Comm Setup</source>
-      <translation>Kommunikation</translation>
-    </message>
-    <message>
       <source>should be non-negative</source>
       <translation>darf nicht negativ sein</translation>
-    </message>
-    <message>
-      <source>Pounds</source>
-      <translation>Pfund</translation>
-    </message>
-    <message>
-      <source>Kilograms</source>
-      <translation>Kilogramm</translation>
     </message>
     <message>
       <source>limit is 1-255</source>
@@ -890,6 +822,42 @@
     <message>
       <source>Out of Range!</source>
       <translation>Außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+      <source>Unsaved changes</source>
+      <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+      <source>Compare card with file</source>
+      <translation>Karte mit Datei vergleichen</translation>
+    </message>
+    <message>
+      <source>Restore card from file</source>
+      <translation>Karte aus Datei wiederherstellen</translation>
+    </message>
+    <message>
+      <source>&amp;Test weights...</source>
+      <translation>Prüf&amp;gewichte...</translation>
+    </message>
+    <message>
+      <source>Calibrated by:(2 initials)</source>
+      <translation>Kalibriert von:(2 Initialen)</translation>
+    </message>
+    <message>
+      <source>on day</source>
+      <translation>am Tag</translation>
+    </message>
+    <message>
+      <source>month</source>
+      <translation>Monat</translation>
+    </message>
+    <message>
+      <source>year</source>
+      <translation>Jahr</translation>
+    </message>
+    <message>
+      <source>Not saved: %1</source>
+      <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
       <source>Parameter file %1</source>
@@ -912,10 +880,6 @@
       <translation>„%1“ wurde nicht übernommen; das rot markierte Feld zeigt den beibehaltenen Wert. Geben Sie einen zulässigen Wert ein, oder klicken Sie erneut, um ohne ihn fortzufahren.</translation>
     </message>
     <message>
-      <source>Not saved: %1</source>
-      <translation>Nicht gespeichert: %1</translation>
-    </message>
-    <message>
       <source>Saved to %1. File &gt; Restore card from file... writes it to a card.</source>
       <translation>Gespeichert in %1. Datei &gt; Karte aus Datei wiederherstellen... schreibt sie in eine Karte.</translation>
     </message>
@@ -926,10 +890,6 @@
     <message>
       <source>Not closed: %1</source>
       <translation>Nicht geschlossen: %1</translation>
-    </message>
-    <message>
-      <source>Unsaved changes</source>
-      <translation>Nicht gespeicherte Änderungen</translation>
     </message>
     <message>
       <source>The parameter file has changes that are not saved.</source>
@@ -1016,16 +976,16 @@
       <translation>Totband</translation>
     </message>
     <message>
+      <source>sensor %1</source>
+      <translation>Sensor %1</translation>
+    </message>
+    <message>
       <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
       <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
     </message>
     <message>
       <source>combined</source>
       <translation>gesamt</translation>
-    </message>
-    <message>
-      <source>sensor %1</source>
-      <translation>Sensor %1</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -1172,6 +1132,10 @@
       <translation>&amp;Schließen</translation>
     </message>
     <message>
+      <source>click Weigh</source>
+      <translation>Wiegen klicken</translation>
+    </message>
+    <message>
       <source>Waiting for a stable reading...</source>
       <translation>Warte auf eine stabile Anzeige...</translation>
     </message>
@@ -1244,14 +1208,6 @@ Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: be
     <message>
       <source>The change stays unfinished: %1</source>
       <translation>Die Änderung bleibt unabgeschlossen: %1</translation>
-    </message>
-    <message>
-      <source>The values from before the change are written back and saved on the card.</source>
-      <translation>Die Werte von vor der Änderung sind zurückgeschrieben und in der Karte gespeichert.</translation>
-    </message>
-    <message>
-      <source>The card has saved the values it holds.</source>
-      <translation>Die Karte hat ihre aktuellen Werte gespeichert.</translation>
     </message>
     <message>
       <source>%1: cancelling</source>
@@ -1396,6 +1352,10 @@ Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: be
     <message>
       <source>&amp;Manual</source>
       <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+      <source>What's &amp;This?</source>
+      <translation>&amp;Direkthilfe</translation>
     </message>
     <message>
       <source>&amp;Keyboard shortcuts</source>
@@ -1674,6 +1634,14 @@ Vor dem Schließen speichern?</translation>
       <translation>Kalibrierschein geschrieben nach </translation>
     </message>
     <message>
+      <source>The values from before the change are written back and saved on the card.</source>
+      <translation>Die Werte von vor der Änderung sind zurückgeschrieben und in der Karte gespeichert.</translation>
+    </message>
+    <message>
+      <source>The card has saved the values it holds.</source>
+      <translation>Die Karte hat ihre aktuellen Werte gespeichert.</translation>
+    </message>
+    <message>
       <source>Trigger when weight is above setpoint Value</source>
       <translation>Schalten, wenn Gewicht über Sollwert</translation>
     </message>
@@ -1696,6 +1664,38 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Trigger on not Excitation error</source>
       <translation>Schalten ohne Speisefehler</translation>
+    </message>
+    <message>
+      <source>Intro</source>
+      <translation>Start</translation>
+    </message>
+    <message>
+      <source>Live Weight</source>
+      <translation>Live-Gewicht</translation>
+    </message>
+    <message>
+      <source>Calibrate</source>
+      <translation>Kalibrieren</translation>
+    </message>
+    <message>
+      <source>Parameters</source>
+      <translation>Parameter</translation>
+    </message>
+    <message>
+      <source>Setpoint</source>
+      <translation>Sollwerte</translation>
+    </message>
+    <message>
+      <source>Onboard Inspector</source>
+      <translation>Onboard Inspector</translation>
+    </message>
+    <message>
+      <source>Y4</source>
+      <translation>Y4</translation>
+    </message>
+    <message>
+      <source>Comm Setup</source>
+      <translation>Kommunikation</translation>
     </message>
     <message>
       <source>Gross Weight</source>
@@ -1736,6 +1736,14 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Weight Units</source>
       <translation>Gewichtseinheit</translation>
+    </message>
+    <message>
+      <source>Pounds</source>
+      <translation>Pfund</translation>
+    </message>
+    <message>
+      <source>Kilograms</source>
+      <translation>Kilogramm</translation>
     </message>
     <message>
       <source>Steadix</source>
@@ -1896,6 +1904,38 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Setpoint Mode and Value Units</source>
       <translation>Sollwert-Modus und Wertbezug</translation>
+    </message>
+    <message>
+      <source>zero</source>
+      <translation>Null</translation>
+    </message>
+    <message>
+      <source>increasing</source>
+      <translation>steigend</translation>
+    </message>
+    <message>
+      <source>decreasing</source>
+      <translation>fallend</translation>
+    </message>
+    <message>
+      <source>repeatability</source>
+      <translation>Wiederholbarkeit</translation>
+    </message>
+    <message>
+      <source>eccentricity</source>
+      <translation>Exzentrizität</translation>
+    </message>
+    <message>
+      <source>weight test</source>
+      <translation>Gewichtsprüfung</translation>
+    </message>
+    <message>
+      <source>as found</source>
+      <translation>wie vorgefunden</translation>
+    </message>
+    <message>
+      <source>as left</source>
+      <translation>wie hinterlassen</translation>
     </message>
     <message>
       <source>What it means: </source>
@@ -3852,6 +3892,102 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>last reply %1 s ago</source>
       <translation>letzte Antwort vor %1 s</translation>
+    </message>
+    <message>
+      <source>the scale interval must be above 0</source>
+      <translation>der Teilungswert muss größer als 0 sein</translation>
+    </message>
+    <message>
+      <source>Max must be above 0</source>
+      <translation>Max muss größer als 0 sein</translation>
+    </message>
+    <message>
+      <source>the scale interval must not exceed Max</source>
+      <translation>der Teilungswert darf Max nicht überschreiten</translation>
+    </message>
+    <message>
+      <source>the number of load sensors must be 1 to 8</source>
+      <translation>die Anzahl der Wägezellen muss 1 bis 8 sein</translation>
+    </message>
+    <message>
+      <source>the tolerance must be above 0</source>
+      <translation>die Toleranz muss größer als 0 sein</translation>
+    </message>
+    <message>
+      <source>the tolerance must not exceed 100 %</source>
+      <translation>die Toleranz darf 100 % nicht überschreiten</translation>
+    </message>
+    <message>
+      <source>the test needs at least one load</source>
+      <translation>der Test braucht mindestens eine Last</translation>
+    </message>
+    <message>
+      <source>every load must be from 0 to Max</source>
+      <translation>jede Last muss zwischen 0 und Max liegen</translation>
+    </message>
+    <message>
+      <source>the loads must increase</source>
+      <translation>die Lasten müssen ansteigen</translation>
+    </message>
+    <message>
+      <source>the repeatability load must be above 0 and not exceed Max</source>
+      <translation>die Wiederholbarkeitslast muss größer als 0 sein und darf Max nicht überschreiten</translation>
+    </message>
+    <message>
+      <source>the eccentricity load must be above 0 and not exceed Max</source>
+      <translation>die Exzentrizitätslast muss größer als 0 sein und darf Max nicht überschreiten</translation>
+    </message>
+    <message>
+      <source>a test weight's nominal value must be above 0</source>
+      <translation>der Nennwert eines Prüfgewichts muss größer als 0 sein</translation>
+    </message>
+    <message>
+      <source>Empty the scale, then %1</source>
+      <translation>Waage entlasten, dann %1</translation>
+    </message>
+    <message>
+      <source>Place %1, then %2</source>
+      <translation>%1 auflegen, dann %2</translation>
+    </message>
+    <message>
+      <source>Remove the load and place %1 again (loading %2 of 3), then %3</source>
+      <translation>Last abnehmen und %1 erneut auflegen (Belastung %2 von 3), dann %3</translation>
+    </message>
+    <message>
+      <source>Place %1 over load sensor %2, then %3</source>
+      <translation>%1 über Wägezelle %2 auflegen, dann %3</translation>
+    </message>
+    <message>
+      <source>Loads: "%1" is not a weight; separate the loads by blanks or ';'</source>
+      <translation>Lasten: „%1“ ist kein Gewicht; die Lasten durch Leerzeichen oder „;“ trennen</translation>
+    </message>
+    <message>
+      <source>Tolerance: "%1" is not a number</source>
+      <translation>Toleranz: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Scale interval e: "%1" is not a number</source>
+      <translation>Teilungswert e: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Max: "%1" is not a number</source>
+      <translation>Max: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Repeatability load: "%1" is not a number</source>
+      <translation>Wiederholbarkeitslast: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Eccentricity load: "%1" is not a number</source>
+      <translation>Exzentrizitätslast: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Test weight: "%1" is not a number</source>
+      <translation>Prüfgewicht: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Test weight %1: its certificate number is missing</source>
+      <translation>Prüfgewicht %1: die Zertifikatsnummer fehlt</translation>
     </message>
   </context>
 </TS>
