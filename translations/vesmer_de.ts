@@ -980,12 +980,12 @@
       <translation>Sensor %1</translation>
     </message>
     <message>
-      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
-      <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
-    </message>
-    <message>
       <source>combined</source>
       <translation>gesamt</translation>
+    </message>
+    <message>
+      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
+      <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -2004,6 +2004,22 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>soft</source>
       <translation>Soft</translation>
+    </message>
+    <message>
+      <source>not a JSON object</source>
+      <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+      <source>no "hash" at its end</source>
+      <translation>kein „hash“ an ihrem Ende</translation>
+    </message>
+    <message>
+      <source>its text does not match its "hash"</source>
+      <translation>ihr Text passt nicht zu ihrem „hash“</translation>
+    </message>
+    <message>
+      <source>its "prev" is not the SHA-256 of the line before</source>
+      <translation>ihr „prev“ ist nicht der SHA-256 der Zeile davor</translation>
     </message>
     <message>
       <source>What it means: </source>

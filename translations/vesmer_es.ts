@@ -980,12 +980,12 @@
       <translation>sensor %1</translation>
     </message>
     <message>
-      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
-      <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
-    </message>
-    <message>
       <source>combined</source>
       <translation>combinado</translation>
+    </message>
+    <message>
+      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
+      <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -2004,6 +2004,22 @@ Save it before closing?</source>
     <message>
       <source>soft</source>
       <translation>soft</translation>
+    </message>
+    <message>
+      <source>not a JSON object</source>
+      <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+      <source>no "hash" at its end</source>
+      <translation>sin "hash" al final</translation>
+    </message>
+    <message>
+      <source>its text does not match its "hash"</source>
+      <translation>su texto no coincide con su "hash"</translation>
+    </message>
+    <message>
+      <source>its "prev" is not the SHA-256 of the line before</source>
+      <translation>su "prev" no es el SHA-256 de la línea anterior</translation>
     </message>
     <message>
       <source>What it means: </source>
