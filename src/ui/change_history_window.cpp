@@ -4,12 +4,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <iterator>
 #include <set>
 
+#include "module/captions.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
@@ -45,7 +47,7 @@ QString ChangesText(const module::ChangeEntry& change) {
 
 ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(std::move(logPath)) {
-  setWindowTitle(Tr("Change history"));
+  setWindowTitle(Tr(module::captions::kChangeHistoryWindow));
   setObjectName("ChangeHistoryWindow");
   chain_ = new QLabel;
   chain_->setObjectName("ChainLabel");
@@ -87,6 +89,9 @@ ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
 
   connect(card_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
   connect(kind_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+  // A window of its own, not a dialog: Esc closes it as it closes the dialogs.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
   Reload();
 }
 
