@@ -39,7 +39,7 @@ double EventLineUs(const std::string& folder, int lines, bool synced) {
   module::RecorderSettings settings;
   settings.folder = folder;
   if (!synced) settings.syncFile = [](int) { return 0; };
-  Require(recorder.Start(settings).empty(), "the recorder did not start in " + folder);
+  Require(recorder.Start(settings).ok(), "the recorder did not start in " + folder);
   const auto start = Clock::now();
   for (int i = 0; i < lines; ++i) recorder.Failure("link: no completion from the driver");
   const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();

@@ -5,7 +5,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include "app/application.h"
 #include "app/command_line.h"
@@ -44,8 +43,11 @@ int main(int argc, char** argv) {
   try {
     // The built-in virtual rack, always the last driver, carries a moving load.
     const vesmer::simdriver::BuiltInRack builtIn = vesmer::simdriver::BuiltInRackFromEnvironment();
-    if (!builtIn.config) throw std::invalid_argument(builtIn.error);
-    auto rack = std::make_shared<vesmer::sim::Rack>(*builtIn.config);
+    if (!builtIn.ok()) {
+      vesmer::app::ShowError(QString::fromLocal8Bit(builtIn.status().text().c_str()));
+      return 0;
+    }
+    auto rack = std::make_shared<vesmer::sim::Rack>(builtIn.value());
     vesmer::simdriver::VirtualScaleLoad load(rack, vesmer::platform::SystemClock());
     vesmer::app::MainWindowServices services(vesmer::platform::SystemClock());
     services.setUpDrivers = [rack](vesmer::platform::Clock& clock) {

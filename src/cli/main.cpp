@@ -23,12 +23,12 @@ int main(int argc, char** argv) {
   platform::Clock& clock = platform::SystemClock();
   // The built-in virtual rack is the last driver, as in the desktop tool.
   const simdriver::BuiltInRack builtIn = simdriver::BuiltInRackFromEnvironment();
-  if (!builtIn.config) {
-    std::cerr << "vesmer-cli: " << builtIn.error << "\n";
+  if (!builtIn.ok()) {
+    std::cerr << "vesmer-cli: " << builtIn.status().text() << "\n";
     return cli::kExitUsage;
   }
   simdriver::SimulatedDrivers drivers =
-      simdriver::SetUpConfiguredDrivers(clock, {std::make_shared<sim::Rack>(*builtIn.config)});
+      simdriver::SetUpConfiguredDrivers(clock, {std::make_shared<sim::Rack>(builtIn.value())});
   cli::CliEnvironment env{std::cout, std::cerr, clock, *drivers.library};
   env.in = &std::cin;
   // An Enter pressed twice at a terminal must not answer the next step unseen.

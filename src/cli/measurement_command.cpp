@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/diagnostics.h"
 #include "module/messages.h"
 
@@ -7,6 +8,7 @@ namespace vesmer::cli {
 namespace {
 
 using module::ParameterBlock;
+namespace captions = module::captions;
 
 std::string Row(const std::string& label, const std::string& value) {
   return "  " + label + std::string(label.size() < 14 ? 14 - label.size() : 1, ' ') + value;
@@ -16,19 +18,20 @@ std::string Row(const std::string& label, const std::string& value) {
 void ReportExcitation(Reporter& report, const module::RunState& state) {
   const module::WeightRecord& weight = state.weight;
   const ParameterBlock& block = state.block;
-  const bool excitationError = weight.statusWord & module::status_bits::kExcitationError;
   const std::optional<double> readR = module::ReadResistance(block.senseVoltage, weight.excitationCurrent);
-  report.Line("Loadcell Impedance");
-  report.Line(Row("Base R", module::ResistanceText(block.baseResistance)));
-  report.Line(Row("Read R", readR ? module::ResistanceText(*readR) : "INFINITE"));
-  report.Line(Row("Test R", excitationError ? "Error" : "Good"));
-  report.Line(Row("Sense V", module::SenseVoltageText(block.senseVoltage)));
-  report.Line(Row("Current", module::CurrentText(weight.excitationCurrent)));
+  const char* testR = module::TestResistanceText(weight.statusWord);
+  report.Line(captions::kLoadcellImpedance);
+  report.Line(Row(captions::kBaseR, module::ResistanceText(block.baseResistance)));
+  report.Line(Row(captions::kReadR,
+                  module::ReadResistanceText(block.senseVoltage, weight.excitationCurrent)));
+  report.Line(Row(captions::kTestR, testR));
+  report.Line(Row(captions::kSenseV, module::SenseVoltageText(block.senseVoltage)));
+  report.Line(Row(captions::kCurrent, module::CurrentText(weight.excitationCurrent)));
 
   report.Fields()["loadcellImpedance"] = {
       {"baseResistance", JsonNumber(block.baseResistance)},
       {"readResistance", readR ? JsonNumber(static_cast<float>(*readR)) : Json(nullptr)},
-      {"testR", excitationError ? "Error" : "Good"},
+      {"testR", testR},
       {"senseVoltage", JsonNumber(block.senseVoltage)},
       {"current", JsonNumber(weight.excitationCurrent)}};
 }
@@ -84,8 +87,8 @@ void ReportMeasurement(Reporter& report, const module::RunState& state,
   }
 
   const float internalRef = module::ReferenceWeight(set.internalRefCount, block.zeroCount, block.countWeight);
-  report.Line("System Test");
-  report.Line(Row("Internal Ref", module::InspectorWeightText(internalRef, block.weightUnits)));
+  report.Line(captions::kSystemTest);
+  report.Line(Row(captions::kInternalRef, module::InspectorWeightText(internalRef, block.weightUnits)));
   Json& fields = report.Fields();
   fields["unit"] = block.weightUnits != 0 ? "kgs" : "lbs";
   fields["combined"] = SignalJson(combined, weight.grossWeight * factor, combinedRtz);
@@ -93,7 +96,7 @@ void ReportMeasurement(Reporter& report, const module::RunState& state,
   fields["internalRef"] = JsonNumber(internalRef * factor);
   if (rows > 0) {
     const float jboxRef = module::ReferenceWeight(set.jboxRefCount, block.zeroCount, block.countWeight);
-    report.Line(Row("J Box Ref", module::InspectorWeightText(jboxRef, block.weightUnits)));
+    report.Line(Row(captions::kJBoxRef, module::InspectorWeightText(jboxRef, block.weightUnits)));
     fields["jboxRef"] = JsonNumber(jboxRef * factor);
   }
 }

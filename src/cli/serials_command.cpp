@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/messages.h"
 
 namespace vesmer::cli {
@@ -24,7 +25,7 @@ int RunSerials(CliRun& run) {
     report.Line("Load sensor #" + std::to_string(index + 1) + "  " + serial);
     serials.push_back({{"sensor", index + 1}, {"serial", serial}});
   }
-  if (serials.empty()) report.Line("No Y4 sensors found");
+  if (serials.empty()) report.Line(module::captions::kNoY4Sensors);
   report.Fields()["sensors"] = sensors;
   report.Fields()["switches"] = switches;
   report.Fields()["serials"] = serials;

@@ -116,8 +116,8 @@ int RunTestWeights(CliRun& run) {
   const std::string unit = module::WeightUnitText(state.block.weightUnits != 0);
   const double capacity = state.block.capacity * module::WeightUnitFactor(state.block.weightUnits);
   const TestSetup setup = SetupOf(run.options.testWeights, capacity);
-  if (const std::string problem = module::CheckSetup(setup); !problem.empty()) {
-    return report.Fail(kExitUsage, "test-weights: " + problem);
+  if (const platform::Status checked = module::CheckSetup(setup); !checked.ok()) {
+    return report.Fail(kExitUsage, "test-weights: " + checked.text());
   }
   // With --json the output is the results alone; the prompts go beside it.
   std::ostream& prompts = run.options.json ? run.err : run.out;

@@ -2,10 +2,11 @@
 
 namespace vesmer::cli {
 
-void WaitNotice::ShowWaiting(const std::string& forWhom, int /*step*/) {
-  if (forWhom == told_) return;
-  told_ = forWhom;
-  err_ << "vesmer-cli: " << forWhom << std::endl;
+void WaitNotice::ShowWaiting(const platform::Message& forWhom, int /*step*/) {
+  const std::string text = forWhom.English();
+  if (text == told_) return;
+  told_ = text;
+  err_ << "vesmer-cli: " << text << std::endl;
 }
 
 }  // namespace vesmer::cli

@@ -16,7 +16,7 @@ class WaitNotice final : public module::ProgressDisplay {
   void ShowProgress(int) override {}
   void ShowBusy(int) override {}
   void HideProgress() override { told_.clear(); }
-  void ShowWaiting(const std::string& forWhom, int step) override;
+  void ShowWaiting(const platform::Message& forWhom, int step) override;
 
  private:
   std::ostream& err_;

@@ -31,8 +31,8 @@ int RunWatch(CliRun& run) {
   module::RecorderSettings settings;
   settings.folder = run.File();
   if (run.options.maxMb) settings.maxBytes = static_cast<uint64_t>(*run.options.maxMb) * kBytesPerMb;
-  if (const std::string error = recorder.Start(settings); !error.empty()) {
-    run.err << "vesmer-cli: " << error << "\n";
+  if (const platform::Status started = recorder.Start(settings); !started.ok()) {
+    run.err << "vesmer-cli: " << started.text() << "\n";
     return kExitUsage;
   }
   for (const std::string& notice : recorder.notices()) run.err << "vesmer-cli: " << notice << "\n";
@@ -66,7 +66,7 @@ int RunWatch(CliRun& run) {
   run.out << "Size                  " << module::SizeText(recorder.folderBytes()) << "\n"
           << "Failure captures      " << recorder.captures() << "\n";
   if (stoppedItself) {
-    run.err << "vesmer-cli: recording stopped: " << recorder.error() << "\n";
+    run.err << "vesmer-cli: recording stopped: " << recorder.failure().text() << "\n";
     return kExitUsage;
   }
   return kExitOk;

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/messages.h"
 #include "module/number_format.h"
 #include "module/weight_trend.h"
@@ -12,6 +13,7 @@ namespace vesmer::cli {
 namespace {
 
 using module::WeightRecord;
+namespace captions = module::captions;
 namespace status = module::status_bits;
 
 constexpr std::chrono::milliseconds kPollInterval{200};
@@ -68,16 +70,16 @@ void AddWeightFields(Json& fields, const WeightRecord& weight, float tareWeight)
 
 void ReportWeight(Reporter& report, const WeightRecord& weight, float tareWeight) {
   const LiveUnit unit = UnitOf(weight);
-  report.Line(Labelled("Gross Weight", module::WeightText(weight.grossWeight * unit.factor, unit.kilograms)));
-  report.Line(Labelled("Net Weight", module::WeightText(weight.netWeight * unit.factor, unit.kilograms)));
-  report.Line(Labelled("Tare Weight", module::WeightText(tareWeight * unit.factor, unit.kilograms)));
-  report.Line(Labelled("ROC", RateText(weight, unit)));
-  report.Line(Labelled("Motion", Lamp(weight, status::kMotion)));
-  report.Line(Labelled("Excite Error", Lamp(weight, status::kExcitationError)));
-  report.Line(Labelled("A/D Conversion Error", Lamp(weight, status::kConversionError)));
-  report.Line(Labelled("A/D Convertor Failure", Lamp(weight, status::kConverterFailure)));
-  report.Line(Labelled("Relay 1", Relay(weight, module::relay_bits::kRelay1High)));
-  report.Line(Labelled("Relay 2", Relay(weight, module::relay_bits::kRelay2High)));
+  report.Line(Labelled(captions::kGrossWeight, module::WeightText(weight.grossWeight * unit.factor, unit.kilograms)));
+  report.Line(Labelled(captions::kNetWeight, module::WeightText(weight.netWeight * unit.factor, unit.kilograms)));
+  report.Line(Labelled(captions::kTareWeight, module::WeightText(tareWeight * unit.factor, unit.kilograms)));
+  report.Line(Labelled(captions::kRoc, RateText(weight, unit)));
+  report.Line(Labelled(captions::kMotion, Lamp(weight, status::kMotion)));
+  report.Line(Labelled(captions::kExciteError, Lamp(weight, status::kExcitationError)));
+  report.Line(Labelled(captions::kConversionError, Lamp(weight, status::kConversionError)));
+  report.Line(Labelled(captions::kConverterFailure, Lamp(weight, status::kConverterFailure)));
+  report.Line(Labelled(captions::kRelay1, Relay(weight, module::relay_bits::kRelay1High)));
+  report.Line(Labelled(captions::kRelay2, Relay(weight, module::relay_bits::kRelay2High)));
   report.Line(Labelled("Tare", weight.statusWord & status::kTareAllowed ? "allowed" : "not allowed"));
   report.Line(Labelled("Zero", weight.statusWord & status::kZeroAllowed ? "allowed" : "not allowed"));
   AddWeightFields(report.Fields(), weight, tareWeight);

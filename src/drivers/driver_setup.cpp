@@ -110,12 +110,12 @@ std::unique_ptr<dtl::Transport> MakeTransport(const settings::IniSection& sectio
 std::vector<std::unique_ptr<dtl::Transport>> MakeTransports(const DriversConfig& config,
                                                             platform::Clock& clock) {
   std::vector<std::unique_ptr<dtl::Transport>> transports;
-  if (!config.problem.empty()) {
+  if (!config.ok()) {
     transports.push_back(
-        std::make_unique<dtl::UnusableTransport>(kDriversFileDriverName, config.problem));
+        std::make_unique<dtl::UnusableTransport>(kDriversFileDriverName, config.status().text()));
     return transports;
   }
-  for (const settings::IniSection& section : config.sections) {
+  for (const settings::IniSection& section : config.value()) {
     transports.push_back(MakeTransport(section, clock));
   }
   return transports;
@@ -126,7 +126,7 @@ void PlaceBuiltIn(DriverSetup& setup, const DriversConfig& config,
                   std::vector<std::unique_ptr<dtl::Transport>>& transports,
                   std::unique_ptr<dtl::Transport> builtIn) {
   if (!builtIn) return;
-  if (config.problem.empty()) {
+  if (config.ok()) {
     transports.push_back(std::move(builtIn));
   } else {
     setup.parked = std::move(builtIn);
@@ -154,7 +154,7 @@ DriverSetup SetUpDriversFrom(const DriversConfig& config, platform::Clock& clock
 
 DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, platform::Clock& clock,
                          std::unique_ptr<dtl::Transport> builtIn) {
-  return SetUpDriversFrom(DriversConfig{sections, {}}, clock, std::move(builtIn));
+  return SetUpDriversFrom(DriversConfig(sections), clock, std::move(builtIn));
 }
 
 int RebuildDrivers(DriverSetup& setup, const DriversConfig& config) {
@@ -172,7 +172,7 @@ int RebuildDrivers(DriverSetup& setup, const DriversConfig& config) {
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {
   std::vector<std::string> lines;
   for (const dtl::DriverFailure& failure : library.OpenFailures()) {
-    lines.push_back(failure.driver + ": " + failure.reason);
+    lines.push_back(failure.driver + ": " + failure.cause.text());
   }
   return lines;
 }

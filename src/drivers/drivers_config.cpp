@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/text.h"
 #include "settings/text_file.h"
@@ -54,20 +55,24 @@ std::vector<Header> Headers(std::string_view text) {
   return headers;
 }
 
-std::string HeaderProblem(const std::vector<Header>& headers) {
+platform::Status Unusable(std::string text) {
+  return {platform::Layer::kSettings, 0, std::move(text)};
+}
+
+platform::Status CheckHeaders(const std::vector<Header>& headers) {
   if (headers.size() > kMostConfiguredDrivers) {
-    return std::to_string(headers.size()) + " sections, and the driver table holds " +
-           std::to_string(kMostConfiguredDrivers) + " drivers of drivers.ini";
+    return Unusable(std::to_string(headers.size()) + " sections, and the driver table holds " +
+                    std::to_string(kMostConfiguredDrivers) + " drivers of drivers.ini");
   }
   for (size_t i = 0; i < headers.size(); ++i) {
     if (headers[i].name.empty()) {
-      return "line " + std::to_string(headers[i].line) + ": a section with no name";
+      return Unusable("line " + std::to_string(headers[i].line) + ": a section with no name");
     }
     for (size_t j = 0; j < i; ++j) {
       if (platform::SameTextIgnoringCase(headers[j].name, headers[i].name)) {
-        return "line " + std::to_string(headers[i].line) + ": a second section named \"" +
-               headers[i].name + "\" (the first is on line " + std::to_string(headers[j].line) +
-               ")";
+        return Unusable("line " + std::to_string(headers[i].line) +
+                        ": a second section named \"" + headers[i].name +
+                        "\" (the first is on line " + std::to_string(headers[j].line) + ")");
       }
     }
   }
@@ -81,32 +86,30 @@ DriversConfig ParseDriversConfig(const std::string& text) {
     char what[80];
     std::snprintf(what, sizeof what, "not text: byte 0x%02X at offset %zu",
                   static_cast<unsigned char>(text[*at]), *at);
-    return {{}, what};
+    return Unusable(what);
   }
   const std::vector<Header> headers = Headers(text);
-  if (std::string problem = HeaderProblem(headers); !problem.empty()) {
-    return {{}, std::move(problem)};
-  }
+  if (platform::Status checked = CheckHeaders(headers); !checked.ok()) return checked;
   std::vector<settings::IniSection> sections = settings::ParseIniSections(text);
   if (sections.size() != headers.size()) {
-    return {{}, "the text could not be read as its " + std::to_string(headers.size()) +
-                    " sections"};
+    return Unusable("the text could not be read as its " + std::to_string(headers.size()) +
+                    " sections");
   }
-  return {std::move(sections), {}};
+  return sections;
 }
 
 DriversConfig ReadDriversConfig(const std::string& path) {
   const settings::TextFile file = settings::ReadTextFile(path);
   switch (file.state) {
     case settings::TextFile::State::kMissing:
-      return {};
+      return std::vector<settings::IniSection>();
     case settings::TextFile::State::kUnreadable:
-      return {{}, "cannot read " + path + ": " + std::strerror(file.error)};
+      return Unusable("cannot read " + path + ": " + std::strerror(file.error));
     case settings::TextFile::State::kRead:
       break;
   }
   DriversConfig config = ParseDriversConfig(file.content);
-  if (!config.problem.empty()) config.problem = path + ": " + config.problem;
+  if (!config.ok()) return Unusable(path + ": " + config.status().text());
   return config;
 }
 

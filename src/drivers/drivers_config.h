@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
 #include "settings/ini_sections.h"
 
 namespace vesmer::drivers {
@@ -11,12 +12,9 @@ namespace vesmer::drivers {
 inline constexpr size_t kMostConfiguredDrivers = 15;
 inline constexpr const char* kDriversFileDriverName = "drivers.ini";
 
-// drivers.ini as the driver table is built from it.
-struct DriversConfig {
-  std::vector<settings::IniSection> sections;
-  // Why the file cannot be used as it stands; empty when it can, or when there is none.
-  std::string problem;
-};
+// drivers.ini as the driver table is built from it: its sections, or why the file cannot be
+// used as it stands. No file at all describes no drivers.
+using DriversConfig = platform::Result<std::vector<settings::IniSection>>;
 
 // Reads drivers.ini at `path`. A missing file describes no drivers. A file that cannot be
 // read, a folder in its place, a file that is not text, more sections than the table holds,

@@ -1,9 +1,7 @@
 #include "dtl/enip_stream.h"
 
-#include <poll.h>
 #include <sys/socket.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -33,15 +31,6 @@ size_t SendNow(int fd, std::span<const uint8_t> bytes, std::error_code& error) {
     }
   }
   return sent;
-}
-
-bool WaitReadable(int fd, std::chrono::nanoseconds within) {
-  const auto left = std::max(within, std::chrono::nanoseconds::zero());
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
-  const timespec timeout{static_cast<time_t>(seconds.count()),
-                         static_cast<long>((left - seconds) / std::chrono::nanoseconds(1))};
-  pollfd watched{fd, POLLIN, 0};
-  return ::ppoll(&watched, 1, &timeout, nullptr) > 0;
 }
 
 // Room for one whole message behind whatever part of the next one is left.

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <system_error>
 #include <vector>
 
-// Plain socket calls for an EtherNet/IP connection whose I/O the caller's own thread runs: a
-// frame then costs its write and its read, with no event-loop turn and no read armed ahead.
+// Plain socket calls for an EtherNet/IP connection: a frame costs its write and its read, with
+// one wait of the pump between them.
 namespace vesmer::dtl::enip_stream {
 
 // Writes what `bytes` the socket takes without waiting; returns how many. `error` is set when
 // the connection failed.
 size_t SendNow(int fd, std::span<const uint8_t> bytes, std::error_code& error);
-
-// Waits until `fd` has something to read (or has failed), for at most `within` of real time;
-// true when it has.
-bool WaitReadable(int fd, std::chrono::nanoseconds within);
 
 // Bytes received on the connection, cut into whole encapsulation messages.
 class Inbox {

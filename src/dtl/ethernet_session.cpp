@@ -1,10 +1,19 @@
 #include "dtl/ethernet_session.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <thread>
+#include <utility>
+
+#include <asio/error.hpp>
+#include <asio/post.hpp>
 
 #include "dtl/dtl_api.h"
 #include "dtl/failure_cause.h"
@@ -14,7 +23,7 @@ namespace {
 
 // A connection read this recently is taken to be as that read left it, so back-to-back frames
 // are not each preceded by a read that finds nothing. A loss within it fails the next message
-// as a loss just after sending would; an I/O thread takes about as long to wake and see one.
+// as a loss just after sending would; a waiting thread takes about as long to wake and see one.
 constexpr std::chrono::microseconds kJustRead{100};
 // A message that waits for the connection gives up this soon, well within the link's
 // one-second wait, so that its failure names the processor; the connection goes on being made
@@ -23,15 +32,15 @@ constexpr std::chrono::milliseconds kConnectionWait{750};
 
 }  // namespace
 
-EthernetSession::EthernetSession(asio::io_context& io, EthernetSettings settings,
+EthernetSession::EthernetSession(IoPump pump, EthernetSettings settings,
                                  enip::RequestorId requestor, platform::Clock& clock, WireTap tap)
-    : io_(io),
+    : pump_(std::move(pump)),
       settings_(std::move(settings)),
       requestor_(requestor),
       tap_(std::move(tap)),
-      resolver_(io),
-      socket_(io),
       clock_(clock) {}
+
+EthernetSession::~EthernetSession() { CloseSocket(); }
 
 void EthernetSession::Connect(Done done) {
   if (state_ == State::kUp) {
@@ -39,40 +48,63 @@ void EthernetSession::Connect(Done done) {
     return;
   }
   waiters_.push_back(std::move(done));
-  if (state_ == State::kConnecting) return;
+  if (state_ != State::kDown) return;
 
-  state_ = State::kConnecting;
+  state_ = State::kResolving;
   const uint64_t generation = generation_;
   connectDeadline_ = clock_.Now() + settings_.openTimeout;
   connecting_ = platform::OwedWork(clock_, 1);
-  resolver_.async_resolve(
-      settings_.host, std::to_string(settings_.port),
-      [this, generation](const asio::error_code& ec,
-                         const asio::ip::tcp::resolver::results_type& endpoints) {
-        if (generation != generation_) return;
-        if (ec) {
-          Broken(kCompletionConnectionLost, ConnectionCause(ec, "cannot resolve the host"));
-          return;
-        }
-        asio::async_connect(socket_, endpoints,
-                            [this, generation](const asio::error_code& ec, const auto&) {
-                              if (generation != generation_) return;
-                              if (ec) {
-                                Broken(kCompletionConnectionLost,
-                                       ConnectionCause(ec, "cannot connect"));
-                                return;
-                              }
-                              asio::error_code ignored;
-                              socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
-                              Register(generation);
-                              connecting_.Done();
-                            });
+  // Resolving a name may take long: off the session's thread, whose deadlines go on meanwhile.
+  asio::post(
+      resolving_, [this, generation, host = settings_.host, port = std::to_string(settings_.port)] {
+        asio::ip::tcp::resolver resolver(resolving_);
+        asio::error_code ec;
+        const asio::ip::tcp::resolver::results_type found = resolver.resolve(host, port, ec);
+        pump_.Post([this, generation, ec,
+                    endpoints = std::vector<asio::ip::tcp::endpoint>(found.begin(), found.end())] {
+          if (generation != generation_) return;
+          if (ec) {
+            Broken(kCompletionConnectionLost, ConnectionCause(ec, "cannot resolve the host"));
+            return;
+          }
+          endpoints_ = endpoints;
+          nextEndpoint_ = 0;
+          ConnectNext(asio::error::not_found);
+        });
       });
 }
 
-void EthernetSession::Register(uint64_t generation) {
+void EthernetSession::ConnectNext(std::error_code failure) {
+  while (nextEndpoint_ < endpoints_.size()) {
+    const asio::ip::tcp::endpoint& endpoint = endpoints_[nextEndpoint_++];
+    socket_ = ::socket(endpoint.protocol().family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                       IPPROTO_TCP);
+    if (socket_ >= 0 &&
+        (::connect(socket_, endpoint.data(), static_cast<socklen_t>(endpoint.size())) == 0 ||
+         errno == EINPROGRESS || errno == EINTR)) {
+      state_ = State::kConnecting;
+      return;
+    }
+    failure = std::error_code(errno, std::system_category());
+    CloseSocket();
+  }
+  Broken(kCompletionConnectionLost, ConnectionCause(failure, "cannot connect"));
+}
+
+void EthernetSession::FinishConnecting() {
+  int error = 0;
+  socklen_t size = sizeof error;
+  if (::getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+  if (error != 0) {
+    CloseSocket();
+    ConnectNext(std::error_code(error, std::system_category()));
+    return;
+  }
+  const int on = 1;
+  ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  state_ = State::kRegistering;
   Write(enip::EncodeRegisterSession());
-  if (generation == generation_) ArmRead(generation);
+  connecting_.Done();
 }
 
 void EthernetSession::HandleSessionReply(std::span<const uint8_t> frame) {
@@ -84,25 +116,6 @@ void EthernetSession::HandleSessionReply(std::span<const uint8_t> frame) {
   session_ = reply.session;
   state_ = State::kUp;
   for (Done& waiter : std::exchange(waiters_, {})) waiter(true);
-}
-
-void EthernetSession::ArmRead(uint64_t generation) {
-  if (readArmed_) return;
-  readArmed_ = true;
-  socket_.async_wait(asio::socket_base::wait_read, [this, generation](const asio::error_code& ec) {
-    if (generation != generation_) return;
-    readArmed_ = false;
-    if (ec) {
-      Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
-      return;
-    }
-    ReadNow();
-    // Driven, the caller's loop reads the socket once the session is up: nothing is armed
-    // ahead of a reply.
-    if (generation == generation_ && (state_ == State::kConnecting || !driven_)) {
-      ArmRead(generation);
-    }
-  });
 }
 
 void EthernetSession::HandleReply(std::span<const uint8_t> frame) {
@@ -173,7 +186,7 @@ void EthernetSession::GiveUpConnecting() {
 void EthernetSession::HandleDeadlines() {
   for (;;) {
     const platform::Clock::TimePoint now = clock_.Now();
-    const bool connectDue = state_ == State::kConnecting && now >= connectDeadline_;
+    const bool connectDue = Connecting() && now >= connectDeadline_;
     const bool awaitedDue = awaited_ && now >= awaited_->deadline;
     if (awaitedDue && (!connectDue || awaited_->deadline <= connectDeadline_)) {
       TimeOut();
@@ -193,24 +206,24 @@ void EthernetSession::Write(std::vector<uint8_t> frame) {
     return;
   }
   writes_.push_back(std::move(frame));
-  if (writes_.size() == 1) WriteNext(generation_);
 }
 
-void EthernetSession::WriteNext(uint64_t generation) {
-  asio::async_write(socket_, asio::buffer(writes_.front()),
-                    [this, generation](const asio::error_code& ec, size_t) {
-                      if (generation != generation_) return;
-                      if (ec) {
-                        Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
-                        return;
-                      }
-                      writes_.pop_front();
-                      if (!writes_.empty()) {
-                        WriteNext(generation);
-                      } else if (shutdownDone_) {
-                        Broken(kCompletionConnectionLost, ClosedCause());
-                      }
-                    });
+void EthernetSession::WriteQueued() {
+  while (!writes_.empty()) {
+    std::vector<uint8_t>& front = writes_.front();
+    std::error_code ec;
+    const size_t sent = enip_stream::SendNow(socket_, front, ec);
+    if (ec) {
+      Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
+      return;
+    }
+    if (sent < front.size()) {
+      front.erase(front.begin(), front.begin() + static_cast<std::ptrdiff_t>(sent));
+      return;
+    }
+    writes_.pop_front();
+  }
+  if (shutdownDone_) Broken(kCompletionConnectionLost, ClosedCause());
 }
 
 void EthernetSession::Complete(TransportReply reply) {
@@ -225,14 +238,12 @@ void EthernetSession::Broken(int32_t status, platform::Status cause) {
   ++generation_;
   state_ = State::kDown;
   session_ = 0;
-  asio::error_code ignored;
-  socket_.close(ignored);
-  resolver_.cancel();
+  CloseSocket();
+  endpoints_.clear();
   connecting_.Done();
   // What was never written is owed by nobody.
   for (const std::vector<uint8_t>& unsent : writes_) clock_.WorkDone(unsent.size());
   writes_.clear();
-  readArmed_ = false;
   inbox_.Clear();
   lastRead_ = {};
   Complete(TransportReply{status, {}, std::move(cause)});
@@ -250,19 +261,13 @@ void EthernetSession::Shutdown(std::function<void()> done) {
   Write(enip::EncodeUnRegisterSession(session_));
 }
 
-void EthernetSession::DriveFromCallers() { driven_ = true; }
-
-bool EthernetSession::NeedsEventLoop() const {
-  return state_ == State::kConnecting || readArmed_ || !writes_.empty();
-}
-
 void EthernetSession::CatchUp() {
-  if (NeedsEventLoop()) {
-    io_.poll();
-  } else if (state_ == State::kUp && clock_.Now() - lastRead_ >= kJustRead) {
-    ReadNow();
+  if (state_ == State::kUp && writes_.empty() && clock_.Now() - lastRead_ < kJustRead) {
+    pump_.RunPosted();
+  } else {
+    Turn(platform::Clock::Duration::zero());
   }
-  if (state_ == State::kConnecting && clock_.Now() >= connectDeadline_) GiveUpConnecting();
+  if (Connecting() && clock_.Now() >= connectDeadline_) GiveUpConnecting();
 }
 
 bool EthernetSession::RunOnce(std::optional<platform::Clock::TimePoint> until) {
@@ -271,52 +276,67 @@ bool EthernetSession::RunOnce(std::optional<platform::Clock::TimePoint> until) {
     if (!wake || deadline < *wake) wake = deadline;
   };
   if (awaited_) sooner(awaited_->deadline);
-  if (state_ == State::kConnecting) sooner(connectDeadline_);
+  if (Connecting()) sooner(connectDeadline_);
   if (wake) {
     const platform::Clock::Duration left =
         std::max(*wake - clock_.Now(), platform::Clock::Duration::zero());
-    clock_.WaitOutside(left, [this](platform::Clock::Duration real) { return WaitOnce(real); });
+    clock_.WaitOutside(left, [this](platform::Clock::Duration real) { return Turn(real); });
   } else {
-    // Nothing on the clock can end this wait; only what comes through `io` can.
-    io_.run_one();
+    // Nothing on the clock can end this wait; only the socket or the wake-up can.
+    Turn(std::nullopt);
   }
   HandleDeadlines();
   return !until || clock_.Now() < *until;
 }
 
-bool EthernetSession::WaitOnce(platform::Clock::Duration real) {
-  if (!driven_ || NeedsEventLoop()) {
-    return (real > platform::Clock::Duration::zero() ? io_.run_one_for(real) : io_.poll_one()) > 0;
+bool EthernetSession::Turn(std::optional<platform::Clock::Duration> real) {
+  const short shown = pump_.Wait(socket_, Watched(), real);
+  if (shown != 0) HandleSocket(shown);
+  const bool posted = pump_.RunPosted();
+  return shown != 0 || posted;
+}
+
+short EthernetSession::Watched() const {
+  switch (state_) {
+    case State::kConnecting:
+      return POLLOUT;
+    case State::kRegistering:
+    case State::kUp:
+      return writes_.empty() ? POLLIN : POLLIN | POLLOUT;
+    default:
+      return 0;
   }
-  if (state_ == State::kUp) {
-    if (!enip_stream::WaitReadable(socket_.native_handle(), real)) return false;
-    ReadNow();
-    return true;
+}
+
+void EthernetSession::HandleSocket(short shown) {
+  if (state_ == State::kConnecting) {
+    FinishConnecting();
+    return;
   }
-  std::this_thread::sleep_for(real);
-  return false;
+  const uint64_t generation = generation_;
+  if ((shown & (POLLIN | POLLHUP | POLLERR)) != 0) ReadNow();
+  if (generation == generation_ && (shown & POLLOUT) != 0) WriteQueued();
 }
 
 void EthernetSession::WriteNow(std::vector<uint8_t> frame) {
-  asio::error_code ec;
-  const size_t sent = enip_stream::SendNow(socket_.native_handle(), frame, ec);
+  std::error_code ec;
+  const size_t sent = enip_stream::SendNow(socket_, frame, ec);
   if (ec) {
     Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
     clock_.WorkDone(frame.size());
   } else if (sent < frame.size()) {
-    // The socket's buffer is full: the event loop writes the rest as room comes.
+    // The socket's buffer is full: the pump writes the rest as room comes.
     frame.erase(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(sent));
     writes_.push_back(std::move(frame));
-    WriteNext(generation_);
   } else if (shutdownDone_) {
     Broken(kCompletionConnectionLost, ClosedCause());
   }
 }
 
 void EthernetSession::ReadNow() {
-  asio::error_code ec;
+  std::error_code ec;
   lastRead_ = clock_.Now();
-  const size_t received = inbox_.Receive(socket_.native_handle(), ec);
+  const size_t received = inbox_.Receive(socket_, ec);
   if (received == 0) {
     if (ec) Broken(kCompletionConnectionLost, ConnectionCause(ec, "connection lost"));
     return;
@@ -337,7 +357,7 @@ void EthernetSession::HandleReceived() {
         return;
       case enip_stream::Inbox::Take::kMessage:
         if (tap_) tap_(TraceDirection::kReceived, frame);
-        if (state_ == State::kConnecting) {
+        if (state_ == State::kRegistering) {
           HandleSessionReply(frame);
         } else {
           HandleReply(frame);
@@ -348,9 +368,13 @@ void EthernetSession::HandleReceived() {
   }
 }
 
+void EthernetSession::CloseSocket() {
+  if (socket_ >= 0) ::close(std::exchange(socket_, -1));
+}
+
 std::string EthernetSession::Peer() const { return Endpoint(settings_.host, settings_.port); }
 
-platform::Status EthernetSession::ConnectionCause(const asio::error_code& ec,
+platform::Status EthernetSession::ConnectionCause(const std::error_code& ec,
                                                   const std::string& what) const {
   return {platform::Layer::kConnection, ec.value(), what + " to " + Peer() + ": " + ec.message()};
 }

@@ -7,25 +7,30 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include <asio.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/thread_pool.hpp>
 
 #include "dtl/enip_codec.h"
 #include "dtl/enip_stream.h"
 #include "dtl/ethernet_settings.h"
+#include "dtl/io_pump.h"
 #include "dtl/transport.h"
 #include "platform/clock.h"
 
 namespace vesmer::dtl {
 
-// One EtherNet/IP session with a processor, run by one thread at a time: the thread that runs
-// `io`, or, once callers drive it (DriveFromCallers), the caller of the moment. Either way every
-// wait is RunOnce, and every deadline (the open timeout, the awaited message's) is on `clock`;
-// only the kernel's own wait is real time, as long as the clock leaves. It reads and writes
-// the socket with plain calls and cuts what it reads into messages in one inbox. While a thread
-// runs it, the thread waits for the socket on `io`, where a message posted to it wakes it too;
-// driven, it waits for the socket itself, and `io` serves only to connect and register.
+// One EtherNet/IP session with a processor, run by one thread at a time (the driver's own
+// thread, or later the caller of the moment): every member but Post and Wake belongs to that
+// thread. Its one wait is RunOnce, which waits on its pump, in the kernel, for the socket and
+// for work posted from other threads alike. Every deadline (the open timeout, the awaited
+// message's) is on `clock`; only the kernel's own wait is real time, as long as the clock
+// leaves. The host is resolved on a thread of its own, whose outcome is posted back; the
+// connection is made without blocking, made once the socket turns writable. The socket is read
+// and written with plain calls, what is read cut into messages in one inbox; what the socket
+// has no room for is written as the pump finds room.
 // At most one PCCC message is awaited at a time; a reply carrying another transaction number is
 // dropped and reading goes on until the awaited one or its timeout. A reply that cannot be
 // decoded fails the awaited message and closes the connection, since the stream can no longer
@@ -38,10 +43,16 @@ class EthernetSession {
   using Done = std::function<void(bool ok)>;
 
   // `tap`, when given, sees every encapsulation message written and read.
-  EthernetSession(asio::io_context& io, EthernetSettings settings, enip::RequestorId requestor,
+  EthernetSession(IoPump pump, EthernetSettings settings, enip::RequestorId requestor,
                   platform::Clock& clock, WireTap tap = {});
   EthernetSession(const EthernetSession&) = delete;
   EthernetSession& operator=(const EthernetSession&) = delete;
+  ~EthernetSession();
+
+  // From any thread: `work` runs on the session's thread at its next turn, which it wakes.
+  void Post(std::function<void()> work) { pump_.Post(std::move(work)); }
+  // From any thread: the wait under way, or else the next one, ends at once.
+  void Wake() { pump_.Wake(); }
 
   // Connects and registers a session unless one is up; `done` follows once, within the
   // settings' open timeout.
@@ -54,14 +65,11 @@ class EthernetSession {
   // Gives up the awaited message, unregisters the session and closes; `done` follows once.
   void Shutdown(std::function<void()> done);
 
-  // From now on callers run the I/O and wait for the socket themselves: no thread runs `io`
-  // any more.
-  void DriveFromCallers();
-  // Handles what came in since the socket was last read (a late reply, a lost connection)
-  // without waiting, so that a message is sent on a connection known to be up; not when it was
-  // read just now. Driven only.
+  // Handles what was posted and what came in since the socket was last read (a late reply, a
+  // lost connection) without waiting, so that a message is sent on a connection known to be
+  // up; the socket is not looked at when it was read just now.
   void CatchUp();
-  // Waits once for what comes (a reply, a message posted to `io`), for the next deadline or
+  // Waits once for what comes (a reply, posted work, the wake-up), for the next deadline or
   // until `until`, and handles what came and what is due. With no `until` and nothing due the
   // wait lasts until something comes. False once `until` has passed.
   bool RunOnce(std::optional<platform::Clock::TimePoint> until);
@@ -69,7 +77,7 @@ class EthernetSession {
   bool connected() const { return state_ == State::kUp; }
 
  private:
-  enum class State { kDown, kConnecting, kUp };
+  enum class State { kDown, kResolving, kConnecting, kRegistering, kUp };
 
   struct Awaited {
     uint64_t id;
@@ -80,11 +88,13 @@ class EthernetSession {
     platform::Clock::TimePoint deadline;
   };
 
-  void Register(uint64_t generation);
+  bool Connecting() const { return state_ != State::kDown && state_ != State::kUp; }
+  // Starts connecting to the next endpoint the host resolved to; when none is left the
+  // connection fails with `failure`, the last endpoint's.
+  void ConnectNext(std::error_code failure);
+  // The socket being connected turned writable: connected, or that endpoint failed.
+  void FinishConnecting();
   void HandleSessionReply(std::span<const uint8_t> frame);
-  // Reads what comes once the event loop finds the socket readable, and goes on doing so
-  // while the session is being registered, or for good while a thread runs `io`.
-  void ArmRead(uint64_t generation);
   void HandleReply(std::span<const uint8_t> frame);
   // The awaited message gives up `wait` from now.
   void Await(std::chrono::milliseconds wait);
@@ -92,35 +102,38 @@ class EthernetSession {
   void GiveUpConnecting();
   // What is due by now on the clock, the earlier deadline first.
   void HandleDeadlines();
-  // RunOnce's one wait in the kernel, for at most `real`; true when something came.
-  bool WaitOnce(platform::Clock::Duration real);
+  // One turn of the pump: waits for at most `real` (for good without) and handles what the
+  // socket showed and what was posted; true when something came.
+  bool Turn(std::optional<platform::Clock::Duration> real);
+  // What the pump watches the socket for in this state.
+  short Watched() const;
+  void HandleSocket(short shown);
   void Write(std::vector<uint8_t> frame);
-  void WriteNext(uint64_t generation);
-  // The socket's own calls: the event loop only writes what the socket had no room for, and
-  // only tells when there is something to read.
   void WriteNow(std::vector<uint8_t> frame);
+  // Writes what the socket had no room for, as far as it has room now.
+  void WriteQueued();
   void ReadNow();
   // The whole messages the inbox holds, in order, until one ends the connection.
   void HandleReceived();
-  // Connecting, or a wait for the socket or a write still under way on the event loop.
-  bool NeedsEventLoop() const;
+  void CloseSocket();
   void Complete(TransportReply reply);
   // Ends the connection: the awaited message completes with `status` and `cause`, waiting
   // connects fail.
   void Broken(int32_t status, platform::Status cause);
   std::string Peer() const;
-  platform::Status ConnectionCause(const asio::error_code& ec, const std::string& what) const;
+  platform::Status ConnectionCause(const std::error_code& ec, const std::string& what) const;
   platform::Status ClosedCause() const;
   platform::Status TooLongCause() const;
   platform::Status SessionCause(enip::ReplyFault fault, uint32_t refusal) const;
   platform::Status ReplyCause(enip::ReplyFault fault, uint32_t refusal) const;
 
-  asio::io_context& io_;
+  IoPump pump_;
   EthernetSettings settings_;
   enip::RequestorId requestor_;
   WireTap tap_;
-  asio::ip::tcp::resolver resolver_;
-  asio::ip::tcp::socket socket_;
+  int socket_ = -1;
+  std::vector<asio::ip::tcp::endpoint> endpoints_;
+  size_t nextEndpoint_ = 0;
 
   State state_ = State::kDown;
   platform::Clock::TimePoint connectDeadline_;
@@ -132,15 +145,15 @@ class EthernetSession {
   std::vector<Done> waiters_;
   std::optional<Awaited> awaited_;
   uint64_t nextId_ = 0;
+  // What the socket had no room for yet, the first one perhaps in part.
   std::deque<std::vector<uint8_t>> writes_;
-  bool driven_ = false;
-  // A wait for the socket to be readable is armed on the event loop.
-  bool readArmed_ = false;
   enip_stream::Inbox inbox_;
   platform::Clock& clock_;
   platform::Clock::TimePoint lastRead_;
   std::function<void()> shutdownDone_;
   platform::Status lastFailure_;
+  // Last, so that it stops, and posts nothing more, before the pump goes.
+  asio::thread_pool resolving_{1};
 };
 
 }  // namespace vesmer::dtl

@@ -23,27 +23,22 @@ uint32_t RandomSerial() {
 }  // namespace
 
 struct EthernetTransport::Io {
-  Io(const EthernetSettings& settings, const enip::RequestorId& requestor, const WireTap& tap,
-     platform::Clock& clock)
-      : session(context, settings, requestor, clock, tap), thread([this] {
+  Io(IoPump pump, const EthernetSettings& settings, const enip::RequestorId& requestor,
+     const WireTap& tap, platform::Clock& clock)
+      : session(std::move(pump), settings, requestor, clock, tap), thread([this] {
           while (!handingOver.load()) session.RunOnce(std::nullopt);
         }) {}
 
   // Stops the I/O thread for good once it is done with what it is handling: callers run the
-  // session from now on.
+  // session from now on, on the same pump, so what the thread left (work posted to it, a reply
+  // it had not read) is there for the caller's next turn.
   void HandOverToCallers() {
     if (!thread.joinable()) return;
     handingOver.store(true);
-    asio::post(context, [] {});  // wakes the thread's wait
+    session.Wake();
     thread.join();
-    session.DriveFromCallers();
-    // What the thread left queued (a message posted to it, a reply it had not taken) is run
-    // now: with the connection down the callers' loop does not turn the event loop.
-    context.poll();
   }
 
-  asio::io_context context;
-  asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
   EthernetSession session;
   std::atomic<bool> handingOver{false};
   std::thread thread;
@@ -58,7 +53,10 @@ EthernetTransport::~EthernetTransport() { Close(); }
 
 platform::Status EthernetTransport::Open() {
   std::lock_guard guard(mutex_);
-  if (!io_) io_ = std::make_unique<Io>(settings_, requestor_, tap_, clock_);
+  if (io_) return {};
+  platform::Result<IoPump> pump = IoPump::Open();
+  if (!pump.ok()) return pump.status();
+  io_ = std::make_unique<Io>(std::move(pump).value(), settings_, requestor_, tap_, clock_);
   return {};
 }
 
@@ -82,18 +80,12 @@ void EthernetTransport::Close() {
   if (!io_) return;
   // Messages posted to the thread go out, and are given up, before the session closes.
   io_->HandOverToCallers();
+  io_->session.CatchUp();
   bool closed = false;
   io_->session.Shutdown([&closed] { closed = true; });
   const platform::Clock::TimePoint until = clock_.Now() + kCloseBound;
   while (!closed && io_->session.RunOnce(until)) {
   }
-  StopIo();
-}
-
-void EthernetTransport::StopIo() {
-  io_->work.reset();
-  io_->context.stop();
-  if (io_->thread.joinable()) io_->thread.join();
   io_.reset();
 }
 
@@ -113,20 +105,20 @@ int EthernetTransport::Submit(uint8_t /*station*/, std::vector<uint8_t> packet, 
   std::lock_guard guard(mutex_);
   if (!io_) return kDtlDriverNotOpen;
   if (!io_->thread.joinable()) {
-    // What came in since the last caller ran the I/O (a late reply, a closed connection) is
-    // handled before this message is sent, as the I/O thread would have done; then the
-    // message goes out from here, with no turn of the event loop in between.
+    // What came in since the last caller ran the I/O (a late reply, a closed connection) and
+    // what the thread left is handled before this message is sent, as the I/O thread would
+    // have done; then the message goes out from here, with no wait in between.
     io_->session.CatchUp();
     io_->session.Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
     return kDtlOk;
   }
   // The message is owed until the thread has sent it, or put it on its way.
-  asio::post(
-      io_->context, [session = &io_->session, packet = std::move(packet), timeoutMs,
-                     deliver = std::move(deliver), owed = platform::OwedWork(clock_, 1)]() mutable {
-        session->Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
-        owed.Done();
-      });
+  io_->session.Post([session = &io_->session, packet = std::move(packet), timeoutMs,
+                     deliver = std::move(deliver),
+                     owed = std::make_shared<platform::OwedWork>(clock_, 1)]() mutable {
+    session->Send(std::move(packet), std::chrono::milliseconds(timeoutMs), std::move(deliver));
+    owed->Done();
+  });
   return kDtlOk;
 }
 

@@ -13,8 +13,8 @@ namespace vesmer::dtl {
 
 // The ethernet driver: PCCC over EtherNet/IP (SendRRData, Execute PCCC) to one processor, with
 // its own I/O thread from Open until a caller first drives the I/O itself (Drive); from then on
-// the I/O runs only on the callers' threads, so a frame costs no hand-off between threads, and
-// once connected no event-loop turn either: its write, one wait and its read. Every timeout is
+// the I/O runs only on the callers' threads, so a frame costs no hand-off between threads:
+// its write, one wait and its read. Both wait alike, on the session's pump. Every timeout is
 // on the driver's clock.
 // Opening takes only the settings: the connection and its session are made by the first
 // message, and made again by the next one after they were lost or could not be made, so a
@@ -49,8 +49,6 @@ class EthernetTransport final : public Transport {
 
  private:
   struct Io;
-
-  void StopIo();
 
   EthernetSettings settings_;
   platform::Clock& clock_;

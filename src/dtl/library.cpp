@@ -58,7 +58,7 @@ int Library::SwapDrivers(std::vector<std::unique_ptr<Transport>>& transports) {
   }
   transports_.swap(transports);
   open_.assign(transports_.size(), false);
-  openFailures_.assign(transports_.size(), std::nullopt);
+  openFailures_.assign(transports_.size(), platform::Status());
   trace_.SetDriverNames(NamesOf(transports_));
   TapDrivers();
   return kDtlOk;
@@ -97,24 +97,25 @@ int Library::OpenDriver(int32_t index, const char* name, int /*timeoutMs*/) {
   if (open_[index]) return kDtlOk;
   const platform::Status opened = transports_[index]->Open();
   open_[index] = opened.ok();
-  openFailures_[index].reset();
-  if (opened.ok()) return kDtlOk;
-  openFailures_[index] = opened.text().empty()
-                             ? "open failed with error " + std::to_string(opened.code())
-                             : opened.text();
-  return opened.code();
+  // A driver that gives no reason still has its failure told.
+  openFailures_[index] =
+      opened.ok() || !opened.text().empty()
+          ? opened
+          : platform::Status(opened.layer(), opened.code(),
+                             "open failed with error " + std::to_string(opened.code()));
+  return opened.ok() ? kDtlOk : opened.code();
 }
 
 std::vector<DriverFailure> Library::OpenFailures() const {
   std::vector<DriverFailure> failures;
   for (size_t i = 0; i < transports_.size(); ++i) {
-    if (openFailures_[i]) failures.push_back({transports_[i]->Name(), *openFailures_[i]});
+    if (!openFailures_[i].ok()) failures.push_back({transports_[i]->Name(), openFailures_[i]});
   }
   return failures;
 }
 
-std::string Library::OpenFailureOf(size_t index) const {
-  return index < openFailures_.size() && openFailures_[index] ? *openFailures_[index] : "";
+platform::Status Library::OpenFailureOf(size_t index) const {
+  return index < openFailures_.size() ? openFailures_[index] : platform::Status();
 }
 
 int Library::CloseDriver(int32_t index, int /*timeoutMs*/) {
@@ -163,11 +164,11 @@ int Library::SendPccc(const uint8_t* destination, uint8_t command, const uint8_t
     return Refuse(context, kDtlBadDriverIndex);
   }
   if (!open_[index]) {
-    if (openFailures_[index]) {
+    if (!openFailures_[index].ok()) {
       // A driver whose settings cannot be used fails its own messages with its reason.
       std::lock_guard guard(mutex_);
       causes_[context] = {platform::Layer::kDriver, kDtlDriverNotOpen,
-                          transports_[index]->Name() + ": " + *openFailures_[index]};
+                          transports_[index]->Name() + ": " + openFailures_[index].text()};
       return kDtlDriverNotOpen;
     }
     return Refuse(context, kDtlDriverNotOpen);

@@ -20,7 +20,7 @@ namespace vesmer::dtl {
 // A driver whose last open failed, and why.
 struct DriverFailure {
   std::string driver;
-  std::string reason;
+  platform::Status cause;
 };
 
 // The library core over a list of transports, one per driver-table entry in list order. It
@@ -51,10 +51,10 @@ class Library final : public DtlApi {
   int SwapDrivers(std::vector<std::unique_ptr<Transport>>& transports);
 
   size_t DriverCount() const { return transports_.size(); }
-  // The drivers whose last open failed, in table order, each with the reason it gave.
+  // The drivers whose last open failed, in table order, each with the cause it gave.
   std::vector<DriverFailure> OpenFailures() const;
-  // Why driver `index` did not open; empty when it did or was never tried.
-  std::string OpenFailureOf(size_t index) const;
+  // Why driver `index` did not open; success when it did or was never tried.
+  platform::Status OpenFailureOf(size_t index) const;
   Transport& driver(size_t index) { return *transports_.at(index); }
   const CommTrace& trace() const { return trace_; }
 
@@ -88,7 +88,7 @@ class Library final : public DtlApi {
   // Drivers whose own wire messages are traced, in place of the PCCC packets.
   std::vector<bool> tapped_;
   std::vector<bool> open_;
-  std::vector<std::optional<std::string>> openFailures_;  // set while the last open failed
+  std::vector<platform::Status> openFailures_;  // a failure while the last open failed
   bool started_ = false;
 
   std::mutex mutex_;  // guards the fields below and every write into a caller's reply buffer

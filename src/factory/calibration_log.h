@@ -26,7 +26,7 @@ struct CalibrationEntry {
 // Finishes an edit the operator has open in the grid, appends a record, sets its fields by
 // name in the log's order and posts it; the new record becomes the current one. When a text
 // is refused (12a for a number) or the post fails, the half-filled record is dropped at once
-// and the reason returned; nothing reaches the file.
-std::string AppendLogRecord(LogDataset& log, const CalibrationEntry& entry);
+// and the refusal returned; nothing reaches the file.
+platform::Status AppendLogRecord(LogDataset& log, const CalibrationEntry& entry);
 
 }  // namespace vesmer::factory

@@ -123,6 +123,10 @@ double Atof(const char* text) {
   return value;
 }
 
+platform::Status Failure(const std::string& text) {
+  return text.empty() ? platform::Status() : platform::Status(platform::Layer::kFile, 0, text);
+}
+
 }  // namespace
 
 SAHooks DurableFileHooks() {
@@ -140,14 +144,14 @@ SAHooks DurableFileHooks() {
   return hooks;
 }
 
-std::string FileFailure(DBFHandle handle) { return FileOf(handle->fp)->failure; }
+platform::Status FileFailure(DBFHandle handle) { return Failure(FileOf(handle->fp)->failure); }
 
 std::string TakeLibraryMessage() { return std::exchange(libraryMessage, {}); }
 
-std::string CloseTable(DBFHandle handle) {
+platform::Status CloseTable(DBFHandle handle) {
   closeFailure.clear();
   DBFClose(handle);
-  return closeFailure;
+  return Failure(closeFailure);
 }
 
 }  // namespace vesmer::factory

@@ -90,16 +90,13 @@ std::optional<LogDate> ParseStoredDate(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string FieldError(const LogField& field, std::string_view what) {
-  return std::string(field.name) + ": " + std::string(what);
+platform::Status FieldError(const LogField& field, std::string_view what) {
+  return {platform::Layer::kFile, 0, std::string(field.name) + ": " + std::string(what)};
 }
 
-std::string ConvertNumber(const LogField& field, std::string_view text, FieldValue& value) {
+platform::Result<FieldValue> ConvertNumber(const LogField& field, std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
-  if (trimmed.empty()) {
-    value = std::monostate{};
-    return {};
-  }
+  if (trimmed.empty()) return FieldValue(std::monostate{});
   const std::optional<double> number = ParseDecimal(trimmed);
   if (!number) return FieldError(field, Quoted(text) + " is not a valid number");
   if (StoredNumberText(field, *number).empty()) {
@@ -108,43 +105,35 @@ std::string ConvertNumber(const LogField& field, std::string_view text, FieldVal
                   field.width, field.decimals);
     return FieldError(field, std::string(trimmed) + limits);
   }
-  value = *number;
-  return {};
+  return FieldValue(*number);
 }
 
-std::string ConvertDate(const LogField& field, std::string_view text, FieldValue& value) {
+platform::Result<FieldValue> ConvertDate(const LogField& field, std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
-  if (trimmed.empty()) {
-    value = std::monostate{};
-    return {};
-  }
+  if (trimmed.empty()) return FieldValue(std::monostate{});
   const std::optional<LogDate> date = ParseIsoDate(trimmed);
   if (!date) return FieldError(field, Quoted(text) + " is not a valid date (YYYY-MM-DD)");
-  value = *date;
-  return {};
+  return FieldValue(*date);
 }
 
-std::string ConvertLogical(const LogField& field, std::string_view text, FieldValue& value) {
+platform::Result<FieldValue> ConvertLogical(const LogField& field, std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
-  if (trimmed.empty() || trimmed == "?") {
-    value = std::monostate{};
-  } else if (trimmed.size() == 1 && std::string_view("TtYy").find(trimmed[0]) != std::string_view::npos) {
-    value = true;
-  } else if (trimmed.size() == 1 && std::string_view("FfNn").find(trimmed[0]) != std::string_view::npos) {
-    value = false;
-  } else {
-    return FieldError(field, Quoted(text) + " is neither T nor F");
+  if (trimmed.empty() || trimmed == "?") return FieldValue(std::monostate{});
+  if (trimmed.size() == 1 && std::string_view("TtYy").find(trimmed[0]) != std::string_view::npos) {
+    return FieldValue(true);
   }
-  return {};
+  if (trimmed.size() == 1 && std::string_view("FfNn").find(trimmed[0]) != std::string_view::npos) {
+    return FieldValue(false);
+  }
+  return FieldError(field, Quoted(text) + " is neither T nor F");
 }
 
-std::string ConvertCharacters(const LogField& field, std::string_view text, FieldValue& value) {
+platform::Result<FieldValue> ConvertCharacters(const LogField& field, std::string_view text) {
   const std::optional<std::string> kept = Utf8Prefix(text, static_cast<size_t>(field.width));
   if (!kept || !Utf8ToLatin1(*kept)) {
     return FieldError(field, Quoted(text) + " holds a character the table cannot store");
   }
-  value = *kept;
-  return {};
+  return FieldValue(*kept);
 }
 
 std::string TrimTrailingZeros(std::string text) {
@@ -162,16 +151,16 @@ std::string IsoDateText(const LogDate& date) {
 
 }  // namespace
 
-std::string ConvertFieldText(const LogField& field, std::string_view text, FieldValue& value) {
+platform::Result<FieldValue> ConvertFieldText(const LogField& field, std::string_view text) {
   switch (field.type) {
     case 'F':
-    case 'N': return ConvertNumber(field, text, value);
+    case 'N': return ConvertNumber(field, text);
     case 'D':
-      return ConvertDate(field, text, value);
+      return ConvertDate(field, text);
     case 'L':
-      return ConvertLogical(field, text, value);
+      return ConvertLogical(field, text);
     default:
-      return ConvertCharacters(field, text, value);
+      return ConvertCharacters(field, text);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "factory/log_fields.h"
+#include "platform/result.h"
 
 namespace vesmer::factory {
 
@@ -22,9 +23,8 @@ using FieldValue = std::variant<std::monostate, double, LogDate, bool, std::stri
 
 // Converts what an operator typed, or a text of the dialog, into the field's value: a decimal
 // number (blank text: empty), a date written YYYY-MM-DD, T/Y or F/N, or characters of which
-// the first `width` are kept. Returns an empty text on success, else the reason for the
-// operator; `value` then stays as it was.
-std::string ConvertFieldText(const LogField& field, std::string_view text, FieldValue& value);
+// the first `width` are kept. Refused with the reason for the operator, naming the field.
+platform::Result<FieldValue> ConvertFieldText(const LogField& field, std::string_view text);
 
 // The characters the file holds for a number: right-aligned in the field's width with its
 // decimals, '.' whatever the locale. Empty when the number does not fit the width.

@@ -1,24 +1,25 @@
 #include "factory/log_dataset.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vesmer::factory {
 namespace {
 
-constexpr const char* kNoSuchField = "No such field";
+platform::Status Refused(std::string reason) {
+  return {platform::Layer::kFile, 0, std::move(reason)};
+}
+
+const platform::Status kNoSuchField = Refused("No such field");
 
 }  // namespace
 
-std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error,
-                                    platform::Clock& clock, LockNotice notice) {
+platform::Result<std::unique_ptr<LogDataset>> OpenLog(const std::string& path,
+                                                      platform::Clock& clock, LockNotice notice) {
   platform::Result<std::unique_ptr<LogFile>> file = LogFile::Open(path, clock, std::move(notice));
-  if (!file.ok()) {
-    error = file.status().text();
-    return nullptr;
-  }
+  if (!file.ok()) return file.status();
   auto dataset = std::make_unique<LogDataset>(std::move(file).value());
-  error = dataset->Load();
-  if (!error.empty()) return nullptr;
+  if (platform::Status loaded = dataset->Load(); !loaded.ok()) return loaded;
   return dataset;
 }
 
@@ -44,39 +45,39 @@ void LogDataset::SetCurrent(int row) {
   current_ = rows == 0 ? -1 : std::clamp(row, 0, rows - 1);
 }
 
-std::string LogDataset::First() {
-  std::string error = FinishEdit();
-  if (error.empty()) SetCurrent(0);
-  return error;
+platform::Status LogDataset::First() {
+  platform::Status finished = FinishEdit();
+  if (finished.ok()) SetCurrent(0);
+  return finished;
 }
 
-std::string LogDataset::Prior() {
-  std::string error = FinishEdit();
-  if (error.empty()) SetCurrent(current_ - 1);
-  return error;
+platform::Status LogDataset::Prior() {
+  platform::Status finished = FinishEdit();
+  if (finished.ok()) SetCurrent(current_ - 1);
+  return finished;
 }
 
-std::string LogDataset::Next() {
-  std::string error = FinishEdit();
-  if (error.empty()) SetCurrent(current_ + 1);
-  return error;
+platform::Status LogDataset::Next() {
+  platform::Status finished = FinishEdit();
+  if (finished.ok()) SetCurrent(current_ + 1);
+  return finished;
 }
 
-std::string LogDataset::Last() {
-  std::string error = FinishEdit();
-  if (error.empty()) SetCurrent(static_cast<int>(rows_.size()) - 1);
-  return error;
+platform::Status LogDataset::Last() {
+  platform::Status finished = FinishEdit();
+  if (finished.ok()) SetCurrent(static_cast<int>(rows_.size()) - 1);
+  return finished;
 }
 
-std::string LogDataset::MoveTo(int row) {
+platform::Status LogDataset::MoveTo(int row) {
   if (row == current_) return {};
-  std::string error = FinishEdit();
-  if (error.empty()) SetCurrent(row);
-  return error;
+  platform::Status finished = FinishEdit();
+  if (finished.ok()) SetCurrent(row);
+  return finished;
 }
 
-std::string LogDataset::Insert() {
-  if (std::string error = FinishEdit(); !error.empty()) return error;
+platform::Status LogDataset::Insert() {
+  if (platform::Status finished = FinishEdit(); !finished.ok()) return finished;
   currentBeforeInsert_ = current_;
   buffer_ = {};
   state_ = State::kInsert;
@@ -84,7 +85,7 @@ std::string LogDataset::Insert() {
   return {};
 }
 
-std::string LogDataset::Edit() {
+platform::Status LogDataset::Edit() {
   if (state_ == State::kBrowse && current_ >= 0) {
     buffer_ = {};
     state_ = State::kEdit;
@@ -92,59 +93,55 @@ std::string LogDataset::Edit() {
   return {};
 }
 
-std::string LogDataset::SetValue(int field, FieldValue value) {
+platform::Status LogDataset::SetValue(int field, FieldValue value) {
   if (field < 0 || field >= kLogFieldCount) return kNoSuchField;
   if (state_ == State::kBrowse) {
-    if (std::string error = current_ < 0 ? Insert() : Edit(); !error.empty()) return error;
+    if (platform::Status started = current_ < 0 ? Insert() : Edit(); !started.ok()) return started;
   }
   buffer_[static_cast<size_t>(field)] = std::move(value);
   return {};
 }
 
-std::string LogDataset::SetField(int field, std::string_view text) {
+platform::Status LogDataset::SetField(int field, std::string_view text) {
   if (field < 0 || field >= kLogFieldCount) return kNoSuchField;
-  FieldValue value;
   // Converted for the field as the table sizes it: a number that would not fit is refused
   // here, naming the field, before anything is posted.
-  if (std::string error =
-          ConvertFieldText(file_->layout().fields[static_cast<size_t>(field)], text, value);
-      !error.empty()) {
-    return error;
-  }
-  return SetValue(field, std::move(value));
+  platform::Result<FieldValue> value =
+      ConvertFieldText(file_->layout().fields[static_cast<size_t>(field)], text);
+  if (!value.ok()) return value.status();
+  return SetValue(field, std::move(value).value());
 }
 
-std::string LogDataset::FieldNamed(std::string_view name, int& field) const {
+platform::Result<int> LogDataset::FieldNamed(std::string_view name) const {
   const std::optional<int> index = LogFieldIndex(name);
-  if (!index) return "The log has no field " + std::string(name);
-  field = *index;
-  return {};
+  if (!index) return Refused("The log has no field " + std::string(name));
+  return *index;
 }
 
-std::string LogDataset::SetField(std::string_view name, std::string_view text) {
-  int field = 0;
-  if (std::string error = FieldNamed(name, field); !error.empty()) return error;
-  return SetField(field, text);
+platform::Status LogDataset::SetField(std::string_view name, std::string_view text) {
+  const platform::Result<int> field = FieldNamed(name);
+  if (!field.ok()) return field.status();
+  return SetField(field.value(), text);
 }
 
-std::string LogDataset::SetValue(std::string_view name, FieldValue value) {
-  int field = 0;
-  if (std::string error = FieldNamed(name, field); !error.empty()) return error;
-  return SetValue(field, std::move(value));
+platform::Status LogDataset::SetValue(std::string_view name, FieldValue value) {
+  const platform::Result<int> field = FieldNamed(name);
+  if (!field.ok()) return field.status();
+  return SetValue(field.value(), std::move(value));
 }
 
-std::string LogDataset::Post() {
+platform::Status LogDataset::Post() {
   if (state_ == State::kBrowse) return {};
   int posted = -1;
   if (state_ == State::kInsert) {
     const platform::Result<int> appended = file_->Append(buffer_);
-    if (!appended.ok()) return appended.status().text();
+    if (!appended.ok()) return appended.status();
     posted = appended.value();
   } else {
     posted = rows_[static_cast<size_t>(current_)].index;
     if (Modified()) {
       if (platform::Status updated = file_->Update(posted, buffer_); !updated.ok()) {
-        return updated.text();
+        return updated;
       }
     }
   }
@@ -161,7 +158,7 @@ void LogDataset::Cancel() {
   buffer_ = {};
 }
 
-std::string LogDataset::FinishEdit() {
+platform::Status LogDataset::FinishEdit() {
   if (state_ == State::kBrowse) return {};
   if (!Modified()) {
     Cancel();
@@ -170,7 +167,7 @@ std::string LogDataset::FinishEdit() {
   return Post();
 }
 
-std::string LogDataset::Delete() {
+platform::Status LogDataset::Delete() {
   if (state_ == State::kInsert) {
     Cancel();
     return {};
@@ -180,21 +177,21 @@ std::string LogDataset::Delete() {
   const int row = current_;
   if (platform::Status deleted = file_->SetDeleted(rows_[static_cast<size_t>(row)].index, true);
       !deleted.ok()) {
-    return deleted.text();
+    return deleted;
   }
-  std::string error = Reload(-1);
+  platform::Status reloaded = Reload(-1);
   SetCurrent(row);
-  return error;
+  return reloaded;
 }
 
-std::string LogDataset::Refresh() {
-  if (std::string error = FinishEdit(); !error.empty()) return error;
+platform::Status LogDataset::Refresh() {
+  if (platform::Status finished = FinishEdit(); !finished.ok()) return finished;
   return Reload(current_ >= 0 ? rows_[static_cast<size_t>(current_)].index : -1);
 }
 
-std::string LogDataset::Reload(int keep) {
+platform::Status LogDataset::Reload(int keep) {
   platform::Result<std::vector<StoredRecord>> read = file_->ReadAll();
-  if (!read.ok()) return read.status().text();
+  if (!read.ok()) return read.status();
   std::vector<StoredRecord> records = std::move(read).value();
   const int previous = current_;
   rows_.clear();

@@ -13,7 +13,7 @@ namespace vesmer::factory {
 // The log as the grid, its navigator and the dialog see it: the records not marked deleted,
 // in file order, one current record, and the states browse, edit and insert with the edit
 // buffer. Operations that move away from an edit finish it first (posted when something was
-// changed, dropped otherwise). Results: empty on success, else the reason for the operator.
+// changed, dropped otherwise). A refusal carries the reason for the operator.
 class LogDataset {
  public:
   enum class State { kBrowse, kEdit, kInsert };
@@ -34,37 +34,37 @@ class LogDataset {
   // What the grid shows; the current row shows the edit buffer over the stored fields.
   std::string Text(int row, int field) const;
 
-  std::string First();
-  std::string Prior();
-  std::string Next();
-  std::string Last();
-  std::string MoveTo(int row);
+  platform::Status First();
+  platform::Status Prior();
+  platform::Status Next();
+  platform::Status Last();
+  platform::Status MoveTo(int row);
 
   // A new, empty record at the end, not yet in the file.
-  std::string Insert();
-  std::string Edit();
+  platform::Status Insert();
+  platform::Status Edit();
   // Converts the text for the field (entering edit on the current record when browsing).
-  std::string SetField(int field, std::string_view text);
-  std::string SetField(std::string_view name, std::string_view text);
-  std::string SetValue(int field, FieldValue value);
-  std::string SetValue(std::string_view name, FieldValue value);
+  platform::Status SetField(int field, std::string_view text);
+  platform::Status SetField(std::string_view name, std::string_view text);
+  platform::Status SetValue(int field, FieldValue value);
+  platform::Status SetValue(std::string_view name, FieldValue value);
   // Writes the edit or the new record to the file. On failure the state stays.
-  std::string Post();
+  platform::Status Post();
   void Cancel();
   // Marks the current record deleted in the file; while inserting, drops the new one.
-  std::string Delete();
+  platform::Status Delete();
   // Reads the file again, keeping the current record where it still is.
-  std::string Refresh();
-  std::string FinishEdit();
+  platform::Status Refresh();
+  platform::Status FinishEdit();
 
   // Reads every record; used once after opening.
-  std::string Load() { return Reload(-1); }
+  platform::Status Load() { return Reload(-1); }
 
  private:
   void SetCurrent(int row);
   // Reads the file; the current row follows the record at file place `keep` when shown.
-  std::string Reload(int keep);
-  std::string FieldNamed(std::string_view name, int& field) const;
+  platform::Status Reload(int keep);
+  platform::Result<int> FieldNamed(std::string_view name) const;
 
   std::unique_ptr<LogFile> file_;
   std::vector<StoredRecord> rows_;
@@ -74,10 +74,11 @@ class LogDataset {
   FieldChanges buffer_{};
 };
 
-// Opens the log at `path` and reads it: nullptr with the reason when the table is missing,
-// unreadable, not the log, or kept locked by another program. The program never creates it
-// here. Locks are waited for on `clock`, and `notice` hears of the waits of the opening.
-std::unique_ptr<LogDataset> OpenLog(const std::string& path, std::string& error,
-                                    platform::Clock& clock, LockNotice notice = {});
+// Opens the log at `path` and reads it; refused when the table is missing, unreadable, not the
+// log, or kept locked by another program. The program never creates it here. Locks are waited
+// for on `clock`, and `notice` hears of the waits of the opening.
+platform::Result<std::unique_ptr<LogDataset>> OpenLog(const std::string& path,
+                                                      platform::Clock& clock,
+                                                      LockNotice notice = {});
 
 }  // namespace vesmer::factory

@@ -26,8 +26,12 @@ constexpr int kDescriptorSize = 32;
 constexpr unsigned char kDbaseVersion = 0x03;  // dBase III layout, no memo file
 constexpr const char* kAnsiCodePage = "LDID/87";
 
-std::string SystemError(const std::string& path, const char* what) {
-  return path + ": " + what + ": " + std::strerror(errno);
+platform::Status Refused(std::string reason) {
+  return {platform::Layer::kFile, 0, std::move(reason)};
+}
+
+platform::Status SystemError(const std::string& path, const char* what) {
+  return Refused(path + ": " + what + ": " + std::strerror(errno));
 }
 
 std::string InUse(const std::string& path) {
@@ -69,7 +73,7 @@ class FileLock {
       }
       if (errno == EINTR) continue;
       if (errno != EWOULDBLOCK) {
-        error_ = SystemError(path, "lock");
+        status_ = SystemError(path, "lock");
         break;
       }
       if (!told && notice) notice(InUse(path));
@@ -79,7 +83,7 @@ class FileLock {
         giveUp = clock.Now() + LogFile::kLockPatience;
       }
       if (clock.Now() >= giveUp) {
-        error_ = InUse(path);
+        status_ = Refused(InUse(path));
         break;
       }
       clock.SleepFor(LogFile::kLockRetry);
@@ -91,13 +95,13 @@ class FileLock {
   }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
-  bool failed() const { return !held_; }
-  const std::string& error() const { return error_; }
+  // Success once the lock is held.
+  const platform::Status& status() const { return status_; }
 
  private:
   int fd_;
   bool held_ = false;
-  std::string error_;
+  platform::Status status_;
 };
 
 // shapelib formats numbers with printf, which follows the process locale (Qt sets the
@@ -129,7 +133,7 @@ class Table {
 
   DBFHandle get() const { return handle_; }
   void Reset(DBFHandle handle) { handle_ = handle; }
-  std::string Close() { return CloseTable(std::exchange(handle_, nullptr)); }
+  platform::Status Close() { return CloseTable(std::exchange(handle_, nullptr)); }
   // Drops what shapelib still holds unwritten, so that closing writes nothing.
   void Abandon() {
     handle_->bCurrentRecordModified = 0;
@@ -145,14 +149,14 @@ uint32_t Le32(const unsigned char* p) {
   return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-std::string NotTheLog(const std::string& path, const std::string& why) {
-  return path + " is not the calibration log: " + why;
+platform::Status NotTheLog(const std::string& path, const std::string& why) {
+  return Refused(path + " is not the calibration log: " + why);
 }
 
 // The record length against the widths of the field descriptors, which shapelib refuses to
 // open without saying why.
-std::string CheckRecordLength(const std::string& path, int fd, uint32_t headerLength,
-                              uint32_t recordLength) {
+platform::Status CheckRecordLength(const std::string& path, int fd, uint32_t headerLength,
+                                   uint32_t recordLength) {
   std::vector<unsigned char> descriptors(headerLength - kHeaderSize);
   ssize_t got = 0;
   while ((got = ::pread(fd, descriptors.data(), descriptors.size(), kHeaderSize)) < 0 &&
@@ -177,7 +181,7 @@ std::string CheckRecordLength(const std::string& path, int fd, uint32_t headerLe
 }
 
 // The header's own figures against the file's size, before shapelib trusts them.
-std::string CheckHeader(const std::string& path, int fd) {
+platform::Status CheckHeader(const std::string& path, int fd) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return SystemError(path, "stat");
   unsigned char header[kHeaderSize];
@@ -201,15 +205,17 @@ std::string CheckHeader(const std::string& path, int fd) {
                                " leaves no room for its " + std::to_string(kLogFieldCount) +
                                " fields");
   }
-  if (std::string error = CheckRecordLength(path, fd, headerLength, recordLength); !error.empty()) {
-    return error;
+  if (platform::Status checked = CheckRecordLength(path, fd, headerLength, recordLength);
+      !checked.ok()) {
+    return checked;
   }
   const uint64_t needed = headerLength + static_cast<uint64_t>(records) * recordLength;
   const uint64_t held = static_cast<uint64_t>(info.st_size) < headerLength
                             ? 0
                             : (static_cast<uint64_t>(info.st_size) - headerLength) / recordLength;
-  const std::string damaged = path + " is damaged: its header counts " + std::to_string(records) +
-                              " records but the file holds " + std::to_string(held);
+  const platform::Status damaged = Refused(path + " is damaged: its header counts " +
+                                           std::to_string(records) + " records but the file holds " +
+                                           std::to_string(held));
   if (records > 0x7FFFFFFFu || static_cast<uint64_t>(info.st_size) < needed) return damaged;
   // Whole records past the count: the next append would overwrite the first and hide the rest.
   // One append cut short before it counted its record leaves one, which it never marked live
@@ -260,7 +266,7 @@ std::string Expectation(const LogField& expected) {
 }
 
 // Finds the log's fields in the table by name, whatever their order and widths.
-std::string ReadLayout(const std::string& path, DBFHandle handle, LogLayout& layout) {
+platform::Status ReadLayout(const std::string& path, DBFHandle handle, LogLayout& layout) {
   std::array<std::optional<int>, kLogFieldCount> columns;
   LogLayout found;
   for (int column = 0; column < DBFGetFieldCount(handle); ++column) {
@@ -287,9 +293,9 @@ std::string ReadLayout(const std::string& path, DBFHandle handle, LogLayout& lay
   return {};
 }
 
-std::string OpenChecked(const std::string& path, int lockFd, bool forWriting, Table& table,
-                        LogLayout& layout) {
-  if (std::string error = CheckHeader(path, lockFd); !error.empty()) return error;
+platform::Status OpenChecked(const std::string& path, int lockFd, bool forWriting, Table& table,
+                             LogLayout& layout) {
+  if (platform::Status checked = CheckHeader(path, lockFd); !checked.ok()) return checked;
   SAHooks hooks = DurableFileHooks();
   errno = 0;
   DBFHandle handle = DBFOpenLL(path.c_str(), forWriting ? "rb+" : "rb", &hooks);
@@ -326,17 +332,17 @@ void StampToday(DBFHandle handle, const platform::Clock& clock) {
 }
 
 // Header (record count, date) and record to the file, then to the disk.
-std::string Commit(const std::string& path, Table& table, const platform::Clock& clock) {
+platform::Status Commit(const std::string& path, Table& table, const platform::Clock& clock) {
   StampToday(table.get(), clock);
   DBFUpdateHeader(table.get());
-  std::string failure = FileFailure(table.get());
-  if (!failure.empty()) {
+  platform::Status failure = FileFailure(table.get());
+  if (!failure.ok()) {
     table.Abandon();
     table.Close();
-    return path + ": " + failure;
+    return Refused(path + ": " + failure.text());
   }
   failure = table.Close();
-  return failure.empty() ? std::string() : path + ": " + failure;
+  return failure.ok() ? failure : Refused(path + ": " + failure.text());
 }
 
 bool WriteValue(DBFHandle handle, int record, int column, const FieldValue& value) {
@@ -361,42 +367,38 @@ bool WriteValue(DBFHandle handle, int record, int column, const FieldValue& valu
 }
 
 // Whether the file can take the value as it stands, checked before anything is written.
-std::string CheckValue(const LogField& field, const FieldValue& value) {
+platform::Status CheckValue(const LogField& field, const FieldValue& value) {
   if (const double* number = std::get_if<double>(&value)) {
     if (StoredNumberText(field, *number).empty()) {
-      return std::string(field.name) + ": the number does not fit the field";
+      return Refused(std::string(field.name) + ": the number does not fit the field");
     }
   } else if (const std::string* text = std::get_if<std::string>(&value)) {
     const std::optional<std::string> latin1 = Utf8ToLatin1(*text);
     if (!latin1 || latin1->size() > static_cast<size_t>(field.width)) {
-      return std::string(field.name) + ": the text does not fit the field";
+      return Refused(std::string(field.name) + ": the text does not fit the field");
     }
   }
   return {};
 }
 
-std::string CheckValues(const LogLayout& layout, const FieldChanges& values) {
+platform::Status CheckValues(const LogLayout& layout, const FieldChanges& values) {
   for (int i = 0; i < kLogFieldCount; ++i) {
     const auto& value = values[static_cast<size_t>(i)];
     if (!value) continue;
-    if (std::string error = CheckValue(layout.fields[static_cast<size_t>(i)], *value);
-        !error.empty()) {
-      return error;
+    if (platform::Status checked = CheckValue(layout.fields[static_cast<size_t>(i)], *value);
+        !checked.ok()) {
+      return checked;
     }
   }
   return {};
 }
 
-std::string WriteFailure(const std::string& path, int record, int field, DBFHandle handle) {
-  std::string failure = FileFailure(handle);
+platform::Status WriteFailure(const std::string& path, int record, int field, DBFHandle handle) {
+  std::string failure = FileFailure(handle).text();
   if (failure.empty()) failure = TakeLibraryMessage();
-  return path + ": record " + std::to_string(record + 1) + ", field " +
-         std::string(kLogFields[static_cast<size_t>(field)].name) + " not written" +
-         (failure.empty() ? std::string() : ": " + failure);
-}
-
-platform::Status Refused(std::string reason) {
-  return {platform::Layer::kFile, 0, std::move(reason)};
+  return Refused(path + ": record " + std::to_string(record + 1) + ", field " +
+                 std::string(kLogFields[static_cast<size_t>(field)].name) + " not written" +
+                 (failure.empty() ? std::string() : ": " + failure));
 }
 
 platform::Status Gone(const std::string& path, int index) {
@@ -414,10 +416,10 @@ platform::Result<std::unique_ptr<LogFile>> LogFile::Open(const std::string& path
   }
   std::unique_ptr<LogFile> file(new LogFile(path, fd, clock, std::move(notice)));
   const FileLock lock(fd, LOCK_SH, path, clock, file->notice_);
-  if (lock.failed()) return Refused(lock.error());
+  if (!lock.status().ok()) return lock.status();
   Table table;
-  if (std::string error = OpenChecked(path, fd, false, table, file->layout_); !error.empty()) {
-    return Refused(std::move(error));
+  if (platform::Status opened = OpenChecked(path, fd, false, table, file->layout_); !opened.ok()) {
+    return opened;
   }
   return file;
 }
@@ -436,9 +438,9 @@ platform::Status LogFile::Create(const std::string& path, platform::Clock& clock
     return Refused(existing);
   }
   ::close(fd);
-  const auto discard = [&path](std::string error) {
+  const auto discard = [&path](platform::Status failure) {
     ::unlink(path.c_str());
-    return Refused(std::move(error));
+    return failure;
   };
 
   SAHooks hooks = DurableFileHooks();
@@ -448,25 +450,27 @@ platform::Status LogFile::Create(const std::string& path, platform::Clock& clock
   for (const LogField& field : kLogFields) {
     if (DBFAddNativeFieldType(table.get(), std::string(field.name).c_str(), field.type,
                               field.width, field.decimals) < 0) {
-      return discard(path + ": field " + std::string(field.name) + " not added: " +
-                     TakeLibraryMessage());
+      return discard(Refused(path + ": field " + std::string(field.name) + " not added: " +
+                             TakeLibraryMessage()));
     }
   }
-  if (std::string error = Commit(path, table, clock); !error.empty()) return discard(error);
+  if (platform::Status committed = Commit(path, table, clock); !committed.ok()) {
+    return discard(committed);
+  }
 
   // The new name must survive a crash as well.
   const std::string folder = std::filesystem::path(path).parent_path().string();
   const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0 || ::fsync(dirFd) != 0) {
-    const std::string error = SystemError(folder, "fsync");
+    const platform::Status failure = SystemError(folder, "fsync");
     if (dirFd >= 0) ::close(dirFd);
-    return discard(error);
+    return discard(failure);
   }
   ::close(dirFd);
 
   if (const platform::Result<std::unique_ptr<LogFile>> made = LogFile::Open(path, clock, notice);
       !made.ok()) {
-    return discard(made.status().text());
+    return discard(made.status());
   }
   return {};
 }
@@ -475,10 +479,11 @@ LogFile::~LogFile() { ::close(lockFd_); }
 
 platform::Result<std::vector<StoredRecord>> LogFile::ReadAll() {
   const FileLock lock(lockFd_, LOCK_SH, path_, clock_, notice_);
-  if (lock.failed()) return Refused(lock.error());
+  if (!lock.status().ok()) return lock.status();
   Table table;
-  if (std::string error = OpenChecked(path_, lockFd_, false, table, layout_); !error.empty()) {
-    return Refused(std::move(error));
+  if (platform::Status opened = OpenChecked(path_, lockFd_, false, table, layout_);
+      !opened.ok()) {
+    return opened;
   }
   std::vector<StoredRecord> read(static_cast<size_t>(FinishedRecords(table.get())));
   for (size_t i = 0; i < read.size(); ++i) {
@@ -489,7 +494,7 @@ platform::Result<std::vector<StoredRecord>> LogFile::ReadAll() {
       const char* text = DBFReadStringAttribute(table.get(), record.index,
                                                 layout_.columns[static_cast<size_t>(f)]);
       if (text == nullptr) {
-        const std::string failure = FileFailure(table.get());
+        const std::string failure = FileFailure(table.get()).text();
         return Refused(path_ + ": record " + std::to_string(i + 1) + " cannot be read" +
                        (failure.empty() ? std::string() : ": " + failure));
       }
@@ -498,89 +503,88 @@ platform::Result<std::vector<StoredRecord>> LogFile::ReadAll() {
     }
     record.deleted = DBFIsRecordDeleted(table.get(), record.index) != 0;
   }
-  if (std::string failure = FileFailure(table.get()); !failure.empty()) {
-    return Refused(path_ + ": " + failure);
+  if (const platform::Status failure = FileFailure(table.get()); !failure.ok()) {
+    return Refused(path_ + ": " + failure.text());
   }
   return read;
 }
 
 platform::Result<int> LogFile::Append(const FieldChanges& values) {
   const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
-  if (lock.failed()) return Refused(lock.error());
+  if (!lock.status().ok()) return lock.status();
   Table table;
   // Opened under the lock: the record count is the one another program may just have raised,
   // and the fields are the ones the values must fit now.
-  if (std::string error = OpenChecked(path_, lockFd_, true, table, layout_); !error.empty()) {
-    return Refused(std::move(error));
+  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_);
+      !opened.ok()) {
+    return opened;
   }
-  if (std::string error = CheckValues(layout_, values); !error.empty()) {
-    return Refused(std::move(error));
-  }
+  if (platform::Status checked = CheckValues(layout_, values); !checked.ok()) return checked;
   DBFHandle handle = table.get();
   const int record = FinishedRecords(handle);
   for (int f = 0; f < kLogFieldCount; ++f) {
     const FieldValue value = values[static_cast<size_t>(f)].value_or(FieldValue{});
     if (!WriteValue(handle, record, layout_.columns[static_cast<size_t>(f)], value)) {
-      std::string error = WriteFailure(path_, record, f, handle);
+      platform::Status failure = WriteFailure(path_, record, f, handle);
       table.Abandon();
-      return Refused(std::move(error));
+      return failure;
     }
   }
   // The record and the header's count, on the disk, before the flag that finishes it.
   handle->pszCurrentRecord[0] = kUnfinished;
   DBFUpdateHeader(handle);
-  if (const std::string failure = FileFailure(handle); !failure.empty()) {
+  if (const platform::Status failure = FileFailure(handle); !failure.ok()) {
     table.Abandon();
-    return Refused(path_ + ": " + failure);
+    return Refused(path_ + ": " + failure.text());
   }
   DBFMarkRecordDeleted(handle, record, 0);
-  if (std::string error = Commit(path_, table, clock_); !error.empty()) {
-    return Refused(std::move(error));
+  if (platform::Status committed = Commit(path_, table, clock_); !committed.ok()) {
+    return committed;
   }
   return record;
 }
 
 platform::Status LogFile::Update(int index, const FieldChanges& changes) {
   const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
-  if (lock.failed()) return Refused(lock.error());
+  if (!lock.status().ok()) return lock.status();
   Table table;
-  if (std::string error = OpenChecked(path_, lockFd_, true, table, layout_); !error.empty()) {
-    return Refused(std::move(error));
+  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_);
+      !opened.ok()) {
+    return opened;
   }
-  if (std::string error = CheckValues(layout_, changes); !error.empty()) {
-    return Refused(std::move(error));
-  }
+  if (platform::Status checked = CheckValues(layout_, changes); !checked.ok()) return checked;
   if (index < 0 || index >= FinishedRecords(table.get())) return Gone(path_, index);
   for (int f = 0; f < kLogFieldCount; ++f) {
     const auto& value = changes[static_cast<size_t>(f)];
     if (value && !WriteValue(table.get(), index, layout_.columns[static_cast<size_t>(f)], *value)) {
-      std::string error = WriteFailure(path_, index, f, table.get());
+      platform::Status failure = WriteFailure(path_, index, f, table.get());
       table.Abandon();
-      return Refused(std::move(error));
+      return failure;
     }
   }
-  if (std::string error = Commit(path_, table, clock_); !error.empty()) {
-    return Refused(std::move(error));
+  if (platform::Status committed = Commit(path_, table, clock_); !committed.ok()) {
+    return committed;
   }
   return {};
 }
 
 platform::Status LogFile::SetDeleted(int index, bool deleted) {
   const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
-  if (lock.failed()) return Refused(lock.error());
+  if (!lock.status().ok()) return lock.status();
   Table table;
-  if (std::string error = OpenChecked(path_, lockFd_, true, table, layout_); !error.empty()) {
-    return Refused(std::move(error));
+  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_);
+      !opened.ok()) {
+    return opened;
   }
   if (index < 0 || index >= FinishedRecords(table.get())) return Gone(path_, index);
   if (DBFMarkRecordDeleted(table.get(), index, deleted ? 1 : 0) == 0) {
     std::string error = path_ + ": record " + std::to_string(index + 1) +
-                        " cannot be marked: " + FileFailure(table.get());
+                        " cannot be marked: " + FileFailure(table.get()).text();
     table.Abandon();
     return Refused(std::move(error));
   }
-  if (std::string error = Commit(path_, table, clock_); !error.empty()) {
-    return Refused(std::move(error));
+  if (platform::Status committed = Commit(path_, table, clock_); !committed.ok()) {
+    return committed;
   }
   return {};
 }

@@ -47,8 +47,9 @@ Qt::ItemFlags LogTableModel::flags(const QModelIndex& index) const {
 
 bool LogTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  std::string error = log_.MoveTo(index.row());
-  if (error.empty()) error = log_.SetField(index.column(), value.toString().toStdString());
+  platform::Status set = log_.MoveTo(index.row());
+  if (set.ok()) set = log_.SetField(index.column(), value.toString().toStdString());
+  const std::string error = set.text();
   // The view is still closing its editor and may open the next one: it learns of the change
   // once that is done.
   QMetaObject::invokeMethod(

@@ -36,39 +36,39 @@ LogView::LogView(LogDataset& log, QTableView* grid, LogNavigator* navigator,
 }
 
 void LogView::Press(LogNavigator::Button which) {
-  std::string error;
+  platform::Status done;
   switch (which) {
     case LogNavigator::kFirst:
-      error = log_.First();
+      done = log_.First();
       break;
     case LogNavigator::kPrior:
-      error = log_.Prior();
+      done = log_.Prior();
       break;
     case LogNavigator::kNext:
-      error = log_.Next();
+      done = log_.Next();
       break;
     case LogNavigator::kLast:
-      error = log_.Last();
+      done = log_.Last();
       break;
     case LogNavigator::kInsert:
-      error = log_.Insert();
+      done = log_.Insert();
       break;
     case LogNavigator::kDelete:
       if (log_.CurrentRow() >= 0 &&
           messages_.Confirm(owner_, QCoreApplication::translate("Vesmer", "Delete record?")))
-        error = log_.Delete();
+        done = log_.Delete();
       break;
     case LogNavigator::kEdit:
-      error = log_.Edit();
+      done = log_.Edit();
       break;
     case LogNavigator::kPost:
-      error = log_.Post();
+      done = log_.Post();
       break;
     case LogNavigator::kCancel:
       log_.Cancel();
       break;
     case LogNavigator::kRefresh:
-      error = log_.Refresh();
+      done = log_.Refresh();
       break;
   }
   Sync();
@@ -77,7 +77,7 @@ void LogView::Press(LogNavigator::Button which) {
   if (which == LogNavigator::kEdit && log_.state() == LogDataset::State::kEdit) {
     grid_->edit(grid_->currentIndex());
   }
-  if (!error.empty()) Report(error);
+  if (!done.ok()) Report(done.text());
 }
 
 void LogView::Sync() {
@@ -101,7 +101,7 @@ void LogView::ShowCurrent() {
 
 void LogView::GridRowChanged(int row) {
   if (syncing_ || row < 0 || row == log_.CurrentRow()) return;
-  const std::string error = log_.MoveTo(row);
+  const std::string error = log_.MoveTo(row).text();
   // Finishing an edit may have changed the rows; the model catches up once the view is done.
   QMetaObject::invokeMethod(
       this,

@@ -29,14 +29,13 @@ LockNotice OwnerNotice(QWidget* owner) {
 
 std::unique_ptr<TForm6> CreateSysCalDialog(QWidget* owner, SysCalContext context,
                                            MessageReporter& messages) {
-  std::string error;
-  std::unique_ptr<LogDataset> log =
-      OpenLog(LogTablePath(), error, context.clock, OwnerNotice(owner));
-  if (!log) {
-    messages.ShowMessage(owner, QString::fromStdString(error));
+  platform::Result<std::unique_ptr<LogDataset>> log =
+      OpenLog(LogTablePath(), context.clock, OwnerNotice(owner));
+  if (!log.ok()) {
+    messages.ShowMessage(owner, QString::fromStdString(log.status().text()));
     return nullptr;
   }
-  return std::make_unique<TForm6>(context, std::move(log), messages, owner);
+  return std::make_unique<TForm6>(context, std::move(log).value(), messages, owner);
 }
 
 }  // namespace vesmer::factory

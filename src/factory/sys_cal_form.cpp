@@ -281,8 +281,8 @@ void TForm6::Show(const SysCalScreen& screen, bool drawNow) {
   if (drawNow) syscalprompt_->repaint();
 }
 
-std::string TForm6::AppendToLog(const CalibrationEntry& entry) {
-  std::string refusal = AppendLogRecord(*log_, entry);
+platform::Status TForm6::AppendToLog(const CalibrationEntry& entry) {
+  platform::Status refusal = AppendLogRecord(*log_, entry);
   view_->Sync();
   return refusal;
 }

@@ -59,7 +59,7 @@ class TForm6 : public QDialog, private SysCalDisplay {
   SysCalTexts EditTexts() const;
 
   void Show(const SysCalScreen& screen, bool drawNow) override;
-  std::string AppendToLog(const CalibrationEntry& entry) override;
+  platform::Status AppendToLog(const CalibrationEntry& entry) override;
   void ShowLogRefusal(const std::string& reason) override;
 
   std::unique_ptr<LogDataset> log_;

@@ -142,11 +142,11 @@ void SysCalRun::Save() {
   }
   const bool saved = outcome.status.ok();
 
-  std::string logRefusal;
+  platform::Status logged;
   if (saved) {
     const SysCalTexts& texts = screen_.texts;
     const PassFlags& passed = flags();
-    logRefusal = display_.AppendToLog(
+    logged = display_.AppendToLog(
         {texts.serialNumber, texts.operatorName, texts.adcGain, texts.adcOffset, texts.currentGain,
          texts.currentOffset, LogDate{today.year, today.month, today.day}, passed.y4Test,
          passed.nonVolatileTest, passed.adcGainOffset, passed.currentGain});
@@ -154,12 +154,12 @@ void SysCalRun::Save() {
   if (!saved) {
     screen_.error = module::kCommunicationFailure;
     screen_.prompt.clear();
-  } else if (!logRefusal.empty()) {
+  } else if (!logged.ok()) {
     // The card has the values; the log refused them and kept nothing of the record, so the
     // bench can correct the text and save again.
     screen_.prompt.clear();
     Update();
-    display_.ShowLogRefusal(logRefusal);
+    display_.ShowLogRefusal(logged.text());
   } else {
     screen_.prompt = module::kParametersSaved;
   }

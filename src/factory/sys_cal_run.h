@@ -55,8 +55,8 @@ class SysCalDisplay {
   // The screen changed. `drawNow`: the run is about to wait for the card, during which
   // nothing is painted, so the prompt is drawn at once.
   virtual void Show(const SysCalScreen& screen, bool drawNow) = 0;
-  // Appends the record to the calibration log; the reason when the log refused it, else empty.
-  virtual std::string AppendToLog(const CalibrationEntry& entry) = 0;
+  // Appends the record to the calibration log, or says why the log refused it.
+  virtual platform::Status AppendToLog(const CalibrationEntry& entry) = 0;
   // The log refused a record that the card took: the reason, for the operator to acknowledge.
   virtual void ShowLogRefusal(const std::string& reason) = 0;
 };

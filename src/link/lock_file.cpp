@@ -94,9 +94,9 @@ std::optional<HolderRecord> HolderRecord::Parse(const std::string& text) {
   return record;
 }
 
-std::string WaitingText(const std::optional<HolderRecord>& holder) {
-  if (!holder) return "waiting for another program";
-  return "waiting for " + holder->program + ", pid " + std::to_string(holder->pid);
+platform::Message WaitingText(const std::optional<HolderRecord>& holder) {
+  if (!holder) return platform::Message{"waiting for another program", {}};
+  return platform::Message{"waiting for %1, pid %2", {holder->program, std::to_string(holder->pid)}};
 }
 
 LockFile::~LockFile() {

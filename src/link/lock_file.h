@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/message.h"
 #include "platform/status.h"
 
 namespace vesmer::link {
@@ -30,7 +31,7 @@ struct HolderRecord {
 
 // "waiting for vesmer-cli, pid 4242"; "waiting for another program" when the holder has not
 // written its record.
-std::string WaitingText(const std::optional<HolderRecord>& holder);
+platform::Message WaitingText(const std::optional<HolderRecord>& holder);
 
 // One lock file taken with flock(2): the lock lives in the kernel with the open file and goes
 // with it, however its holder ends, so the file left behind means nothing by itself. Locks of

@@ -141,19 +141,21 @@ platform::Status MailboxLock::WaitForLock(LockFile& file, platform::Clock::TimeP
   const WaitWatch::Scope watched(&wait_);
   struct HolderNamed {
     WaitWatch& wait;
-    ~HolderNamed() { wait.NameHolder({}); }
+    ~HolderNamed() { wait.HolderGone(); }
   } named{wait_};
   const platform::Clock& clock = timers_.clock();
   while (!file.TryLock()) {
-    const std::string waiting = WaitingText(file.Read());
+    const std::optional<HolderRecord> holder = file.Read();
+    const platform::Message waiting = WaitingText(holder);
     const platform::Clock::TimePoint now = clock.Now();
     if (now >= deadline) {
       return {platform::Layer::kCard, kCauseMailboxInUse,
-              waiting + ": the card still in use after " + std::to_string(bound.count()) + " s"};
+              waiting.English() + ": the card still in use after " + std::to_string(bound.count()) +
+                  " s"};
     }
     if (wait_.CancelRequested()) return WaitWatch::Cancelled();
     waited = true;
-    wait_.NameHolder(waiting);
+    wait_.WaitingFor(holder);
     progress_.Waiting(waiting);
     PauseUntil(timers_, std::min(deadline, now + kPollInterval));
   }

@@ -44,7 +44,7 @@ void Progress::Hide() {
   if (display_) display_->HideProgress();
 }
 
-void Progress::Waiting(const std::string& forWhom) {
+void Progress::Waiting(const platform::Message& forWhom) {
   const platform::Clock::TimePoint now = clock_.Now();
   if (waitSteps_ > 0 && forWhom == waitingFor_ && now - waitShown_ < kWaitRepaint) return;
   ++waitSteps_;
@@ -57,7 +57,7 @@ void Progress::Waiting(const std::string& forWhom) {
 void Progress::WaitOver() {
   if (waitSteps_ == 0) return;
   waitSteps_ = 0;
-  waitingFor_.clear();
+  waitingFor_ = {};
   if (running_) {
     Paint();
     return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/message.h"
 
 namespace vesmer::link {
 
@@ -19,7 +20,7 @@ class ProgressDisplay {
   virtual void HideProgress() = 0;
   // Another program holds the card: `forWhom` says which ("waiting for vesmer-cli, pid 4242");
   // `step` counts the calls of this wait, so that the display can move a busy marker.
-  virtual void ShowWaiting(const std::string& forWhom, int step) = 0;
+  virtual void ShowWaiting(const platform::Message& forWhom, int step) = 0;
 };
 
 // The progress of one transaction: reset at its start, advanced by 2 per frame move up to
@@ -40,7 +41,7 @@ class Progress {
   void Advance();
   void Hide();
   // The wait for another program's lock, shown at once, inside a transaction or before one.
-  void Waiting(const std::string& forWhom);
+  void Waiting(const platform::Message& forWhom);
   void WaitOver();
   int value() const { return value_; }
   // Frame moves since the bar filled.
@@ -58,7 +59,7 @@ class Progress {
   bool running_ = false;  // between ResetAndShow and Hide
   bool visible_ = false;  // the display has been told of this transaction
   int waitSteps_ = 0;     // times the wait going on was shown
-  std::string waitingFor_;
+  platform::Message waitingFor_;
   platform::Clock::TimePoint waitShown_{};
 };
 

@@ -1,7 +1,5 @@
 #include "link/wait_watch.h"
 
-#include <utility>
-
 namespace vesmer::link {
 
 void WaitWatch::Begin() {
@@ -15,7 +13,7 @@ void WaitWatch::Begin() {
 void WaitWatch::End() {
   if (--depth_ > 0) return;
   code_.reset();
-  holder_.clear();
+  HolderGone();
   cancel_ = false;
   if (display_) display_->WaitEnded();
 }
@@ -26,7 +24,15 @@ void WaitWatch::NameCommand(uint16_t code, int boundSeconds) {
   commandSince_ = clock_.Now();
 }
 
-void WaitWatch::NameHolder(std::string waitingFor) { holder_ = std::move(waitingFor); }
+void WaitWatch::WaitingFor(const std::optional<HolderRecord>& holder) {
+  held_ = true;
+  holder_ = holder;
+}
+
+void WaitWatch::HolderGone() {
+  held_ = false;
+  holder_.reset();
+}
 
 platform::Clock::Duration WaitWatch::Age() const {
   return Open() ? clock_.Now() - since_ : platform::Clock::Duration::zero();
@@ -35,21 +41,31 @@ platform::Clock::Duration WaitWatch::Age() const {
 bool WaitWatch::ShowsBar() const {
   if (!Open()) return false;
   if (code_) return clock_.Now() - commandSince_ >= kShowAfter;
-  return !holder_.empty() && Age() >= kShowAfter;
+  return held_ && Age() >= kShowAfter;
 }
 
-std::string WaitWatch::Text() const {
+platform::Message WaitWatch::Text() const {
   if (!ShowsBar()) return {};
-  std::string text = "Waiting for the card";
-  if (!holder_.empty()) text = "W" + holder_.substr(1);
+  const auto seconds = [](platform::Clock::Duration age) {
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(age).count());
+  };
   if (!code_) {
-    return text + ": " +
-           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(Age()).count()) + " s";
+    if (!holder_) return platform::Message{"Waiting for another program: %1 s", {seconds(Age())}};
+    return platform::Message{"Waiting for %1, pid %2: %3 s",
+                             {holder_->program, std::to_string(holder_->pid), seconds(Age())}};
   }
-  const auto waited =
-      std::chrono::duration_cast<std::chrono::seconds>(clock_.Now() - commandSince_).count();
-  return text + ": command " + std::to_string(*code_) + ", " + std::to_string(waited) + " s of " +
-         std::to_string(boundSeconds_);
+  const std::string code = std::to_string(*code_);
+  const std::string waited = seconds(clock_.Now() - commandSince_);
+  const std::string bound = std::to_string(boundSeconds_);
+  if (!held_) {
+    return platform::Message{"Waiting for the card: command %1, %2 s of %3", {code, waited, bound}};
+  }
+  if (!holder_) {
+    return platform::Message{"Waiting for another program: command %1, %2 s of %3",
+                             {code, waited, bound}};
+  }
+  return platform::Message{"Waiting for %1, pid %2: command %3, %4 s of %5",
+                           {holder_->program, std::to_string(holder_->pid), code, waited, bound}};
 }
 
 void WaitWatch::RequestCancel() {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "link/lock_file.h"
 #include "platform/clock.h"
+#include "platform/message.h"
 #include "platform/status.h"
 
 namespace vesmer::link {
@@ -55,9 +57,10 @@ class WaitWatch {
     WaitWatch* watch_;
   };
   void NameCommand(uint16_t code, int boundSeconds);
-  // While the card's lock is held by another program: for whom the wait is ("waiting for
-  // vesmer-cli, pid 4242"); empty once it is not.
-  void NameHolder(std::string waitingFor);
+  // While the card's lock is held by another program: its record, none when it has not
+  // written one; until HolderGone.
+  void WaitingFor(const std::optional<HolderRecord>& holder);
+  void HolderGone();
 
   bool Open() const { return depth_ > 0; }
   // How long the outermost open wait has lasted; zero when none is open.
@@ -68,7 +71,8 @@ class WaitWatch {
   bool TakesEvents() const { return Open() && Age() >= kTakeEventsAfter; }
   // "Waiting for the card: command 105, 4 s of 30"; "Waiting for vesmer-cli, pid 4242: command
   // 105, 4 s of 30" while another program holds the card.
-  std::string Text() const;
+  // Empty while no bar is shown.
+  platform::Message Text() const;
 
   // The operator's Cancel: the transaction waiting ends at its next frame boundary. Only
   // while a bar is shown; the request goes with the wait it was made in.
@@ -87,7 +91,8 @@ class WaitWatch {
   int depth_ = 0;
   platform::Clock::TimePoint since_{};
   std::optional<uint16_t> code_;
-  std::string holder_;
+  bool held_ = false;  // by another program
+  std::optional<HolderRecord> holder_;
   int boundSeconds_ = 0;
   platform::Clock::TimePoint commandSince_{};
   bool cancel_ = false;

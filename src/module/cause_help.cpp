@@ -10,6 +10,9 @@ namespace {
 
 using platform::Layer;
 
+constexpr std::string_view kMeaningFrame = "What it means: ";
+constexpr std::string_view kCheckFrame = "What to check: ";
+
 constexpr std::string_view kCheckOffline =
     "the processor's network or serial cable, that the processor is powered and in the "
     "network, and the driver's settings in the Drivers dialog.";
@@ -17,24 +20,55 @@ constexpr std::string_view kCheckAddress =
     "the slot on the Comm Setup page (Find card names the slot that answers), and that the "
     "card is in the processor's I/O configuration.";
 
+// Meanings and checks that more than one cause shares.
+constexpr std::string_view kRefusedValue = "The processor refused a value of the request.";
+constexpr std::string_view kUnreadableAddress =
+    "The processor could not read the address of the request.";
+constexpr std::string_view kCheckRightProcessor =
+    "that the processor is an SLC 500 and the driver reaches the right one.";
+constexpr std::string_view kPastFileEnd = "The request reaches past the end of the file.";
+constexpr std::string_view kCheckFileLength =
+    "the starting word on the Comm Setup page and the integer file's length.";
+constexpr std::string_view kCheckFaultsAndRetry = "the processor's faults, then try again.";
+constexpr std::string_view kWrongDataType =
+    "The file addressed holds another data type than the request.";
+constexpr std::string_view kCheckIntegerFile =
+    "that the integer file number on the Comm Setup page names an integer (N) file.";
+constexpr std::string_view kCheckDocumentation =
+    "the processor's documentation for the code shown.";
+constexpr std::string_view kSharedNodeNumber =
+    "Two nodes on the processor's network share a node number.";
+constexpr std::string_view kCheckNodeNumbers = "the node numbers of the network.";
+constexpr std::string_view kRetryWithFewerPrograms =
+    "try again; if it stays, fewer programs talking to the processor at once.";
+constexpr std::string_view kCheckDriverReachesProcessor =
+    "that the driver reaches the processor and no other device.";
+constexpr std::string_view kCheckDriverChoice =
+    "the driver on the Comm Setup page and the Drivers dialog.";
+constexpr std::string_view kCheckDriverStart =
+    "the driver in the Drivers dialog (Test); the Intro page names why it failed.";
+constexpr std::string_view kCheckCommSetup = "the Comm Setup page, and dtsa.txt when it is used.";
+constexpr std::string_view kCheckDriverAndLine =
+    "the driver in the Drivers dialog (Test), and the network or serial line.";
+
 // Specific entries come before the catch-all of their layer.
 constexpr CauseHelp kCauses[] = {
     // The processor's EXT STS, after STS F0.
     {Layer::kPccc, {}, "a field has an illegal value",
-     "The processor refused a value of the request.",
+     kRefusedValue,
      "the slot, integer file and starting word on the Comm Setup page."},
     {Layer::kPccc, {}, "fewer levels specified in the address",
-     "The processor could not read the address of the request.",
+     kUnreadableAddress,
      "that the integer file and starting word on the Comm Setup page are set."},
     {Layer::kPccc, {}, "more levels specified in the address",
-     "The processor could not read the address of the request.",
+     kUnreadableAddress,
      "the integer file and starting word on the Comm Setup page."},
     {Layer::kPccc, {}, "symbol not found",
      "The processor has no such symbol.",
-     "that the processor is an SLC 500 and the driver reaches the right one."},
+     kCheckRightProcessor},
     {Layer::kPccc, {}, "symbol is of improper format",
-     "The processor could not read the address of the request.",
-     "that the processor is an SLC 500 and the driver reaches the right one."},
+     kUnreadableAddress,
+     kCheckRightProcessor},
     {Layer::kPccc, {}, "address does not exist",
      "The processor has nothing at the address asked for: most often no card in the slot "
      "given, or an integer file that the program lacks.",
@@ -48,11 +82,11 @@ constexpr CauseHelp kCauses[] = {
      "The processor's state changed during the request, for instance a download.",
      "that nobody is downloading to the processor, then try again."},
     {Layer::kPccc, {}, "data or file is too large",
-     "The request reaches past the end of the file.",
-     "the starting word on the Comm Setup page and the integer file's length."},
+     kPastFileEnd,
+     kCheckFileLength},
     {Layer::kPccc, {}, "transaction size plus word address is too large",
-     "The request reaches past the end of the file.",
-     "the starting word on the Comm Setup page and the integer file's length."},
+     kPastFileEnd,
+     kCheckFileLength},
     {Layer::kPccc, {}, "access denied, improper privilege",
      "The processor does not allow this access.",
      "the processor's protection settings with whoever looks after its program."},
@@ -67,28 +101,28 @@ constexpr CauseHelp kCauses[] = {
      "the processor's mode and faults."},
     {Layer::kPccc, {}, "histogram overflow",
      "The processor reported an internal overflow.",
-     "the processor's faults, then try again."},
+     kCheckFaultsAndRetry},
     {Layer::kPccc, {}, "no access",
      "The processor does not allow access to that file.",
      "the file protection in the processor's program."},
     {Layer::kPccc, {}, "illegal data type",
-     "The file addressed holds another data type than the request.",
-     "that the integer file number on the Comm Setup page names an integer (N) file."},
+     kWrongDataType,
+     kCheckIntegerFile},
     {Layer::kPccc, {}, "invalid parameter or invalid data",
-     "The processor refused a value of the request.",
+     kRefusedValue,
      "the Comm Setup page's settings."},
     {Layer::kPccc, {}, "address reference exists to deleted area",
      "The address points to a part of the program that was deleted.",
      "the processor's program for the integer file."},
     {Layer::kPccc, {}, "command execution failure for unknown reason",
      "The processor failed the request without saying why.",
-     "the processor's faults, then try again."},
+     kCheckFaultsAndRetry},
     {Layer::kPccc, {}, "data conversion error",
      "The processor could not convert the data of the request.",
      "that the integer file on the Comm Setup page is an integer file."},
     {Layer::kPccc, {}, "type mismatch",
-     "The file addressed holds another data type than the request.",
-     "that the integer file number on the Comm Setup page names an integer (N) file."},
+     kWrongDataType,
+     kCheckIntegerFile},
     {Layer::kPccc, {}, "duplicated label",
      "The processor reported a duplicated label.",
      "the processor's program."},
@@ -106,7 +140,7 @@ constexpr CauseHelp kCauses[] = {
      "try again; if it stays, the processor's faults."},
     {Layer::kPccc, {}, "unknown extended status",
      "The processor refused the request with an extended status this program does not know.",
-     "the processor's documentation for the code shown."},
+     kCheckDocumentation},
     // The processor's STS, local errors (low digit) first.
     {Layer::kPccc, {}, "out of buffer space",
      "The processor's network port is overloaded.",
@@ -115,8 +149,8 @@ constexpr CauseHelp kCauses[] = {
      "A node on the way did not acknowledge the message.",
      kCheckOffline},
     {Layer::kPccc, {}, "duplicate token holder",
-     "Two nodes on the processor's network share a node number.",
-     "the node numbers of the network."},
+     kSharedNodeNumber,
+     kCheckNodeNumbers},
     {Layer::kPccc, {}, "local port is disconnected",
      "The port that carries the message is not connected.",
      kCheckOffline},
@@ -124,8 +158,8 @@ constexpr CauseHelp kCauses[] = {
      "A node on the way waited too long for the answer.",
      kCheckOffline},
     {Layer::kPccc, {}, "duplicate node detected",
-     "Two nodes on the processor's network share a node number.",
-     "the node numbers of the network."},
+     kSharedNodeNumber,
+     kCheckNodeNumbers},
     {Layer::kPccc, {}, "station is offline",
      "The station addressed does not answer on its network.",
      "the station number on the Comm Setup page, and the cable and power of that station."},
@@ -160,16 +194,16 @@ constexpr CauseHelp kCauses[] = {
      "the processor's program."},
     {Layer::kPccc, {}, "cannot buffer the command",
      "The processor's buffers are full.",
-     "try again; if it stays, fewer programs talking to the processor at once."},
+     kRetryWithFewerPrograms},
     {Layer::kPccc, {}, "wait acknowledge",
      "The processor's buffers are full for now.",
-     "try again; if it stays, fewer programs talking to the processor at once."},
+     kRetryWithFewerPrograms},
     {Layer::kPccc, {}, "problem due to download",
      "The processor is being downloaded to.",
      "wait until the download ends, then try again."},
     {Layer::kPccc, {}, "",
      "The processor refused the request with a status this program does not know.",
-     "the processor's documentation for the code shown."},
+     kCheckDocumentation},
 
     // CIP general status of the Execute PCCC reply.
     {Layer::kCip, 0x01, "",
@@ -281,43 +315,43 @@ constexpr CauseHelp kCauses[] = {
      kCheckOffline},
     {Layer::kDriver, {}, "does not fit the request",
      "A reply did not fit its request: another device may be answering.",
-     "that the driver reaches the processor and no other device."},
+     kCheckDriverReachesProcessor},
     {Layer::kDriver, {}, "wrong length",
      "A reply came with a wrong length.",
-     "that the driver reaches the processor and no other device."},
+     kCheckDriverReachesProcessor},
     {Layer::kDriver, {}, "not started",
      "The communication library did not start.",
      "restart the program; the messages at start-up name why."},
     {Layer::kDriver, {}, "no driver with that index",
      "The driver chosen on the Comm Setup page does not exist.",
-     "the driver on the Comm Setup page and the Drivers dialog."},
+     kCheckDriverChoice},
     {Layer::kDriver, {}, "already started",
      "The communication library was started twice.",
      "restart the program."},
     {Layer::kDriver, {}, "does not match the table",
      "The driver named does not match the driver table.",
-     "the driver on the Comm Setup page and the Drivers dialog."},
+     kCheckDriverChoice},
     {Layer::kDriver, 5, "",
      "The driver could not be opened at start-up.",
-     "the driver in the Drivers dialog (Test); the Intro page names why it failed."},
+     kCheckDriverStart},
     {Layer::kDriver, 6, "",
      "The driver chosen did not open at start-up.",
-     "the driver in the Drivers dialog (Test); the Intro page names why it failed."},
+     kCheckDriverStart},
     {Layer::kDriver, {}, "unknown type",
      "The destination address is of a kind the library does not know.",
-     "the Comm Setup page, and dtsa.txt when it is used."},
+     kCheckCommSetup},
     {Layer::kDriver, {}, "cannot send",
      "The driver cannot send a message of this kind.",
      "the driver's settings in the Drivers dialog."},
     {Layer::kDriver, {}, "refused the message",
      "The driver refused the message, for instance with its line or connection down.",
-     "the driver in the Drivers dialog (Test), and the network or serial line."},
+     kCheckDriverAndLine},
     {Layer::kDriver, {}, "completion status",
      "The driver failed the message with a status this program does not know.",
-     "the driver in the Drivers dialog (Test), and the network or serial line."},
+     kCheckDriverAndLine},
     {Layer::kDriver, {}, "",
      "The driver could not send the message or finish it.",
-     "the driver in the Drivers dialog (Test), and the network or serial line."},
+     kCheckDriverAndLine},
 
     // The link.
     {Layer::kLink, 1, "not open",
@@ -356,7 +390,7 @@ constexpr CauseHelp kCauses[] = {
      "what the program wrote there."},
     {Layer::kSettings, {}, "",
      "The destination address cannot be used.",
-     "the Comm Setup page, and dtsa.txt when it is used."},
+     kCheckCommSetup},
 
     // The card.
     {Layer::kCard, 1, "did not answer",
@@ -496,9 +530,13 @@ const CauseHelp* FindCauseHelp(std::string_view given) {
   return nullptr;
 }
 
-std::string CauseHelpText(const CauseHelp& help) {
-  return "What it means: " + std::string(help.meaning) + "\nWhat to check: " +
-         std::string(help.check);
+std::span<const CauseHelp> CauseHelpEntries() { return kCauses; }
+
+std::string CauseHelpText(const CauseHelp& help, const InLanguage& inLanguage) {
+  const auto text = [&](std::string_view english) {
+    return inLanguage ? inLanguage(english) : std::string(english);
+  };
+  return text(kMeaningFrame) + text(help.meaning) + "\n" + text(kCheckFrame) + text(help.check);
 }
 
 }  // namespace vesmer::module

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,8 +28,15 @@ const CauseHelp* FindCauseHelp(const platform::Status& cause);
 // "card:1"). Null when it names no cause.
 const CauseHelp* FindCauseHelp(std::string_view given);
 
+// Every entry, in the order they are tried.
+std::span<const CauseHelp> CauseHelpEntries();
+
+// The English text of the entry's frame or of its meaning or check, given in the reader's
+// language.
+using InLanguage = std::function<std::string(std::string_view english)>;
+
 // The entry in words: "What it means: ..." and "What to check: ..." on a line each, without
-// a line end after the last.
-std::string CauseHelpText(const CauseHelp& help);
+// a line end after the last; each text through `inLanguage` when given, English without.
+std::string CauseHelpText(const CauseHelp& help, const InLanguage& inLanguage = {});
 
 }  // namespace vesmer::module

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "module/number_format.h"
+#include "module/weight_record.h"
 #include "module/wire_words.h"
 
 namespace vesmer::module {
@@ -63,6 +64,15 @@ std::optional<double> ReadResistance(float senseVoltage, float excitationCurrent
 std::string CurrentText(float milliamperes) { return FixedText(milliamperes, 3, 10, true) + " mA"; }
 
 std::string ResistanceText(double ohms) { return FixedText(ohms, 1, 10, true) + " ohms"; }
+
+std::string ReadResistanceText(float senseVoltage, float excitationCurrent) {
+  const std::optional<double> ohms = ReadResistance(senseVoltage, excitationCurrent);
+  return ohms ? ResistanceText(*ohms) : "INFINITE";
+}
+
+const char* TestResistanceText(uint16_t statusWord) {
+  return statusWord & status_bits::kExcitationError ? "Error" : "Good";
+}
 
 std::string SenseVoltageText(float volts) { return FixedText(volts, 3, 10, true) + " volts"; }
 

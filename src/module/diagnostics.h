@@ -47,6 +47,10 @@ std::optional<double> ReadResistance(float senseVoltage, float excitationCurrent
 std::string CurrentText(float milliamperes);             // "%-10.3f mA"
 std::string ResistanceText(double ohms);                 // "%-10.1f ohms"
 std::string SenseVoltageText(float volts);               // "%-10.3f volts"
+// Read R's resistance, or "INFINITE" when the card measures no current.
+std::string ReadResistanceText(float senseVoltage, float excitationCurrent);
+// Test R: "Error" on an excitation error, else "Good".
+const char* TestResistanceText(uint16_t statusWord);
 std::string MvPerVText(float mvPerV);                    // "%-8.4f mV/V"
 std::string MvText(float millivolts);                    // "%-12.1f mV"
 // "%-10.3f kgs" of pounds x 0.4535924 when `weightUnits` names kilograms, else "%-10.3f lbs".

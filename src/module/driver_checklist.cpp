@@ -111,7 +111,8 @@ DriverChecks CheckDriver(RunState& state, dtl::Library& library, bool searchSlot
   const dtl::Transport& driver = library.driver(static_cast<size_t>(index));
   if (state.DestinationDriverFailed()) {
     lines.Add("driver", false,
-              "driver " + driver.Name() + ": " + library.OpenFailureOf(static_cast<size_t>(index)));
+              "driver " + driver.Name() + ": " +
+                  library.OpenFailureOf(static_cast<size_t>(index)).text());
     return checks;
   }
   lines.Add("driver", true, "driver " + std::to_string(index) + " \"" + driver.Name() + "\" opens");

@@ -72,8 +72,8 @@ bool DriversFile::Load() {
   return readable_;
 }
 
-std::string DriversFile::Problem() const {
-  return drivers::ParseDriversConfig(text_).problem;
+platform::Status DriversFile::Check() const {
+  return drivers::ParseDriversConfig(text_).status();
 }
 
 std::optional<size_t> DriversFile::Find(std::string_view name) const {
@@ -83,20 +83,25 @@ std::optional<size_t> DriversFile::Find(std::string_view name) const {
   return std::nullopt;
 }
 
-std::string DriversFile::NameError(std::string_view typed, std::optional<size_t> editing) const {
+platform::Status DriversFile::CheckName(std::string_view typed,
+                                        std::optional<size_t> editing) const {
+  const auto refused = [](std::string text) {
+    return platform::Status(platform::Layer::kSettings, 0, std::move(text));
+  };
   const std::string name(platform::TrimmedBlanks(typed));
-  if (name.empty()) return "a driver needs a name";
+  if (name.empty()) return refused("a driver needs a name");
   if (std::ranges::any_of(name, [](char c) {
         return c == '[' || c == ']' || std::iscntrl(static_cast<unsigned char>(c));
       })) {
-    return "a driver's name cannot hold [ or ]";
+    return refused("a driver's name cannot hold [ or ]");
   }
   if (name.size() > kLongestName) {
-    return "a driver's name is at most " + std::to_string(kLongestName) + " characters long";
+    return refused("a driver's name is at most " + std::to_string(kLongestName) +
+                   " characters long");
   }
   // The reader merges sections whose names differ only in case.
   if (const std::optional<size_t> other = Find(name); other && other != editing) {
-    return "there is a driver called " + sections_[*other].name + " already";
+    return refused("there is a driver called " + sections_[*other].name + " already");
   }
   return {};
 }
@@ -108,8 +113,8 @@ std::vector<DraftProblem> DriversFile::Problems(const DriverDraft& draft,
     problems.push_back({kNameKey, "the driver table holds " + std::to_string(kMostSections) +
                                       " drivers of drivers.ini, and all are taken"});
   }
-  if (std::string error = NameError(draft.name, editing); !error.empty()) {
-    problems.push_back({kNameKey, std::move(error)});
+  if (const platform::Status named = CheckName(draft.name, editing); !named.ok()) {
+    problems.push_back({kNameKey, named.text()});
   }
   for (std::string_view key : FieldKeys(draft.kind)) {
     if (const platform::Status error = CheckFieldValue(draft.kind, key, draft.Value(key));

@@ -42,11 +42,11 @@ class DriversFile {
   const std::string& text() const { return text_; }
   bool Modified() const { return !edits_.empty(); }
   // Why the program would use none of the file as the edits leave it (two sections of one
-  // name, one with no name, more than the table holds, a NUL byte); empty when it would.
-  std::string Problem() const;
+  // name, one with no name, more than the table holds, a NUL byte); success when it would.
+  platform::Status Check() const;
 
-  // Why `name` cannot name the section at `editing`, or a new one; empty when it can.
-  std::string NameError(std::string_view name, std::optional<size_t> editing) const;
+  // Why `name` cannot name the section at `editing`, or a new one; success when it can.
+  platform::Status CheckName(std::string_view name, std::optional<size_t> editing) const;
   // Every fault of `draft` as the section at `editing` or a new one, name first, then its
   // fields in form order; empty when it can be put.
   std::vector<DraftProblem> Problems(const DriverDraft& draft,

@@ -5,6 +5,15 @@
 namespace vesmer::module {
 namespace {
 
+// What's This texts both set points share.
+constexpr std::string_view kSetpointModeHelp =
+    "Above or below the value; forced high or low whatever the weight; or on an excitation "
+    "error (or its absence). A forced output switches as soon as it is saved: make sure the "
+    "machinery it drives may move.";
+constexpr std::string_view kValueUnitsHelp =
+    "Net weight, gross weight, or the rate of change per second. Changing it changes what "
+    "the value means: check the value after changing it.";
+
 // Weights are held in pounds and shown in the unit the Parameters page chooses.
 constexpr FieldHelp kHelp[] = {
     // Intro
@@ -188,13 +197,10 @@ constexpr FieldHelp kHelp[] = {
      "that it does not chatter. Same unit as the value; 0 or more."},
     {"SetpointSheet", "Setmode1", "setpoint[0].mode",
      "When output 1 is on",
-     "Above or below the value; forced high or low whatever the weight; or on an excitation "
-     "error (or its absence). A forced output switches as soon as it is saved: make sure the "
-     "machinery it drives may move."},
+     kSetpointModeHelp},
     {"SetpointSheet", "ValueUnits1", "setpoint[0].mode",
      "What set point 1 compares: net, gross or rate of change",
-     "Net weight, gross weight, or the rate of change per second. Changing it changes what "
-     "the value means: check the value after changing it."},
+     kValueUnitsHelp},
     {"SetpointSheet", "Value2edit", "setpoint[1].value",
      "The level at which set point 2 switches",
      "The net weight, gross weight or rate of change (by Value Units) at which output 2 "
@@ -208,13 +214,10 @@ constexpr FieldHelp kHelp[] = {
      "that it does not chatter. Same unit as the value; 0 or more."},
     {"SetpointSheet", "Setmode2", "setpoint[1].mode",
      "When output 2 is on",
-     "Above or below the value; forced high or low whatever the weight; or on an excitation "
-     "error (or its absence). A forced output switches as soon as it is saved: make sure the "
-     "machinery it drives may move."},
+     kSetpointModeHelp},
     {"SetpointSheet", "ValueUnits2", "setpoint[1].mode",
      "What set point 2 compares: net, gross or rate of change",
-     "Net weight, gross weight, or the rate of change per second. Changing it changes what "
-     "the value means: check the value after changing it."},
+     kValueUnitsHelp},
     {"SetpointSheet", "SaveSetpoints", "",
      "Write both set points to the card and save them there",
      "Writes the changed set points (and any other changed parameters) to the card and has it "

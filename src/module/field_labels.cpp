@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "module/captions.h"
+
 namespace vesmer::module {
 namespace {
 
@@ -10,25 +12,25 @@ using Label = std::pair<std::string_view, std::string_view>;
 
 // The set points' fields are named "setpoint[N].part"; their labels are built below.
 constexpr std::array kLabels = {
-    Label{"tareWeight", "Tare Weight"},
-    Label{"weightUnits", "Weight Units"},
-    Label{"filterSetting", "Steadix"},
-    Label{"numAverages", "NumAverages"},
-    Label{"rocTimeBase", "ROCTimeBase"},
-    Label{"zeroTolerance", "ZeroTolerance"},
-    Label{"autoZeroTolerance", "AutoZeroTolerance"},
-    Label{"motionTolerance", "MotionTolerance"},
-    Label{"zeroTrackEnabled", "Zero Track Enabled"},
-    Label{"tareEnabled", "Tare Enabled"},
-    Label{"zeroEnabled", "Zero Enabled"},
-    Label{"lastCalType", "Calibration Method"},
-    Label{"calLowWeight", "Cal Low Weight"},
-    Label{"spanWeight", "Span Weight"},
-    Label{"capacity", "Capacity"},
-    Label{"sensitivity", "Sensitivity (mV/V)"},
-    Label{"baseResistance", "Base R"},
-    Label{"senseVoltage", "Sense V"},
-    Label{"sensorCount", "Number of Sensors (JBox only)"},
+    Label{"tareWeight", captions::kTareWeight},
+    Label{"weightUnits", captions::kWeightUnits},
+    Label{"filterSetting", captions::kSteadix},
+    Label{"numAverages", captions::kNumAverages},
+    Label{"rocTimeBase", captions::kRocTimeBase},
+    Label{"zeroTolerance", captions::kZeroTolerance},
+    Label{"autoZeroTolerance", captions::kAutoZeroTolerance},
+    Label{"motionTolerance", captions::kMotionTolerance},
+    Label{"zeroTrackEnabled", captions::kZeroTrackEnabled},
+    Label{"tareEnabled", captions::kTareEnabled},
+    Label{"zeroEnabled", captions::kZeroEnabled},
+    Label{"lastCalType", captions::kCalibrationMethod},
+    Label{"calLowWeight", captions::kCalLowWeight},
+    Label{"spanWeight", captions::kSpanWeight},
+    Label{"capacity", captions::kCapacity},
+    Label{"sensitivity", captions::kSensitivity},
+    Label{"baseResistance", captions::kBaseR},
+    Label{"senseVoltage", captions::kSenseV},
+    Label{"sensorCount", captions::kNumberOfSensors},
     Label{"calYear", "Calibration year"},
     Label{"calMonth", "Calibration month"},
     Label{"calDay", "Calibration day"},

@@ -126,8 +126,6 @@ void HtmlDocument::LinesToFill(const std::string& label, size_t blanks) {
 
 void HtmlDocument::EndTable() { out_ += "</table>\n"; }
 
-void HtmlDocument::Raw(const std::string& html) { out_ += html; }
-
 std::string HtmlDocument::Finish() { return out_ + "</body>\n</html>\n"; }
 
 }  // namespace vesmer::module

@@ -37,8 +37,6 @@ class HtmlDocument {
   // A row of `label` and `blanks` lines to write on by hand: a signature, a name.
   void LinesToFill(const std::string& label, size_t blanks);
   void EndTable();
-  // Markup of the caller's own, not escaped.
-  void Raw(const std::string& html);
   // The whole document, closed.
   std::string Finish();
 

@@ -16,12 +16,12 @@ std::string TimeOfDay(platform::Clock::WallTime time) {
   return text;
 }
 
-std::string JoinParts(const std::vector<std::string>& parts) {
+std::string JoinParts(const std::vector<platform::Message>& parts) {
   std::string line;
-  for (const std::string& part : parts) {
+  for (const platform::Message& part : parts) {
     if (part.empty()) continue;
-    if (!line.empty()) line += "  |  ";
-    line += part;
+    if (!line.empty()) line += LinkStatus::kSeparator;
+    line += part.English();
   }
   return line;
 }
@@ -47,58 +47,63 @@ void LinkStatus::Heard(const platform::Status& status) {
   cause_ = status;
 }
 
-std::string LinkStatus::Driver() const {
+platform::Message LinkStatus::Driver() const {
   const int32_t index = state_.settings().DriverIndex;
   if (index < 0 || static_cast<size_t>(index) >= library_.DriverCount()) {
-    return "no driver " + std::to_string(index);
+    return platform::Message{"no driver %1", {std::to_string(index)}};
   }
   dtl::Transport& driver = library_.driver(static_cast<size_t>(index));
   const std::string address = driver.Address();
   std::string text = driver.Name();
   if (!address.empty()) text += " " + address;
   // Over a serial line the station picks the node; over ethernet the host is the address.
-  if (driver.StationPicksNode()) {
-    const std::optional<uint8_t> node =
-        dtl::OctalStationToNode(static_cast<uint8_t>(state_.settings().Station));
-    const std::string station = std::to_string(state_.settings().Station);
-    text += node ? " node " + std::to_string(*node) : " no node for station " + station;
-  }
-  return text;
+  if (!driver.StationPicksNode()) return {text, {}};
+  const std::optional<uint8_t> node =
+      dtl::OctalStationToNode(static_cast<uint8_t>(state_.settings().Station));
+  if (node) return platform::Message{"%1 node %2", {text, std::to_string(*node)}};
+  return platform::Message{"%1 no node for station %2",
+                           {text, std::to_string(state_.settings().Station)}};
 }
 
-std::string LinkStatus::Slot() const { return "slot " + std::to_string(state_.settings().Slot); }
+platform::Message LinkStatus::Slot() const {
+  return platform::Message{"slot %1", {std::to_string(state_.settings().Slot)}};
+}
 
-std::string LinkStatus::Variant() const {
+platform::Message LinkStatus::Variant() const {
   const settings::ConnectionSettings& s = state_.settings();
   const std::string area = "N" + std::to_string(s.N7FILENUM) + ":" + std::to_string(s.N7OFFSET);
-  if (s.RemoteUnit != 0) return "remote " + area;
-  if (s.USEN7 != 0) return "integer file " + area;
-  return "module file";
+  if (s.RemoteUnit != 0) return platform::Message{"remote %1", {area}};
+  if (s.USEN7 != 0) return platform::Message{"integer file %1", {area}};
+  return platform::Message{"module file", {}};
 }
 
-std::string LinkStatus::State() const {
+platform::Message LinkStatus::State() const {
   if (!state_.LinkOpen() || state_.DestinationDriverFailed()) {
-    return "not opened";
+    return platform::Message{"not opened", {}};
   }
-  if (failingSince_) return "failing since " + TimeOfDay(*failingSince_);
-  return "working";
+  if (failingSince_) return platform::Message{"failing since %1", {TimeOfDay(*failingSince_)}};
+  return platform::Message{"working", {}};
 }
 
-std::string LinkStatus::Version() const { return state_.versionRead ? state_.versionText : ""; }
+platform::Message LinkStatus::Version() const {
+  return {state_.versionRead ? state_.versionText : "", {}};
+}
 
-std::string LinkStatus::ReplyAge() const {
+platform::Message LinkStatus::ReplyAge() const {
   if (!lastGoodReply_) return {};
   const double seconds = std::chrono::duration<double>(clock_.Now() - *lastGoodReply_).count();
-  char text[48];
-  std::snprintf(text, sizeof text, "last reply %.1f s ago", seconds);
-  return text;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", seconds);
+  return platform::Message{"last reply %1 s ago", {text}};
 }
 
-std::string LinkStatus::Cause() const { return cause_.Text(); }
+platform::Message LinkStatus::Cause() const { return {cause_.Text(), {}}; }
 
-std::string LinkStatus::Text() const {
-  return JoinParts({Driver(), Slot(), Variant(), State(), Version(), ReplyAge(), Cause()});
+std::vector<platform::Message> LinkStatus::Parts() const {
+  return {Driver(), Slot(), Variant(), State(), Version(), ReplyAge(), Cause()};
 }
+
+std::string LinkStatus::Text() const { return JoinParts(Parts()); }
 
 std::string LinkStatus::Standing() const {
   return JoinParts({Driver(), Slot(), Variant(), State(), Version(), Cause()});

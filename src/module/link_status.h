@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dtl/library.h"
 #include "module/run_state.h"
 #include "platform/clock.h"
+#include "platform/message.h"
 #include "platform/status.h"
 
 namespace vesmer::module {
@@ -21,20 +23,25 @@ class LinkStatus {
   LinkStatus(const LinkStatus&) = delete;
   LinkStatus& operator=(const LinkStatus&) = delete;
 
+  // Between the parts of the line.
+  static constexpr const char* kSeparator = "  |  ";
+
   // "ethernet 10.0.0.5:44818", "serial /dev/ttyUSB0 node 1", or the driver's name alone.
-  std::string Driver() const;
-  std::string Slot() const;
+  platform::Message Driver() const;
+  platform::Message Slot() const;
   // "module file", "integer file N7:10", "remote N7:10".
-  std::string Variant() const;
+  platform::Message Variant() const;
   // "not opened", "working", "failing since 14:03:27".
-  std::string State() const;
+  platform::Message State() const;
   // The card's version text once read, empty before.
-  std::string Version() const;
+  platform::Message Version() const;
   // "last reply 2.4 s ago", empty before the first.
-  std::string ReplyAge() const;
+  platform::Message ReplyAge() const;
   // The last failure's cause, kept until a command goes through.
-  std::string Cause() const;
-  // All of it in one line, the empty parts left out.
+  platform::Message Cause() const;
+  // All of it, in the order of the line; the empty parts are left out when it is shown.
+  std::vector<platform::Message> Parts() const;
+  // The parts in one English line.
   std::string Text() const;
   // Text() without the reply's age: the parts a command can change at once.
   std::string Standing() const;

@@ -43,10 +43,10 @@ Recorder::~Recorder() {
   if (recording_) Stop("ended");
 }
 
-std::string Recorder::Start(const RecorderSettings& settings) {
+platform::Status Recorder::Start(const RecorderSettings& settings) {
   if (recording_) Stop("started again");
   settings_ = settings;
-  error_.clear();
+  failure_ = {};
   failedInRow_ = 0;
   relays_.reset();
   pending_.reset();
@@ -55,7 +55,10 @@ std::string Recorder::Start(const RecorderSettings& settings) {
   hour_.clear();
   std::error_code error;
   fs::create_directories(settings_.folder, error);
-  if (error) return "cannot make the folder " + settings_.folder + ": " + error.message();
+  if (error) {
+    return {platform::Layer::kFile, 0,
+            "cannot make the folder " + settings_.folder + ": " + error.message()};
+  }
   notices_ = IncompleteLines(settings_.folder);
   // A capture a program was writing when it was killed.
   for (const fs::directory_entry& entry : fs::directory_iterator(settings_.folder, error)) {
@@ -70,13 +73,13 @@ std::string Recorder::Start(const RecorderSettings& settings) {
   recording_ = true;
   startedAt_ = clock_.Now();
   const auto now = clock_.WallNow();
-  if (!OpenHour(now)) return error_;
+  if (!OpenHour(now)) return failure_;
   if (!WriteEvent(now, kEventStart,
                   "cap " + std::to_string(settings_.maxBytes / kBytesPerMb) + " MB")) {
-    return error_;
+    return failure_;
   }
   builder_.Start(now);
-  return "";
+  return {};
 }
 
 platform::Clock::Duration Recorder::elapsed() const { return clock_.Now() - startedAt_; }
@@ -272,7 +275,7 @@ void Recorder::Stop(const std::string& why) {
 }
 
 void Recorder::Fail(const std::string& error) {
-  error_ = error;
+  failure_ = {platform::Layer::kFile, 0, error};
   recording_ = false;
   pending_.reset();
   // The summary ends at the last line the files hold, as a reading of the folder would.

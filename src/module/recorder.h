@@ -10,6 +10,7 @@
 #include "module/recording_summary.h"
 #include "module/weight_record.h"
 #include "platform/clock.h"
+#include "platform/status.h"
 
 namespace vesmer::module {
 
@@ -42,8 +43,8 @@ class Recorder {
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
 
-  // Empty when the recording runs; else why it could not start.
-  std::string Start(const RecorderSettings& settings);
+  // Success when the recording runs; else why it could not start.
+  platform::Status Start(const RecorderSettings& settings);
   void Poll(const WeightRecord& record);
   void Failure(const std::string& cause);
   // Between polls: writes a failure's frames once the time after it has passed.
@@ -52,8 +53,8 @@ class Recorder {
   void Stop(const std::string& why);
 
   bool recording() const { return recording_; }
-  // Why the recording stopped by itself; empty while it runs or after Stop.
-  const std::string& error() const { return error_; }
+  // Why the recording stopped by itself; success while it runs or after Stop.
+  const platform::Status& failure() const { return failure_; }
   // What Start found: lines that an earlier program left cut off.
   const std::vector<std::string>& notices() const { return notices_; }
   const std::string& folder() const { return settings_.folder; }
@@ -88,7 +89,7 @@ class Recorder {
   const dtl::CommTrace* trace_;
   RecorderSettings settings_;
   bool recording_ = false;
-  std::string error_;
+  platform::Status failure_;
   std::vector<std::string> notices_;
   std::string hour_;
   File weights_;

@@ -34,37 +34,46 @@ double DefaultEccentricityLoad(double max, double interval) {
   return std::round(max / 3 / interval) * interval;
 }
 
-std::string CheckSetup(const TestSetup& setup) {
-  if (!Finite(setup.interval) || !(setup.interval > 0)) return "the scale interval must be above 0";
-  if (!Finite(setup.max) || !(setup.max > 0)) return "Max must be above 0";
-  if (setup.interval > setup.max) return "the scale interval must not exceed Max";
-  if (setup.sensors < 1 || setup.sensors > 8) return "the number of load sensors must be 1 to 8";
+platform::Status CheckSetup(const TestSetup& setup) {
+  const auto refused = [](const char* text) {
+    return platform::Status(platform::Layer::kSettings, 0, text);
+  };
+  if (!Finite(setup.interval) || !(setup.interval > 0)) {
+    return refused("the scale interval must be above 0");
+  }
+  if (!Finite(setup.max) || !(setup.max > 0)) return refused("Max must be above 0");
+  if (setup.interval > setup.max) return refused("the scale interval must not exceed Max");
+  if (setup.sensors < 1 || setup.sensors > 8) {
+    return refused("the number of load sensors must be 1 to 8");
+  }
   const Tolerance& t = setup.tolerance;
   if (t.kind != ToleranceKind::kAccuracyClass && (!Finite(t.value) || !(t.value > 0))) {
-    return "the tolerance must be above 0";
+    return refused("the tolerance must be above 0");
   }
   if (t.kind == ToleranceKind::kPercentOfLoad && t.value > 100) {
-    return "the tolerance must not exceed 100 %";
+    return refused("the tolerance must not exceed 100 %");
   }
   const auto inRange = [&](double load) { return Finite(load) && load >= 0 && load <= setup.max; };
-  if (setup.loads.empty()) return "the test needs at least one load";
+  if (setup.loads.empty()) return refused("the test needs at least one load");
   for (const double load : setup.loads) {
-    if (!inRange(load)) return "every load must be from 0 to Max";
+    if (!inRange(load)) return refused("every load must be from 0 to Max");
   }
   if (!std::is_sorted(setup.loads.begin(), setup.loads.end()) ||
       std::adjacent_find(setup.loads.begin(), setup.loads.end()) != setup.loads.end()) {
-    return "the loads must increase";
+    return refused("the loads must increase");
   }
   if (setup.repeatabilityLoad && (!inRange(*setup.repeatabilityLoad) || !(*setup.repeatabilityLoad > 0))) {
-    return "the repeatability load must be above 0 and not exceed Max";
+    return refused("the repeatability load must be above 0 and not exceed Max");
   }
   if (setup.eccentricityLoad && (!inRange(*setup.eccentricityLoad) || !(*setup.eccentricityLoad > 0))) {
-    return "the eccentricity load must be above 0 and not exceed Max";
+    return refused("the eccentricity load must be above 0 and not exceed Max");
   }
   for (const TestWeight& weight : setup.weights) {
-    if (!Finite(weight.nominal) || !(weight.nominal > 0)) return "a test weight's nominal value must be above 0";
+    if (!Finite(weight.nominal) || !(weight.nominal > 0)) {
+      return refused("a test weight's nominal value must be above 0");
+    }
   }
-  return "";
+  return {};
 }
 
 std::optional<double> MaximumPermissibleError(const Tolerance& tolerance, double interval,

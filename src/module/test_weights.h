@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/status.h"
+
 namespace vesmer::module {
 
 // How large an error a test with known weights forgives.
@@ -46,8 +48,8 @@ std::vector<double> DefaultLoads(double max);
 // About a third of `max`, in whole intervals.
 double DefaultEccentricityLoad(double max, double interval);
 
-// Why the set-up cannot make a test, or empty.
-std::string CheckSetup(const TestSetup& setup);
+// Why the set-up cannot make a test; success when it can.
+platform::Status CheckSetup(const TestSetup& setup);
 
 // "class III, initial verification", "0.100 % of the load", "0.500 lbs"
 std::string ToleranceText(const Tolerance& tolerance, const std::string& unit);

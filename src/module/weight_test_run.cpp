@@ -41,51 +41,49 @@ std::optional<double> Number(std::string text) {
   return value;
 }
 
-std::string NotANumber(const char* entry, const std::string& text) {
-  return std::string(entry) + ": \"" + Trimmed(text) + "\" is not a number";
+platform::Status Refused(std::string text) {
+  return {platform::Layer::kSettings, 0, std::move(text)};
 }
 
-// Empty with `value` set, or why not.
-std::string TakeNumber(const char* entry, const std::string& text, double& value) {
+platform::Result<double> TakeNumber(const char* entry, const std::string& text) {
   const std::optional<double> number = Number(text);
-  if (!number) return NotANumber(entry, text);
-  value = *number;
-  return "";
+  if (!number) return Refused(std::string(entry) + ": \"" + Trimmed(text) + "\" is not a number");
+  return *number;
 }
 
-std::string TakeOptional(const char* entry, const std::string& text,
-                         std::optional<double>& value) {
-  value.reset();
-  if (Trimmed(text).empty()) return "";
-  double number = 0;
-  if (std::string problem = TakeNumber(entry, text, number); !problem.empty()) return problem;
-  value = number;
-  return "";
+// None for a blank entry.
+platform::Result<std::optional<double>> TakeOptional(const char* entry, const std::string& text) {
+  if (Trimmed(text).empty()) return std::optional<double>();
+  const platform::Result<double> number = TakeNumber(entry, text);
+  if (!number.ok()) return number.status();
+  return std::optional<double>(number.value());
 }
 
-std::string TakeLoads(const std::string& text, std::vector<double>& loads) {
-  loads.clear();
+platform::Result<std::vector<double>> TakeLoads(const std::string& text) {
+  std::vector<double> loads;
   std::string token;
-  const auto take = [&]() -> std::string {
+  const auto take = [&]() -> platform::Status {
     // "0, 250" separates by the blank; the comma before it goes with it.
     if (!token.empty() && token.back() == ',') token.pop_back();
-    if (token.empty()) return "";
+    if (token.empty()) return {};
     const std::optional<double> load = Number(token);
     if (!load) {
-      return "Loads: \"" + token + "\" is not a weight; separate the loads by blanks or ';'";
+      return Refused("Loads: \"" + token +
+                     "\" is not a weight; separate the loads by blanks or ';'");
     }
     loads.push_back(*load);
     token.clear();
-    return "";
+    return {};
   };
   for (const char c : text) {
     if (Blank(c) || c == ';') {
-      if (std::string problem = take(); !problem.empty()) return problem;
+      if (platform::Status taken = take(); !taken.ok()) return taken;
     } else {
       token += c;
     }
   }
-  return take();
+  if (platform::Status taken = take(); !taken.ok()) return taken;
+  return loads;
 }
 
 }  // namespace
@@ -111,47 +109,49 @@ std::string PhaseOfNextTest(RunState& state) {
   return WeightTestPhase(lines, ChangeContext(state)["serial"]);
 }
 
-std::string SetupFromEntries(const WeightTestEntries& entries, TestSetup& setup) {
+platform::Result<TestSetup> SetupFromEntries(const WeightTestEntries& entries) {
   TestSetup made;
   made.tolerance = entries.tolerance;
   if (made.tolerance.kind != ToleranceKind::kAccuracyClass) {
-    if (std::string p = TakeNumber("Tolerance", entries.toleranceValue, made.tolerance.value);
-        !p.empty()) {
-      return p;
-    }
+    const platform::Result<double> value = TakeNumber("Tolerance", entries.toleranceValue);
+    if (!value.ok()) return value.status();
+    made.tolerance.value = value.value();
   }
-  if (std::string p = TakeNumber("Scale interval e", entries.interval, made.interval); !p.empty()) {
-    return p;
-  }
-  if (std::string p = TakeNumber("Max", entries.max, made.max); !p.empty()) return p;
+  const platform::Result<double> interval = TakeNumber("Scale interval e", entries.interval);
+  if (!interval.ok()) return interval.status();
+  made.interval = interval.value();
+  const platform::Result<double> max = TakeNumber("Max", entries.max);
+  if (!max.ok()) return max.status();
+  made.max = max.value();
   made.sensors = entries.sensors;
-  if (std::string p = TakeLoads(entries.loads, made.loads); !p.empty()) return p;
-  if (std::string p = TakeOptional("Repeatability load", entries.repeatabilityLoad,
-                                   made.repeatabilityLoad);
-      !p.empty()) {
-    return p;
-  }
-  if (std::string p = TakeOptional("Eccentricity load", entries.eccentricityLoad,
-                                   made.eccentricityLoad);
-      !p.empty()) {
-    return p;
-  }
+  platform::Result<std::vector<double>> loads = TakeLoads(entries.loads);
+  if (!loads.ok()) return loads.status();
+  made.loads = std::move(loads).value();
+  const platform::Result<std::optional<double>> repeatability =
+      TakeOptional("Repeatability load", entries.repeatabilityLoad);
+  if (!repeatability.ok()) return repeatability.status();
+  made.repeatabilityLoad = repeatability.value();
+  const platform::Result<std::optional<double>> eccentricity =
+      TakeOptional("Eccentricity load", entries.eccentricityLoad);
+  if (!eccentricity.ok()) return eccentricity.status();
+  made.eccentricityLoad = eccentricity.value();
   for (const WeightTestEntries::Weight& weight : entries.weights) {
     const std::string certificate = Trimmed(weight.certificate);
     if (Trimmed(weight.nominal).empty() && certificate.empty()) continue;
-    TestWeight taken{0, certificate};
-    if (std::string p = TakeNumber("Test weight", weight.nominal, taken.nominal); !p.empty()) {
-      return p;
+    const platform::Result<double> nominal = TakeNumber("Test weight", weight.nominal);
+    if (!nominal.ok()) return nominal.status();
+    if (certificate.empty()) {
+      return Refused("Test weight " + Trimmed(weight.nominal) +
+                     ": its certificate number is missing");
     }
-    if (certificate.empty()) return "Test weight " + Trimmed(weight.nominal) + ": its certificate number is missing";
-    made.weights.push_back(std::move(taken));
+    made.weights.push_back(TestWeight{nominal.value(), certificate});
   }
-  if (std::string problem = CheckSetup(made); !problem.empty()) {
-    problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
-    return problem;
+  if (const platform::Status checked = CheckSetup(made); !checked.ok()) {
+    std::string text = checked.text();
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return Refused(std::move(text));
   }
-  setup = std::move(made);
-  return "";
+  return made;
 }
 
 std::string LoadsText(const std::vector<double>& loads) {

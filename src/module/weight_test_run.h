@@ -10,6 +10,7 @@
 #include "module/test_weights.h"
 #include "module/weight_record.h"
 #include "platform/clock.h"
+#include "platform/result.h"
 
 namespace vesmer::module {
 
@@ -48,7 +49,7 @@ struct WeightTestEntries {
 };
 
 // The set-up the entries describe, or why there is none, naming the entry at fault.
-std::string SetupFromEntries(const WeightTestEntries& entries, TestSetup& setup);
+platform::Result<TestSetup> SetupFromEntries(const WeightTestEntries& entries);
 // The loads as the entries show them.
 std::string LoadsText(const std::vector<double>& loads);
 

@@ -1,7 +1,8 @@
 #include "sim/rack.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "sim/card.h"
@@ -20,26 +21,43 @@ LadderConfig LadderConfigOf(const RackConfig& config) {
 
 bool InRack(int slot) { return slot >= Processor::kFirstIoSlot && slot <= Processor::kLastSlot; }
 
+std::vector<int> SlotsOf(const RackConfig& config) {
+  std::vector<int> slots{config.cardSlot};
+  slots.insert(slots.end(), config.moreCardSlots.begin(), config.moreCardSlots.end());
+  return slots;
+}
+
+// A misuse of the rack by its own program, never an input to report.
+[[noreturn]] void Misused(const std::string& reason) {
+  std::cerr << "virtual rack: " << reason << std::endl;
+  std::abort();
+}
+
 }  // namespace
+
+Status CheckRackConfig(const RackConfig& config) {
+  const std::vector<int> slots = SlotsOf(config);
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!InRack(slots[i])) return Status("card slot must be 1 to 30");
+    if (std::find(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(i), slots[i]) !=
+        slots.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return Status("two cards in slot " + std::to_string(slots[i]));
+    }
+  }
+  if (config.scanPeriod.count() <= 0) return Status("scan period must be positive");
+  if (config.ladderFile < 0 || config.ladderWord < 0 ||
+      !Ladder(LadderConfigOf(config)).FitsIn(Processor(config.integerFiles))) {
+    return Status("ladder area must lie inside a configured integer file");
+  }
+  return {};
+}
 
 Rack::Rack(RackConfig config)
     : config_(config),
       processor_(std::make_unique<Processor>(config.integerFiles)),
       ladder_(LadderConfigOf(config)) {
-  std::vector<int> slots{config_.cardSlot};
-  slots.insert(slots.end(), config_.moreCardSlots.begin(), config_.moreCardSlots.end());
-  for (size_t i = 0; i < slots.size(); ++i) {
-    if (!InRack(slots[i])) throw std::invalid_argument("card slot must be 1 to 30");
-    if (std::find(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(i), slots[i]) !=
-        slots.begin() + static_cast<std::ptrdiff_t>(i)) {
-      throw std::invalid_argument("two cards in slot " + std::to_string(slots[i]));
-    }
-  }
-  if (config_.scanPeriod.count() <= 0) throw std::invalid_argument("scan period must be positive");
-  if (config_.ladderFile < 0 || config_.ladderWord < 0 || !ladder_.FitsIn(*processor_)) {
-    throw std::invalid_argument("ladder area must lie inside a configured integer file");
-  }
-  for (const int slot : slots) {
+  if (const Status checked = CheckRackConfig(config_); !checked.ok()) Misused(checked.text());
+  for (const int slot : SlotsOf(config_)) {
     auto card = std::make_unique<Card>();
     // Cards of one rack are told apart by their serial numbers, as real ones are.
     card->factory().serialNumber += slot - config_.cardSlot;
@@ -72,7 +90,7 @@ Card& Rack::CardIn(int slot) {
   for (const Slotted& c : cards_) {
     if (c.slot == slot) return *c.card;
   }
-  throw std::invalid_argument("no card in slot " + std::to_string(slot));
+  Misused("no card in slot " + std::to_string(slot));
 }
 
 std::vector<uint8_t> Rack::Execute(std::span<const uint8_t> packet) {

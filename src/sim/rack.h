@@ -10,6 +10,7 @@
 
 #include "sim/ladder.h"
 #include "sim/processor.h"
+#include "sim/status.h"
 
 namespace vesmer::sim {
 
@@ -35,6 +36,10 @@ struct RackConfig {
   std::vector<double> cornerPercent = {};
 };
 
+// Refused for a slot outside 1..30, two cards in one slot, a non-positive scan period, or a
+// ladder area that does not lie inside a configured integer file.
+Status CheckRackConfig(const RackConfig& config);
+
 // The virtual rack: an SLC processor with its ladder logic and one or more QM-4410 cards.
 // Thread-safe: every public call takes the rack's lock.
 class Rack {
@@ -43,9 +48,8 @@ class Rack {
   // are skipped.
   static constexpr int kMaxScansPerAdvance = 400;
 
-  // Throws std::invalid_argument for a slot outside 1..30, two cards in one slot, a
-  // non-positive scan period, or a ladder area that does not lie inside a configured integer
-  // file.
+  // Only from a configuration CheckRackConfig takes: any other stops the program with its
+  // reason, as a rack that cannot work would only mislead the tests that trust it.
   explicit Rack(RackConfig config = {});
   ~Rack();
 
@@ -86,7 +90,8 @@ class Rack {
     std::lock_guard guard(mutex_);
     return fn(*cards_.front().card);
   }
-  // The same with the card in `slot`; std::invalid_argument when it holds none.
+  // The same with the card in `slot`, which must hold one (HoldsCard): any other stops the
+  // program with its reason.
   template <typename Fn>
   auto WithCardIn(int slot, Fn&& fn) {
     std::lock_guard guard(mutex_);

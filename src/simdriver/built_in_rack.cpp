@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "sim/processor.h"
 
@@ -21,13 +22,17 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
-// Why the scale errors cannot be taken, or empty.
-std::string TakeScaleErrors(const std::string& linearity, const std::string& corners,
-                            sim::RackConfig& config) {
+platform::Status Refused(std::string text) {
+  return {platform::Layer::kSettings, 0, std::move(text)};
+}
+
+platform::Status TakeScaleErrors(const std::string& linearity, const std::string& corners,
+                                 sim::RackConfig& config) {
   if (!linearity.empty()) {
     const std::optional<double> lb = Number(linearity);
     if (!lb) {
-      return std::string(kSimLinearityVariable) + "=" + linearity + ": not a number of pounds";
+      return Refused(std::string(kSimLinearityVariable) + "=" + linearity +
+                     ": not a number of pounds");
     }
     config.linearityLb = *lb;
   }
@@ -36,13 +41,13 @@ std::string TakeScaleErrors(const std::string& linearity, const std::string& cor
     const std::string word = corners.substr(begin, end - begin);
     const std::optional<double> percent = Number(word);
     if (!percent || *percent <= -100) {
-      return std::string(kSimCornersVariable) + "=" + corners + ": \"" + word +
-             "\" is not a percentage above -100";
+      return Refused(std::string(kSimCornersVariable) + "=" + corners + ": \"" + word +
+                     "\" is not a percentage above -100");
     }
     config.cornerPercent.push_back(*percent);
     begin = end + 1;
   }
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -50,10 +55,10 @@ std::string TakeScaleErrors(const std::string& linearity, const std::string& cor
 BuiltInRack BuiltInRackFrom(const std::string& cards, const std::string& linearity,
                             const std::string& corners) {
   sim::RackConfig config;
-  if (std::string error = TakeScaleErrors(linearity, corners, config); !error.empty()) {
-    return {std::nullopt, error};
+  if (platform::Status taken = TakeScaleErrors(linearity, corners, config); !taken.ok()) {
+    return taken;
   }
-  if (cards.empty()) return {config, ""};
+  if (cards.empty()) return config;
   std::vector<int> slots;
   for (size_t begin = 0; begin <= cards.size();) {
     const size_t end = std::min(cards.find(',', begin), cards.size());
@@ -63,17 +68,17 @@ BuiltInRack BuiltInRackFrom(const std::string& cards, const std::string& lineari
     const std::string named = std::string(kSimCardsVariable) + "=" + cards + ": ";
     if (error != std::errc{} || last != word.data() + word.size() ||
         slot < sim::Processor::kFirstIoSlot || slot > sim::Processor::kLastSlot) {
-      return {std::nullopt, named + "\"" + word + "\" is not a slot from 1 to 30"};
+      return Refused(named + "\"" + word + "\" is not a slot from 1 to 30");
     }
     if (std::find(slots.begin(), slots.end(), slot) != slots.end()) {
-      return {std::nullopt, named + "two cards in slot " + word};
+      return Refused(named + "two cards in slot " + word);
     }
     slots.push_back(slot);
     begin = end + 1;
   }
   config.cardSlot = slots.front();
   config.moreCardSlots.assign(slots.begin() + 1, slots.end());
-  return {config, ""};
+  return config;
 }
 
 BuiltInRack BuiltInRackFromEnvironment() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "platform/result.h"
 #include "sim/rack.h"
 
 namespace vesmer::simdriver {
@@ -17,12 +17,10 @@ inline constexpr const char* kSimCardsVariable = "VESMER_SIM_CARDS";
 inline constexpr const char* kSimLinearityVariable = "VESMER_SIM_LINEARITY";
 inline constexpr const char* kSimCornersVariable = "VESMER_SIM_CORNERS";
 
-struct BuiltInRack {
-  std::optional<sim::RackConfig> config;
-  std::string error;  // when there is no configuration
-};
+using BuiltInRack = platform::Result<sim::RackConfig>;
 
-// The configuration `cards` (the variable's text) asks for.
+// The configuration `cards` (the variable's text) asks for; refused, naming the variable and
+// the word it cannot take, as a setting.
 BuiltInRack BuiltInRackFrom(const std::string& cards, const std::string& linearity = "",
                             const std::string& corners = "");
 // The same from the environment.

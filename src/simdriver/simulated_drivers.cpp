@@ -18,7 +18,7 @@ SimulatedDrivers SetUpDriversFrom(const drivers::DriversConfig& config, platform
 
 SimulatedDrivers SetUpDrivers(const std::vector<settings::IniSection>& sections,
                               platform::Clock& clock, SimulatorOptions simulator) {
-  return SetUpDriversFrom(drivers::DriversConfig{sections, {}}, clock, std::move(simulator));
+  return SetUpDriversFrom(drivers::DriversConfig(sections), clock, std::move(simulator));
 }
 
 SimulatedDrivers SetUpConfiguredDrivers(platform::Clock& clock, SimulatorOptions simulator) {

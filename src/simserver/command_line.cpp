@@ -38,7 +38,7 @@ bool IsOptionWord(const std::string& word) { return word.rfind("--", 0) == 0; }
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
+platform::Result<CommandLine> ParseCommandLine(std::span<const std::string> args) {
   CommandLine line;
   bool listenGiven = false;
   bool cardGiven = false;
@@ -53,16 +53,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
       line.version = true;
     } else if (arg == "--listen") {
       const std::string* v = value();
-      if (!v || !ParseListen(*v, line)) return {std::nullopt, "--listen needs HOST:PORT"};
+      if (!v || !ParseListen(*v, line)) return SettingRefused("--listen needs HOST:PORT");
       listenGiven = true;
     } else if (IsDf1Option(arg)) {
-      if (std::string error = ParseDf1Option(args, i, line.df1); !error.empty()) {
-        return {std::nullopt, error};
-      }
+      if (platform::Status taken = ParseDf1Option(args, i, line.df1); !taken.ok()) return taken;
     } else if (arg == "--slot" || arg == "--card") {
       const std::string* v = value();
       const std::optional<int> slot = v ? Integer(*v, 1, 30) : std::nullopt;
-      if (!slot) return {std::nullopt, arg + " needs a slot from 1 to 30"};
+      if (!slot) return SettingRefused(arg + " needs a slot from 1 to 30");
       if (cardGiven) {
         line.rack.moreCardSlots.push_back(*slot);
       } else {
@@ -73,12 +71,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
     } else if (arg == "--scan-ms") {
       const std::string* v = value();
       const std::optional<int> ms = v ? Integer(*v, 1, 1000) : std::nullopt;
-      if (!ms) return {std::nullopt, "--scan-ms needs a number from 1 to 1000"};
+      if (!ms) return SettingRefused("--scan-ms needs a number from 1 to 1000");
       line.rack.scanPeriod = std::chrono::milliseconds(*ms);
     } else if (arg == "--ladder-file" || arg == "--ladder-word") {
       const std::string* v = value();
       const std::optional<int> n = v ? Integer(*v, 0, 255) : std::nullopt;
-      if (!n) return {std::nullopt, arg + " needs a number from 0 to 255"};
+      if (!n) return SettingRefused(arg + " needs a number from 0 to 255");
       (arg == "--ladder-file" ? line.rack.ladderFile : line.rack.ladderWord) = *n;
     } else if (const Setting* setting = IsOptionWord(arg) ? FindSetting(arg.substr(2)) : nullptr;
                setting && setting->option) {
@@ -90,17 +88,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
         words.push_back(args[++i]);
       }
       if (words.size() - 1 - lead < setting->minArguments) {
-        return {std::nullopt, arg + " needs " + std::string(setting->arguments)};
+        return SettingRefused(arg + " needs " + std::string(setting->arguments));
       }
       line.settings.push_back(std::move(words));
     } else {
-      return {std::nullopt, "unknown option \"" + arg + "\""};
+      return SettingRefused("unknown option \"" + arg + "\"");
     }
   }
-  if (line.df1.port.baud > 0 && !line.df1.on) return {std::nullopt, "--baud needs --df1"};
+  if (line.df1.port.baud > 0 && !line.df1.on) return SettingRefused("--baud needs --df1");
   // Beside a serial line, EtherNet/IP keeps out of the way of another server.
   if (line.df1.on && !listenGiven) line.port = 0;
-  return {line, ""};
+  return line;
 }
 
 std::string Usage() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
 #include "sim/rack.h"
 #include "simserver/df1_serving.h"
 
@@ -22,14 +23,9 @@ struct CommandLine {
   bool version = false;
 };
 
-struct ParsedCommandLine {
-  std::optional<CommandLine> commandLine;
-  std::string error;  // when there is no command line
-};
-
 // `args` without the program's name. Unknown options, missing or malformed values and stray
-// words are errors.
-ParsedCommandLine ParseCommandLine(std::span<const std::string> args);
+// words are refused.
+platform::Result<CommandLine> ParseCommandLine(std::span<const std::string> args);
 std::string Usage();
 
 }  // namespace vesmer::simserver

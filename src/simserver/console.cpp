@@ -26,11 +26,11 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 // Runs `words` on the server's thread; nothing when the server stopped first.
-std::optional<std::string> Carry(asio::io_context& io, Server& server,
-                                 const std::vector<std::string>& words,
-                                 const std::atomic<bool>& stop) {
-  auto result = std::make_shared<std::promise<std::string>>();
-  std::future<std::string> answer = result->get_future();
+std::optional<platform::Status> Carry(asio::io_context& io, Server& server,
+                                      const std::vector<std::string>& words,
+                                      const std::atomic<bool>& stop) {
+  auto result = std::make_shared<std::promise<platform::Status>>();
+  std::future<platform::Status> answer = result->get_future();
   asio::post(io, [&server, words, result] { result->set_value(ApplySetting(server, words)); });
   while (answer.wait_for(std::chrono::milliseconds(kPollMs)) != std::future_status::ready) {
     if (stop || io.stopped()) return std::nullopt;
@@ -95,9 +95,9 @@ void RunConsole(asio::io_context& io, Server& server, int input, std::ostream& o
       out << Usage() << "ok" << std::endl;
       continue;
     }
-    const std::optional<std::string> error = Carry(io, server, words, stop);
-    if (!error) return;
-    out << (error->empty() ? "ok" : "error: " + *error) << std::endl;
+    const std::optional<platform::Status> carried = Carry(io, server, words, stop);
+    if (!carried) return;
+    out << (carried->ok() ? "ok" : "error: " + carried->text()) << std::endl;
   }
 }
 

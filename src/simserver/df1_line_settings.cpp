@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "simserver/df1_rack_port.h"
+#include "simserver/settings.h"
 
 namespace vesmer::simserver {
 namespace {
@@ -21,50 +22,52 @@ std::optional<int> Count(const std::string& text) {
 
 // Changes one of the line's faults with `change`, given the count in words[1].
 template <typename Change>
-std::string WithCount(Server& server, const Words& words, Change change) {
+platform::Status WithCount(Server& server, const Words& words, Change change) {
   Df1RackPort* port = server.df1Port();
-  if (!port) return kNoDf1Line;
+  if (!port) return SettingRefused(kNoDf1Line);
   const std::optional<int> n = Count(words[1]);
-  if (!n) return "\"" + words[1] + "\" is not a whole number of 0 or more";
+  if (!n) return SettingRefused("\"" + words[1] + "\" is not a whole number of 0 or more");
   Df1LineFaults faults = port->faults();
   change(faults, *n);
   port->SetFaults(faults);
-  return "";
+  return {};
 }
 
 }  // namespace
 
-std::string LineSilent(Server& server, const Words& words) {
+platform::Status LineSilent(Server& server, const Words& words) {
   Df1RackPort* port = server.df1Port();
-  if (!port) return kNoDf1Line;
-  if (words.size() > 1 && words[1] != "on" && words[1] != "off") return "expected on or off";
+  if (!port) return SettingRefused(kNoDf1Line);
+  if (words.size() > 1 && words[1] != "on" && words[1] != "off") {
+    return SettingRefused("expected on or off");
+  }
   Df1LineFaults faults = port->faults();
   faults.silent = words.size() == 1 || words[1] == "on";
   port->SetFaults(faults);
-  return "";
+  return {};
 }
 
-std::string LineNak(Server& server, const Words& words) {
+platform::Status LineNak(Server& server, const Words& words) {
   return WithCount(server, words, [](Df1LineFaults& f, int n) { f.nakFrames = n; });
 }
 
-std::string LineDropAck(Server& server, const Words& words) {
+platform::Status LineDropAck(Server& server, const Words& words) {
   return WithCount(server, words, [](Df1LineFaults& f, int n) { f.withheldAcks = n; });
 }
 
-std::string LineBadChecksum(Server& server, const Words& words) {
+platform::Status LineBadChecksum(Server& server, const Words& words) {
   return WithCount(server, words, [](Df1LineFaults& f, int n) { f.corruptReplies = n; });
 }
 
-std::string LineDuplicate(Server& server, const Words& words) {
+platform::Status LineDuplicate(Server& server, const Words& words) {
   return WithCount(server, words, [](Df1LineFaults& f, int n) { f.duplicateReplies = n; });
 }
 
-std::string LineCut(Server& server, const Words& words) {
+platform::Status LineCut(Server& server, const Words& words) {
   return WithCount(server, words, [](Df1LineFaults& f, int n) { f.cutReplies = n; });
 }
 
-std::string LineNoise(Server& server, const Words& words) {
+platform::Status LineNoise(Server& server, const Words& words) {
   return WithCount(server, words,
                    [](Df1LineFaults& f, int n) { f.noiseBytes = static_cast<size_t>(n); });
 }

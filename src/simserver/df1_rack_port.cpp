@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace vesmer::simserver {
 
@@ -41,9 +42,13 @@ Df1RackPort::~Df1RackPort() { Stop(); }
 
 Df1RackPort::Time Df1RackPort::Now() const { return clock_.Now().time_since_epoch(); }
 
-std::optional<std::string> Df1RackPort::StartOnPseudoTerminal() {
+platform::Result<std::string> Df1RackPort::StartOnPseudoTerminal() {
+  const auto refused = [](int error) {
+    return platform::Status(platform::Layer::kDf1, 0,
+                            std::string("cannot open a pseudo-terminal: ") + std::strerror(error));
+  };
   const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master < 0) return std::nullopt;
+  if (master < 0) return refused(errno);
   std::array<char, 128> path{};
   int other = -1;
   int error = 0;
@@ -60,8 +65,7 @@ std::optional<std::string> Df1RackPort::StartOnPseudoTerminal() {
   if (error != 0) {
     if (other >= 0) ::close(other);
     ::close(master);
-    errno = error;
-    return std::nullopt;
+    return refused(error);
   }
   // Held open so that the master end does not hang up while no driver has the line.
   heldOtherEnd_ = other;

@@ -15,6 +15,7 @@
 #include "dtl/df1_link.h"
 #include "dtl/serial_line.h"
 #include "platform/clock.h"
+#include "platform/result.h"
 #include "sim/rack.h"
 
 namespace vesmer::simserver {
@@ -52,8 +53,8 @@ class Df1RackPort {
   Df1RackPort& operator=(const Df1RackPort&) = delete;
 
   // Opens a pseudo-terminal and serves its master end from a thread of its own. Returns the
-  // path of the other end, for a serial driver to open, or nullopt with errno set.
-  std::optional<std::string> StartOnPseudoTerminal();
+  // path of the other end, for a serial driver to open.
+  platform::Result<std::string> StartOnPseudoTerminal();
   void Stop();
 
   void SetFaults(const Df1LineFaults& faults);

@@ -1,8 +1,9 @@
 #include "simserver/df1_serving.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
+#include <utility>
+
+#include "simserver/settings.h"
 
 namespace vesmer::simserver {
 
@@ -10,11 +11,11 @@ bool IsDf1Option(const std::string& arg) {
   return arg == "--df1" || arg == "--df1-node" || arg == "--df1-checksum" || arg == "--baud";
 }
 
-std::string ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serving& df1) {
+platform::Status ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serving& df1) {
   const std::string& arg = args[i];
   if (arg == "--df1") {
     df1.on = true;
-    return "";
+    return {};
   }
   const std::string* value = i + 1 < args.size() ? &args[++i] : nullptr;
   if (arg == "--baud") {
@@ -23,9 +24,11 @@ std::string ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serv
       const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), baud);
       if (error != std::errc{} || end != value->data() + value->size()) baud = 0;
     }
-    if (baud < 110 || baud > 115200) return "--baud needs bits per second from 110 to 115200";
+    if (baud < 110 || baud > 115200) {
+      return SettingRefused("--baud needs bits per second from 110 to 115200");
+    }
     df1.port.baud = baud;
-    return "";
+    return {};
   }
   if (arg == "--df1-node") {
     int node = -1;
@@ -34,18 +37,20 @@ std::string ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serv
       if (error != std::errc{} || end != value->data() + value->size()) node = -1;
     }
     // 255 is the broadcast address.
-    if (node < 0 || node > 254) return "--df1-node needs a node number from 0 to 254";
+    if (node < 0 || node > 254) {
+      return SettingRefused("--df1-node needs a node number from 0 to 254");
+    }
     df1.port.node = static_cast<uint8_t>(node);
-    return "";
+    return {};
   }
   if (value && *value == "crc") {
     df1.port.checksum = dtl::Df1Checksum::kCrc;
   } else if (value && *value == "bcc") {
     df1.port.checksum = dtl::Df1Checksum::kBcc;
   } else {
-    return "--df1-checksum needs crc or bcc";
+    return SettingRefused("--df1-checksum needs crc or bcc");
   }
-  return "";
+  return {};
 }
 
 std::string Df1Usage() {
@@ -58,16 +63,13 @@ std::string Df1Usage() {
          "                       its time both ways (default: as fast as the terminal goes)\n";
 }
 
-StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack,
-                    platform::Clock& clock) {
+platform::Result<StartedDf1> StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack,
+                                      platform::Clock& clock) {
   StartedDf1 started;
   started.port = std::make_unique<Df1RackPort>(std::move(rack), df1.port, clock);
-  if (std::optional<std::string> path = started.port->StartOnPseudoTerminal()) {
-    started.path = std::move(*path);
-  } else {
-    started.error = std::string("cannot open a pseudo-terminal: ") + std::strerror(errno);
-    started.port.reset();
-  }
+  platform::Result<std::string> path = started.port->StartOnPseudoTerminal();
+  if (!path.ok()) return path.status();
+  started.path = std::move(path).value();
   return started;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/result.h"
 #include "sim/rack.h"
 #include "simserver/df1_rack_port.h"
 
@@ -19,18 +20,17 @@ struct Df1Serving {
 
 // --df1, --df1-node N, --df1-checksum crc|bcc, --baud N.
 bool IsDf1Option(const std::string& arg);
-// Takes the option at args[i] and its value, moving i past them. Returns an error text, empty
-// when done.
-std::string ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serving& df1);
+// Takes the option at args[i] and its value, moving i past them.
+platform::Status ParseDf1Option(std::span<const std::string> args, size_t& i, Df1Serving& df1);
 std::string Df1Usage();
 
 struct StartedDf1 {
-  std::unique_ptr<Df1RackPort> port;       // none when the line could not be opened
-  std::string path;                        // the line's device, for a serial driver
-  std::string error;
+  std::unique_ptr<Df1RackPort> port;
+  std::string path;  // the line's device, for a serial driver
 };
 
 // The line's port runs on `clock`, which must outlive it.
-StartedDf1 StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack, platform::Clock& clock);
+platform::Result<StartedDf1> StartDf1(const Df1Serving& df1, std::shared_ptr<sim::Rack> rack,
+                                      platform::Clock& clock);
 
 }  // namespace vesmer::simserver

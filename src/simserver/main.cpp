@@ -7,7 +7,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,9 +44,9 @@ int Fail(int code, const std::string& message, bool withUsage) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const simserver::ParsedCommandLine parsed = simserver::ParseCommandLine(args);
-  if (!parsed.commandLine) return Fail(kUsageError, parsed.error, true);
-  const simserver::CommandLine& line = *parsed.commandLine;
+  const platform::Result<simserver::CommandLine> parsed = simserver::ParseCommandLine(args);
+  if (!parsed.ok()) return Fail(kUsageError, parsed.status().text(), true);
+  const simserver::CommandLine& line = parsed.value();
   if (line.help) {
     std::cout << simserver::Usage();
     return 0;
@@ -57,12 +56,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::shared_ptr<sim::Rack> rack;
-  try {
-    rack = std::make_shared<sim::Rack>(line.rack);
-  } catch (const std::invalid_argument& e) {
-    return Fail(kUsageError, e.what(), false);
+  if (const sim::Status checked = sim::CheckRackConfig(line.rack); !checked.ok()) {
+    return Fail(kUsageError, checked.text(), false);
   }
+  const auto rack = std::make_shared<sim::Rack>(line.rack);
 
   asio::error_code ec;
   const asio::ip::address address = asio::ip::make_address(line.host, ec);
@@ -78,16 +75,19 @@ int main(int argc, char** argv) {
   }
   simserver::StartedDf1 df1;
   if (line.df1.on) {
-    df1 = simserver::StartDf1(line.df1, rack, server->clock());
-    if (!df1.port) return Fail(kCannotListen, df1.error, false);
+    platform::Result<simserver::StartedDf1> started =
+        simserver::StartDf1(line.df1, rack, server->clock());
+    if (!started.ok()) return Fail(kCannotListen, started.status().text(), false);
+    df1 = std::move(started).value();
     server->AttachDf1Port(df1.port.get());
     std::cout << df1.path << std::endl;
   }
   for (const std::vector<std::string>& words : line.settings) {
-    if (const std::string error = simserver::ApplySetting(*server, words); !error.empty()) {
+    if (const platform::Status applied = simserver::ApplySetting(*server, words); !applied.ok()) {
       const bool forCard = words[0] == simserver::kCardWord;
       const std::string option = "--" + (forCard ? words[2] : words[0]);
-      return Fail(kUsageError, (forCard ? "--card " + words[1] + " " : "") + option + ": " + error,
+      return Fail(kUsageError,
+                  (forCard ? "--card " + words[1] + " " : "") + option + ": " + applied.text(),
                   false);
     }
   }

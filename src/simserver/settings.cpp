@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
+#include "platform/result.h"
 #include "sim/card.h"
 #include "simserver/df1_line_settings.h"
 
@@ -48,87 +50,91 @@ std::optional<bool> Switch(const Words& words, size_t at) {
 }
 constexpr const char* kNotASwitch = "expected on or off";
 
-std::string Weight(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status Weight(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> lb = Number(words[1]);
-  if (!lb) return NotANumber(words[1]);
+  if (!lb) return SettingRefused(NotANumber(words[1]));
   card.scale().SetAppliedWeight(*lb);
-  return "";
+  return {};
 }
 
-std::string Noise(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status Noise(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> lb = Number(words[1]);
-  if (!lb || *lb < 0) return "\"" + words[1] + "\" is not a number of 0 or more";
+  if (!lb || *lb < 0) return SettingRefused("\"" + words[1] + "\" is not a number of 0 or more");
   card.scale().SetNoise(*lb);
-  return "";
+  return {};
 }
 
-std::string Motion(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status Motion(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> seconds = Number(words[1]);
-  if (!seconds || *seconds < 0) return "\"" + words[1] + "\" is not a number of 0 or more";
+  if (!seconds || *seconds < 0) {
+    return SettingRefused("\"" + words[1] + "\" is not a number of 0 or more");
+  }
   const std::optional<double> lb = Number(words[2]);
-  if (!lb) return NotANumber(words[2]);
+  if (!lb) return SettingRefused(NotANumber(words[2]));
   card.scale().StartMotion(std::chrono::microseconds(std::llround(*seconds * 1e6)), *lb);
-  return "";
+  return {};
 }
 
-std::string Linearity(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status Linearity(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> lb = Number(words[1]);
-  if (!lb) return NotANumber(words[1]);
+  if (!lb) return SettingRefused(NotANumber(words[1]));
   card.scale().SetLinearityError(*lb);
-  return "";
+  return {};
 }
 
 // The load sensor named by its number from 1, or why it names none.
-std::string SensorIndex(sim::Card& card, const std::string& word, size_t& index) {
+platform::Result<size_t> SensorIndex(sim::Card& card, const std::string& word) {
   const size_t count = card.scale().sensors().size();
   const std::optional<int> number = WholeIn(word, 1, static_cast<int>(count));
-  if (!number) return "\"" + word + "\" is not a load sensor from 1 to " + std::to_string(count);
-  index = static_cast<size_t>(*number - 1);
-  return "";
+  if (!number) {
+    return SettingRefused("\"" + word + "\" is not a load sensor from 1 to " +
+                          std::to_string(count));
+  }
+  return static_cast<size_t>(*number - 1);
 }
 
-std::string Corner(sim::Card& card, const sim::RackConfig&, const Words& words) {
-  size_t index = 0;
-  if (std::string error = SensorIndex(card, words[1], index); !error.empty()) return error;
+platform::Status Corner(sim::Card& card, const sim::RackConfig&, const Words& words) {
+  const platform::Result<size_t> index = SensorIndex(card, words[1]);
+  if (!index.ok()) return index.status();
   const std::optional<double> percent = Number(words[2]);
-  if (!percent || *percent <= -100) return "\"" + words[2] + "\" is not a percentage above -100";
-  card.scale().sensors()[index].errorPercent = *percent;
-  return "";
+  if (!percent || *percent <= -100) {
+    return SettingRefused("\"" + words[2] + "\" is not a percentage above -100");
+  }
+  card.scale().sensors()[index.value()].errorPercent = *percent;
+  return {};
 }
 
-std::string Position(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status Position(sim::Card& card, const sim::RackConfig&, const Words& words) {
   if (words[1] == "centre") {
     card.scale().PlaceOver(std::nullopt);
-    return "";
+    return {};
   }
-  size_t index = 0;
-  if (std::string error = SensorIndex(card, words[1], index); !error.empty()) {
-    return error + " or centre";
-  }
-  card.scale().PlaceOver(index);
-  return "";
+  const platform::Result<size_t> index = SensorIndex(card, words[1]);
+  if (!index.ok()) return SettingRefused(index.status().text() + " or centre");
+  card.scale().PlaceOver(index.value());
+  return {};
 }
 
-std::string Silent(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status Silent(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<bool> on = Switch(words, 1);
-  if (!on) return kNotASwitch;
+  if (!on) return SettingRefused(kNotASwitch);
   card.faults().silent = *on;
-  return "";
+  return {};
 }
 
-std::string AnswerDelay(sim::Card& card, const sim::RackConfig& rack, const Words& words) {
+platform::Status AnswerDelay(sim::Card& card, const sim::RackConfig& rack, const Words& words) {
   const std::optional<int> ms = Count(words[1]);
-  if (!ms) return NotACount(words[1]);
+  if (!ms) return SettingRefused(NotACount(words[1]));
   // Whole scans, rounded up.
   const std::chrono::microseconds period = rack.scanPeriod;
   const std::chrono::microseconds delay = std::chrono::milliseconds(*ms);
   card.SetAnswerDelay(static_cast<int>((delay + period - std::chrono::microseconds(1)) / period));
-  return "";
+  return {};
 }
 
-std::string CardFault(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status CardFault(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<bool> on = Switch(words, 2);
-  if (!on) return kNotASwitch;
+  if (!on) return SettingRefused(kNotASwitch);
   const std::string& name = words[1];
   sim::CardFaults& faults = card.faults();
   if (name == "conversion-error") {
@@ -138,9 +144,9 @@ std::string CardFault(sim::Card& card, const sim::RackConfig&, const Words& word
   } else if (name == "excitation-error") {
     faults.excitationError = *on;
   } else {
-    return "unknown card fault \"" + name + "\"";
+    return SettingRefused("unknown card fault \"" + name + "\"");
   }
-  return "";
+  return {};
 }
 
 std::optional<int> WholeIn(const std::string& text, int low, int high) {
@@ -154,82 +160,83 @@ std::optional<int> WholeIn(const std::string& text, int low, int high) {
 
 // "CODE VALUE" sets the fault for command CODE, "CODE off" takes it away.
 template <typename T>
-std::string CommandFault(std::map<uint16_t, T>& faults, const Words& words, int low, int high) {
+platform::Status CommandFault(std::map<uint16_t, T>& faults, const Words& words, int low,
+                              int high) {
   const std::optional<int> code = WholeIn(words[1], 0, 65535);
-  if (!code) return "\"" + words[1] + "\" is not a command code (0 to 65535)";
+  if (!code) return SettingRefused("\"" + words[1] + "\" is not a command code (0 to 65535)");
   if (words[2] == "off") {
     faults.erase(static_cast<uint16_t>(*code));
-    return "";
+    return {};
   }
   const std::optional<int> value = WholeIn(words[2], low, high);
   if (!value) {
-    return "\"" + words[2] + "\" is not off or a number from " + std::to_string(low) + " to " +
-           std::to_string(high);
+    return SettingRefused("\"" + words[2] + "\" is not off or a number from " +
+                          std::to_string(low) + " to " + std::to_string(high));
   }
   faults[static_cast<uint16_t>(*code)] = static_cast<T>(*value);
-  return "";
+  return {};
 }
 
-std::string AnswerResult(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status AnswerResult(sim::Card& card, const sim::RackConfig&, const Words& words) {
   return CommandFault(card.faults().forcedResults, words, INT16_MIN, INT16_MAX);
 }
 
-std::string AnswerLength(sim::Card& card, const sim::RackConfig&, const Words& words) {
+platform::Status AnswerLength(sim::Card& card, const sim::RackConfig&, const Words& words) {
   return CommandFault(card.faults().forcedLengths, words, 0, UINT16_MAX);
 }
 
-std::string RefuseSessions(Server& server, const Words& words) {
+platform::Status RefuseSessions(Server& server, const Words& words) {
   const std::optional<bool> on = Switch(words, 1);
-  if (!on) return kNotASwitch;
+  if (!on) return SettingRefused(kNotASwitch);
   server.faults().refuseSessions = *on;
-  return "";
+  return {};
 }
 
-std::string ReplyDelay(Server& server, const Words& words) {
+platform::Status ReplyDelay(Server& server, const Words& words) {
   const std::optional<int> ms = Count(words[1]);
-  if (!ms) return NotACount(words[1]);
+  if (!ms) return SettingRefused(NotACount(words[1]));
   server.faults().replyDelay = std::chrono::milliseconds(*ms);
-  return "";
+  return {};
 }
 
-std::string Late(Server& server, const Words& words) {
+platform::Status Late(Server& server, const Words& words) {
   const std::optional<int> ms = Count(words[1]);
-  if (!ms) return NotACount(words[1]);
+  if (!ms) return SettingRefused(NotACount(words[1]));
   server.faults().lateNext = std::chrono::milliseconds(*ms);
-  return "";
+  return {};
 }
 
-std::string LadderDelay(Server& server, const Words& words) {
+platform::Status LadderDelay(Server& server, const Words& words) {
   const std::optional<int> ms = Count(words[1]);
-  if (!ms) return NotACount(words[1]);
+  if (!ms) return SettingRefused(NotACount(words[1]));
   server.rack().SetRemoteLadderDelay(std::chrono::milliseconds(*ms));
-  return "";
+  return {};
 }
 
-std::string AtOnce(Server& server, const Words& words) {
+platform::Status AtOnce(Server& server, const Words& words) {
   const std::optional<bool> on = Switch(words, 1);
-  if (!on) return kNotASwitch;
+  if (!on) return SettingRefused(kNotASwitch);
   server.ServeAtOnce(*on);
-  return "";
+  return {};
 }
 
-std::string Drop(Server& server, const Words&) {
+platform::Status Drop(Server& server, const Words&) {
   server.DropConnections();
-  return "";
+  return {};
 }
 
-std::string DropRequest(Server& server, const Words& words) {
+platform::Status DropRequest(Server& server, const Words& words) {
   const std::optional<int> n = Count(words[1]);
-  if (!n) return NotACount(words[1]);
+  if (!n) return SettingRefused(NotACount(words[1]));
   server.faults().dropAtRequest = *n;
-  return "";
+  return {};
 }
 
-std::string CorruptNext(Server& server, const Words& words) {
+platform::Status CorruptNext(Server& server, const Words& words) {
   const std::optional<Corruption> how = CorruptionNamed(words[1]);
-  if (!how) return "unknown corruption \"" + words[1] + "\"";
+  if (!how) return SettingRefused("unknown corruption \"" + words[1] + "\"");
   server.faults().corruptNext = how;
-  return "";
+  return {};
 }
 
 constexpr std::array<Setting, 26> kSettings{{
@@ -295,6 +302,10 @@ constexpr std::array<Setting, 26> kSettings{{
 
 }  // namespace
 
+platform::Status SettingRefused(std::string reason) {
+  return {platform::Layer::kSettings, 0, std::move(reason)};
+}
+
 std::span<const Setting> AllSettings() { return kSettings; }
 
 const Setting* FindSetting(std::string_view name) {
@@ -304,24 +315,27 @@ const Setting* FindSetting(std::string_view name) {
   return nullptr;
 }
 
-std::string ApplySetting(Server& server, const std::vector<std::string>& given) {
+platform::Status ApplySetting(Server& server, const std::vector<std::string>& given) {
   std::optional<int> slot;
   std::vector<std::string> words = given;
   if (!words.empty() && words[0] == kCardWord) {
     slot = words.size() > 1 ? Count(words[1]) : std::nullopt;
-    if (!slot) return "usage: card SLOT COMMAND ...";
-    if (!server.rack().HoldsCard(*slot)) return "no card in slot " + words[1];
+    if (!slot) return SettingRefused("usage: card SLOT COMMAND ...");
+    if (!server.rack().HoldsCard(*slot)) return SettingRefused("no card in slot " + words[1]);
     words.erase(words.begin(), words.begin() + 2);
   }
-  if (words.empty()) return slot ? "card " + given[1] + " needs a command" : "empty command";
+  if (words.empty()) {
+    return SettingRefused(slot ? "card " + given[1] + " needs a command" : "empty command");
+  }
   const Setting* setting = FindSetting(words[0]);
-  if (!setting) return "unknown command \"" + words[0] + "\"";
+  if (!setting) return SettingRefused("unknown command \"" + words[0] + "\"");
   const size_t arguments = words.size() - 1;
   if (arguments < setting->minArguments || arguments > setting->maxArguments) {
-    return "usage: " + std::string(setting->name) + " " + std::string(setting->arguments);
+    return SettingRefused("usage: " + std::string(setting->name) + " " +
+                          std::string(setting->arguments));
   }
   if (setting->applyToCard == nullptr) {
-    if (slot) return std::string(setting->name) + " does not address a card";
+    if (slot) return SettingRefused(std::string(setting->name) + " does not address a card");
     return setting->apply(server, words);
   }
   sim::Rack& rack = server.rack();

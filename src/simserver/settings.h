@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/status.h"
 #include "sim/card.h"
 #include "simserver/server.h"
 
@@ -16,9 +17,9 @@ namespace vesmer::simserver {
 // option ("--weight 120"). A card's knob turns the first card's unless the words begin with
 // "card SLOT" ("card 5 weight 120").
 struct Setting {
-  using Apply = std::string (*)(Server& server, const std::vector<std::string>& words);
-  using ApplyToCard = std::string (*)(sim::Card& card, const sim::RackConfig& rack,
-                                      const std::vector<std::string>& words);
+  using Apply = platform::Status (*)(Server& server, const std::vector<std::string>& words);
+  using ApplyToCard = platform::Status (*)(sim::Card& card, const sim::RackConfig& rack,
+                                           const std::vector<std::string>& words);
 
   std::string_view name;
   std::string_view arguments;  // as the usage text shows them
@@ -26,7 +27,7 @@ struct Setting {
   size_t maxArguments;
   bool option;
   std::string_view help;
-  // One of the two is set; each returns the error text, empty when done.
+  // One of the two is set; each is refused with the reason the console answers.
   Apply apply;
   ApplyToCard applyToCard = nullptr;
 };
@@ -37,8 +38,11 @@ inline constexpr std::string_view kCardWord = "card";
 std::span<const Setting> AllSettings();
 const Setting* FindSetting(std::string_view name);
 
-// Carries out one setting, words[0] naming it, after "card SLOT" when they begin so. Returns an
-// error text, empty when done. Runs on the server's thread.
-std::string ApplySetting(Server& server, const std::vector<std::string>& words);
+// Carries out one setting, words[0] naming it, after "card SLOT" when they begin so. Runs on the
+// server's thread.
+platform::Status ApplySetting(Server& server, const std::vector<std::string>& words);
+
+// A setting's refusal, with the reason the console answers.
+platform::Status SettingRefused(std::string reason);
 
 }  // namespace vesmer::simserver

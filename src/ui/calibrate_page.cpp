@@ -21,6 +21,7 @@
 
 #include "module/block_transfers.h"
 #include "module/calibration_steps.h"
+#include "module/captions.h"
 #include "module/command_catalogue.h"
 #include "module/field_ranges.h"
 #include "module/messages.h"
@@ -38,6 +39,9 @@
 #include "ui/tr.h"
 
 namespace vesmer::ui {
+
+namespace captions = module::captions;
+
 namespace {
 
 const std::vector<const char*> kY4Instructions = {
@@ -261,7 +265,7 @@ QLabel* CalibratePage::NewHeader() {
 
 QGroupBox* CalibratePage::NewMethodBox() {
   const QStringList captions = Captions();
-  auto* methodBox = new QGroupBox(Tr("Calibration Method"), this);
+  auto* methodBox = new QGroupBox(Tr(captions::kCalibrationMethod), this);
   methodBox->setObjectName("CalMethod");
   calMethod_ = new QButtonGroup(methodBox);
   auto* methodLayout = new QVBoxLayout(methodBox);
@@ -284,9 +288,10 @@ QGridLayout* CalibratePage::NewValueEdits() {
   auto* values = new QGridLayout;
   int row = 0;
   for (const auto& [caption, edit] :
-       {std::pair{Tr("Cal Low Weight"), calLowWeightEdit_},
-        std::pair{Tr("Span Weight"), spanWeightEdit_}, std::pair{Tr("Capacity"), capacityEdit_},
-        std::pair{Tr("Sensitivity (mV/V)"), veqEdit_}}) {
+       {std::pair{Tr(captions::kCalLowWeight), calLowWeightEdit_},
+        std::pair{Tr(captions::kSpanWeight), spanWeightEdit_},
+        std::pair{Tr(captions::kCapacity), capacityEdit_},
+        std::pair{Tr(captions::kSensitivity), veqEdit_}}) {
     auto* label = new QLabel(caption, this);
     label->setBuddy(edit);
     values->addWidget(label, row, 0);
@@ -325,7 +330,7 @@ QHBoxLayout* CalibratePage::NewScaleRow() {
   scale->addWidget(gross_);
   scale->addSpacing(12);
   scale->addWidget(motion_);
-  scale->addWidget(new QLabel(Tr("Motion"), this));
+  scale->addWidget(new QLabel(Tr(captions::kMotion), this));
   scale->addSpacing(12);
   scale->addWidget(weightMessage_);
   scale->addStretch(1);

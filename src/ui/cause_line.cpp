@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 
-#include "module/cause_help.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
@@ -25,6 +25,11 @@ QBoxLayout* HolderOf(QLayout* layout, QLayoutItem* item, int& index) {
 
 }  // namespace
 
+QString CauseHelpTip(const module::CauseHelp& help) {
+  return QString::fromStdString(module::CauseHelpText(
+      help, [](std::string_view english) { return Tr(std::string(english)).toStdString(); }));
+}
+
 CauseLine::CauseLine(module::Card& card, QWidget* parent)
     : QLabel(parent),
       card_(card),
@@ -33,9 +38,10 @@ CauseLine::CauseLine(module::Card& card, QWidget* parent)
         const QString cause = QString::fromStdString(status.Text());
         if (cause == text()) return;
         setText(cause);
-        // What the cause means on site and what to check, where the cause is read.
+        // What the cause means on site and what to check, where the cause is read; the cause
+        // itself stays the English diagnostic that support and vesmer-cli explain take.
         const module::CauseHelp* help = module::FindCauseHelp(status);
-        setToolTip(help ? QString::fromStdString(module::CauseHelpText(*help)) : QString());
+        setToolTip(help ? CauseHelpTip(*help) : QString());
         repaint();
       })) {
   setWordWrap(true);

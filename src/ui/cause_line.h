@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "module/card.h"
+#include "module/cause_help.h"
 
 namespace vesmer::ui {
 
@@ -20,6 +21,9 @@ class CauseLine : public QLabel {
   module::Card& card_;
   int listener_;
 };
+
+// The troubleshooting entry in the window's language.
+QString CauseHelpTip(const module::CauseHelp& help);
 
 // Puts a cause line right under `message`, in the layout that holds it (or, for a message in a
 // row, under that row). Its object name is the message's with "Cause" added.

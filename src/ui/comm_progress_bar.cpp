@@ -3,6 +3,8 @@
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 
+#include "ui/tr.h"
+
 namespace vesmer::ui {
 namespace {
 
@@ -48,10 +50,10 @@ void CommProgressBar::HideProgress() {
   hide();
 }
 
-void CommProgressBar::ShowWaiting(const std::string& forWhom, int step) {
+void CommProgressBar::ShowWaiting(const platform::Message& forWhom, int step) {
   busy_ = true;
   busyStep_ = step;
-  waitingText_ = QString::fromStdString(forWhom);
+  waitingText_ = Tr(forWhom);
   setValue(maximum());
   setTextVisible(false);
   show();

@@ -19,7 +19,7 @@ class CommProgressBar : public QProgressBar, public module::ProgressDisplay {
   void ShowBusy(int step) override;
   void HideProgress() override;
   // The busy marker with the text over it.
-  void ShowWaiting(const std::string& forWhom, int step) override;
+  void ShowWaiting(const platform::Message& forWhom, int step) override;
 
   // Whether a waiting transaction is shown by a moving marker instead of a percentage.
   bool busy() const { return busy_; }

@@ -58,8 +58,15 @@ CommTraceWindow::CommTraceWindow(const dtl::CommTrace& trace, QString placementF
   count_->setObjectName("TraceCount");
   message_->setObjectName("TraceMessage");
   message_->setWordWrap(true);
-  table_->setObjectName("TraceTable");
+  SetUpTable();
+  BuildLayout();
+  RestorePlacement(*this, placementFile_, "CommTraceWindow", QSize(1200, 560));
+  Wire();
+  Refresh();
+}
 
+void CommTraceWindow::SetUpTable() {
+  table_->setObjectName("TraceTable");
   filtered_->setSourceModel(model_);
   filtered_->setFilterKeyColumn(-1);
   filtered_->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -75,7 +82,10 @@ CommTraceWindow::CommTraceWindow(const dtl::CommTrace& trace, QString placementF
   for (int column = 0; column < CommTraceModel::kColumns; ++column) {
     table_->setColumnWidth(column, kColumnChars[column] * charWidth + 8);
   }
+}
 
+// The filter and its buttons above the table, the count and the last save's outcome below.
+void CommTraceWindow::BuildLayout() {
   auto* tools = new QHBoxLayout;
   tools->addWidget(filter_, 1);
   tools->addWidget(pause_);
@@ -85,8 +95,9 @@ CommTraceWindow::CommTraceWindow(const dtl::CommTrace& trace, QString placementF
   layout->addWidget(table_, 1);
   layout->addWidget(count_);
   layout->addWidget(message_);
-  RestorePlacement(*this, placementFile_, "CommTraceWindow", QSize(1200, 560));
+}
 
+void CommTraceWindow::Wire() {
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filtered_->setFilterFixedString(text);
     ShowCount();
@@ -98,7 +109,6 @@ CommTraceWindow::CommTraceWindow(const dtl::CommTrace& trace, QString placementF
   connect(save_, &QPushButton::clicked, this, &CommTraceWindow::SaveClick);
   connect(timer_, &QTimer::timeout, this, &CommTraceWindow::Refresh);
   timer_->setInterval(kRefreshMs);
-  Refresh();
 }
 
 void CommTraceWindow::showEvent(QShowEvent* event) {

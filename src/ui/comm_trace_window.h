@@ -52,6 +52,9 @@ class CommTraceWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void SetUpTable();
+  void BuildLayout();
+  void Wire();
   void SaveClick();
   void ShowCount();
 

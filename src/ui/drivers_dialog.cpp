@@ -366,7 +366,7 @@ void DriversDialog::FillList() {
   const bool wasFilling = std::exchange(filling_, true);
   list_->clear();
   for (const settings::IniSection& section : file_.sections()) list_->addItem(ListText(section));
-  fileProblem_->setText(Text(file_.Problem()));
+  fileProblem_->setText(Text(file_.Check().text()));
   fileProblem_->setVisible(!fileProblem_->text().isEmpty());
   if (editing_) list_->setCurrentRow(static_cast<int>(*editing_));
   filling_ = wasFilling;

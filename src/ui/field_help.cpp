@@ -2,29 +2,24 @@
 
 #include <QWidget>
 
+#include <string>
+
 #include "module/field_help.h"
+#include "ui/tr.h"
 
 namespace vesmer::ui {
-
-namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QStringList ApplyFieldHelp(QWidget& root, std::string_view scope) {
   QStringList unknown;
   for (const module::FieldHelp& help : module::FieldHelpTable()) {
     if (help.scope != scope) continue;
-    const QString name = Text(help.widget);
+    const QString name = QString::fromUtf8(help.widget.data(), std::ssize(help.widget));
     QList<QWidget*> widgets = root.findChildren<QWidget*>(name);
     if (root.objectName() == name) widgets.prepend(&root);
     if (widgets.isEmpty()) unknown << name;
     for (QWidget* widget : widgets) {
-      if (widget->toolTip().isEmpty()) widget->setToolTip(Text(help.toolTip));
-      widget->setWhatsThis(Text(help.whatsThis));
+      if (widget->toolTip().isEmpty()) widget->setToolTip(Tr(std::string(help.toolTip)));
+      widget->setWhatsThis(Tr(std::string(help.whatsThis)));
     }
   }
   return unknown;

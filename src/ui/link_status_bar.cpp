@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/tr.h"
+
 namespace vesmer::ui {
 
 LinkStatusBar::LinkStatusBar(module::RunState& state, dtl::Library& library,
@@ -26,7 +28,11 @@ LinkStatusBar::~LinkStatusBar() { state_.card.Unlisten(listener_); }
 
 void LinkStatusBar::Refresh() {
   shownStanding_ = status_.Standing();
-  const QString line = QString::fromStdString(status_.Text());
+  QStringList parts;
+  for (const platform::Message& part : status_.Parts()) {
+    if (!part.empty()) parts << Tr(part);
+  }
+  const QString line = parts.join(module::LinkStatus::kSeparator);
   if (line == text()) return;
   setText(line);
   setToolTip(line);

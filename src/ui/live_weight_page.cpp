@@ -16,6 +16,7 @@
 #include <string>
 
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/command_catalogue.h"
 #include "module/messages.h"
 #include "module/number_format.h"
@@ -33,6 +34,9 @@
 #include "ui/tr.h"
 
 namespace vesmer::ui {
+
+namespace captions = module::captions;
+
 namespace {
 
 const char* const kNoValuesReadYet = QT_TRANSLATE_NOOP("Vesmer", "No Values Read Yet");
@@ -174,10 +178,10 @@ QGridLayout* LiveWeightPage::WeightsGrid() {
   weights->setHorizontalSpacing(12);
   weights->setVerticalSpacing(8);
   const std::array<std::pair<const char*, QLineEdit*>, 4> rows{
-      {{QT_TRANSLATE_NOOP("Vesmer", "Gross Weight"), gross_},
-       {QT_TRANSLATE_NOOP("Vesmer", "Net Weight"), net_},
-       {QT_TRANSLATE_NOOP("Vesmer", "Tare Weight"), tareW_},
-       {QT_TRANSLATE_NOOP("Vesmer", "ROC"), rocEdit_}}};
+      {{captions::kGrossWeight, gross_},
+       {captions::kNetWeight, net_},
+       {captions::kTareWeight, tareW_},
+       {captions::kRoc, rocEdit_}}};
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     weights->addWidget(BoldCaption(Tr(rows[row].first), this), row, 0);
     rows[row].second->setMinimumWidth(
@@ -202,19 +206,19 @@ QVBoxLayout* LiveWeightPage::StatusColumn() {
   auto* lamps = new QGridLayout;
   lamps->setVerticalSpacing(10);
   const std::array<std::pair<const char*, RoundLamp*>, 4> lampRows{
-      {{QT_TRANSLATE_NOOP("Vesmer", "Motion"), motion_},
-       {QT_TRANSLATE_NOOP("Vesmer", "Excite Error"), exciteError_},
-       {QT_TRANSLATE_NOOP("Vesmer", "A/D Conversion Error"), conversionError_},
-       {QT_TRANSLATE_NOOP("Vesmer", "A/D Convertor Failure"), adFailure_}}};
+      {{captions::kMotion, motion_},
+       {captions::kExciteError, exciteError_},
+       {captions::kConversionError, conversionError_},
+       {captions::kConverterFailure, adFailure_}}};
   for (int row = 0; row < static_cast<int>(lampRows.size()); ++row) {
     lamps->addWidget(lampRows[row].second, row, 0);
     lamps->addWidget(new QLabel(Tr(lampRows[row].first), this), row, 1);
   }
 
   auto* relays = new QGridLayout;
-  relays->addWidget(BoldCaption(Tr("Relay 1"), this), 0, 0);
+  relays->addWidget(BoldCaption(Tr(captions::kRelay1), this), 0, 0);
   relays->addWidget(relay1_, 0, 1);
-  relays->addWidget(BoldCaption(Tr("Relay 2"), this), 1, 0);
+  relays->addWidget(BoldCaption(Tr(captions::kRelay2), this), 1, 0);
   relays->addWidget(relay2_, 1, 1);
   for (QLineEdit* relay : {relay1_, relay2_}) {
     relay->setFixedWidth(relay->fontMetrics().horizontalAdvance("HighXX") + 12);

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/field_ranges.h"
 #include "module/messages.h"
 #include "module/number_format.h"
@@ -30,6 +31,8 @@
 #include "ui/up_down_control.h"
 
 namespace vesmer::ui {
+
+namespace captions = module::captions;
 
 namespace {
 
@@ -119,7 +122,7 @@ void ParamPage::BuildLayout() {
 }
 
 QGroupBox* ParamPage::NewUnitsBox() {
-  auto* unitsBox = new QGroupBox(Tr("Weight Units"), this);
+  auto* unitsBox = new QGroupBox(Tr(captions::kWeightUnits), this);
   unitsBox->setObjectName("WeightUnits");
   weightUnits_ = new QButtonGroup(unitsBox);
   auto* unitColumns = new QHBoxLayout(unitsBox);
@@ -161,9 +164,9 @@ void ParamPage::NewToleranceControls() {
   }
 
   zeroTrackEnabled_ =
-      NewCheckBox("ZeroTrackEnabled", QT_TRANSLATE_NOOP("Vesmer", "Zero Track Enabled"), this);
-  tareEnabled_ = NewCheckBox("TareEnabled", QT_TRANSLATE_NOOP("Vesmer", "Tare Enabled"), this);
-  zeroEnabled_ = NewCheckBox("ZeroEnabled", QT_TRANSLATE_NOOP("Vesmer", "Zero Enabled"), this);
+      NewCheckBox("ZeroTrackEnabled", captions::kZeroTrackEnabled, this);
+  tareEnabled_ = NewCheckBox("TareEnabled", captions::kTareEnabled, this);
+  zeroEnabled_ = NewCheckBox("ZeroEnabled", captions::kZeroEnabled, this);
 }
 
 // The card's version, Save, the message line and the unsaved-changes line.
@@ -191,15 +194,14 @@ QGridLayout* ParamPage::FieldsGrid(QGroupBox* unitsBox) {
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(12);
   fields->setVerticalSpacing(8);
-  fields->addWidget(NewLabel(QT_TRANSLATE_NOOP("Vesmer", "Tare Weight"), tareWeightEdit_, this), 0,
-                    0);
+  fields->addWidget(NewLabel(captions::kTareWeight, tareWeightEdit_, this), 0, 0);
   fields->addWidget(tareWeightEdit_, 0, 1);
   fields->addWidget(unitsBox, 1, 0, 1, 2);
-  fields->addWidget(NewLabel("Steadix", steadixBox_, this), 2, 0);
+  fields->addWidget(NewLabel(captions::kSteadix, steadixBox_, this), 2, 0);
   fields->addWidget(steadixBox_, 2, 1);
-  fields->addWidget(NewLabel("NumAverages", numAverageEdit_, this), 3, 0);
+  fields->addWidget(NewLabel(captions::kNumAverages, numAverageEdit_, this), 3, 0);
   fields->addLayout(EditWithArrows(numAverageEdit_, numAveUpDown_), 3, 1);
-  fields->addWidget(NewLabel("ROCTimeBase", rocBaseEdit_, this), 4, 0);
+  fields->addWidget(NewLabel(captions::kRocTimeBase, rocBaseEdit_, this), 4, 0);
   fields->addLayout(EditWithArrows(rocBaseEdit_, rocTimeBaseUpDown_), 4, 1);
   return fields;
 }
@@ -208,11 +210,11 @@ QGridLayout* ParamPage::TolerancesGrid() {
   auto* tolerances = new QGridLayout;
   tolerances->setHorizontalSpacing(12);
   tolerances->setVerticalSpacing(8);
-  tolerances->addWidget(NewLabel("ZeroTolerance", zeroTolEdit_, this), 0, 0);
+  tolerances->addWidget(NewLabel(captions::kZeroTolerance, zeroTolEdit_, this), 0, 0);
   tolerances->addWidget(zeroTolEdit_, 0, 1);
-  tolerances->addWidget(NewLabel("AutoZeroTolerance", autoZeroTolEdit_, this), 1, 0);
+  tolerances->addWidget(NewLabel(captions::kAutoZeroTolerance, autoZeroTolEdit_, this), 1, 0);
   tolerances->addWidget(autoZeroTolEdit_, 1, 1);
-  tolerances->addWidget(NewLabel("MotionTolerance", motionTolEdit_, this), 2, 0);
+  tolerances->addWidget(NewLabel(captions::kMotionTolerance, motionTolEdit_, this), 2, 0);
   tolerances->addWidget(motionTolEdit_, 2, 1);
   tolerances->addWidget(zeroTrackEnabled_, 3, 1);
   tolerances->addWidget(tareEnabled_, 4, 1);

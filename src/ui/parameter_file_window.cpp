@@ -57,21 +57,39 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
   setObjectName("ParameterFileWindow");
   setWindowTitle(Tr("Parameter file %1").arg(QFileInfo(path).fileName()));
 
-  // The file's image stands where the card's would: the pages take it as read, and their
-  // unsaved-edits line compares with it.
+  StandInForCard(file.image, settingsFile);
+
+  auto* identity = new QLabel(IdentityText(), this);
+  identity->setObjectName("ParameterFileIdentity");
+  identity->setWordWrap(true);
+  QTabWidget* tabs = NewPages();
+  params_->EnterPage();
+  message_ = new QLabel(this);
+  message_->setObjectName("ParameterFileMessage");
+  message_->setWordWrap(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(identity);
+  layout->addWidget(tabs, 1);
+  layout->addWidget(message_);
+  layout->addWidget(NewButtons());
+}
+
+// The file's image stands where the card's would: the pages take it as read, and their
+// unsaved-edits line compares with it.
+void ParameterFileWindow::StandInForCard(const module::ParameterImage& image,
+                                         settings::SettingsFile& settingsFile) {
   module::RunState& state = *state_;
-  state.image = file.image;
+  state.image = image;
   module::WireToMemory(state.image, state.block);
   state.weightUnitFactor = module::WeightUnitFactor(state.block.weightUnits);
   state.parametersRead = true;
   state.versionRead = true;
   state.versionText = origin_ ? origin_->cardVersion : "";
   context_.reset(new PageContext{state, *timers_, settingsFile});
+}
 
-  auto* identity = new QLabel(IdentityText(), this);
-  identity->setObjectName("ParameterFileIdentity");
-  identity->setWordWrap(true);
-
+QTabWidget* ParameterFileWindow::NewPages() {
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName("ParameterFilePages");
   params_ = new ParamPage(*context_, tabs);
@@ -90,12 +108,10 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
   connect(tabs, &QTabWidget::currentChanged, this, [this, tabs](int) {
     if (auto* page = qobject_cast<Page*>(tabs->currentWidget())) page->EnterPage();
   });
-  params_->EnterPage();
+  return tabs;
+}
 
-  message_ = new QLabel(this);
-  message_->setObjectName("ParameterFileMessage");
-  message_->setWordWrap(true);
-
+QDialogButtonBox* ParameterFileWindow::NewButtons() {
   auto* buttons = new QDialogButtonBox(this);
   saveAs_ = buttons->addButton(Tr("Save &As..."), QDialogButtonBox::ActionRole);
   saveAs_->setObjectName("ParameterFileSaveAs");
@@ -103,12 +119,7 @@ ParameterFileWindow::ParameterFileWindow(const QString& path, const module::Pars
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
   close->setObjectName("ParameterFileClose");
   connect(buttons, &QDialogButtonBox::rejected, this, &ParameterFileWindow::reject);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(identity);
-  layout->addWidget(tabs, 1);
-  layout->addWidget(message_);
-  layout->addWidget(buttons);
+  return buttons;
 }
 
 ParameterFileWindow::~ParameterFileWindow() {

@@ -8,8 +8,10 @@
 
 #include "module/parameter_backup.h"
 
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace vesmer::dtl {
 class Library;
@@ -57,6 +59,9 @@ class ParameterFileWindow : public QDialog {
   void reject() override;
 
  private:
+  void StandInForCard(const module::ParameterImage& image, settings::SettingsFile& settingsFile);
+  QTabWidget* NewPages();
+  QDialogButtonBox* NewButtons();
   void SaveAsClicked();
   // The pages' edit that has the focus is taken, as leaving it would; false, said in
   // `refusal` ("...: %1"), when it refuses what was typed.

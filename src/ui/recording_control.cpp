@@ -34,7 +34,7 @@ RecordingControl::RecordingControl(platform::Clock& clock, const dtl::CommTrace*
 bool RecordingControl::Start(const QString& folder) {
   module::RecorderSettings settings;
   settings.folder = folder.toStdString();
-  const std::string error = recorder_.Start(settings);
+  const std::string error = recorder_.Start(settings).text();
   notices_.clear();
   for (const std::string& notice : recorder_.notices()) {
     notices_ += "\n" + QString::fromStdString(notice);
@@ -75,7 +75,8 @@ void RecordingControl::Failure(const std::string& cause) {
 void RecordingControl::ShowState() {
   const QString folder = QDir::toNativeSeparators(QString::fromStdString(recorder_.folder()));
   if (!recorder_.recording()) {
-    message_->setText(Tr("Recording stopped: %1").arg(QString::fromStdString(recorder_.error())));
+    message_->setText(
+        Tr("Recording stopped: %1").arg(QString::fromStdString(recorder_.failure().text())));
     button_->setText(Tr(kRecordCaption));
     return;
   }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/command_catalogue.h"
 #include "module/diagnostics.h"
 #include "module/messages.h"
@@ -27,6 +28,9 @@
 #include "ui/up_down_control.h"
 
 namespace vesmer::ui {
+
+namespace captions = module::captions;
+
 namespace {
 
 const QColor kShownRow(128, 128, 128);
@@ -104,7 +108,7 @@ TestSheetPage::TestSheetPage(PageContext& context, QWidget* parent) : Page(conte
 
 // The number of sensors with its arrows, and the message line beside them.
 QHBoxLayout* TestSheetPage::NewSensorCountRow() {
-  auto* numSensorLabel = new QLabel(Tr("Number of Sensors (JBox only)"), this);
+  auto* numSensorLabel = new QLabel(Tr(captions::kNumberOfSensors), this);
   numSensorLabel->setObjectName("numsensorlabel");
   numSensors_ = new QLineEdit("1", this);
   numSensors_->setObjectName("NumSensors");
@@ -144,7 +148,7 @@ QHBoxLayout* TestSheetPage::NewTestRow() {
 
 QGroupBox* TestSheetPage::NewImpedanceGroup() {
   QGridLayout* grid = nullptr;
-  QGroupBox* impedance = Group(QT_TRANSLATE_NOOP("Vesmer", "Loadcell Impedance"), grid, this);
+  QGroupBox* impedance = Group(captions::kLoadcellImpedance, grid, this);
   baseR_ = ValueBox("BaseR", impedance);
   readR_ = ValueBox("ReadR", impedance);
   testR_ = ValueBox("TestR", impedance);
@@ -152,9 +156,9 @@ QGroupBox* TestSheetPage::NewImpedanceGroup() {
   current_ = ValueBox("Current", impedance);
   int row = 0;
   for (const auto& [caption, box] :
-       {std::pair{Tr("Base R"), baseR_}, std::pair{Tr("Read R"), readR_},
-        std::pair{Tr("Test R"), testR_}, std::pair{Tr("Sense V"), vSense_},
-        std::pair{Tr("Current"), current_}}) {
+       {std::pair{Tr(captions::kBaseR), baseR_}, std::pair{Tr(captions::kReadR), readR_},
+        std::pair{Tr(captions::kTestR), testR_}, std::pair{Tr(captions::kSenseV), vSense_},
+        std::pair{Tr(captions::kCurrent), current_}}) {
     grid->addWidget(new QLabel(caption, impedance), row, 0);
     grid->addWidget(box, row++, 1);
   }
@@ -188,13 +192,14 @@ QGroupBox* TestSheetPage::NewDvmGroup() {
 // The references and the weight, combined and per sensor.
 QGroupBox* TestSheetPage::NewSystemGroup() {
   QGridLayout* grid = nullptr;
-  QGroupBox* system = Group(QT_TRANSLATE_NOOP("Vesmer", "System Test"), grid, this);
+  QGroupBox* system = Group(captions::kSystemTest, grid, this);
   internalRef_ = ValueBox("InternalRef", system);
   jboxRef_ = ValueBox("JBoxRef", system);
   combinedW_ = ValueBox("CombinedW", system);
   int row = 0;
   for (const auto& [caption, box] :
-       {std::pair{Tr("Internal Ref"), internalRef_}, std::pair{Tr("J Box Ref"), jboxRef_},
+       {std::pair{Tr(captions::kInternalRef), internalRef_},
+        std::pair{Tr(captions::kJBoxRef), jboxRef_},
         std::pair{Tr("combined"), combinedW_}}) {
     grid->addWidget(new QLabel(caption, system), row, 0);
     grid->addWidget(box, row++, 1);
@@ -265,10 +270,10 @@ void TestSheetPage::ShowExcitationValues() {
   } else {
     testMessage_->clear();
     const module::WeightRecord& weight = run.weight;
-    testR_->setText(weight.statusWord & module::status_bits::kExcitationError ? "Error" : "Good");
+    testR_->setText(module::TestResistanceText(weight.statusWord));
     current_->setText(Text(module::CurrentText(weight.excitationCurrent)));
-    const auto ohms = module::ReadResistance(run.block.senseVoltage, weight.excitationCurrent);
-    readR_->setText(ohms ? Text(module::ResistanceText(*ohms)) : "INFINITE");
+    readR_->setText(
+        Text(module::ReadResistanceText(run.block.senseVoltage, weight.excitationCurrent)));
     vSense_->setText(Text(module::SenseVoltageText(run.block.senseVoltage)));
     baseR_->setText(Text(module::ResistanceText(run.block.baseResistance)));
   }

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/messages.h"
 #include "module/number_format.h"
 #include "module/weight_test_history.h"
@@ -174,10 +175,9 @@ QGroupBox* TestWeightsDialog::NewSetupBox(const module::ParameterBlock& card) {
   // Its default follows the interval: a third of Max in whole intervals.
   connect(interval_, &QLineEdit::editingFinished, this, [this] {
     if (!eccentricity_->text().trimmed().isEmpty()) return;
-    module::TestSetup setup;
-    if (module::SetupFromEntries(Entries(), setup).empty()) {
+    if (const auto setup = module::SetupFromEntries(Entries()); setup.ok()) {
       eccentricity_->setText(
-          Text(module::LoadsText({module::DefaultEccentricityLoad(setup.max, setup.interval)})));
+          Text(module::LoadsText({module::DefaultEccentricityLoad(setup->max, setup->interval)})));
     }
   });
   auto* weightsLabel = new QLabel(Tr("Test wei&ghts"), setupBox);
@@ -237,7 +237,7 @@ QGroupBox* TestWeightsDialog::NewStepBox() {
   scale->addWidget(gross_);
   scale->addSpacing(8);
   scale->addWidget(motion_);
-  scale->addWidget(new QLabel(Tr("Motion"), stepBox));
+  scale->addWidget(new QLabel(Tr(module::captions::kMotion), stepBox));
   scale->addStretch(1);
   scale->addWidget(weigh_);
   auto* stepLayout = new QVBoxLayout(stepBox);
@@ -336,12 +336,12 @@ void TestWeightsDialog::SetEntriesEnabled(bool enabled) {
 
 void TestWeightsDialog::StartClicked() {
   SetPoll(true);
-  module::TestSetup setup;
-  if (const std::string problem = module::SetupFromEntries(Entries(), setup); !problem.empty()) {
-    message_->setText(Text(problem));
+  platform::Result<module::TestSetup> setup = module::SetupFromEntries(Entries());
+  if (!setup.ok()) {
+    message_->setText(Text(setup.status().text()));
     return;
   }
-  run_ = std::make_unique<module::WeightTestRun>(std::move(setup));
+  run_ = std::make_unique<module::WeightTestRun>(std::move(setup).value());
   results_->setRowCount(0);
   verdict_->clear();
   message_->clear();

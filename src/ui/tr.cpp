@@ -14,4 +14,9 @@ QString Tr(const char* english) { return QCoreApplication::translate(kContext, e
 
 QString Tr(const std::string& english) { return Tr(english.c_str()); }
 
+QString Tr(const platform::Message& message) {
+  if (message.empty()) return {};
+  return QString::fromStdString(platform::Filled(Tr(message.pattern).toStdString(), message.args));
+}
+
 }  // namespace vesmer::ui

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/message.h"
+
 namespace vesmer::ui {
 
 // The operator's language. The designed English text is the key: without a translation for
@@ -11,5 +13,7 @@ namespace vesmer::ui {
 // scripts/update-translations collects the texts given to Tr as literals.
 QString Tr(const char* english);
 QString Tr(const std::string& english);
+// A sentence composed in the core: its pattern in the operator's language, its parts filled in.
+QString Tr(const platform::Message& message);
 
 }  // namespace vesmer::ui

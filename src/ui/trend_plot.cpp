@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vesmer::ui {
 namespace {
@@ -81,92 +82,123 @@ void TrendPlot::SetUnit(const QString& unit) {
   update();
 }
 
-void TrendPlot::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), palette().window());
-  const QFontMetrics metrics = fontMetrics();
-  const int lineHeight = metrics.height();
-
-  QStringList weightLabels;
+std::optional<TrendPlot::Frame> TrendPlot::FrameForSize(const QFontMetrics& metrics) const {
+  Frame frame;
+  frame.lineHeight = metrics.height();
+  frame.stepValue = (steps_.high - steps_.low) / (steps_.ticks - 1);
   int labelWidth = 0;
-  const double stepValue = (steps_.high - steps_.low) / (steps_.ticks - 1);
   for (int tick = 0; tick < steps_.ticks; ++tick) {
-    weightLabels << WeightLabel(steps_.low + tick * stepValue);
-    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(weightLabels.back()));
+    frame.weightLabels << WeightLabel(steps_.low + tick * frame.stepValue);
+    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(frame.weightLabels.back()));
   }
+  frame.labelWidth = labelWidth;
   int legendWidth = 0;
   for (const TrendLine& line : lines_) {
     legendWidth = std::max(legendWidth, metrics.horizontalAdvance(line.name()));
   }
-  legendWidth += kMarkerSize + 2 * kGap;
-  const int timeLabelHalf = metrics.horizontalAdvance("00:00:00") / 2;
+  frame.legendWidth = legendWidth + kMarkerSize + 2 * kGap;
+  frame.timeLabelHalf = metrics.horizontalAdvance("00:00:00") / 2;
 
-  const int left = kMargin + lineHeight + kGap + labelWidth + kGap;
-  const int right = width() - kMargin - std::max(legendWidth, timeLabelHalf);
-  const int top = kMargin + lineHeight / 2;
-  const int bottom = height() - kMargin - lineHeight - kGap;
-  if (right - left < 10 || bottom - top < 10) return;
-  const QRect plot(QPoint(left, top), QPoint(right, bottom));
+  const int left = kMargin + frame.lineHeight + kGap + labelWidth + kGap;
+  const int right = width() - kMargin - std::max(frame.legendWidth, frame.timeLabelHalf);
+  const int top = kMargin + frame.lineHeight / 2;
+  const int bottom = height() - kMargin - frame.lineHeight - kGap;
+  if (right - left < 10 || bottom - top < 10) return std::nullopt;
+  frame.plot = QRect(QPoint(left, top), QPoint(right, bottom));
+  return frame;
+}
 
-  auto xOf = [&](double ms) {
-    return left + (ms - double(fromMs_)) / double(toMs_ - fromMs_) * (right - left);
-  };
-  auto yOf = [&](double value) {
-    return bottom - (value - steps_.low) / (steps_.high - steps_.low) * (bottom - top);
-  };
+double TrendPlot::XOf(const Frame& frame, double ms) const {
+  const QRect& plot = frame.plot;
+  return plot.left() +
+         (ms - double(fromMs_)) / double(toMs_ - fromMs_) * (plot.right() - plot.left());
+}
 
+double TrendPlot::YOf(const Frame& frame, double value) const {
+  const QRect& plot = frame.plot;
+  return plot.bottom() -
+         (value - steps_.low) / (steps_.high - steps_.low) * (plot.bottom() - plot.top());
+}
+
+int TrendPlot::WeightTickY(const Frame& frame, int tick) const {
+  return static_cast<int>(std::lround(YOf(frame, steps_.low + tick * frame.stepValue)));
+}
+
+int TrendPlot::TimeTickX(const Frame& frame, int tick) {
+  const QRect& plot = frame.plot;
+  return plot.left() + (plot.right() - plot.left()) * tick / (kTimeTicks - 1);
+}
+
+void TrendPlot::PaintGridAndAxes(QPainter& painter, const Frame& frame) const {
+  const QRect& plot = frame.plot;
   painter.setPen(QPen(kGridColor, 0));
   for (int tick = 0; tick < kTimeTicks; ++tick) {
-    const int x = left + (right - left) * tick / (kTimeTicks - 1);
-    painter.drawLine(x, top, x, bottom);
+    const int x = TimeTickX(frame, tick);
+    painter.drawLine(x, plot.top(), x, plot.bottom());
   }
   for (int tick = 0; tick < steps_.ticks; ++tick) {
-    const int y = static_cast<int>(std::lround(yOf(steps_.low + tick * stepValue)));
-    painter.drawLine(left, y, right, y);
+    const int y = WeightTickY(frame, tick);
+    painter.drawLine(plot.left(), y, plot.right(), y);
   }
   painter.setPen(QPen(kAxisColor, 0));
-  painter.drawLine(left, top, left, bottom);
-  painter.drawLine(left, bottom, right, bottom);
+  painter.drawLine(plot.left(), plot.top(), plot.left(), plot.bottom());
+  painter.drawLine(plot.left(), plot.bottom(), plot.right(), plot.bottom());
+}
 
-  painter.setPen(palette().color(QPalette::WindowText));
-  if (labelsShown_) {
-    for (int tick = 0; tick < steps_.ticks; ++tick) {
-      const int y = static_cast<int>(std::lround(yOf(steps_.low + tick * stepValue)));
-      painter.drawText(QRect(left - kGap - labelWidth, y - lineHeight / 2, labelWidth, lineHeight),
-                       Qt::AlignRight | Qt::AlignVCenter, weightLabels[tick]);
-    }
-    for (int tick = 0; tick < kTimeTicks; ++tick) {
-      const int x = left + (right - left) * tick / (kTimeTicks - 1);
-      const qint64 ms = fromMs_ + (toMs_ - fromMs_) * tick / (kTimeTicks - 1);
-      painter.drawText(
-          QRect(x - 2 * timeLabelHalf, bottom + kGap / 2, 4 * timeLabelHalf, lineHeight),
-          Qt::AlignHCenter | Qt::AlignTop, QDateTime::fromMSecsSinceEpoch(ms).toString("hh:mm:ss"));
-    }
+void TrendPlot::PaintTickLabels(QPainter& painter, const Frame& frame) const {
+  const QRect& plot = frame.plot;
+  const int lineHeight = frame.lineHeight;
+  for (int tick = 0; tick < steps_.ticks; ++tick) {
+    const int y = WeightTickY(frame, tick);
+    painter.drawText(
+        QRect(plot.left() - kGap - frame.labelWidth, y - lineHeight / 2, frame.labelWidth,
+              lineHeight),
+        Qt::AlignRight | Qt::AlignVCenter, frame.weightLabels[tick]);
   }
+  const int half = frame.timeLabelHalf;
+  for (int tick = 0; tick < kTimeTicks; ++tick) {
+    const int x = TimeTickX(frame, tick);
+    const qint64 ms = fromMs_ + (toMs_ - fromMs_) * tick / (kTimeTicks - 1);
+    painter.drawText(QRect(x - 2 * half, plot.bottom() + kGap / 2, 4 * half, lineHeight),
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     QDateTime::fromMSecsSinceEpoch(ms).toString("hh:mm:ss"));
+  }
+}
+
+void TrendPlot::PaintUnitTitle(QPainter& painter, const Frame& frame) const {
+  const int top = frame.plot.top();
+  const int bottom = frame.plot.bottom();
   QFont titleFont = font();
   titleFont.setBold(true);
   painter.save();
   painter.setFont(titleFont);
   painter.translate(kMargin, (top + bottom) / 2);
   painter.rotate(-90);
-  painter.drawText(QRect(-(bottom - top) / 2, 0, bottom - top, lineHeight), Qt::AlignCenter, unit_);
+  painter.drawText(QRect(-(bottom - top) / 2, 0, bottom - top, frame.lineHeight), Qt::AlignCenter,
+                   unit_);
   painter.restore();
+}
 
-  const int legendTop = (top + bottom) / 2 - int(lines_.size()) * (lineHeight + kGap) / 2;
+void TrendPlot::PaintLegend(QPainter& painter, const Frame& frame) const {
+  const int lineHeight = frame.lineHeight;
+  const int legendTop = (frame.plot.top() + frame.plot.bottom()) / 2 -
+                        int(lines_.size()) * (lineHeight + kGap) / 2;
   for (size_t index = 0; index < lines_.size(); ++index) {
     const TrendLine& line = lines_[index];
     const int y = legendTop + int(index) * (lineHeight + kGap);
-    const QRect marker(right + kGap * 2, y + (lineHeight - kMarkerSize) / 2, kMarkerSize,
-                       kMarkerSize);
+    const QRect marker(frame.plot.right() + kGap * 2, y + (lineHeight - kMarkerSize) / 2,
+                       kMarkerSize, kMarkerSize);
     painter.fillRect(marker, line.color());
     painter.setPen(QPen(line.color().darker(150), 0));
     painter.drawRect(marker);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(marker.right() + kGap, y, legendWidth, lineHeight),
+    painter.drawText(QRect(marker.right() + kGap, y, frame.legendWidth, lineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, line.name());
   }
+}
 
-  painter.setClipRect(plot);
+void TrendPlot::PaintLines(QPainter& painter, const Frame& frame) const {
+  painter.setClipRect(frame.plot);
   for (const TrendLine& line : lines_) {
     if (line.points().isEmpty()) continue;
     // Bevelled joins: round ones cost a curve at each of up to 600 points.
@@ -183,10 +215,23 @@ void TrendPlot::paintEvent(QPaintEvent*) {
         draw();
         continue;
       }
-      stretch << QPointF(xOf(point.x()), yOf(point.y()));
+      stretch << QPointF(XOf(frame, point.x()), YOf(frame, point.y()));
     }
     draw();
   }
+}
+
+void TrendPlot::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  const std::optional<Frame> frame = FrameForSize(fontMetrics());
+  if (!frame) return;
+  PaintGridAndAxes(painter, *frame);
+  painter.setPen(palette().color(QPalette::WindowText));
+  if (labelsShown_) PaintTickLabels(painter, *frame);
+  PaintUnitTitle(painter, *frame);
+  PaintLegend(painter, *frame);
+  PaintLines(painter, *frame);
 }
 
 }  // namespace vesmer::ui

@@ -3,10 +3,16 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <deque>
+#include <optional>
+
+class QFontMetrics;
+class QPainter;
 
 namespace vesmer::ui {
 
@@ -63,6 +69,28 @@ class TrendPlot : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Where the parts go at the widget's present size and font.
+  struct Frame {
+    QRect plot;
+    int lineHeight = 0;
+    int labelWidth = 0;
+    int legendWidth = 0;
+    int timeLabelHalf = 0;
+    QStringList weightLabels;
+    double stepValue = 0;
+  };
+  // None when the widget is too small to hold a plot.
+  std::optional<Frame> FrameForSize(const QFontMetrics& metrics) const;
+  double XOf(const Frame& frame, double ms) const;
+  double YOf(const Frame& frame, double value) const;
+  int WeightTickY(const Frame& frame, int tick) const;
+  static int TimeTickX(const Frame& frame, int tick);
+  void PaintGridAndAxes(QPainter& painter, const Frame& frame) const;
+  void PaintTickLabels(QPainter& painter, const Frame& frame) const;
+  void PaintUnitTitle(QPainter& painter, const Frame& frame) const;
+  void PaintLegend(QPainter& painter, const Frame& frame) const;
+  void PaintLines(QPainter& painter, const Frame& frame) const;
+
   std::deque<TrendLine> lines_;
   QString unit_;
   qint64 fromMs_ = 0;

@@ -43,13 +43,13 @@ void WaitBar::CancelClick() {
   watch_.RequestCancel();
   if (!watch_.CancelRequested()) return;
   cancel_->setEnabled(false);
-  text_->setText(Tr("%1: cancelling").arg(QString::fromStdString(watch_.Text())));
+  text_->setText(Tr("%1: cancelling").arg(Tr(watch_.Text())));
 }
 
 void WaitBar::DuringWait() {
   if (watch_.ShowsBar()) {
     if (!watch_.CancelRequested()) {
-      const QString text = QString::fromStdString(watch_.Text());
+      const QString text = Tr(watch_.Text());
       if (text_->text() != text) text_->setText(text);
     }
     if (isHidden()) {

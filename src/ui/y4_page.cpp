@@ -13,6 +13,7 @@
 #include <string>
 
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/command_catalogue.h"
 #include "module/messages.h"
 #include "ui/cause_line.h"
@@ -108,7 +109,7 @@ void Y4Page::ReadSerials() {
     // The list ends at the first index without an answer, whatever the count said.
     const module::CardAnswer serial = module::ReadSensorSerial(run, k);
     if (!serial.Answered() || serial.length == 0) {
-      if (k == 0) serials_[0]->setText(Tr("No Y4 sensors found"));
+      if (k == 0) serials_[0]->setText(Tr(module::captions::kNoY4Sensors));
       break;
     }
     serials_[k]->setText(QString::fromLatin1(module::SensorSerialText(serial)));

@@ -91,7 +91,7 @@ class TickInside : public link::ProgressDisplay {
   void ShowBusy(int) override { ShowProgress(100); }
   void HideProgress() override {}
   // No other program reaches the built-in virtual rack: nothing waits for its lock.
-  void ShowWaiting(const std::string&, int) override {}
+  void ShowWaiting(const platform::Message&, int) override {}
 
   int ticks = 0;
 

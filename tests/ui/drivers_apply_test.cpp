@@ -55,7 +55,7 @@ class DriversApplyTest : public QObject {
     auto rack = std::make_shared<sim::Rack>();
     app::MainWindowServices services(platform::SystemClock());
     services.setUpDrivers = [rack, read](platform::Clock& clock) {
-      return simdriver::SetUpDrivers(read().sections, clock,
+      return simdriver::SetUpDrivers(read().value(), clock,
                                      {rack, simdriver::SimulatorTransport::Delivery::kInline});
     };
     services.readDrivers = read;

@@ -60,7 +60,7 @@ class DuringTransaction : public link::ProgressDisplay {
   void ShowBusy(int) override { ShowProgress(0); }
   void HideProgress() override {}
   // No other program reaches the built-in virtual rack: nothing waits for its lock.
-  void ShowWaiting(const std::string&, int) override {}
+  void ShowWaiting(const platform::Message&, int) override {}
 
  private:
   std::function<void()> action_;

@@ -341,7 +341,7 @@ class MainWindowTest : public QObject {
       return simdriver::SetUpDrivers(sections, c,
                                      {rack, simdriver::SimulatorTransport::Delivery::kInline});
     };
-    made.readDrivers = [&sections] { return drivers::DriversConfig{sections, {}}; };
+    made.readDrivers = [&sections] { return drivers::DriversConfig(sections); };
     TForm1 window(std::move(made));
     window.show();
     auto* message = window.findChild<QLabel*>("Message");

@@ -680,9 +680,10 @@ class SysCalDialogTest : public QObject {
   void tableHoldingRecordsPastItsCountKeepsTheDialogClosed() {
     Bench bench;
     {
-      std::string error;
-      auto log = factory::OpenLog(factory::LogTablePath(), error, platform::SystemClock());
-      QCOMPARE(factory::AppendLogRecord(*log, factory::CalibrationEntry{}), std::string());
+      auto log = factory::OpenLog(factory::LogTablePath(), platform::SystemClock());
+      QVERIFY2(log.ok(), log.status().text().c_str());
+      QCOMPARE(factory::AppendLogRecord(*log.value(), factory::CalibrationEntry{}).text(),
+               std::string());
     }
     QFile file(QString::fromStdString(factory::LogTablePath()));
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -809,11 +810,11 @@ class SysCalDialogTest : public QObject {
     QCOMPARE(model->index(0, 0).data().toString(), QString("555"));
 
     // Another program appends; Refresh shows it.
-    std::string error;
-    auto other = factory::OpenLog(factory::LogTablePath(), error, platform::SystemClock());
+    auto other = factory::OpenLog(factory::LogTablePath(), platform::SystemClock());
+    QVERIFY2(other.ok(), other.status().text().c_str());
     factory::CalibrationEntry entry;
     entry.serialNumber = "777";
-    QCOMPARE(factory::AppendLogRecord(*other, entry), std::string());
+    QCOMPARE(factory::AppendLogRecord(*other.value(), entry).text(), std::string());
     press("Refresh");
     QCOMPARE(model->rowCount(), 2);
     press("Last");

@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/file_menu.h"
@@ -28,7 +29,11 @@
 #include "factory/log_location.h"
 #include "factory/message_reporter.h"
 #include "factory/sys_cal_dialog.h"
+#include "link/wait_watch.h"
+#include "module/block_transfers.h"
+#include "module/cause_help.h"
 #include "module/change_list.h"
+#include "module/field_help.h"
 #include "module/parameter_backup.h"
 #include "module/parameter_file.h"
 #include "platform/clock.h"
@@ -36,13 +41,16 @@
 #include "settings/settings_file.h"
 #include "ui/browse_dialog.h"
 #include "ui/cal_date_dialog.h"
+#include "ui/cause_line.h"
 #include "ui/certificate_identity_dialog.h"
 #include "ui/change_history_window.h"
 #include "ui/comm_trace_window.h"
 #include "ui/differences_dialog.h"
 #include "ui/drivers_dialog.h"
+#include "ui/field_help.h"
 #include "ui/link_status_bar.h"
 #include "ui/mnemonics.h"
+#include "ui/page_set.h"
 #include "ui/parameter_file_window.h"
 #include "ui/test_weights_dialog.h"
 #include "ui/tr.h"
@@ -210,18 +218,52 @@ class Window : public testing::RackWindowServices {
   std::unique_ptr<app::TForm1> window;
 };
 
-// The source texts of a .ts file.
-QStringList SourceTexts(const QString& path) {
+// The source texts of a .ts file, each with its translation.
+QMap<QString, QString> TsMessages(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
   QXmlStreamReader xml(&file);
-  QStringList sources;
+  QMap<QString, QString> messages;
+  QString source;
   while (xml.readNextStartElement() || !xml.atEnd()) {
     if (xml.isStartElement() && xml.name() == QLatin1String("source"))
-      sources << xml.readElementText();
+      source = xml.readElementText();
+    if (xml.isStartElement() && xml.name() == QLatin1String("translation"))
+      messages.insert(source, xml.readElementText());
     xml.readNext();
   }
-  return sources;
+  return messages;
+}
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where a control's help shows the wrong text: `expected` gives the text wanted for an
+// English one, or an empty one where it has none.
+QStringList WrongHelp(QWidget& root, std::string_view scope,
+                      const std::function<QString(const QString&)>& expected) {
+  QStringList wrong;
+  for (const module::FieldHelp& help : module::FieldHelpTable()) {
+    if (help.scope != scope) continue;
+    QList<QWidget*> widgets = root.findChildren<QWidget*>(Q(help.widget));
+    if (root.objectName() == Q(help.widget)) widgets.prepend(&root);
+    if (widgets.isEmpty()) wrong << Q(help.widget) + ": not found";
+    const std::pair<QString (QWidget::*)() const, std::string_view> texts[] = {
+        {&QWidget::toolTip, help.toolTip}, {&QWidget::whatsThis, help.whatsThis}};
+    for (QWidget* widget : widgets) {
+      for (const auto& [shown, english] : texts) {
+        if (english.empty()) continue;
+        const QString wanted = expected(Q(english));
+        if (wanted.isEmpty()) {
+          wrong << Q(help.widget) + ": no translation for \"" + Q(english) + "\"";
+        } else if ((widget->*shown)() != wanted) {
+          wrong << Q(help.widget) + " shows \"" + (widget->*shown)() + "\"";
+        }
+      }
+    }
+  }
+  return wrong;
 }
 
 }  // namespace
@@ -281,7 +323,7 @@ class TranslationsTest : public QObject {
   // Trailing blanks and line breaks included.
   void cLocaleShowsTheDesignedTexts() {
     const Language c("C");
-    const QStringList sources = SourceTexts(VESMER_TRANSLATIONS_SOURCE "/vesmer_de.ts");
+    const QStringList sources = TsMessages(VESMER_TRANSLATIONS_SOURCE "/vesmer_de.ts").keys();
     QVERIFY(sources.contains("Reading Weight          "));
     for (const QString& source : sources) QCOMPARE(ui::Tr(source.toStdString()), source);
     Window w;
@@ -289,6 +331,46 @@ class TranslationsTest : public QObject {
     auto* pages = w.window->findChild<QTabWidget*>("PageControl");
     QCOMPARE(pages->tabText(1), QString("Live Weight"));
     QCOMPARE(w.window->menuBar()->actions().first()->text(), QString("&File"));
+  }
+
+  // The cause stays the English diagnostic that support and vesmer-cli explain take; what it
+  // means and what to check speak the window's language, the C locale's byte for byte.
+  void causeHelpSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("noCompletion");
+    QTest::newRow("C") << "C" << "What it means: The driver did not finish the message in time.";
+    QTest::newRow("de") << "de" << "Bedeutung: Der Treiber hat die Nachricht nicht rechtzeitig";
+    QTest::newRow("es") << "es" << "Qué significa: El driver no terminó el mensaje a tiempo.";
+  }
+  void causeHelpSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, noCompletion);
+    const Language shown(language);
+    QStringList untranslated;
+    for (const module::CauseHelp& entry : module::CauseHelpEntries()) {
+      const QString tip = ui::CauseHelpTip(entry);
+      if (language == "C") {
+        QCOMPARE(tip.toUtf8(), QByteArray::fromStdString(module::CauseHelpText(entry)));
+        continue;
+      }
+      for (const std::string_view english :
+           {std::string_view("What it means: "), std::string_view("What to check: "),
+            entry.meaning, entry.check}) {
+        if (tip.contains(QString::fromUtf8(english.data(), english.size())))
+          untranslated << QString::fromUtf8(english.data(), english.size());
+      }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join("\n")));
+
+    Window w;
+    Show(*w.window);
+    w.simulator->SetFaults({.neverComplete = true});
+    auto* pages = w.window->findChild<QTabWidget*>("PageControl");
+    pages->setCurrentWidget(pages->findChild<QWidget*>("ParamSheet"));
+    auto* cause = pages->currentWidget()->findChild<QLabel*>("ParamMessageCause");
+    QVERIFY(cause);
+    QTRY_VERIFY2(cause->text().startsWith("link: no completion"), qPrintable(cause->text()));
+    QVERIFY2(cause->toolTip().startsWith(noCompletion), qPrintable(cause->toolTip()));
   }
 
   void everyPageAndDialogFits_data() {
@@ -368,6 +450,101 @@ class TranslationsTest : public QObject {
     ui::CommTraceWindow trace(w.window->drivers().library->trace(), w.dir.filePath("windows.ini"));
     Show(trace);
     EXPECT_FITS(trace, QString());
+  }
+
+  // Each control's tooltip and What's This in the window's language; the C locale keeps the
+  // English source byte for byte.
+  void fieldHelpSpeaksTheLanguage_data() { everyPageAndDialogFits_data(); }
+  void fieldHelpSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    const Language shown(language);
+    const QMap<QString, QString> translations =
+        language == "C" ? QMap<QString, QString>()
+                        : TsMessages(VESMER_TRANSLATIONS_SOURCE "/vesmer_" + language + ".ts");
+    const auto expected = [&](const QString& english) {
+      if (language == "C") return english;
+      const QString translation = translations.value(english);
+      return translation == english ? QString() : translation;
+    };
+    QStringList wrong;
+    Window w;
+    Show(*w.window);
+    auto* pages = w.window->findChild<QTabWidget*>("PageControl");
+    for (const char* name : ui::kPageNames) {
+      // A page is built when it is first shown.
+      pages->setCurrentWidget(pages->findChild<QWidget*>(name));
+      QTRY_VERIFY(pages->currentWidget()->isVisible());
+      wrong += WrongHelp(*pages->currentWidget(), name, expected);
+    }
+    ui::DriversDialog drivers(w.window->pageContext(), w.dir.filePath("drivers.ini").toStdString(),
+                              {}, w.window.get());
+    for (const char* add : {"AddEthernet", "AddDf1"}) {
+      drivers.findChild<QPushButton*>(add)->click();
+      wrong += WrongHelp(drivers, "DriversDialog", expected);
+    }
+    module::CertificateIdentity identity;
+    ui::CertificateIdentityDialog certificate(1001, identity, w.window.get());
+    wrong += WrongHelp(certificate, "CertificateIdentityDialog", expected);
+
+    QTemporaryDir logDir;
+    qputenv(factory::kLogDirVariable, logDir.path().toUtf8());
+    QVERIFY(factory::LogFile::Create(factory::LogTablePath(), platform::SystemClock()).ok());
+    factory::SysCalValues values;
+    factory::SysCalContext context{w.window->state(), w.window->pageContext().settingsFile,
+                                   values, w.clock};
+    factory::MessageBoxReporter messages;
+    const std::unique_ptr<factory::TForm6> factoryDialog =
+        factory::CreateSysCalDialog(w.window.get(), context, messages);
+    QVERIFY(factoryDialog);
+    ui::ApplyFieldHelp(*factoryDialog, "Form6");
+    wrong += WrongHelp(*factoryDialog, "Form6", expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+  }
+
+  // The sentences the core composes for the window, in its language: the link line of the
+  // status bar, and the waiting bar over a card gone silent, which fits its window too.
+  void coreSentencesInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("waiting");
+    QTest::newRow("C") << "C"
+                       << "simulator  |  slot 3  |  module file  |  working  |  last reply 0.0 s ago"
+                       << "Waiting for the card: command 105, 1 s of 30";
+    QTest::newRow("de") << "de"
+                        << "simulator  |  Steckplatz 3  |  Moduldatei  |  in Ordnung  |  letzte Antwort vor 0.0 s"
+                        << "Warte auf die Karte: Befehl 105, 1 s von 30";
+    QTest::newRow("es") << "es"
+                        << "simulator  |  ranura 3  |  archivo de módulo  |  funciona  |  última respuesta hace 0.0 s"
+                        << "Esperando a la tarjeta: comando 105, 1 s de 30";
+  }
+  void coreSentencesInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, link);
+    QFETCH(QString, waiting);
+    const Language shown(language);
+    Window w;
+    w.window->resize(960, 720);
+    Show(*w.window);
+    auto* status = w.window->findChild<ui::LinkStatusBar*>("LinkStatus");
+    QVERIFY(module::ReadWeightRecord(w.window->state()).ok());
+    status->Refresh();
+    QCOMPARE(status->text(), link);
+
+    w.rack->WithCard([](sim::Card& card) { card.faults().silent = true; });
+    auto* bar = w.window->findChild<QWidget*>("WaitBar");
+    QString barText;
+    QStringList faults;
+    const platform::TimerQueue::TimerId looker =
+        w.window->pageContext().timers.Add(std::chrono::milliseconds(100), true, [&] {
+          if (!bar->isVisible() || !barText.isEmpty()) return;
+          barText = bar->findChild<QLabel*>("WaitText")->text();
+          faults = Clipped(*bar);
+          bar->findChild<QPushButton*>("WaitCancel")->click();
+        });
+    QCOMPARE(module::ReadParameterBlock(w.window->state()), link::WaitWatch::Cancelled());
+    w.window->pageContext().timers.SetEnabled(looker, false);
+    QCOMPARE(barText, waiting);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
   }
 
   void systemCalibrationFits_data() { everyPageAndDialogFits_data(); }

@@ -15,6 +15,14 @@ namespace {
 using settings::testing::TempFolder;
 using settings::testing::WriteText;
 
+// The sections a configuration hands the driver table: none when it has a problem.
+std::vector<settings::IniSection> SectionsOf(const DriversConfig& config) {
+  return config.ok() ? config.value() : std::vector<settings::IniSection>();
+}
+
+// Why the configuration cannot be used; empty when it can.
+std::string ProblemOf(const DriversConfig& config) { return config.status().text(); }
+
 std::string Sections(int count) {
   std::string text;
   for (int i = 0; i < count; ++i) {
@@ -45,8 +53,8 @@ TEST(DriversConfig, TextThatCannotStandAsWrittenIsAProblem) {
   };
   for (const Case& c : cases) {
     const DriversConfig config = ParseDriversConfig(c.text);
-    EXPECT_EQ(config.problem, c.problem) << c.name;
-    EXPECT_TRUE(config.sections.empty()) << c.name;
+    EXPECT_EQ(ProblemOf(config), c.problem) << c.name;
+    EXPECT_TRUE(SectionsOf(config).empty()) << c.name;
   }
 }
 
@@ -54,27 +62,27 @@ TEST(DriversConfig, FifteenSectionsWithTabsAndCarriageReturnsAreRead) {
   std::string text = Sections(15);
   text.insert(0, "; tabs\tand\r\nCRLF lines\r\n");
   const DriversConfig config = ParseDriversConfig(text);
-  EXPECT_EQ(config.problem, "");
-  ASSERT_EQ(config.sections.size(), 15u);
-  EXPECT_EQ(config.sections[14].name, "line 14");
+  EXPECT_EQ(ProblemOf(config), "");
+  ASSERT_EQ(SectionsOf(config).size(), 15u);
+  EXPECT_EQ(SectionsOf(config)[14].name, "line 14");
 }
 
 TEST(DriversConfig, FileThatCannotBeReadIsAProblemAndAMissingOneIsNone) {
   TempFolder folder;
   const std::string path = folder.File("drivers.ini");
-  EXPECT_EQ(ReadDriversConfig(path).problem, "");
-  EXPECT_TRUE(ReadDriversConfig(path).sections.empty());
+  EXPECT_EQ(ProblemOf(ReadDriversConfig(path)), "");
+  EXPECT_TRUE(SectionsOf(ReadDriversConfig(path)).empty());
 
   std::filesystem::create_directory(path);
-  EXPECT_EQ(ReadDriversConfig(path).problem, "cannot read " + path + ": Is a directory");
+  EXPECT_EQ(ProblemOf(ReadDriversConfig(path)), "cannot read " + path + ": Is a directory");
   std::filesystem::remove(path);
 
   WriteText(path, std::string("[a]\0", 4));
-  EXPECT_EQ(ReadDriversConfig(path).problem, path + ": not text: byte 0x00 at offset 3");
+  EXPECT_EQ(ProblemOf(ReadDriversConfig(path)), path + ": not text: byte 0x00 at offset 3");
   if (::geteuid() != 0) {  // the superuser reads every file
     WriteText(path, "[a]\ntype=df1\n");
     ::chmod(path.c_str(), 0);
-    EXPECT_EQ(ReadDriversConfig(path).problem, "cannot read " + path + ": Permission denied");
+    EXPECT_EQ(ProblemOf(ReadDriversConfig(path)), "cannot read " + path + ": Permission denied");
   }
 }
 
@@ -95,7 +103,8 @@ TEST(DriversConfig, BrokenFileKeepsTheBuiltInDriverOutUntilItIsMended) {
   auto builtIn = std::make_unique<BuiltIn>();
   dtl::Transport* const kept = builtIn.get();
   DriverSetup setup =
-      SetUpDriversFrom({{}, "cannot read x: Is a directory"}, clock, std::move(builtIn));
+      SetUpDriversFrom(platform::Status(platform::Layer::kSettings, 0, "cannot read x: Is a directory"),
+                       clock, std::move(builtIn));
   dtl::Library& library = *setup.library;
   ASSERT_EQ(library.DriverCount(), 1u);
   EXPECT_EQ(library.driver(0).Name(), "drivers.ini");
@@ -113,7 +122,7 @@ TEST(DriversConfig, BrokenFileKeepsTheBuiltInDriverOutUntilItIsMended) {
 
   ASSERT_EQ(RebuildDrivers(setup, ParseDriversConfig(Sections(16))), dtl::kDtlOk);
   ASSERT_EQ(library.DriverCount(), 1u);
-  ASSERT_EQ(RebuildDrivers(setup, DriversConfig{}), dtl::kDtlOk);
+  ASSERT_EQ(RebuildDrivers(setup, DriversConfig(std::vector<settings::IniSection>())), dtl::kDtlOk);
   ASSERT_EQ(library.DriverCount(), 1u);
   EXPECT_EQ(&library.driver(0), kept);
 }

@@ -38,9 +38,9 @@ void Df1LineTest::OpenDriver(const std::string& device, Df1Checksum checksum, ui
 
 void Df1LineTest::ServeRack(Df1RackPortOptions options) {
   port = std::make_unique<Df1RackPort>(rack, options, clock);
-  const std::optional<std::string> path = port->StartOnPseudoTerminal();
-  ASSERT_TRUE(path.has_value());
-  OpenDriver(*path, options.checksum);
+  const platform::Result<std::string> path = port->StartOnPseudoTerminal();
+  ASSERT_TRUE(path.ok()) << path.status().text();
+  OpenDriver(path.value(), options.checksum);
 }
 
 int Df1LineTest::Send(const Bytes& frame, uint8_t* reply, uint32_t capacity, Completion& done,

@@ -200,8 +200,8 @@ TEST_F(Df1LineTest, LineThatGoesAwayFailsItsMessagesUntilTheDeviceIsBack) {
   // The port off the test clock: what the driver sends it stays owed, so the driver's time
   // stands still until the line goes.
   port = std::make_unique<Df1RackPort>(rack, Df1RackPortOptions{}, platform::SystemClock());
-  std::optional<std::string> path = port->StartOnPseudoTerminal();
-  ASSERT_TRUE(path.has_value());
+  platform::Result<std::string> path = port->StartOnPseudoTerminal();
+  ASSERT_TRUE(path.ok());
   ASSERT_EQ(symlink(path->c_str(), device.c_str()), 0);
   OpenDriver(device);
   ASSERT_EQ(Exchange(kWriteN7), kCompletionOk);
@@ -224,7 +224,7 @@ TEST_F(Df1LineTest, LineThatGoesAwayFailsItsMessagesUntilTheDeviceIsBack) {
 
   port = std::make_unique<Df1RackPort>(rack, Df1RackPortOptions{}, platform::SystemClock());
   path = port->StartOnPseudoTerminal();
-  ASSERT_TRUE(path.has_value());
+  ASSERT_TRUE(path.ok());
   ASSERT_EQ(symlink(path->c_str(), device.c_str()), 0);
   EXPECT_EQ(Exchange(kWriteN7), kCompletionOk);
   EXPECT_EQ(port->CommandsServed(), 1u);

@@ -1,12 +1,14 @@
 #include "dtl/enip_stream.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <asio/error.hpp>
 
 #include "dtl/enip_codec.h"
+#include "dtl/io_pump.h"
 
 namespace vesmer::dtl::enip_stream {
 namespace {
@@ -46,6 +48,7 @@ class InboxTest : public ::testing::Test {
   int ours_ = -1;
   int theirs_ = -1;
   Inbox inbox_;
+  IoPump pump_ = IoPump::Open().value();
 };
 
 Bytes Message(uint8_t fill, size_t dataLength) {
@@ -71,7 +74,7 @@ TEST_F(InboxTest, NothingToReadIsNoFailure) {
   std::error_code error;
   EXPECT_FALSE(inbox_.Receive(ours_, error));
   EXPECT_FALSE(error);
-  EXPECT_FALSE(WaitReadable(ours_, std::chrono::nanoseconds::zero()));
+  EXPECT_EQ(pump_.Wait(ours_, POLLIN, std::chrono::nanoseconds::zero()), 0);
 }
 
 TEST_F(InboxTest, AHeaderAnnouncingMoreThanAnyMessageIsRefusedAtOnce) {
@@ -88,7 +91,7 @@ TEST_F(InboxTest, AHeaderAnnouncingMoreThanAnyMessageIsRefusedAtOnce) {
 TEST_F(InboxTest, TheEndOfTheStreamIsAnEndOfFile) {
   ::close(theirs_);
   theirs_ = -1;
-  EXPECT_TRUE(WaitReadable(ours_, std::chrono::seconds(10)));
+  EXPECT_NE(pump_.Wait(ours_, POLLIN, std::chrono::seconds(10)) & (POLLIN | POLLHUP), 0);
   std::error_code error;
   EXPECT_FALSE(inbox_.Receive(ours_, error));
   EXPECT_EQ(error, asio::error::eof);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -262,6 +264,71 @@ TEST_F(EthernetDrivenTest, AMessageTheDriversThreadLeftQueuedGoesOutOnceTheCalle
   EXPECT_EQ((*delivered)->packet, (Bytes{0x4F, 0, 6, 0, 0x01, 0x00}));
   EXPECT_EQ(processor.connections(), 2);
 }
+
+// A reply on its way while the driver's thread hands the I/O over to the caller, whichever of
+// the two then reads it: it is delivered once, to its own message, and the caller's next
+// message gets its own reply on the same connection.
+struct HandOverMoment {
+  const char* name;
+  // The reply leaves only once the caller waits, in the hand-over or in its drive.
+  bool onceTheCallerWaits;
+};
+
+class EthernetHandOver : public EthernetDrivenTest,
+                         public ::testing::WithParamInterface<HandOverMoment> {};
+
+TEST_P(EthernetHandOver, AReplyInFlightIsDeliveredOnceToItsOwnMessage) {
+  constexpr uint16_t kInFlight = 5;
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  FakeEnipProcessor processor([released](const Bytes& request, uint32_t) {
+    const uint16_t tns = TnsOf(request);
+    if (tns == kInFlight) released.wait();
+    return std::vector<Bytes>{ReplyTo(request, {static_cast<uint8_t>(tns), 0})};
+  });
+  EthernetTransport driver(
+      EthernetSettings{.name = "plc", .host = "127.0.0.1", .port = processor.port()},
+      platform::SystemClock());
+  ASSERT_TRUE(driver.Open().ok());
+
+  std::mutex mutex;
+  std::vector<TransportReply> delivered;
+  ASSERT_EQ(driver.Submit(1, Packet(kInFlight), 5000,
+                          [&](TransportReply reply) {
+                            std::lock_guard guard(mutex);
+                            delivered.push_back(std::move(reply));
+                          }),
+            kDtlOk);
+  // The driver's thread has sent it: the processor holds its reply.
+  processor.WaitForRequests(2);
+  const pid_t caller = gettid();
+  const bool onceTheCallerWaits = GetParam().onceTheCallerWaits;
+  std::thread releaser([&] {
+    if (onceTheCallerWaits) {
+      EXPECT_TRUE(WaitUntilBlocked(caller));
+    }
+    release.set_value();
+  });
+  EXPECT_TRUE(driver.Drive(kNeverInPractice, [&] {
+    std::lock_guard guard(mutex);
+    return !delivered.empty();
+  }));
+  releaser.join();
+
+  const TransportReply next = Exchange(driver, Packet(6));
+  EXPECT_EQ(next.failure, kCompletionOk);
+  EXPECT_EQ(next.packet, (Bytes{0x4F, 0, 6, 0, 6, 0}));
+  std::lock_guard guard(mutex);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].failure, kCompletionOk) << delivered[0].cause.Text();
+  EXPECT_EQ(delivered[0].packet, (Bytes{0x4F, 0, kInFlight, 0, kInFlight, 0}));
+  EXPECT_EQ(processor.connections(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherMoment, EthernetHandOver,
+                         ::testing::Values(HandOverMoment{"RightAway", false},
+                                           HandOverMoment{"OnceTheCallerWaits", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vesmer::dtl

@@ -130,9 +130,9 @@ TEST_F(LibraryTest, FailedOpenKeepsItsReasonUntilTheDriverOpens) {
   ASSERT_EQ(failures.size(), 2u);
   // A driver that gives no reason still has its failure told.
   EXPECT_EQ(failures[0].driver, "alpha");
-  EXPECT_EQ(failures[0].reason, "open failed with error 5");
+  EXPECT_EQ(failures[0].cause.text(), "open failed with error 5");
   EXPECT_EQ(failures[1].driver, "beta");
-  EXPECT_EQ(failures[1].reason, "line busy");
+  EXPECT_EQ(failures[1].cause.text(), "line busy");
 
   alpha->openResult = kDtlOk;
   EXPECT_EQ(library->OpenDriver(0, "alpha", 5000), kDtlOk);

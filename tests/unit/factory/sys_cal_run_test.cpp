@@ -40,9 +40,10 @@ class RecordingDisplay : public SysCalDisplay {
     shown = screen;
     if (drawNow) drawn.push_back(screen.prompt);
   }
-  std::string AppendToLog(const CalibrationEntry& entry) override {
+  platform::Status AppendToLog(const CalibrationEntry& entry) override {
     logged.push_back(entry);
-    return logRefusal;
+    if (logRefusal.empty()) return {};
+    return {platform::Layer::kFile, 0, logRefusal};
   }
   void ShowLogRefusal(const std::string& reason) override { refusals.push_back(reason); }
 

@@ -73,8 +73,8 @@ class RecordingDisplay : public ProgressDisplay {
     visible = true;
   }
   void HideProgress() override { visible = false; }
-  void ShowWaiting(const std::string& forWhom, int) override {
-    waiting.push_back(forWhom);
+  void ShowWaiting(const platform::Message& forWhom, int) override {
+    waiting.push_back(forWhom.English());
     visible = true;
   }
   std::vector<std::string> waiting;
@@ -640,10 +640,10 @@ class WatchingDisplay : public WaitDisplay {
       : watch_(watch), clock_(clock), cancelAt_(cancelAt) {}
   void DuringWait() override {
     if (watch_.ShowsBar() && firstText.empty()) {
-      firstText = watch_.Text();
+      firstText = watch_.Text().English();
       shownAt = watch_.Age();
     }
-    lastText = watch_.Text().empty() ? lastText : watch_.Text();
+    lastText = watch_.Text().empty() ? lastText : watch_.Text().English();
     if (!requestedAt && watch_.Age() >= cancelAt_) {
       watch_.RequestCancel();
       requestedAt = clock_.Now();

@@ -60,9 +60,9 @@ TEST(HolderRecord, ReadsBackWhatItWroteAndNothingElse) {
 }
 
 TEST(HolderRecord, TheWaiterSaysForWhom) {
-  EXPECT_EQ(WaitingText(HolderRecord{.program = "vesmer-cli", .pid = 4242, .token = "t"}),
+  EXPECT_EQ(WaitingText(HolderRecord{.program = "vesmer-cli", .pid = 4242, .token = "t"}).English(),
             "waiting for vesmer-cli, pid 4242");
-  EXPECT_EQ(WaitingText(std::nullopt), "waiting for another program");
+  EXPECT_EQ(WaitingText(std::nullopt).English(), "waiting for another program");
 }
 
 TEST(LockFile, TwoOpenFilesOfOneProcessExcludeEachOther) {
@@ -103,7 +103,7 @@ TEST(LockFile, AHolderInAnotherProcessIsNamedAndReleasesWhenItDies) {
   LockFile waiter;
   ASSERT_TRUE(waiter.Open(path).ok());
   EXPECT_FALSE(waiter.TryLock());
-  EXPECT_EQ(WaitingText(waiter.Read()), "waiting for vesmer-cli, pid " + std::to_string(child));
+  EXPECT_EQ(WaitingText(waiter.Read()).English(), "waiting for vesmer-cli, pid " + std::to_string(child));
 
   ASSERT_EQ(kill(child, SIGKILL), 0);
   int status = 0;
@@ -126,8 +126,8 @@ class RecordingWaits : public ProgressDisplay {
   void ShowProgress(int) override { visible = true; }
   void ShowBusy(int) override { visible = true; }
   void HideProgress() override { visible = false; }
-  void ShowWaiting(const std::string& forWhom, int) override {
-    waiting.push_back(forWhom);
+  void ShowWaiting(const platform::Message& forWhom, int) override {
+    waiting.push_back(forWhom.English());
     visible = true;
   }
 };
@@ -182,7 +182,7 @@ TEST_F(MailboxLockTest, TheWaitEndsWhenTheHolderLetsGoAndRunsTimersMeanwhile) {
   std::string barText;
   timers.Add(250ms, true, [&] {
     ++ticks;
-    if (ticks == 5) barText = second.wait.Text();
+    if (ticks == 5) barText = second.wait.Text().English();
     if (ticks == 6) held.reset();
   });
   const auto start = clock.Now();
@@ -193,7 +193,7 @@ TEST_F(MailboxLockTest, TheWaitEndsWhenTheHolderLetsGoAndRunsTimersMeanwhile) {
   EXPECT_FALSE(second.display.visible);
   // The window's wait bar, with its Cancel, says for whom too.
   EXPECT_EQ(barText, "W" + ThisWaiting().substr(1) + ": 1 s");
-  EXPECT_EQ(second.wait.Text(), "");
+  EXPECT_EQ(second.wait.Text().English(), "");
 }
 
 TEST_F(MailboxLockTest, TheOperatorsCancelEndsTheWait) {

@@ -19,16 +19,16 @@ class DbfreadCrossCheck : public ::testing::Test, protected testing::LogTableTes
 
 TEST_F(DbfreadCrossCheck, AnotherReaderSeesTheSameRecords) {
   std::unique_ptr<LogDataset> log = Open();
-  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
+  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()).text(), "");
   CalibrationEntry second = testing::SampleEntry();
   second.serialNumber = "";
   second.operatorName = "J\xC3\xBCrgen";
   second.currentGain = "0.0000000001";
   second.y4Test = false;
-  ASSERT_EQ(AppendLogRecord(*log, second), "");
-  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
-  ASSERT_EQ(log->MoveTo(0), "");
-  ASSERT_EQ(log->Delete(), "");
+  ASSERT_EQ(AppendLogRecord(*log, second).text(), "");
+  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()).text(), "");
+  ASSERT_EQ(log->MoveTo(0).text(), "");
+  ASSERT_EQ(log->Delete().text(), "");
 
   EXPECT_EQ(DbfreadListing(path),
             "SERIAL_NUM:F|DATE:D|OPERATOR:C|ADC_GAIN:F|ADC_OFFSET:F|I_GAIN:F|I_OFFSET:F|"
@@ -49,7 +49,7 @@ TEST_F(DbfreadCrossCheck, AnEmptyNewTableReadsAsEmpty) {
 
 TEST_F(DbfreadCrossCheck, TheWidestValuesReadBackWhole) {
   std::unique_ptr<LogDataset> log = Open();
-  ASSERT_EQ(AppendLogRecord(*log, testing::ExtremeEntry()), "");
+  ASSERT_EQ(AppendLogRecord(*log, testing::ExtremeEntry()).text(), "");
   EXPECT_EQ(DbfreadListing(path),
             "SERIAL_NUM:F|DATE:D|OPERATOR:C|ADC_GAIN:F|ADC_OFFSET:F|I_GAIN:F|I_OFFSET:F|"
             "Y4_TEST:L|NONVOL_TES:L|ADC_G_O:L|I_G_O:L\n"
@@ -64,9 +64,9 @@ TEST(DbfreadFactoryTable, AnotherReaderSeesWhatWasLoggedInAFactorysTable) {
   const std::string path = dir.File("4410.dbf");
   testing::CreateFactoryTable(path);
   std::string error;
-  std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
+  std::unique_ptr<LogDataset> log = testing::OpenLogOrNull(path, error, platform::SystemClock());
   ASSERT_EQ(error, "");
-  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
+  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()).text(), "");
   EXPECT_EQ(DbfreadListing(path),
             "DATE:D|Serial_Num:N|REMARK:C|OPERATOR:C|ADC_GAIN:N|ADC_OFFSET:F|I_GAIN:N|I_OFFSET:F|"
             "I_G_O:L|ADC_G_O:L|NONVOL_TES:L|Y4_TEST:L\n"

@@ -18,9 +18,9 @@ class AcceptedText : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(AcceptedText, ConvertsToWhatTheGridShows) {
   const Conversion& c = GetParam();
-  FieldValue value = 7.0;
-  EXPECT_EQ(ConvertFieldText(Field(c.field), c.text, value), "");
-  EXPECT_EQ(DisplayText(Field(c.field), value), c.shown);
+  const platform::Result<FieldValue> value = ConvertFieldText(Field(c.field), c.text);
+  ASSERT_EQ(value.status().text(), "");
+  EXPECT_EQ(DisplayText(Field(c.field), value.value()), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,11 +55,11 @@ struct Refusal {
 
 class RefusedText : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(RefusedText, LeavesTheValueAndSaysWhy) {
+TEST_P(RefusedText, GivesNoValueAndSaysWhy) {
   const Refusal& r = GetParam();
-  FieldValue value = 7.0;
-  EXPECT_EQ(ConvertFieldText(Field(r.field), r.text, value), r.error);
-  EXPECT_EQ(value, FieldValue(7.0));
+  const platform::Result<FieldValue> value = ConvertFieldText(Field(r.field), r.text);
+  EXPECT_EQ(value.status().text(), r.error);
+  EXPECT_FALSE(value.ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@ class LogDatasetTest : public ::testing::Test, protected testing::LogTableTest {
     for (const char* serial : serials) {
       CalibrationEntry entry = testing::SampleEntry();
       entry.serialNumber = serial;
-      ASSERT_EQ(AppendLogRecord(*log, entry), "");
+      ASSERT_EQ(AppendLogRecord(*log, entry).text(), "");
     }
   }
   std::vector<std::string> Serials() const {
@@ -42,7 +42,7 @@ using Strings = std::vector<std::string>;
 
 TEST_F(LogDatasetTest, AppendLogRecordWritesEveryFieldAndBecomesCurrent) {
   AppendSerials({"1"});
-  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
+  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()).text(), "");
   EXPECT_EQ(log->state(), State::kBrowse);
   EXPECT_EQ(log->CurrentRow(), 1);
   const Strings shown{"44100123", "2008-06-16",   "KLM", "8401337", "507912",
@@ -57,7 +57,7 @@ TEST_F(LogDatasetTest, EmptyNumericTextsLeaveTheFieldsEmpty) {
   CalibrationEntry entry = testing::SampleEntry();
   entry.serialNumber = "";
   entry.adcGain = "  ";
-  ASSERT_EQ(AppendLogRecord(*log, entry), "");
+  ASSERT_EQ(AppendLogRecord(*log, entry).text(), "");
   const StoredRecord stored = Records().at(0);
   EXPECT_EQ(stored.fields[kSerial], "");
   EXPECT_EQ(stored.fields[kAdcGain], "");
@@ -67,7 +67,7 @@ TEST_F(LogDatasetTest, EmptyNumericTextsLeaveTheFieldsEmpty) {
 TEST_F(LogDatasetTest, OperatorKeepsItsFirstFiveCharacters) {
   CalibrationEntry entry = testing::SampleEntry();
   entry.operatorName = "Operator";
-  ASSERT_EQ(AppendLogRecord(*log, entry), "");
+  ASSERT_EQ(AppendLogRecord(*log, entry).text(), "");
   EXPECT_EQ(Records().at(0).fields[kOperator], "Opera");
 }
 
@@ -89,7 +89,7 @@ TEST_F(LogDatasetTest, RefusedTextPostsNothingAndLeavesNoRecordOpen) {
       entry.currentOffset = "0.05x";
       expected = "I_OFFSET: \"0.05x\" is not a valid number";
     }
-    EXPECT_EQ(AppendLogRecord(*log, entry), expected);
+    EXPECT_EQ(AppendLogRecord(*log, entry).text(), expected);
     EXPECT_EQ(log->state(), State::kBrowse);
     EXPECT_EQ(log->RowCount(), 1);
     EXPECT_EQ(log->CurrentRow(), 0);
@@ -101,8 +101,8 @@ TEST_F(LogDatasetTest, RefusedTextPostsNothingAndLeavesNoRecordOpen) {
 
 TEST_F(LogDatasetTest, AnEditLeftOpenInTheGridIsPostedFirst) {
   AppendSerials({"1", "2"});
-  ASSERT_EQ(log->MoveTo(0), "");
-  ASSERT_EQ(log->SetField(kOperator, "Edith"), "");
+  ASSERT_EQ(log->MoveTo(0).text(), "");
+  ASSERT_EQ(log->SetField(kOperator, "Edith").text(), "");
   EXPECT_EQ(log->state(), State::kEdit);
   AppendSerials({"3"});
   EXPECT_EQ(Records().at(0).fields[kOperator], "Edith");
@@ -111,7 +111,7 @@ TEST_F(LogDatasetTest, AnEditLeftOpenInTheGridIsPostedFirst) {
 
 TEST_F(LogDatasetTest, AnUnchangedInsertLeftOpenIsDropped) {
   AppendSerials({"1"});
-  ASSERT_EQ(log->Insert(), "");
+  ASSERT_EQ(log->Insert().text(), "");
   EXPECT_EQ(log->RowCount(), 2);
   AppendSerials({"2"});
   EXPECT_EQ(FileSerials(), (Strings{"1", "2"}));
@@ -119,38 +119,38 @@ TEST_F(LogDatasetTest, AnUnchangedInsertLeftOpenIsDropped) {
 
 TEST_F(LogDatasetTest, NavigationMovesWithinTheRecords) {
   EXPECT_EQ(log->CurrentRow(), -1);
-  EXPECT_EQ(log->Next(), "");
+  EXPECT_EQ(log->Next().text(), "");
   EXPECT_EQ(log->CurrentRow(), -1);
   AppendSerials({"1", "2", "3"});
   EXPECT_EQ(log->CurrentRow(), 2);
-  ASSERT_EQ(log->First(), "");
+  ASSERT_EQ(log->First().text(), "");
   EXPECT_EQ(log->CurrentRow(), 0);
-  ASSERT_EQ(log->Prior(), "");
+  ASSERT_EQ(log->Prior().text(), "");
   EXPECT_EQ(log->CurrentRow(), 0);
-  ASSERT_EQ(log->Next(), "");
+  ASSERT_EQ(log->Next().text(), "");
   EXPECT_EQ(log->CurrentRow(), 1);
-  ASSERT_EQ(log->Last(), "");
+  ASSERT_EQ(log->Last().text(), "");
   EXPECT_EQ(log->CurrentRow(), 2);
-  ASSERT_EQ(log->Next(), "");
+  ASSERT_EQ(log->Next().text(), "");
   EXPECT_EQ(log->CurrentRow(), 2);
 }
 
 TEST_F(LogDatasetTest, InsertPostAndCancel) {
   AppendSerials({"1"});
-  ASSERT_EQ(log->Insert(), "");
+  ASSERT_EQ(log->Insert().text(), "");
   EXPECT_EQ(log->state(), State::kInsert);
   EXPECT_EQ(log->CurrentRow(), 1);
-  ASSERT_EQ(log->SetField(kSerial, "77"), "");
+  ASSERT_EQ(log->SetField(kSerial, "77").text(), "");
   EXPECT_EQ(log->Text(1, kSerial), "77");
   log->Cancel();
   EXPECT_EQ(log->RowCount(), 1);
   EXPECT_EQ(log->CurrentRow(), 0);
   EXPECT_EQ(FileSerials(), (Strings{"1"}));
 
-  ASSERT_EQ(log->Insert(), "");
-  ASSERT_EQ(log->SetField(kSerial, "78"), "");
-  ASSERT_EQ(log->SetField(kY4, "t"), "");
-  ASSERT_EQ(log->Post(), "");
+  ASSERT_EQ(log->Insert().text(), "");
+  ASSERT_EQ(log->SetField(kSerial, "78").text(), "");
+  ASSERT_EQ(log->SetField(kY4, "t").text(), "");
+  ASSERT_EQ(log->Post().text(), "");
   EXPECT_EQ(log->state(), State::kBrowse);
   EXPECT_EQ(log->CurrentRow(), 1);
   EXPECT_EQ(FileSerials(), (Strings{"1", "78"}));
@@ -160,13 +160,13 @@ TEST_F(LogDatasetTest, InsertPostAndCancel) {
 
 TEST_F(LogDatasetTest, EditChangesTheRecordInPlace) {
   AppendSerials({"1", "2"});
-  ASSERT_EQ(log->First(), "");
-  ASSERT_EQ(log->Edit(), "");
-  ASSERT_EQ(log->SetField(kDate, "2024-02-29"), "");
-  ASSERT_EQ(log->SetField(kIGain, ""), "");
-  EXPECT_EQ(log->SetField(kAdcOffset, "12a"), "ADC_OFFSET: \"12a\" is not a valid number");
+  ASSERT_EQ(log->First().text(), "");
+  ASSERT_EQ(log->Edit().text(), "");
+  ASSERT_EQ(log->SetField(kDate, "2024-02-29").text(), "");
+  ASSERT_EQ(log->SetField(kIGain, "").text(), "");
+  EXPECT_EQ(log->SetField(kAdcOffset, "12a").text(), "ADC_OFFSET: \"12a\" is not a valid number");
   EXPECT_EQ(log->Text(0, kAdcOffset), "507912");
-  ASSERT_EQ(log->Post(), "");
+  ASSERT_EQ(log->Post().text(), "");
   const StoredRecord stored = Records().at(0);
   EXPECT_EQ(stored.fields[kDate], "20240229");
   EXPECT_EQ(stored.fields[kIGain], "");
@@ -178,7 +178,7 @@ TEST_F(LogDatasetTest, EditChangesTheRecordInPlace) {
 TEST_F(LogDatasetTest, CancelledEditLeavesTheFileAlone) {
   AppendSerials({"1"});
   const auto before = Bytes();
-  ASSERT_EQ(log->SetField(kSerial, "9"), "");
+  ASSERT_EQ(log->SetField(kSerial, "9").text(), "");
   EXPECT_EQ(log->Text(0, kSerial), "9");
   log->Cancel();
   EXPECT_EQ(log->Text(0, kSerial), "1");
@@ -187,33 +187,33 @@ TEST_F(LogDatasetTest, CancelledEditLeavesTheFileAlone) {
 
 TEST_F(LogDatasetTest, MovingAwayPostsAnEdit) {
   AppendSerials({"1", "2"});
-  ASSERT_EQ(log->SetField(kSerial, "20"), "");
-  ASSERT_EQ(log->First(), "");
+  ASSERT_EQ(log->SetField(kSerial, "20").text(), "");
+  ASSERT_EQ(log->First().text(), "");
   EXPECT_EQ(log->state(), State::kBrowse);
   EXPECT_EQ(FileSerials(), (Strings{"1", "20"}));
 }
 
 TEST_F(LogDatasetTest, DeleteMarksTheRecordAndHidesIt) {
   AppendSerials({"1", "2", "3"});
-  ASSERT_EQ(log->MoveTo(1), "");
-  ASSERT_EQ(log->Delete(), "");
+  ASSERT_EQ(log->MoveTo(1).text(), "");
+  ASSERT_EQ(log->Delete().text(), "");
   EXPECT_EQ(Serials(), (Strings{"1", "3"}));
   EXPECT_EQ(log->CurrentRow(), 1);
   EXPECT_EQ(FileSerials(), (Strings{"1", "*2", "3"}));
-  ASSERT_EQ(log->Last(), "");
-  ASSERT_EQ(log->Delete(), "");
+  ASSERT_EQ(log->Last().text(), "");
+  ASSERT_EQ(log->Delete().text(), "");
   EXPECT_EQ(log->CurrentRow(), 0);
-  ASSERT_EQ(log->Delete(), "");
+  ASSERT_EQ(log->Delete().text(), "");
   EXPECT_EQ(log->CurrentRow(), -1);
-  EXPECT_EQ(log->Delete(), "");
+  EXPECT_EQ(log->Delete().text(), "");
   EXPECT_EQ(FileSerials(), (Strings{"*1", "*2", "*3"}));
 }
 
 TEST_F(LogDatasetTest, DeleteWhileInsertingDropsTheNewRecord) {
   AppendSerials({"1"});
-  ASSERT_EQ(log->Insert(), "");
-  ASSERT_EQ(log->SetField(kSerial, "5"), "");
-  ASSERT_EQ(log->Delete(), "");
+  ASSERT_EQ(log->Insert().text(), "");
+  ASSERT_EQ(log->SetField(kSerial, "5").text(), "");
+  ASSERT_EQ(log->Delete().text(), "");
   EXPECT_EQ(FileSerials(), (Strings{"1"}));
   EXPECT_EQ(log->state(), State::kBrowse);
 }
@@ -223,9 +223,9 @@ TEST_F(LogDatasetTest, RefreshShowsWhatAnotherProgramAppended) {
   std::unique_ptr<LogDataset> other = Open();
   CalibrationEntry entry = testing::SampleEntry();
   entry.serialNumber = "2";
-  ASSERT_EQ(AppendLogRecord(*other, entry), "");
+  ASSERT_EQ(AppendLogRecord(*other, entry).text(), "");
   EXPECT_EQ(Serials(), (Strings{"1"}));
-  ASSERT_EQ(log->Refresh(), "");
+  ASSERT_EQ(log->Refresh().text(), "");
   EXPECT_EQ(Serials(), (Strings{"1", "2"}));
   EXPECT_EQ(log->CurrentRow(), 0);
 }
@@ -235,7 +235,7 @@ TEST_F(LogDatasetTest, AppendKeepsWhatAnotherProgramAppendedMeanwhile) {
   std::unique_ptr<LogDataset> other = Open();
   CalibrationEntry entry = testing::SampleEntry();
   entry.serialNumber = "2";
-  ASSERT_EQ(AppendLogRecord(*other, entry), "");
+  ASSERT_EQ(AppendLogRecord(*other, entry).text(), "");
   AppendSerials({"3"});
   EXPECT_EQ(FileSerials(), (Strings{"1", "2", "3"}));
   EXPECT_EQ(Serials(), (Strings{"1", "2", "3"}));
@@ -247,7 +247,7 @@ TEST_F(LogDatasetTest, TableDamagedAfterOpeningIsReportedAndNothingIsPosted) {
   auto bytes = Bytes();
   bytes.resize(bytes.size() - 10);
   WriteBytes(bytes);
-  EXPECT_EQ(AppendLogRecord(*log, testing::SampleEntry()),
+  EXPECT_EQ(AppendLogRecord(*log, testing::SampleEntry()).text(),
             path + " is damaged: its header counts 1 records but the file holds 0");
   EXPECT_EQ(log->state(), State::kBrowse);
   EXPECT_EQ(Bytes(), bytes);

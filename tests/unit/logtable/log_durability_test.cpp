@@ -29,8 +29,8 @@ class LogDurabilityTest : public ::testing::Test, protected testing::LogTableTes
 TEST_F(LogDurabilityTest, RecordSurvivesAProcessKilledRightAfterItsPost) {
   const int status = InChild([this] {
     std::string error;
-    std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
-    if (!log || !AppendLogRecord(*log, testing::SampleEntry()).empty()) ::_exit(1);
+    std::unique_ptr<LogDataset> log = testing::OpenLogOrNull(path, error, platform::SystemClock());
+    if (!log || !AppendLogRecord(*log, testing::SampleEntry()).text().empty()) ::_exit(1);
     ::raise(SIGKILL);
   });
   ASSERT_TRUE(WIFSIGNALED(status)) << "child failed before its post";
@@ -52,12 +52,12 @@ TEST_F(LogDurabilityTest, TwoProgramsAppendingAtOnceBothKeepTheirRecords) {
       char go = 0;
       if (::read(start[0], &go, 1) != 0) ::_exit(2);  // both start when the pipe closes
       std::string error;
-      std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
+      std::unique_ptr<LogDataset> log = testing::OpenLogOrNull(path, error, platform::SystemClock());
       if (!log) ::_exit(1);
       for (int i = 0; i < kEach; ++i) {
         CalibrationEntry entry = testing::SampleEntry();
         entry.serialNumber = std::to_string(writer * 1000 + i);
-        if (!AppendLogRecord(*log, entry).empty()) ::_exit(1);
+        if (!AppendLogRecord(*log, entry).text().empty()) ::_exit(1);
       }
       ::_exit(0);
     }

@@ -282,7 +282,7 @@ TEST_P(DamagedTable, IsRefusedWithTheReason) {
   GetParam().apply(bytes);
   table.WriteBytes(bytes);
   std::string error;
-  EXPECT_EQ(OpenLog(table.path, error, platform::SystemClock()), nullptr);
+  EXPECT_EQ(testing::OpenLogOrNull(table.path, error, platform::SystemClock()), nullptr);
   EXPECT_EQ(error, table.path + std::string(GetParam().reason));
 }
 
@@ -293,7 +293,7 @@ TEST(LogFileOpen, MissingTableIsReported) {
   TempDir dir;
   const std::string path = dir.File("4410.dbf");
   std::string error;
-  EXPECT_EQ(OpenLog(path, error, platform::SystemClock()), nullptr);
+  EXPECT_EQ(testing::OpenLogOrNull(path, error, platform::SystemClock()), nullptr);
   EXPECT_EQ(error, "Cannot open the calibration log " + path + ": No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -303,7 +303,7 @@ TEST(LogFileOpen, UnreadableTableIsReported) {
   const std::string path = dir.File("4410.dbf");
   std::filesystem::create_directory(path);
   std::string error;
-  EXPECT_EQ(OpenLog(path, error, platform::SystemClock()), nullptr);
+  EXPECT_EQ(testing::OpenLogOrNull(path, error, platform::SystemClock()), nullptr);
   EXPECT_EQ(error, path + ": read: Is a directory");
 }
 

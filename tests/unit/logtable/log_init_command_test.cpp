@@ -58,7 +58,7 @@ TEST_F(LogInitCommand, CreatesAnEmptyLogTheDialogCanOpen) {
   EXPECT_EQ(Run({"log-init"}), 0);
   EXPECT_EQ(out.str(), "created " + path + "\n");
   std::string error;
-  const std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
+  const std::unique_ptr<LogDataset> log = testing::OpenLogOrNull(path, error, platform::SystemClock());
   ASSERT_NE(log, nullptr) << error;
   EXPECT_EQ(log->RowCount(), 0);
 }
@@ -66,7 +66,7 @@ TEST_F(LogInitCommand, CreatesAnEmptyLogTheDialogCanOpen) {
 TEST_F(LogInitCommand, LeavesAnExistingTableAlone) {
   ASSERT_EQ(Run({"log-init"}), 0);
   std::string error;
-  ASSERT_EQ(AppendLogRecord(*OpenLog(path, error, platform::SystemClock()), testing::SampleEntry()),
+  ASSERT_EQ(AppendLogRecord(*testing::OpenLogOrNull(path, error, platform::SystemClock()), testing::SampleEntry()).text(),
             "");
   const auto size = std::filesystem::file_size(path);
   EXPECT_EQ(Run({"log-init", "--json"}), 2);
@@ -80,7 +80,7 @@ TEST_F(LogInitCommand, LeavesAnExistingTableAlone) {
 TEST_F(LogInitCommand, SaysWhyAnExistingTableCannotServe) {
   ASSERT_EQ(Run({"log-init"}), 0);
   std::string error;
-  ASSERT_EQ(AppendLogRecord(*OpenLog(path, error, platform::SystemClock()), testing::SampleEntry()),
+  ASSERT_EQ(AppendLogRecord(*testing::OpenLogOrNull(path, error, platform::SystemClock()), testing::SampleEntry()).text(),
             "");
   std::vector<unsigned char> bytes = ReadBytes();
   testing::AppendUncounted(bytes, 2, ' ');

@@ -23,12 +23,12 @@ class LogKillTest : public ::testing::Test, protected testing::LogTableTest {};
 // Appends numbered records, `count` of them (0: until killed), as a child does.
 void Append(const std::string& path, int round, int count) {
   std::string error;
-  std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
+  std::unique_ptr<LogDataset> log = testing::OpenLogOrNull(path, error, platform::SystemClock());
   if (!log) ::_exit(1);
   for (int i = 0; count == 0 || i < count; ++i) {
     CalibrationEntry entry = testing::SampleEntry();
     entry.serialNumber = std::to_string(round * 100000 + i);
-    if (!AppendLogRecord(*log, entry).empty()) ::_exit(1);
+    if (!AppendLogRecord(*log, entry).text().empty()) ::_exit(1);
   }
 }
 

@@ -18,7 +18,7 @@ class FactoryTable : public ::testing::Test {
   void SetUp() override {
     testing::CreateFactoryTable(path);
     std::string error;
-    log = OpenLog(path, error, platform::SystemClock());
+    log = testing::OpenLogOrNull(path, error, platform::SystemClock());
     ASSERT_EQ(error, "");
   }
 
@@ -28,7 +28,7 @@ class FactoryTable : public ::testing::Test {
 };
 
 TEST_F(FactoryTable, OpensAndLogsEachValueInItsFieldAsTheTableSizesIt) {
-  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
+  ASSERT_EQ(AppendLogRecord(*log, testing::SampleEntry()).text(), "");
   const std::vector<StoredRecord> records = ReadRecords(path);
   ASSERT_EQ(records.size(), 1u);
   const std::array<std::string, kLogFieldCount> expected{
@@ -48,7 +48,7 @@ TEST_F(FactoryTable, OpensAndLogsEachValueInItsFieldAsTheTableSizesIt) {
 TEST_F(FactoryTable, ValueThatDoesNotFitIsRefusedNamingTheFieldAndNothingIsPosted) {
   CalibrationEntry entry = testing::SampleEntry();
   entry.adcGain = "100000000";
-  EXPECT_EQ(AppendLogRecord(*log, entry),
+  EXPECT_EQ(AppendLogRecord(*log, entry).text(),
             "ADC_GAIN: 100000000 does not fit in 10 characters with 2 decimals");
   EXPECT_EQ(log->RowCount(), 0);
   EXPECT_EQ(log->state(), LogDataset::State::kBrowse);
@@ -59,7 +59,7 @@ TEST_F(FactoryTable, OperatorIsKeptToTheTablesWidth) {
   EXPECT_EQ(log->layout().fields[2].width, 8);
   CalibrationEntry entry = testing::SampleEntry();
   entry.operatorName = "Operators";
-  ASSERT_EQ(AppendLogRecord(*log, entry), "");
+  ASSERT_EQ(AppendLogRecord(*log, entry).text(), "");
   EXPECT_EQ(ReadRecords(path).at(0).fields[2], "Operator");
 }
 
@@ -70,15 +70,15 @@ TEST(LogLayout, ValuesAreCheckedAgainstTheTableAsItIsWhenPosted) {
   std::unique_ptr<LogDataset> log = table.Open();
   CalibrationEntry entry = testing::SampleEntry();
   entry.adcGain = "100000000";
-  ASSERT_EQ(log->Insert(), "");
-  ASSERT_EQ(log->SetField("ADC_GAIN", entry.adcGain), "");
+  ASSERT_EQ(log->Insert().text(), "");
+  ASSERT_EQ(log->SetField("ADC_GAIN", entry.adcGain).text(), "");
   const std::string narrow = table.dir.File("narrow.dbf");
   testing::CreateFactoryTable(narrow);
   {
     std::ifstream in(narrow, std::ios::binary);
     std::ofstream(table.path, std::ios::binary | std::ios::trunc) << in.rdbuf();
   }
-  EXPECT_EQ(log->Post(), "ADC_GAIN: the number does not fit the field");
+  EXPECT_EQ(log->Post().text(), "ADC_GAIN: the number does not fit the field");
   log->Cancel();
   EXPECT_TRUE(ReadRecords(table.path).empty());
 }
@@ -87,7 +87,7 @@ TEST(LogLayout, TheTableLogInitMakesHoldsEveryValueTheCardReports) {
   testing::LogTableTest table;
   std::unique_ptr<LogDataset> log = table.Open();
   const CalibrationEntry entry = testing::ExtremeEntry();
-  ASSERT_EQ(AppendLogRecord(*log, entry), "");
+  ASSERT_EQ(AppendLogRecord(*log, entry).text(), "");
   const StoredRecord record = ReadRecords(table.path).at(0);
   EXPECT_EQ(record.fields[0], "-2147483648");
   EXPECT_EQ(record.fields[3], "-2147483648.0000000000");

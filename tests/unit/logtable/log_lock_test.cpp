@@ -104,7 +104,7 @@ TEST_F(LogLockTest, ReadingBesideAnotherReaderDoesNotWait) {
 // taken back.
 TEST_F(LogLockTest, AppendWaitsForALockThatIsLetGo) {
   std::string error;
-  std::unique_ptr<LogDataset> log = OpenLog(path, error, clock);
+  std::unique_ptr<LogDataset> log = testing::OpenLogOrNull(path, error, clock);
   ASSERT_NE(log, nullptr) << error;
   LockHolder other(path, LOCK_EX);
   ASSERT_TRUE(other.holding());
@@ -112,7 +112,7 @@ TEST_F(LogLockTest, AppendWaitsForALockThatIsLetGo) {
     notices.push_back(text);
     if (!text.empty()) other.Release();
   });
-  EXPECT_EQ(AppendLogRecord(*log, testing::SampleEntry()), "");
+  EXPECT_EQ(AppendLogRecord(*log, testing::SampleEntry()).text(), "");
   EXPECT_EQ(notices, (std::vector<std::string>{kInUse, ""}));
   EXPECT_EQ(Records().size(), 1u);
 }

@@ -31,9 +31,16 @@ LogTableTest::LogTableTest() {
   if (!created.ok()) throw std::runtime_error(created.text());
 }
 
+std::unique_ptr<LogDataset> OpenLogOrNull(const std::string& path, std::string& error,
+                                          platform::Clock& clock) {
+  platform::Result<std::unique_ptr<LogDataset>> log = OpenLog(path, clock);
+  error = log.status().text();
+  return log.ok() ? std::move(log).value() : nullptr;
+}
+
 std::unique_ptr<LogDataset> LogTableTest::Open() const {
   std::string error;
-  std::unique_ptr<LogDataset> log = OpenLog(path, error, platform::SystemClock());
+  std::unique_ptr<LogDataset> log = OpenLogOrNull(path, error, platform::SystemClock());
   EXPECT_EQ(error, "");
   return log;
 }

@@ -25,6 +25,10 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The opened log, or nullptr with the refusal's text in `error` (empty on success).
+std::unique_ptr<LogDataset> OpenLogOrNull(const std::string& path, std::string& error,
+                                          platform::Clock& clock);
+
 // A temporary folder holding an empty calibration log.
 class LogTableTest {
  public:

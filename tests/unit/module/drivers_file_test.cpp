@@ -230,10 +230,10 @@ TEST_F(DriversFileTest, ANewFileIsCreatedAndTheTableLimitHolds) {
 TEST_F(DriversFileTest, AFileTheProgramWouldRefuseIsNamedAsSuch) {
   WriteText(path_, "[plant]\ntype=ethernet\nhost=10.0.0.7\n[PLANT]\nport=2222\n");
   DriversFile file(path_);
-  EXPECT_NE(file.Problem(), "");
+  EXPECT_NE(file.Check().text(), "");
   WriteText(path_, kFile);
   ASSERT_TRUE(file.Load());
-  EXPECT_EQ(file.Problem(), "");
+  EXPECT_EQ(file.Check().text(), "");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ class RecorderTest : public ::testing::Test {
 };
 
 TEST_F(RecorderTest, EachHourHasItsOwnWholeFiles) {
-  ASSERT_EQ(recorder.Start(Settings()), "");
+  ASSERT_EQ(recorder.Start(Settings()).text(), "");
   recorder.Poll(Reading(10));
   clock.Advance(seconds(2));
   recorder.Poll(Reading(20));
@@ -88,10 +88,10 @@ TEST_F(RecorderTest, EachHourHasItsOwnWholeFiles) {
 }
 
 TEST_F(RecorderTest, ALaterProgramInTheSameHourWritesFilesOfItsOwn) {
-  ASSERT_EQ(recorder.Start(Settings()), "");
+  ASSERT_EQ(recorder.Start(Settings()).text(), "");
   recorder.Stop("interrupted");
   Recorder second(clock, nullptr);
-  ASSERT_EQ(second.Start(Settings()), "");
+  ASSERT_EQ(second.Start(Settings()).text(), "");
   second.Poll(Reading(1));
   second.Stop("interrupted");
   EXPECT_EQ(Listing(),
@@ -105,13 +105,13 @@ TEST_F(RecorderTest, TheCapRemovesTheOldestFilesAndStopsWhenNothingOlderIsLeft) 
   WriteText(folder.File("rec/20261231-01.weight.csv"), std::string(300, 'x') + "\n");
   WriteText(folder.File("rec/20261231-02.weight.csv"), std::string(300, 'x') + "\n");
   WriteText(folder.File("rec/notes.txt"), std::string(5000, 'x'));  // not the recording's
-  ASSERT_EQ(recorder.Start(Settings(1000)), "");
+  ASSERT_EQ(recorder.Start(Settings(1000)).text(), "");
   recorder.Poll(Reading(1));
   EXPECT_EQ(Listing(),
             "20261231-01.weight.csv 20261231-02.weight.csv "
             "20270101-03.events.csv 20270101-03.weight.csv ");
   while (fs::exists(folder.File("rec/20261231-01.weight.csv"))) {
-    ASSERT_TRUE(recorder.recording()) << recorder.error();
+    ASSERT_TRUE(recorder.recording()) << recorder.failure().text();
     recorder.Poll(Reading(1));
   }
   EXPECT_TRUE(recorder.recording());
@@ -120,7 +120,8 @@ TEST_F(RecorderTest, TheCapRemovesTheOldestFilesAndStopsWhenNothingOlderIsLeft) 
 
   while (recorder.recording()) recorder.Poll(Reading(1));
   EXPECT_EQ(Listing(), "20270101-03.events.csv 20270101-03.weight.csv ");
-  EXPECT_NE(recorder.error().find("reached its cap of 0 MB"), std::string::npos) << recorder.error();
+  EXPECT_NE(recorder.failure().text().find("reached its cap of 0 MB"), std::string::npos)
+      << recorder.failure().text();
   EXPECT_TRUE(fs::exists(folder.File("rec/notes.txt")));
   // Every line in the folder is whole after the stop.
   EXPECT_TRUE(IncompleteLines(folder.File("rec")).empty());
@@ -136,31 +137,34 @@ TEST_F(RecorderTest, AWriteErrorStopsTheRecordingWithItsCause) {
   settings.openFile = [](const std::string& path) {
     return path.find("-04.") != std::string::npos ? FullDisk(path) : OpenNewFile(path);
   };
-  ASSERT_EQ(recorder.Start(settings), "");
+  ASSERT_EQ(recorder.Start(settings).text(), "");
   recorder.Poll(Reading(1));
   clock.Advance(seconds(2));
   recorder.Poll(Reading(2));
   EXPECT_FALSE(recorder.recording());
-  EXPECT_NE(recorder.error().find("cannot write"), std::string::npos) << recorder.error();
-  EXPECT_NE(recorder.error().find("20270101-04.events.csv: No space left on device"),
+  EXPECT_NE(recorder.failure().text().find("cannot write"), std::string::npos)
+      << recorder.failure().text();
+  EXPECT_NE(recorder.failure().text().find("20270101-04.events.csv: No space left on device"),
             std::string::npos)
-      << recorder.error();
+      << recorder.failure().text();
   EXPECT_EQ(recorder.Summary().polls, 1);
 
   Recorder fullFromTheStart(clock, nullptr);
   settings.openFile = FullDisk;
-  EXPECT_NE(fullFromTheStart.Start(settings).find("No space left on device"), std::string::npos);
+  EXPECT_NE(fullFromTheStart.Start(settings).text().find("No space left on device"),
+            std::string::npos);
   EXPECT_FALSE(fullFromTheStart.recording());
 }
 
 TEST_F(RecorderTest, AFolderThatGoesAwayStopsTheRecordingAtTheNextHour) {
-  ASSERT_EQ(recorder.Start(Settings()), "");
+  ASSERT_EQ(recorder.Start(Settings()).text(), "");
   recorder.Poll(Reading(1));
   fs::remove_all(folder.File("rec"));
   clock.Advance(seconds(2));
   recorder.Poll(Reading(1));
   EXPECT_FALSE(recorder.recording());
-  EXPECT_NE(recorder.error().find("cannot create"), std::string::npos) << recorder.error();
+  EXPECT_NE(recorder.failure().text().find("cannot create"), std::string::npos)
+      << recorder.failure().text();
 }
 
 TEST_F(RecorderTest, AnIncompleteLastLineIsReportedAtTheNextStartAndInTheSummary) {
@@ -168,7 +172,7 @@ TEST_F(RecorderTest, AnIncompleteLastLineIsReportedAtTheNextStartAndInTheSummary
   const std::string whole = "2027-01-01T02:00:00.000+00:00,5.000,5.000,0.000,0,lbs\n";
   WriteText(folder.File("rec/20270101-02.weight.csv"),
             TrendCsvHeader() + whole + "2027-01-01T02:00:00.200+00:00,5.0");
-  ASSERT_EQ(recorder.Start(Settings()), "");
+  ASSERT_EQ(recorder.Start(Settings()).text(), "");
   ASSERT_EQ(recorder.notices().size(), 1u);
   EXPECT_NE(recorder.notices()[0].find("20270101-02.weight.csv ends in an incomplete line"),
             std::string::npos);
@@ -182,7 +186,7 @@ TEST_F(RecorderTest, AnIncompleteLastLineIsReportedAtTheNextStartAndInTheSummary
 }
 
 TEST_F(RecorderTest, TheFolderSaysWhatTheRecorderSaw) {
-  ASSERT_EQ(recorder.Start(Settings()), "");
+  ASSERT_EQ(recorder.Start(Settings()).text(), "");
   const struct {
     int ms;
     std::optional<WeightRecord> reading;  // empty: the poll failed
@@ -220,7 +224,7 @@ TEST_F(RecorderTest, AFailureKeepsTheFramesOfTheSecondsAroundItsFirstPoll) {
   Recorder traced(clock, &trace);
   RecorderSettings settings = Settings();
   settings.captureWindow = seconds(5);
-  ASSERT_EQ(traced.Start(settings), "");
+  ASSERT_EQ(traced.Start(settings).text(), "");
   const uint8_t longBefore[] = {0x0F, 0x00, 0x11, 0x11};
   const uint8_t justBefore[] = {0x0F, 0x00, 0x22, 0x22};
   const uint8_t after[] = {0x0F, 0x00, 0x33, 0x33};
@@ -273,7 +277,7 @@ TEST_F(RecorderTest, WhatAPowerLossWouldTakeIsOnTheDiskBeforeTheRecorderGoesOn) 
     std::function<void()> act;
     std::vector<std::string> synced;
   } steps[] = {
-      {"start", [&] { ASSERT_EQ(recorder.Start(settings), ""); }, {"rec", hour3("events")}},
+      {"start", [&] { ASSERT_EQ(recorder.Start(settings).text(), ""); }, {"rec", hour3("events")}},
       {"a reading", [&] { recorder.Poll(Reading(1)); }, {}},
       {"a failed poll", [&] { recorder.Failure("link: late"); }, {hour3("events")}},
       {"the recovery", [&] { recorder.Poll(Reading(1)); }, {hour3("events")}},
@@ -308,7 +312,7 @@ TEST_F(RecorderTest, WhatAPowerLossWouldTakeIsOnTheDiskBeforeTheRecorderGoesOn) 
     errno = EIO;
     return -1;
   };
-  EXPECT_NE(failing.Start(settings).find("to the disk: Input/output error"), std::string::npos);
+  EXPECT_NE(failing.Start(settings).text().find("to the disk: Input/output error"), std::string::npos);
   EXPECT_FALSE(failing.recording());
 }
 

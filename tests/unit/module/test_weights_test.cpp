@@ -149,11 +149,11 @@ TEST(TestWeightsSetup, RefusesWhatCannotMakeATest) {
       {"zero repeatability load", [](TestSetup& s) { s.repeatabilityLoad = 0; }},
       {"weight without value", [](TestSetup& s) { s.weights = {{0, "C-1"}}; }},
   };
-  EXPECT_EQ(CheckSetup(ClassIIISetup()), "");
+  EXPECT_EQ(CheckSetup(ClassIIISetup()).text(), "");
   for (const auto& [name, spoil] : cases) {
     TestSetup setup = ClassIIISetup();
     spoil(setup);
-    EXPECT_NE(CheckSetup(setup), "") << name;
+    EXPECT_NE(CheckSetup(setup).text(), "") << name;
   }
 }
 

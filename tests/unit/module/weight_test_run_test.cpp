@@ -44,10 +44,9 @@ TEST(WeightTestEntriesSetup, EachBadEntryIsNamedAndGoodOnesTakeEitherDecimalPoin
   for (const EntryCase& c : cases) {
     WeightTestEntries entries = ClassIIIEntries();
     c.change(entries);
-    TestSetup setup;
-    setup.max = -1;
-    EXPECT_EQ(SetupFromEntries(entries, setup), c.problem) << c.name;
-    EXPECT_EQ(setup.max, -1) << c.name << ": a refused set-up is left as it was";
+    const platform::Result<TestSetup> setup = SetupFromEntries(entries);
+    EXPECT_EQ(setup.status().text(), c.problem) << c.name;
+    EXPECT_FALSE(setup.ok()) << c.name << ": a refused set-up gives none";
   }
 
   WeightTestEntries entries = ClassIIIEntries();
@@ -56,8 +55,9 @@ TEST(WeightTestEntriesSetup, EachBadEntryIsNamedAndGoodOnesTakeEitherDecimalPoin
   entries.repeatabilityLoad = "";
   entries.eccentricityLoad = "333";
   entries.weights = {{"", ""}, {"500", "C-17"}};
-  TestSetup setup;
-  ASSERT_EQ(SetupFromEntries(entries, setup), "");
+  const platform::Result<TestSetup> made = SetupFromEntries(entries);
+  ASSERT_EQ(made.status().text(), "");
+  const TestSetup& setup = made.value();
   EXPECT_EQ(setup.interval, 0.5);
   EXPECT_EQ(setup.loads, (std::vector<double>{0, 250.5, 500}));
   EXPECT_FALSE(setup.repeatabilityLoad);

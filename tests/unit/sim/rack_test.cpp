@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "sim_test_support.h"
 
 namespace vesmer::sim::test {
@@ -98,7 +96,7 @@ TEST(SeveralCardsTest, EachSlotIsACardOfItsOwn) {
   EXPECT_EQ(rack.CardSlots(), (std::vector<int>{3, 5, 12}));
   EXPECT_TRUE(rack.HoldsCard(12));
   EXPECT_FALSE(rack.HoldsCard(4));
-  EXPECT_THROW(rack.WithCardIn(4, [](Card&) {}), std::invalid_argument);
+  EXPECT_DEATH(rack.WithCardIn(4, [](Card&) {}), "no card in slot 4");
 
   CardClient three(rack, 3), five(rack, 5), twelve(rack, 12);
   const Bytes zeroTolerance{0x42, 0xC8, 0x00, 0x00};  // 100.0, high word first
@@ -158,34 +156,49 @@ TEST(RackConfigTest, RefusesARackThatCannotWork) {
   struct Case {
     const char* what;
     void (*change)(RackConfig&);
+    const char* text;
   } refused[] = {
-      {"slot 0 is the processor", [](RackConfig& c) { c.cardSlot = 0; }},
-      {"slot past the rack", [](RackConfig& c) { c.cardSlot = 31; }},
-      {"further card past the rack", [](RackConfig& c) { c.moreCardSlots = {5, 31}; }},
-      {"two cards in one slot", [](RackConfig& c) { c.moreCardSlots = {5, 3}; }},
-      {"no scan period", [](RackConfig& c) { c.scanPeriod = microseconds(0); }},
-      {"ladder file not an integer file", [](RackConfig& c) { c.ladderFile = 8; }},
-      {"ladder file not configured", [](RackConfig& c) { c.integerFiles.reset(7); }},
-      {"mailbox area past the file", [](RackConfig& c) { c.ladderWord = 214; }},
+      {"slot 0 is the processor", [](RackConfig& c) { c.cardSlot = 0; },
+       "card slot must be 1 to 30"},
+      {"slot past the rack", [](RackConfig& c) { c.cardSlot = 31; }, "card slot must be 1 to 30"},
+      {"further card past the rack", [](RackConfig& c) { c.moreCardSlots = {5, 31}; },
+       "card slot must be 1 to 30"},
+      {"two cards in one slot", [](RackConfig& c) { c.moreCardSlots = {5, 3}; },
+       "two cards in slot 3"},
+      {"no scan period", [](RackConfig& c) { c.scanPeriod = microseconds(0); },
+       "scan period must be positive"},
+      {"ladder file not an integer file", [](RackConfig& c) { c.ladderFile = 8; },
+       "ladder area must lie inside a configured integer file"},
+      {"ladder file not configured", [](RackConfig& c) { c.integerFiles.reset(7); },
+       "ladder area must lie inside a configured integer file"},
+      {"mailbox area past the file", [](RackConfig& c) { c.ladderWord = 214; },
+       "ladder area must lie inside a configured integer file"},
       {"remote area past the file",
        [](RackConfig& c) {
          c.ladderServesMailbox = false;
          c.ladderWord = 240;
-       }},
+       },
+       "ladder area must lie inside a configured integer file"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.what);
     RackConfig config;
     c.change(config);
-    EXPECT_THROW(Rack{config}, std::invalid_argument);
+    EXPECT_EQ(CheckRackConfig(config).text(), c.text);
   }
 
   RackConfig lastFit;
   lastFit.ladderWord = 213;
-  EXPECT_NO_THROW(Rack{lastFit});
+  EXPECT_TRUE(CheckRackConfig(lastFit).ok());
   lastFit.ladderServesMailbox = false;
   lastFit.ladderWord = 239;
-  EXPECT_NO_THROW(Rack{lastFit});
+  EXPECT_TRUE(CheckRackConfig(lastFit).ok());
+}
+
+// A rack built past the check would answer as no processor does: the tests that trust it
+// would pass on a wrong oracle.
+TEST(RackConfigTest, AnUncheckedRackStopsTheProgram) {
+  EXPECT_DEATH(Rack{RackConfig{.cardSlot = 31}}, "card slot must be 1 to 30");
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ TEST(BuiltInRack, TheVariableNamesTheCardsSlots) {
   } cases[] = {{"", 3, {}}, {"5", 5, {}}, {"3,5", 3, {5}}, {"30,1,12", 30, {1, 12}}};
   for (const Case& c : cases) {
     const BuiltInRack rack = BuiltInRackFrom(c.cards);
-    ASSERT_TRUE(rack.config) << c.cards << ": " << rack.error;
-    EXPECT_EQ(rack.config->cardSlot, c.first) << c.cards;
-    EXPECT_EQ(rack.config->moreCardSlots, c.more) << c.cards;
+    ASSERT_TRUE(rack.ok()) << c.cards << ": " << rack.status().text();
+    EXPECT_EQ(rack->cardSlot, c.first) << c.cards;
+    EXPECT_EQ(rack->moreCardSlots, c.more) << c.cards;
   }
 }
 
@@ -36,16 +36,16 @@ TEST(BuiltInRack, ABadListIsRefusedNamingTheVariableAndTheWord) {
   };
   for (const Case& c : cases) {
     const BuiltInRack rack = BuiltInRackFrom(c.cards);
-    EXPECT_FALSE(rack.config) << c.cards;
-    EXPECT_EQ(rack.error, c.error);
+    EXPECT_FALSE(rack.ok()) << c.cards;
+    EXPECT_EQ(rack.status().text(), c.error);
   }
 }
 
 TEST(BuiltInRack, ScaleErrorsComeFromTheirVariablesAndBadOnesAreRefused) {
   const BuiltInRack rack = BuiltInRackFrom("", "1.5", "0,-0.4,0.25");
-  ASSERT_TRUE(rack.config) << rack.error;
-  EXPECT_EQ(rack.config->linearityLb, 1.5);
-  EXPECT_EQ(rack.config->cornerPercent, (std::vector<double>{0, -0.4, 0.25}));
+  ASSERT_TRUE(rack.ok()) << rack.status().text();
+  EXPECT_EQ(rack->linearityLb, 1.5);
+  EXPECT_EQ(rack->cornerPercent, (std::vector<double>{0, -0.4, 0.25}));
   struct Case {
     std::string linearity;
     std::string corners;
@@ -57,8 +57,8 @@ TEST(BuiltInRack, ScaleErrorsComeFromTheirVariablesAndBadOnesAreRefused) {
   };
   for (const Case& c : cases) {
     const BuiltInRack bad = BuiltInRackFrom("3", c.linearity, c.corners);
-    EXPECT_FALSE(bad.config) << c.linearity << c.corners;
-    EXPECT_EQ(bad.error, c.error);
+    EXPECT_FALSE(bad.ok()) << c.linearity << c.corners;
+    EXPECT_EQ(bad.status().text(), c.error);
   }
 }
 

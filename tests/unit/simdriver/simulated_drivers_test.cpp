@@ -6,6 +6,7 @@ namespace vesmer::simdriver {
 namespace {
 
 using drivers::DriverOpenFailures;
+using Sections = std::vector<settings::IniSection>;
 
 // Every section keeps its place; one that cannot be used fails to open and says why.
 TEST(DriverSetup, EverySectionKeepsItsPlaceAndTheSimulatorComesLast) {
@@ -71,14 +72,14 @@ TEST(DriverSetup, RebuildMakesTheConfiguredDriversAgainAndKeepsTheSimulatorLast)
   ASSERT_EQ(library.Start(), dtl::kDtlOk);
   EXPECT_EQ(library.OpenDriver(0, "typo", 0), dtl::kDtlDriverOpenFailed);
   // Not while the library runs.
-  EXPECT_EQ(drivers::RebuildDrivers(setup, drivers::DriversConfig{}), dtl::kDtlAlreadyStarted);
+  EXPECT_EQ(drivers::RebuildDrivers(setup, drivers::DriversConfig(Sections{})), dtl::kDtlAlreadyStarted);
   EXPECT_EQ(library.DriverCount(), 2u);
 
   ASSERT_EQ(library.Stop(0), dtl::kDtlOk);
   EXPECT_EQ(drivers::RebuildDrivers(
-                setup, drivers::DriversConfig{{{"plant", {{"type", "ethernet"}, {"host", "10.0.0.5"}}},
-                                               {"line", {{"type", "df1"}, {"device", "/dev/ttyS0"}}}},
-                                              {}}),
+                setup, drivers::DriversConfig(Sections{
+                           {"plant", {{"type", "ethernet"}, {"host", "10.0.0.5"}}},
+                           {"line", {{"type", "df1"}, {"device", "/dev/ttyS0"}}}})),
             dtl::kDtlOk);
   ASSERT_EQ(library.DriverCount(), 3u);
   EXPECT_EQ(library.driver(0).Name(), "plant");

@@ -34,9 +34,9 @@ class CardSettings : public ::testing::Test {
 };
 
 TEST_F(CardSettings, ACardsKnobTurnsTheFirstCardOrTheOneNamed) {
-  EXPECT_EQ(ApplySetting(server, {"weight", "120"}), "");
-  EXPECT_EQ(ApplySetting(server, {"card", "5", "weight", "40"}), "");
-  EXPECT_EQ(ApplySetting(server, {"card", "5", "silent"}), "");
+  EXPECT_EQ(ApplySetting(server, {"weight", "120"}).text(), "");
+  EXPECT_EQ(ApplySetting(server, {"card", "5", "weight", "40"}).text(), "");
+  EXPECT_EQ(ApplySetting(server, {"card", "5", "silent"}).text(), "");
   EXPECT_EQ(WeightIn(3), 120.0);
   EXPECT_EQ(WeightIn(5), 40.0);
   EXPECT_FALSE(SilentIn(3));
@@ -56,7 +56,7 @@ TEST_F(CardSettings, AWrongCardChoiceIsRefusedByName) {
       {{"card", "5", "weight"}, "usage: weight LB"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ApplySetting(server, c.words), c.error) << c.words.size();
+    EXPECT_EQ(ApplySetting(server, c.words).text(), c.error) << c.words.size();
   }
   EXPECT_EQ(WeightIn(5), WeightIn(3));
 }
@@ -81,17 +81,17 @@ TEST(SimCardsOption, CardsAndTheirSettingsFollowTheOrderGiven) {
         {"card", "9", "silent"}}},
   };
   for (const Case& c : cases) {
-    const ParsedCommandLine parsed = ParseCommandLine(c.args);
-    ASSERT_TRUE(parsed.commandLine) << parsed.error;
-    EXPECT_EQ(parsed.commandLine->rack.cardSlot, c.first);
-    EXPECT_EQ(parsed.commandLine->rack.moreCardSlots, c.more);
-    EXPECT_EQ(parsed.commandLine->settings, c.settings);
+    const platform::Result<CommandLine> parsed = ParseCommandLine(c.args);
+    ASSERT_TRUE(parsed.ok()) << parsed.status().text();
+    EXPECT_EQ(parsed->rack.cardSlot, c.first);
+    EXPECT_EQ(parsed->rack.moreCardSlots, c.more);
+    EXPECT_EQ(parsed->settings, c.settings);
   }
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--card"}, {"--card", "0"}, {"--card", "31"}, {"--card", "5x"}}) {
-    const ParsedCommandLine parsed = ParseCommandLine(bad);
-    EXPECT_FALSE(parsed.commandLine);
-    EXPECT_EQ(parsed.error, "--card needs a slot from 1 to 30");
+    const platform::Result<CommandLine> parsed = ParseCommandLine(bad);
+    EXPECT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.status().text(), "--card needs a slot from 1 to 30");
   }
 }
 
@@ -103,8 +103,8 @@ namespace {
 
 // The knobs that make a card refuse a command, or answer it with another length.
 TEST_F(CardSettings, AnswerResultAndLengthScriptACardsAnswers) {
-  EXPECT_EQ(ApplySetting(server, {"card", "5", "answer-result", "105", "-1"}), "");
-  EXPECT_EQ(ApplySetting(server, {"answer-length", "107", "22"}), "");
+  EXPECT_EQ(ApplySetting(server, {"card", "5", "answer-result", "105", "-1"}).text(), "");
+  EXPECT_EQ(ApplySetting(server, {"answer-length", "107", "22"}).text(), "");
   rack->WithCardIn(5, [](sim::Card& card) {
     EXPECT_EQ(card.faults().forcedResults.at(105), -1);
     EXPECT_TRUE(card.faults().forcedLengths.empty());
@@ -113,7 +113,7 @@ TEST_F(CardSettings, AnswerResultAndLengthScriptACardsAnswers) {
     EXPECT_EQ(card.faults().forcedLengths.at(107), 22);
     EXPECT_TRUE(card.faults().forcedResults.empty());
   });
-  EXPECT_EQ(ApplySetting(server, {"card", "5", "answer-result", "105", "off"}), "");
+  EXPECT_EQ(ApplySetting(server, {"card", "5", "answer-result", "105", "off"}).text(), "");
   rack->WithCardIn(5, [](sim::Card& card) { EXPECT_TRUE(card.faults().forcedResults.empty()); });
 
   struct Case {
@@ -125,7 +125,7 @@ TEST_F(CardSettings, AnswerResultAndLengthScriptACardsAnswers) {
       {{"answer-length", "105", "-1"}, "\"-1\" is not off or a number from 0 to 65535"},
       {{"answer-length", "105"}, "usage: answer-length CODE LENGTH|off"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ApplySetting(server, c.words), c.error);
+  for (const Case& c : cases) EXPECT_EQ(ApplySetting(server, c.words).text(), c.error);
 }
 
 }  // namespace

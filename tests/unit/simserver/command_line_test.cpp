@@ -8,7 +8,9 @@
 namespace vesmer::simserver {
 namespace {
 
-ParsedCommandLine Parse(const std::vector<std::string>& args) { return ParseCommandLine(args); }
+platform::Result<CommandLine> Parse(const std::vector<std::string>& args) {
+  return ParseCommandLine(args);
+}
 
 TEST(SimCommandLine, HelpAndVersionAreAnsweredWhateverElseIsGiven) {
   struct Case {
@@ -22,19 +24,19 @@ TEST(SimCommandLine, HelpAndVersionAreAnsweredWhateverElseIsGiven) {
       {{}, false, false},
   };
   for (const Case& c : cases) {
-    const ParsedCommandLine parsed = Parse(c.args);
-    ASSERT_TRUE(parsed.commandLine) << parsed.error;
-    EXPECT_EQ(parsed.commandLine->help, c.help) << c.args.size();
-    EXPECT_EQ(parsed.commandLine->version, c.version) << c.args.size();
+    const platform::Result<CommandLine> parsed = Parse(c.args);
+    ASSERT_TRUE(parsed.ok()) << parsed.status().text();
+    EXPECT_EQ(parsed->help, c.help) << c.args.size();
+    EXPECT_EQ(parsed->version, c.version) << c.args.size();
   }
   EXPECT_NE(Usage().find("  --version "), std::string::npos);
 }
 
 TEST(SimCommandLine, WordsItDoesNotKnowAreRefusedByName) {
   for (const std::string word : {"--versions", "-v", "version"}) {
-    const ParsedCommandLine parsed = Parse({word});
-    EXPECT_FALSE(parsed.commandLine) << word;
-    EXPECT_EQ(parsed.error, "unknown option \"" + word + "\"");
+    const platform::Result<CommandLine> parsed = Parse({word});
+    EXPECT_FALSE(parsed.ok()) << word;
+    EXPECT_EQ(parsed.status().text(), "unknown option \"" + word + "\"");
   }
 }
 
