@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -15,6 +16,9 @@
 #include "platform/timer_queue.h"
 
 namespace vesmer::cli {
+
+// How often the commands that follow the card (weight --watch, watch, a weight test) poll it.
+inline constexpr std::chrono::milliseconds kPollInterval{200};
 
 // What a command works with: the options, the run state after start-up and first contact,
 // the timers of this run and the output.

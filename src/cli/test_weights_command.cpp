@@ -19,7 +19,6 @@ namespace {
 using module::StepResult;
 using module::TestSetup;
 
-constexpr std::chrono::milliseconds kPollInterval{200};
 // A scale that has not settled in this long will not: the step is not judged on a guess.
 constexpr std::chrono::seconds kLongestSettling{60};
 

@@ -12,7 +12,6 @@
 namespace vesmer::cli {
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval{200};
 // The longest the watch waits before it looks for an interruption or the end again.
 constexpr std::chrono::milliseconds kLongestWait{50};
 constexpr uint64_t kBytesPerMb = 1'000'000;

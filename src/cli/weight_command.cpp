@@ -16,7 +16,6 @@ using module::WeightRecord;
 namespace captions = module::captions;
 namespace status = module::status_bits;
 
-constexpr std::chrono::milliseconds kPollInterval{200};
 // The longest the watch sleeps before it looks for an interruption again.
 constexpr std::chrono::milliseconds kLongestSleep{50};
 

@@ -6,11 +6,11 @@
 namespace vesmer::factory {
 namespace {
 
-platform::Status Refused(std::string reason) {
+platform::Status FieldRefused(std::string reason) {
   return {platform::Layer::kFile, 0, std::move(reason)};
 }
 
-const platform::Status kNoSuchField = Refused("No such field");
+const platform::Status kNoSuchField = FieldRefused("No such field");
 
 }  // namespace
 
@@ -114,7 +114,7 @@ platform::Status LogDataset::SetField(int field, std::string_view text) {
 
 platform::Result<int> LogDataset::FieldNamed(std::string_view name) const {
   const std::optional<int> index = LogFieldIndex(name);
-  if (!index) return Refused("The log has no field " + std::string(name));
+  if (!index) return FieldRefused("The log has no field " + std::string(name));
   return *index;
 }
 

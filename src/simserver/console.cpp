@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kPollMs = 100;
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream stream(line);
   std::vector<std::string> words;
   for (std::string word; stream >> word;) words.push_back(word);
@@ -81,7 +81,7 @@ void RunConsole(asio::io_context& io, Server& server, int input, std::ostream& o
                 const std::atomic<bool>& stop) {
   LineReader reader(input, stop);
   while (const std::optional<std::string> line = reader.Next()) {
-    const std::vector<std::string> words = Words(*line);
+    const std::vector<std::string> words = SplitWords(*line);
     if (words.empty()) continue;
     if (words[0] == "quit") {
       out << "ok" << std::endl;
