@@ -1172,6 +1172,10 @@
       <translation>&amp;Schließen</translation>
     </message>
     <message>
+      <source>click Weigh</source>
+      <translation>Wiegen klicken</translation>
+    </message>
+    <message>
       <source>Waiting for a stable reading...</source>
       <translation>Warte auf eine stabile Anzeige...</translation>
     </message>
@@ -1896,6 +1900,38 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Setpoint Mode and Value Units</source>
       <translation>Sollwert-Modus und Wertbezug</translation>
+    </message>
+    <message>
+      <source>zero</source>
+      <translation>Null</translation>
+    </message>
+    <message>
+      <source>increasing</source>
+      <translation>steigend</translation>
+    </message>
+    <message>
+      <source>decreasing</source>
+      <translation>fallend</translation>
+    </message>
+    <message>
+      <source>repeatability</source>
+      <translation>Wiederholbarkeit</translation>
+    </message>
+    <message>
+      <source>eccentricity</source>
+      <translation>Exzentrizität</translation>
+    </message>
+    <message>
+      <source>weight test</source>
+      <translation>Gewichtsprüfung</translation>
+    </message>
+    <message>
+      <source>as found</source>
+      <translation>wie vorgefunden</translation>
+    </message>
+    <message>
+      <source>as left</source>
+      <translation>wie hinterlassen</translation>
     </message>
     <message>
       <source>What it means: </source>
@@ -3852,6 +3888,102 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>last reply %1 s ago</source>
       <translation>letzte Antwort vor %1 s</translation>
+    </message>
+    <message>
+      <source>the scale interval must be above 0</source>
+      <translation>der Teilungswert muss größer als 0 sein</translation>
+    </message>
+    <message>
+      <source>Max must be above 0</source>
+      <translation>Max muss größer als 0 sein</translation>
+    </message>
+    <message>
+      <source>the scale interval must not exceed Max</source>
+      <translation>der Teilungswert darf Max nicht überschreiten</translation>
+    </message>
+    <message>
+      <source>the number of load sensors must be 1 to 8</source>
+      <translation>die Anzahl der Wägezellen muss 1 bis 8 sein</translation>
+    </message>
+    <message>
+      <source>the tolerance must be above 0</source>
+      <translation>die Toleranz muss größer als 0 sein</translation>
+    </message>
+    <message>
+      <source>the tolerance must not exceed 100 %</source>
+      <translation>die Toleranz darf 100 % nicht überschreiten</translation>
+    </message>
+    <message>
+      <source>the test needs at least one load</source>
+      <translation>der Test braucht mindestens eine Last</translation>
+    </message>
+    <message>
+      <source>every load must be from 0 to Max</source>
+      <translation>jede Last muss zwischen 0 und Max liegen</translation>
+    </message>
+    <message>
+      <source>the loads must increase</source>
+      <translation>die Lasten müssen ansteigen</translation>
+    </message>
+    <message>
+      <source>the repeatability load must be above 0 and not exceed Max</source>
+      <translation>die Wiederholbarkeitslast muss größer als 0 sein und darf Max nicht überschreiten</translation>
+    </message>
+    <message>
+      <source>the eccentricity load must be above 0 and not exceed Max</source>
+      <translation>die Exzentrizitätslast muss größer als 0 sein und darf Max nicht überschreiten</translation>
+    </message>
+    <message>
+      <source>a test weight's nominal value must be above 0</source>
+      <translation>der Nennwert eines Prüfgewichts muss größer als 0 sein</translation>
+    </message>
+    <message>
+      <source>Empty the scale, then %1</source>
+      <translation>Waage entlasten, dann %1</translation>
+    </message>
+    <message>
+      <source>Place %1, then %2</source>
+      <translation>%1 auflegen, dann %2</translation>
+    </message>
+    <message>
+      <source>Remove the load and place %1 again (loading %2 of 3), then %3</source>
+      <translation>Last abnehmen und %1 erneut auflegen (Belastung %2 von 3), dann %3</translation>
+    </message>
+    <message>
+      <source>Place %1 over load sensor %2, then %3</source>
+      <translation>%1 über Wägezelle %2 auflegen, dann %3</translation>
+    </message>
+    <message>
+      <source>Loads: "%1" is not a weight; separate the loads by blanks or ';'</source>
+      <translation>Lasten: „%1“ ist kein Gewicht; die Lasten durch Leerzeichen oder „;“ trennen</translation>
+    </message>
+    <message>
+      <source>Tolerance: "%1" is not a number</source>
+      <translation>Toleranz: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Scale interval e: "%1" is not a number</source>
+      <translation>Teilungswert e: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Max: "%1" is not a number</source>
+      <translation>Max: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Repeatability load: "%1" is not a number</source>
+      <translation>Wiederholbarkeitslast: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Eccentricity load: "%1" is not a number</source>
+      <translation>Exzentrizitätslast: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Test weight: "%1" is not a number</source>
+      <translation>Prüfgewicht: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+      <source>Test weight %1: its certificate number is missing</source>
+      <translation>Prüfgewicht %1: die Zertifikatsnummer fehlt</translation>
     </message>
   </context>
 </TS>

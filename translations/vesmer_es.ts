@@ -1172,6 +1172,10 @@
       <translation>&amp;Cerrar</translation>
     </message>
     <message>
+      <source>click Weigh</source>
+      <translation>pulse Pesar</translation>
+    </message>
+    <message>
       <source>Waiting for a stable reading...</source>
       <translation>Esperando una lectura estable...</translation>
     </message>
@@ -1896,6 +1900,38 @@ Save it before closing?</source>
     <message>
       <source>Setpoint Mode and Value Units</source>
       <translation>Modo de consigna y unidad del valor</translation>
+    </message>
+    <message>
+      <source>zero</source>
+      <translation>cero</translation>
+    </message>
+    <message>
+      <source>increasing</source>
+      <translation>creciente</translation>
+    </message>
+    <message>
+      <source>decreasing</source>
+      <translation>decreciente</translation>
+    </message>
+    <message>
+      <source>repeatability</source>
+      <translation>repetibilidad</translation>
+    </message>
+    <message>
+      <source>eccentricity</source>
+      <translation>excentricidad</translation>
+    </message>
+    <message>
+      <source>weight test</source>
+      <translation>prueba con pesas</translation>
+    </message>
+    <message>
+      <source>as found</source>
+      <translation>tal como se encontró</translation>
+    </message>
+    <message>
+      <source>as left</source>
+      <translation>tal como se dejó</translation>
     </message>
     <message>
       <source>What it means: </source>
@@ -3852,6 +3888,102 @@ Save it before closing?</source>
     <message>
       <source>last reply %1 s ago</source>
       <translation>última respuesta hace %1 s</translation>
+    </message>
+    <message>
+      <source>the scale interval must be above 0</source>
+      <translation>la división de escala debe ser mayor que 0</translation>
+    </message>
+    <message>
+      <source>Max must be above 0</source>
+      <translation>Máx. debe ser mayor que 0</translation>
+    </message>
+    <message>
+      <source>the scale interval must not exceed Max</source>
+      <translation>la división de escala no debe superar Máx.</translation>
+    </message>
+    <message>
+      <source>the number of load sensors must be 1 to 8</source>
+      <translation>el número de células de carga debe ser de 1 a 8</translation>
+    </message>
+    <message>
+      <source>the tolerance must be above 0</source>
+      <translation>la tolerancia debe ser mayor que 0</translation>
+    </message>
+    <message>
+      <source>the tolerance must not exceed 100 %</source>
+      <translation>la tolerancia no debe superar el 100 %</translation>
+    </message>
+    <message>
+      <source>the test needs at least one load</source>
+      <translation>la prueba necesita al menos una carga</translation>
+    </message>
+    <message>
+      <source>every load must be from 0 to Max</source>
+      <translation>cada carga debe estar entre 0 y Máx.</translation>
+    </message>
+    <message>
+      <source>the loads must increase</source>
+      <translation>las cargas deben ser crecientes</translation>
+    </message>
+    <message>
+      <source>the repeatability load must be above 0 and not exceed Max</source>
+      <translation>la carga de repetibilidad debe ser mayor que 0 y no superar Máx.</translation>
+    </message>
+    <message>
+      <source>the eccentricity load must be above 0 and not exceed Max</source>
+      <translation>la carga de excentricidad debe ser mayor que 0 y no superar Máx.</translation>
+    </message>
+    <message>
+      <source>a test weight's nominal value must be above 0</source>
+      <translation>el valor nominal de una pesa de prueba debe ser mayor que 0</translation>
+    </message>
+    <message>
+      <source>Empty the scale, then %1</source>
+      <translation>Descargue la báscula y %1</translation>
+    </message>
+    <message>
+      <source>Place %1, then %2</source>
+      <translation>Coloque %1 y %2</translation>
+    </message>
+    <message>
+      <source>Remove the load and place %1 again (loading %2 of 3), then %3</source>
+      <translation>Retire la carga, vuelva a colocar %1 (carga %2 de 3) y %3</translation>
+    </message>
+    <message>
+      <source>Place %1 over load sensor %2, then %3</source>
+      <translation>Coloque %1 sobre la célula de carga %2 y %3</translation>
+    </message>
+    <message>
+      <source>Loads: "%1" is not a weight; separate the loads by blanks or ';'</source>
+      <translation>Cargas: "%1" no es un peso; separe las cargas con espacios o ";"</translation>
+    </message>
+    <message>
+      <source>Tolerance: "%1" is not a number</source>
+      <translation>Tolerancia: "%1" no es un número</translation>
+    </message>
+    <message>
+      <source>Scale interval e: "%1" is not a number</source>
+      <translation>División de escala e: "%1" no es un número</translation>
+    </message>
+    <message>
+      <source>Max: "%1" is not a number</source>
+      <translation>Máx.: "%1" no es un número</translation>
+    </message>
+    <message>
+      <source>Repeatability load: "%1" is not a number</source>
+      <translation>Carga de repetibilidad: "%1" no es un número</translation>
+    </message>
+    <message>
+      <source>Eccentricity load: "%1" is not a number</source>
+      <translation>Carga de excentricidad: "%1" no es un número</translation>
+    </message>
+    <message>
+      <source>Test weight: "%1" is not a number</source>
+      <translation>Pesa de prueba: "%1" no es un número</translation>
+    </message>
+    <message>
+      <source>Test weight %1: its certificate number is missing</source>
+      <translation>Pesa de prueba %1: falta el número de certificado</translation>
     </message>
   </context>
 </TS>

@@ -131,7 +131,7 @@ int RunTestWeights(CliRun& run) {
   std::vector<StepResult> results;
   for (size_t i = 0; i < steps.size(); ++i) {
     run.dropTypedAhead();
-    prompts << module::StepInstruction(steps[i], unit, "press Enter") << std::endl;
+    prompts << module::StepInstruction(steps[i], unit, "press Enter").English() << std::endl;
     std::string answer;
     if (run.in == nullptr || !std::getline(*run.in, answer)) {
       return report.Fail(kExitUsage, "test-weights: standard input ended before step " +

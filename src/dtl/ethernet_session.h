@@ -28,9 +28,9 @@ namespace vesmer::dtl {
 // for work posted from other threads alike. Every deadline (the open timeout, the awaited
 // message's) is on `clock`; only the kernel's own wait is real time, as long as the clock
 // leaves. The host is resolved on a thread of its own, whose outcome is posted back; the
-// connection is made without blocking, made once the socket turns writable. The socket is read
-// and written with plain calls, what is read cut into messages in one inbox; what the socket
-// has no room for is written as the pump finds room.
+// connection is made without blocking, and the socket turning writable tells it is made. The
+// socket is read and written with plain calls, what is read cut into messages in one inbox;
+// what the socket has no room for is written as the pump finds room.
 // At most one PCCC message is awaited at a time; a reply carrying another transaction number is
 // dropped and reading goes on until the awaited one or its timeout. A reply that cannot be
 // decoded fails the awaited message and closes the connection, since the stream can no longer

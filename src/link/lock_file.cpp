@@ -96,7 +96,8 @@ std::optional<HolderRecord> HolderRecord::Parse(const std::string& text) {
 
 platform::Message WaitingText(const std::optional<HolderRecord>& holder) {
   if (!holder) return platform::Message{"waiting for another program", {}};
-  return platform::Message{"waiting for %1, pid %2", {holder->program, std::to_string(holder->pid)}};
+  return platform::Message{"waiting for %1, pid %2",
+                           {holder->program, std::to_string(holder->pid)}};
 }
 
 LockFile::~LockFile() {

@@ -150,8 +150,8 @@ platform::Status MailboxLock::WaitForLock(LockFile& file, platform::Clock::TimeP
     const platform::Clock::TimePoint now = clock.Now();
     if (now >= deadline) {
       return {platform::Layer::kCard, kCauseMailboxInUse,
-              waiting.English() + ": the card still in use after " + std::to_string(bound.count()) +
-                  " s"};
+              waiting.English() + ": the card still in use after " +
+                  std::to_string(bound.count()) + " s"};
     }
     if (wait_.CancelRequested()) return WaitWatch::Cancelled();
     waited = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "module/number_format.h"
 
@@ -35,42 +36,44 @@ double DefaultEccentricityLoad(double max, double interval) {
 }
 
 platform::Status CheckSetup(const TestSetup& setup) {
-  const auto refused = [](const char* text) {
-    return platform::Status(platform::Layer::kSettings, 0, text);
+  using platform::Message;
+  const auto refused = [](Message why) {
+    return platform::Status(platform::Layer::kSettings, 0, std::move(why));
   };
   if (!Finite(setup.interval) || !(setup.interval > 0)) {
-    return refused("the scale interval must be above 0");
+    return refused(Message{"the scale interval must be above 0", {}});
   }
-  if (!Finite(setup.max) || !(setup.max > 0)) return refused("Max must be above 0");
-  if (setup.interval > setup.max) return refused("the scale interval must not exceed Max");
+  if (!Finite(setup.max) || !(setup.max > 0)) return refused(Message{"Max must be above 0", {}});
+  if (setup.interval > setup.max)
+    return refused(Message{"the scale interval must not exceed Max", {}});
   if (setup.sensors < 1 || setup.sensors > 8) {
-    return refused("the number of load sensors must be 1 to 8");
+    return refused(Message{"the number of load sensors must be 1 to 8", {}});
   }
   const Tolerance& t = setup.tolerance;
   if (t.kind != ToleranceKind::kAccuracyClass && (!Finite(t.value) || !(t.value > 0))) {
-    return refused("the tolerance must be above 0");
+    return refused(Message{"the tolerance must be above 0", {}});
   }
   if (t.kind == ToleranceKind::kPercentOfLoad && t.value > 100) {
-    return refused("the tolerance must not exceed 100 %");
+    return refused(Message{"the tolerance must not exceed 100 %", {}});
   }
   const auto inRange = [&](double load) { return Finite(load) && load >= 0 && load <= setup.max; };
-  if (setup.loads.empty()) return refused("the test needs at least one load");
+  if (setup.loads.empty()) return refused(Message{"the test needs at least one load", {}});
   for (const double load : setup.loads) {
-    if (!inRange(load)) return refused("every load must be from 0 to Max");
+    if (!inRange(load)) return refused(Message{"every load must be from 0 to Max", {}});
   }
   if (!std::is_sorted(setup.loads.begin(), setup.loads.end()) ||
       std::adjacent_find(setup.loads.begin(), setup.loads.end()) != setup.loads.end()) {
-    return refused("the loads must increase");
+    return refused(Message{"the loads must increase", {}});
   }
   if (setup.repeatabilityLoad && (!inRange(*setup.repeatabilityLoad) || !(*setup.repeatabilityLoad > 0))) {
-    return refused("the repeatability load must be above 0 and not exceed Max");
+    return refused(Message{"the repeatability load must be above 0 and not exceed Max", {}});
   }
   if (setup.eccentricityLoad && (!inRange(*setup.eccentricityLoad) || !(*setup.eccentricityLoad > 0))) {
-    return refused("the eccentricity load must be above 0 and not exceed Max");
+    return refused(Message{"the eccentricity load must be above 0 and not exceed Max", {}});
   }
   for (const TestWeight& weight : setup.weights) {
     if (!Finite(weight.nominal) || !(weight.nominal > 0)) {
-      return refused("a test weight's nominal value must be above 0");
+      return refused(Message{"a test weight's nominal value must be above 0", {}});
     }
   }
   return {};
@@ -122,25 +125,24 @@ std::vector<TestStep> PlanSteps(const TestSetup& setup) {
   return steps;
 }
 
-std::string StepInstruction(const TestStep& step, const std::string& unit,
-                            const std::string& then) {
+platform::Message StepInstruction(const TestStep& step, const std::string& unit,
+                                  const std::string& then) {
+  using platform::Message;
   const std::string weight = FixedText(step.load, 3) + " " + unit;
-  const std::string next = ", then " + then;
   switch (step.kind) {
-    case StepKind::kZero:
-      return "Empty the scale" + next;
+    case StepKind::kZero: return Message{"Empty the scale, then %1", {then}};
     case StepKind::kIncreasing:
     case StepKind::kDecreasing:
-      if (step.load == 0) return "Empty the scale" + next;
-      return "Place " + weight + next;
+      if (step.load == 0) return Message{"Empty the scale, then %1", {then}};
+      return Message{"Place %1, then %2", {weight, then}};
     case StepKind::kRepeatability:
-      return "Remove the load and place " + weight + " again (loading " +
-             std::to_string(step.number) + " of 3)" + next;
+      return Message{"Remove the load and place %1 again (loading %2 of 3), then %3",
+                     {weight, std::to_string(step.number), then}};
     case StepKind::kEccentricity:
-      return "Place " + weight + " over load sensor " + std::to_string(step.number) +
-             next;
+      return Message{"Place %1 over load sensor %2, then %3",
+                     {weight, std::to_string(step.number), then}};
   }
-  return "";
+  return {};
 }
 
 std::string ToleranceText(const Tolerance& tolerance, const std::string& unit) {

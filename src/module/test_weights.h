@@ -73,8 +73,8 @@ std::vector<TestStep> PlanSteps(const TestSetup& setup);
 
 // What the operator is asked to do for `step`, ending in how to go on (`then`, "press Enter");
 // `unit` is "lbs" or "kgs".
-std::string StepInstruction(const TestStep& step, const std::string& unit,
-                            const std::string& then);
+platform::Message StepInstruction(const TestStep& step, const std::string& unit,
+                                  const std::string& then);
 // The step's name in a results table ("zero", "increasing", ...).
 const char* StepKindName(StepKind kind);
 

@@ -1,7 +1,6 @@
 #include "module/weight_test_run.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -41,20 +40,24 @@ std::optional<double> Number(std::string text) {
   return value;
 }
 
-platform::Status Refused(std::string text) {
-  return {platform::Layer::kSettings, 0, std::move(text)};
-}
+using platform::Message;
 
-platform::Result<double> TakeNumber(const char* entry, const std::string& text) {
+platform::Status Refused(Message why) { return {platform::Layer::kSettings, 0, std::move(why)}; }
+
+// `notANumber` names the entry; its %1 is the text typed.
+platform::Result<double> TakeNumber(const std::string& text, Message notANumber) {
   const std::optional<double> number = Number(text);
-  if (!number) return Refused(std::string(entry) + ": \"" + Trimmed(text) + "\" is not a number");
+  if (!number) {
+    notANumber.args = {Trimmed(text)};
+    return Refused(std::move(notANumber));
+  }
   return *number;
 }
 
 // None for a blank entry.
-platform::Result<std::optional<double>> TakeOptional(const char* entry, const std::string& text) {
+platform::Result<std::optional<double>> TakeOptional(const std::string& text, Message notANumber) {
   if (Trimmed(text).empty()) return std::optional<double>();
-  const platform::Result<double> number = TakeNumber(entry, text);
+  const platform::Result<double> number = TakeNumber(text, std::move(notANumber));
   if (!number.ok()) return number.status();
   return std::optional<double>(number.value());
 }
@@ -68,8 +71,8 @@ platform::Result<std::vector<double>> TakeLoads(const std::string& text) {
     if (token.empty()) return {};
     const std::optional<double> load = Number(token);
     if (!load) {
-      return Refused("Loads: \"" + token +
-                     "\" is not a weight; separate the loads by blanks or ';'");
+      return Refused(
+          Message{"Loads: \"%1\" is not a weight; separate the loads by blanks or ';'", {token}});
     }
     loads.push_back(*load);
     token.clear();
@@ -113,43 +116,47 @@ platform::Result<TestSetup> SetupFromEntries(const WeightTestEntries& entries) {
   TestSetup made;
   made.tolerance = entries.tolerance;
   if (made.tolerance.kind != ToleranceKind::kAccuracyClass) {
-    const platform::Result<double> value = TakeNumber("Tolerance", entries.toleranceValue);
+    const platform::Result<double> value =
+        TakeNumber(entries.toleranceValue, Message{"Tolerance: \"%1\" is not a number", {}});
     if (!value.ok()) return value.status();
     made.tolerance.value = value.value();
   }
-  const platform::Result<double> interval = TakeNumber("Scale interval e", entries.interval);
+  const platform::Result<double> interval =
+      TakeNumber(entries.interval, Message{"Scale interval e: \"%1\" is not a number", {}});
   if (!interval.ok()) return interval.status();
   made.interval = interval.value();
-  const platform::Result<double> max = TakeNumber("Max", entries.max);
+  const platform::Result<double> max =
+      TakeNumber(entries.max, Message{"Max: \"%1\" is not a number", {}});
   if (!max.ok()) return max.status();
   made.max = max.value();
   made.sensors = entries.sensors;
   platform::Result<std::vector<double>> loads = TakeLoads(entries.loads);
   if (!loads.ok()) return loads.status();
   made.loads = std::move(loads).value();
-  const platform::Result<std::optional<double>> repeatability =
-      TakeOptional("Repeatability load", entries.repeatabilityLoad);
+  const platform::Result<std::optional<double>> repeatability = TakeOptional(
+      entries.repeatabilityLoad, Message{"Repeatability load: \"%1\" is not a number", {}});
   if (!repeatability.ok()) return repeatability.status();
   made.repeatabilityLoad = repeatability.value();
-  const platform::Result<std::optional<double>> eccentricity =
-      TakeOptional("Eccentricity load", entries.eccentricityLoad);
+  const platform::Result<std::optional<double>> eccentricity = TakeOptional(
+      entries.eccentricityLoad, Message{"Eccentricity load: \"%1\" is not a number", {}});
   if (!eccentricity.ok()) return eccentricity.status();
   made.eccentricityLoad = eccentricity.value();
   for (const WeightTestEntries::Weight& weight : entries.weights) {
     const std::string certificate = Trimmed(weight.certificate);
     if (Trimmed(weight.nominal).empty() && certificate.empty()) continue;
-    const platform::Result<double> nominal = TakeNumber("Test weight", weight.nominal);
+    const platform::Result<double> nominal =
+        TakeNumber(weight.nominal, Message{"Test weight: \"%1\" is not a number", {}});
     if (!nominal.ok()) return nominal.status();
     if (certificate.empty()) {
-      return Refused("Test weight " + Trimmed(weight.nominal) +
-                     ": its certificate number is missing");
+      return Refused(
+          Message{"Test weight %1: its certificate number is missing", {Trimmed(weight.nominal)}});
     }
     made.weights.push_back(TestWeight{nominal.value(), certificate});
   }
   if (const platform::Status checked = CheckSetup(made); !checked.ok()) {
-    std::string text = checked.text();
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return Refused(std::move(text));
+    Message why = checked.message();
+    why.capitalized = true;
+    return Refused(std::move(why));
   }
   return made;
 }

@@ -1,8 +1,16 @@
 #include "platform/message.h"
 
+#include <cctype>
+
 namespace vesmer::platform {
 
-std::string Message::English() const { return Filled(pattern, args); }
+std::string Message::English() const {
+  std::string text = Filled(pattern, args);
+  if (capitalized && !text.empty()) {
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  }
+  return text;
+}
 
 std::string Filled(std::string_view pattern, const std::vector<std::string>& args) {
   std::string text;

@@ -13,6 +13,9 @@ namespace vesmer::platform {
 struct Message {
   std::string pattern;
   std::vector<std::string> args;
+  // Begins a sentence here, though not where the pattern is used alone: the first letter is
+  // upper case in every language.
+  bool capitalized = false;
 
   std::string English() const;
   bool empty() const { return pattern.empty(); }

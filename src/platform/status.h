@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/message.h"
+
 namespace vesmer::platform {
 
 // The layer that saw a failure, from the wire up to the card.
@@ -31,12 +33,16 @@ class Status {
  public:
   Status() = default;
   Status(Layer layer, int32_t code, std::string text)
-      : layer_(layer), code_(code), text_(std::move(text)) {}
+      : layer_(layer), code_(code), text_(std::move(text)), message_{text_, {}} {}
+  Status(Layer layer, int32_t code, Message message)
+      : layer_(layer), code_(code), text_(message.English()), message_(std::move(message)) {}
 
   bool ok() const { return layer_ == Layer::kNone; }
   Layer layer() const { return layer_; }
   int32_t code() const { return code_; }
   const std::string& text() const { return text_; }
+  // The text as its pattern and parts, for the window to say in the operator's language.
+  const Message& message() const { return message_; }
   // The cause in one line: "pccc: STS F0/06 address does not exist"; empty on success.
   std::string Text() const;
 
@@ -46,6 +52,7 @@ class Status {
   Layer layer_ = Layer::kNone;
   int32_t code_ = 0;
   std::string text_;
+  Message message_;
 };
 
 }  // namespace vesmer::platform

@@ -41,10 +41,10 @@ QString Weight(double value) {
 }
 
 QString StepName(const module::TestStep& step) {
-  QString name = module::StepKindName(step.kind);
+  QString name = Tr(module::StepKindName(step.kind));
   if (step.kind == module::StepKind::kRepeatability) name += " " + QString::number(step.number) + "/3";
   if (step.kind == module::StepKind::kEccentricity) {
-    name += ", sensor " + QString::number(step.number);
+    name += ", " + Tr("sensor %1").arg(step.number);
   }
   return name;
 }
@@ -127,7 +127,7 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
   ToleranceChosen();
   interval_->setFocus();
   if (const std::string phase = module::PhaseOfNextTest(context_.state); !phase.empty()) {
-    message_->setText(Tr("The test will be kept in the change history %1.").arg(Text(phase)));
+    message_->setText(Tr("The test will be kept in the change history %1.").arg(Tr(phase)));
   }
   // The scale is followed from the start, so that the set-up is made in view of it.
   SetPoll(true);
@@ -338,7 +338,7 @@ void TestWeightsDialog::StartClicked() {
   SetPoll(true);
   platform::Result<module::TestSetup> setup = module::SetupFromEntries(Entries());
   if (!setup.ok()) {
-    message_->setText(Text(setup.status().text()));
+    message_->setText(Tr(setup.status().message()));
     return;
   }
   run_ = std::make_unique<module::WeightTestRun>(std::move(setup).value());
@@ -351,7 +351,7 @@ void TestWeightsDialog::StartClicked() {
 
 void TestWeightsDialog::ShowStep() {
   const module::TestStep* step = run_->current();
-  instruction_->setText(Text(module::StepInstruction(*step, unit_, "click Weigh")));
+  instruction_->setText(Tr(module::StepInstruction(*step, unit_, Tr("click Weigh").toStdString())));
   weigh_->setEnabled(true);
   weigh_->setDefault(true);
   weigh_->setFocus();
@@ -374,7 +374,7 @@ void TestWeightsDialog::PollTick() {
     SetPoll(false);
     gross_->clear();
     motion_->SetColor(kLampUnknown);
-    if (!run_ || !run_->waiting()) return message_->setText(module::kCommunicationFailure);
+    if (!run_ || !run_->waiting()) return message_->setText(Tr(module::kCommunicationFailure));
     run_->Interrupt();
     message_->setText(Tr(module::kCommunicationFailure) + " " + Tr("Click Weigh to read again."));
     weigh_->setEnabled(true);
@@ -426,7 +426,7 @@ void TestWeightsDialog::Finish() {
   const platform::Status kept =
       module::RecordWeightTest(context_.state, run_->setup(), outcome, unit_, phase);
   message_->setText(
-      kept.ok() ? Tr("Kept in the change history, %1.").arg(Text(phase))
+      kept.ok() ? Tr("Kept in the change history, %1.").arg(Tr(phase))
                 : Tr("The test was not kept in the change history: %1").arg(Text(kept.Text())));
   SetEntriesEnabled(true);
   close_->setDefault(true);

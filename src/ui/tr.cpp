@@ -16,7 +16,10 @@ QString Tr(const std::string& english) { return Tr(english.c_str()); }
 
 QString Tr(const platform::Message& message) {
   if (message.empty()) return {};
-  return QString::fromStdString(platform::Filled(Tr(message.pattern).toStdString(), message.args));
+  QString text =
+      QString::fromStdString(platform::Filled(Tr(message.pattern).toStdString(), message.args));
+  if (message.capitalized && !text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
 }
 
 }  // namespace vesmer::ui

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -502,25 +503,39 @@ class TranslationsTest : public QObject {
   }
 
   // The sentences the core composes for the window, in its language: the link line of the
-  // status bar, and the waiting bar over a card gone silent, which fits its window too.
+  // status bar, the waiting bar over a card gone silent, which fits its window too, and the
+  // Test weights dialog's refusal of a set-up and its first step.
   void coreSentencesInTheWindowsLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("waiting");
-    QTest::newRow("C") << "C"
-                       << "simulator  |  slot 3  |  module file  |  working  |  last reply 0.0 s ago"
-                       << "Waiting for the card: command 105, 1 s of 30";
-    QTest::newRow("de") << "de"
-                        << "simulator  |  Steckplatz 3  |  Moduldatei  |  in Ordnung  |  letzte Antwort vor 0.0 s"
-                        << "Warte auf die Karte: Befehl 105, 1 s von 30";
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("C")
+        << "C"
+        << "simulator  |  slot 3  |  module file  |  working  |  last reply 0.0 s ago"
+        << "Waiting for the card: command 105, 1 s of 30"
+        << "Scale interval e: \"0.5 kg\" is not a number"
+        << "Empty the scale, then click Weigh";
+    QTest::newRow("de")
+        << "de"
+        << "simulator  |  Steckplatz 3  |  Moduldatei  |  in Ordnung  |  letzte Antwort vor 0.0 s"
+        << "Warte auf die Karte: Befehl 105, 1 s von 30"
+        << "Teilungswert e: „0.5 kg“ ist keine Zahl"
+        << "Waage entlasten, dann Wiegen klicken";
     QTest::newRow("es") << "es"
-                        << "simulator  |  ranura 3  |  archivo de módulo  |  funciona  |  última respuesta hace 0.0 s"
-                        << "Esperando a la tarjeta: comando 105, 1 s de 30";
+                        << "simulator  |  ranura 3  |  archivo de módulo  |  funciona  |  última "
+                           "respuesta hace 0.0 s"
+                        << "Esperando a la tarjeta: comando 105, 1 s de 30"
+                        << "División de escala e: \"0.5 kg\" no es un número"
+                        << "Descargue la báscula y pulse Pesar";
   }
   void coreSentencesInTheWindowsLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, link);
     QFETCH(QString, waiting);
+    QFETCH(QString, refused);
+    QFETCH(QString, step);
     const Language shown(language);
     Window w;
     w.window->resize(960, 720);
@@ -545,6 +560,25 @@ class TranslationsTest : public QObject {
     w.window->pageContext().timers.SetEnabled(looker, false);
     QCOMPARE(barText, waiting);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+    w.rack->WithCard([](sim::Card& card) { card.faults().silent = false; });
+    ui::TestWeightsDialog weights(w.window->pageContext(), w.window->timer2(),
+                                  w.window->state().block, w.window.get());
+    Show(weights);
+    const auto enter = [&](const char* entry, const char* text) {
+      weights.findChild<QLineEdit*>(entry)->setText(text);
+    };
+    enter("Interval", "0.5 kg");
+    enter("Max", "1000");
+    enter("Loads", "0 500");
+    enter("RepeatabilityLoad", "");
+    weights.findChild<QPushButton*>("Start")->click();
+    auto* message = weights.findChild<QLabel*>("Message");
+    QCOMPARE(message->text(), refused);
+    enter("Interval", "0.5");
+    weights.findChild<QPushButton*>("Start")->click();
+    QVERIFY2(message->text().isEmpty(), qPrintable(message->text()));
+    QCOMPARE(weights.findChild<QLabel*>("Instruction")->text(), step);
   }
 
   void systemCalibrationFits_data() { everyPageAndDialogFits_data(); }

@@ -142,9 +142,10 @@ class FakeEnipProcessor {
   }
 
   void Closed(asio::ip::tcp::socket& socket) {
+    // Under the lock: HangUpsAcknowledged looks at the sockets still closing.
+    std::lock_guard guard(mutex_);
     asio::error_code ignored;
     socket.close(ignored);
-    std::lock_guard guard(mutex_);
     closing_.erase(&socket);
     arrived_.notify_all();
   }

@@ -112,7 +112,7 @@ TEST(TestWeightsPlan, GoesUpTheLoadsThenBackDownToZeroThenRepeatsThenEachSensor)
       "decreasing 0 0",    "repeatability 500 1", "repeatability 500 2", "repeatability 500 3",
       "eccentricity 333 1", "eccentricity 333 2", "eccentricity 333 3"};
   EXPECT_EQ(got, want);
-  EXPECT_EQ(StepInstruction({StepKind::kIncreasing, 250, 0}, "lbs", "press Enter"),
+  EXPECT_EQ(StepInstruction({StepKind::kIncreasing, 250, 0}, "lbs", "press Enter").English(),
             "Place 250.000 lbs, then press Enter");
 }
 

@@ -27,5 +27,15 @@ TEST(Message, FillsEachPartOnceAndKeepsWhatItCannotFill) {
   }
 }
 
+// Where a pattern begins a sentence its first letter is raised, its parts left alone.
+TEST(Message, ACapitalizedMessageBeginsWithAnUpperCaseLetter) {
+  Message problem{"the loads must increase", {}};
+  EXPECT_EQ(problem.English(), "the loads must increase");
+  problem.capitalized = true;
+  EXPECT_EQ(problem.English(), "The loads must increase");
+  EXPECT_EQ((Message{"%1 is not a weight", {"abc"}, true}.English()), "Abc is not a weight");
+  EXPECT_EQ((Message{"", {}, true}.English()), "");
+}
+
 }  // namespace
 }  // namespace vesmer::platform
