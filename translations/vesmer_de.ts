@@ -72,22 +72,6 @@
       <translation>Kalibrierdatum</translation>
     </message>
     <message>
-      <source>Calibrated by:(2 initials)</source>
-      <translation>Kalibriert von:(2 Initialen)</translation>
-    </message>
-    <message>
-      <source>on day</source>
-      <translation>am Tag</translation>
-    </message>
-    <message>
-      <source>month</source>
-      <translation>Monat</translation>
-    </message>
-    <message>
-      <source>year</source>
-      <translation>Jahr</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
@@ -104,12 +88,16 @@
       <translation>1. Waage vollständig entlasten oder das Cal-Low-Gewicht auflegen</translation>
     </message>
     <message>
-      <source>2. Enter the Cal Low Weight value</source>
+      <source>2. Enter value of Cal Low Weight</source>
       <translation>2. Wert des Cal-Low-Gewichts eingeben</translation>
     </message>
     <message>
       <source>3. Click on CalLow button</source>
       <translation>3. Schaltfläche CalLow anklicken</translation>
+    </message>
+    <message>
+      <source>2. Enter the Cal Low Weight value</source>
+      <translation>2. Wert des Cal-Low-Gewichts eingeben</translation>
     </message>
     <message>
       <source>4. Click on Save button</source>
@@ -118,10 +106,6 @@
     <message>
       <source>5. Enter your initials and date</source>
       <translation>5. Initialen und Datum eingeben</translation>
-    </message>
-    <message>
-      <source>2. Enter value of Cal Low Weight</source>
-      <translation>2. Wert des Cal-Low-Gewichts eingeben</translation>
     </message>
     <message>
       <source>4. Place Span Weight on scale</source>
@@ -198,10 +182,6 @@
     <message>
       <source>&amp;Soft</source>
       <translation>&amp;Soft</translation>
-    </message>
-    <message>
-      <source>&amp;Test weights...</source>
-      <translation>Prüf&amp;gewichte...</translation>
     </message>
     <message>
       <source>Last Calibration was Hard Cal</source>
@@ -568,16 +548,8 @@
       <translation> %1 Frames anderer Treiber als Ethernet fehlen im Mitschnitt; als Text speichern, um sie zu behalten.</translation>
     </message>
     <message>
-      <source>Restore card from file</source>
-      <translation>Karte aus Datei wiederherstellen</translation>
-    </message>
-    <message>
       <source>Compare two parameter files</source>
       <translation>Zwei Parameterdateien vergleichen</translation>
-    </message>
-    <message>
-      <source>Compare card with file</source>
-      <translation>Karte mit Datei vergleichen</translation>
     </message>
     <message>
       <source>Field</source>
@@ -832,48 +804,8 @@
       <translation>Nullstellen läuft</translation>
     </message>
     <message>
-      <source>Intro</source>
-      <translation>Start</translation>
-    </message>
-    <message>
-      <source>Live Weight</source>
-      <translation>Live-Gewicht</translation>
-    </message>
-    <message>
-      <source>Calibrate</source>
-      <translation>Kalibrieren</translation>
-    </message>
-    <message>
-      <source>Parameters</source>
-      <translation>Parameter</translation>
-    </message>
-    <message>
-      <source>Setpoint</source>
-      <translation>Sollwerte</translation>
-    </message>
-    <message>
-      <source>Onboard Inspector</source>
-      <translation>Onboard Inspector</translation>
-    </message>
-    <message>
-      <source>Y4</source>
-      <translation>Y4</translation>
-    </message>
-    <message>
-      <source>Comm Setup</source>
-      <translation>Kommunikation</translation>
-    </message>
-    <message>
       <source>should be non-negative</source>
       <translation>darf nicht negativ sein</translation>
-    </message>
-    <message>
-      <source>Pounds</source>
-      <translation>Pfund</translation>
-    </message>
-    <message>
-      <source>Kilograms</source>
-      <translation>Kilogramm</translation>
     </message>
     <message>
       <source>limit is 1-255</source>
@@ -890,6 +822,42 @@
     <message>
       <source>Out of Range!</source>
       <translation>Außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+      <source>Unsaved changes</source>
+      <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+      <source>Compare card with file</source>
+      <translation>Karte mit Datei vergleichen</translation>
+    </message>
+    <message>
+      <source>Restore card from file</source>
+      <translation>Karte aus Datei wiederherstellen</translation>
+    </message>
+    <message>
+      <source>&amp;Test weights...</source>
+      <translation>Prüf&amp;gewichte...</translation>
+    </message>
+    <message>
+      <source>Calibrated by:(2 initials)</source>
+      <translation>Kalibriert von:(2 Initialen)</translation>
+    </message>
+    <message>
+      <source>on day</source>
+      <translation>am Tag</translation>
+    </message>
+    <message>
+      <source>month</source>
+      <translation>Monat</translation>
+    </message>
+    <message>
+      <source>year</source>
+      <translation>Jahr</translation>
+    </message>
+    <message>
+      <source>Not saved: %1</source>
+      <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
       <source>Parameter file %1</source>
@@ -912,10 +880,6 @@
       <translation>„%1“ wurde nicht übernommen; das rot markierte Feld zeigt den beibehaltenen Wert. Geben Sie einen zulässigen Wert ein, oder klicken Sie erneut, um ohne ihn fortzufahren.</translation>
     </message>
     <message>
-      <source>Not saved: %1</source>
-      <translation>Nicht gespeichert: %1</translation>
-    </message>
-    <message>
       <source>Saved to %1. File &gt; Restore card from file... writes it to a card.</source>
       <translation>Gespeichert in %1. Datei &gt; Karte aus Datei wiederherstellen... schreibt sie in eine Karte.</translation>
     </message>
@@ -926,10 +890,6 @@
     <message>
       <source>Not closed: %1</source>
       <translation>Nicht geschlossen: %1</translation>
-    </message>
-    <message>
-      <source>Unsaved changes</source>
-      <translation>Nicht gespeicherte Änderungen</translation>
     </message>
     <message>
       <source>The parameter file has changes that are not saved.</source>
@@ -1016,16 +976,16 @@
       <translation>Totband</translation>
     </message>
     <message>
+      <source>sensor %1</source>
+      <translation>Sensor %1</translation>
+    </message>
+    <message>
       <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
       <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
     </message>
     <message>
       <source>combined</source>
       <translation>gesamt</translation>
-    </message>
-    <message>
-      <source>sensor %1</source>
-      <translation>Sensor %1</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -1248,14 +1208,6 @@ Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: be
     <message>
       <source>The change stays unfinished: %1</source>
       <translation>Die Änderung bleibt unabgeschlossen: %1</translation>
-    </message>
-    <message>
-      <source>The values from before the change are written back and saved on the card.</source>
-      <translation>Die Werte von vor der Änderung sind zurückgeschrieben und in der Karte gespeichert.</translation>
-    </message>
-    <message>
-      <source>The card has saved the values it holds.</source>
-      <translation>Die Karte hat ihre aktuellen Werte gespeichert.</translation>
     </message>
     <message>
       <source>%1: cancelling</source>
@@ -1678,6 +1630,14 @@ Vor dem Schließen speichern?</translation>
       <translation>Kalibrierschein geschrieben nach </translation>
     </message>
     <message>
+      <source>The values from before the change are written back and saved on the card.</source>
+      <translation>Die Werte von vor der Änderung sind zurückgeschrieben und in der Karte gespeichert.</translation>
+    </message>
+    <message>
+      <source>The card has saved the values it holds.</source>
+      <translation>Die Karte hat ihre aktuellen Werte gespeichert.</translation>
+    </message>
+    <message>
       <source>Trigger when weight is above setpoint Value</source>
       <translation>Schalten, wenn Gewicht über Sollwert</translation>
     </message>
@@ -1700,6 +1660,38 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Trigger on not Excitation error</source>
       <translation>Schalten ohne Speisefehler</translation>
+    </message>
+    <message>
+      <source>Intro</source>
+      <translation>Start</translation>
+    </message>
+    <message>
+      <source>Live Weight</source>
+      <translation>Live-Gewicht</translation>
+    </message>
+    <message>
+      <source>Calibrate</source>
+      <translation>Kalibrieren</translation>
+    </message>
+    <message>
+      <source>Parameters</source>
+      <translation>Parameter</translation>
+    </message>
+    <message>
+      <source>Setpoint</source>
+      <translation>Sollwerte</translation>
+    </message>
+    <message>
+      <source>Onboard Inspector</source>
+      <translation>Onboard Inspector</translation>
+    </message>
+    <message>
+      <source>Y4</source>
+      <translation>Y4</translation>
+    </message>
+    <message>
+      <source>Comm Setup</source>
+      <translation>Kommunikation</translation>
     </message>
     <message>
       <source>Gross Weight</source>
@@ -1740,6 +1732,14 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Weight Units</source>
       <translation>Gewichtseinheit</translation>
+    </message>
+    <message>
+      <source>Pounds</source>
+      <translation>Pfund</translation>
+    </message>
+    <message>
+      <source>Kilograms</source>
+      <translation>Kilogramm</translation>
     </message>
     <message>
       <source>Steadix</source>

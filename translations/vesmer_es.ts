@@ -72,22 +72,6 @@
       <translation>Fecha de calibración</translation>
     </message>
     <message>
-      <source>Calibrated by:(2 initials)</source>
-      <translation>Calibrado por:(2 iniciales)</translation>
-    </message>
-    <message>
-      <source>on day</source>
-      <translation>el día</translation>
-    </message>
-    <message>
-      <source>month</source>
-      <translation>mes</translation>
-    </message>
-    <message>
-      <source>year</source>
-      <translation>año</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>Aceptar</translation>
     </message>
@@ -104,12 +88,16 @@
       <translation>1. Descargue la báscula o coloque el peso Cal Low en ella</translation>
     </message>
     <message>
-      <source>2. Enter the Cal Low Weight value</source>
+      <source>2. Enter value of Cal Low Weight</source>
       <translation>2. Introduzca el valor del peso Cal Low</translation>
     </message>
     <message>
       <source>3. Click on CalLow button</source>
       <translation>3. Pulse el botón CalLow</translation>
+    </message>
+    <message>
+      <source>2. Enter the Cal Low Weight value</source>
+      <translation>2. Introduzca el valor del peso Cal Low</translation>
     </message>
     <message>
       <source>4. Click on Save button</source>
@@ -118,10 +106,6 @@
     <message>
       <source>5. Enter your initials and date</source>
       <translation>5. Introduzca sus iniciales y la fecha</translation>
-    </message>
-    <message>
-      <source>2. Enter value of Cal Low Weight</source>
-      <translation>2. Introduzca el valor del peso Cal Low</translation>
     </message>
     <message>
       <source>4. Place Span Weight on scale</source>
@@ -198,10 +182,6 @@
     <message>
       <source>&amp;Soft</source>
       <translation>&amp;Soft</translation>
-    </message>
-    <message>
-      <source>&amp;Test weights...</source>
-      <translation>&amp;Pesas de prueba...</translation>
     </message>
     <message>
       <source>Last Calibration was Hard Cal</source>
@@ -568,16 +548,8 @@
       <translation> %1 tramas de drivers que no son ethernet no están en la captura; guarde como texto para conservarlas.</translation>
     </message>
     <message>
-      <source>Restore card from file</source>
-      <translation>Restaurar tarjeta desde archivo</translation>
-    </message>
-    <message>
       <source>Compare two parameter files</source>
       <translation>Comparar dos archivos de parámetros</translation>
-    </message>
-    <message>
-      <source>Compare card with file</source>
-      <translation>Comparar tarjeta con archivo</translation>
     </message>
     <message>
       <source>Field</source>
@@ -832,48 +804,8 @@
       <translation>Haciendo cero</translation>
     </message>
     <message>
-      <source>Intro</source>
-      <translation>Inicio</translation>
-    </message>
-    <message>
-      <source>Live Weight</source>
-      <translation>Peso en vivo</translation>
-    </message>
-    <message>
-      <source>Calibrate</source>
-      <translation>Calibrar</translation>
-    </message>
-    <message>
-      <source>Parameters</source>
-      <translation>Parámetros</translation>
-    </message>
-    <message>
-      <source>Setpoint</source>
-      <translation>Consignas</translation>
-    </message>
-    <message>
-      <source>Onboard Inspector</source>
-      <translation>Onboard Inspector</translation>
-    </message>
-    <message>
-      <source>Y4</source>
-      <translation>Y4</translation>
-    </message>
-    <message>
-      <source>Comm Setup</source>
-      <translation>Comunicación</translation>
-    </message>
-    <message>
       <source>should be non-negative</source>
       <translation>no debe ser negativo</translation>
-    </message>
-    <message>
-      <source>Pounds</source>
-      <translation>Libras</translation>
-    </message>
-    <message>
-      <source>Kilograms</source>
-      <translation>Kilogramos</translation>
     </message>
     <message>
       <source>limit is 1-255</source>
@@ -890,6 +822,42 @@
     <message>
       <source>Out of Range!</source>
       <translation>¡Fuera de rango!</translation>
+    </message>
+    <message>
+      <source>Unsaved changes</source>
+      <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+      <source>Compare card with file</source>
+      <translation>Comparar tarjeta con archivo</translation>
+    </message>
+    <message>
+      <source>Restore card from file</source>
+      <translation>Restaurar tarjeta desde archivo</translation>
+    </message>
+    <message>
+      <source>&amp;Test weights...</source>
+      <translation>&amp;Pesas de prueba...</translation>
+    </message>
+    <message>
+      <source>Calibrated by:(2 initials)</source>
+      <translation>Calibrado por:(2 iniciales)</translation>
+    </message>
+    <message>
+      <source>on day</source>
+      <translation>el día</translation>
+    </message>
+    <message>
+      <source>month</source>
+      <translation>mes</translation>
+    </message>
+    <message>
+      <source>year</source>
+      <translation>año</translation>
+    </message>
+    <message>
+      <source>Not saved: %1</source>
+      <translation>No guardado: %1</translation>
     </message>
     <message>
       <source>Parameter file %1</source>
@@ -912,10 +880,6 @@
       <translation>«%1» no se aceptó; el campo marcado en rojo muestra el valor que se mantiene. Escriba un valor válido, o haga clic de nuevo para seguir sin él.</translation>
     </message>
     <message>
-      <source>Not saved: %1</source>
-      <translation>No guardado: %1</translation>
-    </message>
-    <message>
       <source>Saved to %1. File &gt; Restore card from file... writes it to a card.</source>
       <translation>Guardado en %1. Archivo &gt; Restaurar tarjeta desde archivo... lo escribe en una tarjeta.</translation>
     </message>
@@ -926,10 +890,6 @@
     <message>
       <source>Not closed: %1</source>
       <translation>No cerrado: %1</translation>
-    </message>
-    <message>
-      <source>Unsaved changes</source>
-      <translation>Cambios sin guardar</translation>
     </message>
     <message>
       <source>The parameter file has changes that are not saved.</source>
@@ -1016,16 +976,16 @@
       <translation>Banda muerta</translation>
     </message>
     <message>
+      <source>sensor %1</source>
+      <translation>sensor %1</translation>
+    </message>
+    <message>
       <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
       <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
     </message>
     <message>
       <source>combined</source>
       <translation>combinado</translation>
-    </message>
-    <message>
-      <source>sensor %1</source>
-      <translation>sensor %1</translation>
     </message>
     <message>
       <source>Tested %1</source>
@@ -1248,14 +1208,6 @@ La tarjeta puede tener los valores nuevos sin haberlos guardado: los perdería e
     <message>
       <source>The change stays unfinished: %1</source>
       <translation>El cambio sigue sin terminar: %1</translation>
-    </message>
-    <message>
-      <source>The values from before the change are written back and saved on the card.</source>
-      <translation>Los valores anteriores al cambio se han reescrito y guardado en la tarjeta.</translation>
-    </message>
-    <message>
-      <source>The card has saved the values it holds.</source>
-      <translation>La tarjeta ha guardado los valores que tiene.</translation>
     </message>
     <message>
       <source>%1: cancelling</source>
@@ -1678,6 +1630,14 @@ Save it before closing?</source>
       <translation>Certificado de calibración escrito en </translation>
     </message>
     <message>
+      <source>The values from before the change are written back and saved on the card.</source>
+      <translation>Los valores anteriores al cambio se han reescrito y guardado en la tarjeta.</translation>
+    </message>
+    <message>
+      <source>The card has saved the values it holds.</source>
+      <translation>La tarjeta ha guardado los valores que tiene.</translation>
+    </message>
+    <message>
       <source>Trigger when weight is above setpoint Value</source>
       <translation>Activar si el peso supera la consigna</translation>
     </message>
@@ -1700,6 +1660,38 @@ Save it before closing?</source>
     <message>
       <source>Trigger on not Excitation error</source>
       <translation>Activar sin error de excitación</translation>
+    </message>
+    <message>
+      <source>Intro</source>
+      <translation>Inicio</translation>
+    </message>
+    <message>
+      <source>Live Weight</source>
+      <translation>Peso en vivo</translation>
+    </message>
+    <message>
+      <source>Calibrate</source>
+      <translation>Calibrar</translation>
+    </message>
+    <message>
+      <source>Parameters</source>
+      <translation>Parámetros</translation>
+    </message>
+    <message>
+      <source>Setpoint</source>
+      <translation>Consignas</translation>
+    </message>
+    <message>
+      <source>Onboard Inspector</source>
+      <translation>Onboard Inspector</translation>
+    </message>
+    <message>
+      <source>Y4</source>
+      <translation>Y4</translation>
+    </message>
+    <message>
+      <source>Comm Setup</source>
+      <translation>Comunicación</translation>
     </message>
     <message>
       <source>Gross Weight</source>
@@ -1740,6 +1732,14 @@ Save it before closing?</source>
     <message>
       <source>Weight Units</source>
       <translation>Unidad de peso</translation>
+    </message>
+    <message>
+      <source>Pounds</source>
+      <translation>Libras</translation>
+    </message>
+    <message>
+      <source>Kilograms</source>
+      <translation>Kilogramos</translation>
     </message>
     <message>
       <source>Steadix</source>

@@ -33,12 +33,15 @@
 #include "ui/certificate_identity_dialog.h"
 #include "ui/deferred_page.h"
 #include "ui/differences_dialog.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/parameter_file_window.h"
 #include "ui/tr.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
 namespace {
+
+constexpr const char* kDocumentFilter = "PDF (*.pdf);;HTML (*.html *.htm)";
 
 // The pages' Save buttons, by their component names.
 const char* const kSaveButtons[] = {"ParamsSave", "SaveSetpoints", "CalSave", "CommSave"};
@@ -134,8 +137,8 @@ FileMenu::FileMenu(QMainWindow& window, ui::PageContext& context, PageControl& p
   connect(AddItem(menu, "PrintAction", ui::Tr("&Print..."), QKeySequence::Print),
           &QAction::triggered, this, &FileMenu::PrintClicked);
   menu->addSeparator();
-  connect(AddItem(menu, "TestWeightsAction", ui::Tr("&Test weights...")), &QAction::triggered, this,
-          [this] {
+  connect(AddItem(menu, "TestWeightsAction", ui::Tr(ui::kTestWeightsItem)), &QAction::triggered,
+          this, [this] {
             if (context_.openTestWeights) context_.openTestWeights(&window_);
           });
   menu->addSeparator();
@@ -252,8 +255,7 @@ FileMenu::Outcome FileMenu::ExportReport(const QString& path) {
   Outcome failure;
   const QString html = ReportHtml(failure);
   if (html.isEmpty()) return failure;
-  if (const QString failed =
-          WriteDocument(path, html.toStdString(), "QM-4410 commissioning report");
+  if (const QString failed = WriteDocument(path, html.toStdString(), module::kReportTitle);
       !failed.isEmpty()) {
     return Failed(failed);
   }
@@ -324,7 +326,7 @@ void FileMenu::BackUpClicked() {
 }
 
 void FileMenu::CompareClicked() {
-  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Compare card with file"), {},
+  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr(ui::kCompareWithFile), {},
                                                     ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return;
   std::vector<module::FieldDifference> differences;
@@ -336,7 +338,7 @@ void FileMenu::CompareClicked() {
 }
 
 void FileMenu::RestoreClicked() {
-  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr("Restore card from file"), {},
+  const QString path = QFileDialog::getOpenFileName(&window_, ui::Tr(ui::kRestoreFromFile), {},
                                                     ui::Tr(ui::kBackupFileFilter));
   if (path.isEmpty()) return;
   const QString name = QFileInfo(path).fileName();
@@ -359,14 +361,13 @@ void FileMenu::RestoreClicked() {
 
 void FileMenu::ExportClicked() {
   const QString path = QFileDialog::getSaveFileName(&window_, ui::Tr("Export report"), "report.pdf",
-                                                    "PDF (*.pdf);;HTML (*.html *.htm)");
+                                                    kDocumentFilter);
   if (!path.isEmpty()) Tell(ExportReport(path));
 }
 
 void FileMenu::CertificateClicked() {
-  const QString path =
-      QFileDialog::getSaveFileName(&window_, ui::Tr("Export calibration certificate"),
-                                   "certificate.pdf", "PDF (*.pdf);;HTML (*.html *.htm)");
+  const QString path = QFileDialog::getSaveFileName(
+      &window_, ui::Tr("Export calibration certificate"), "certificate.pdf", kDocumentFilter);
   if (path.isEmpty()) return;
   Tell(ExportCertificate(path, [this](int32_t serial, module::CertificateIdentity& identity) {
     ui::CertificateIdentityDialog dialog(serial, identity, &window_);

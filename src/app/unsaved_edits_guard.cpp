@@ -7,12 +7,11 @@
 #include "app/page_control.h"
 #include "ui/calibrate_page.h"
 #include "ui/deferred_page.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/tr.h"
 
 namespace vesmer::app {
 namespace {
-
-constexpr const char* kTitle = QT_TRANSLATE_NOOP("Vesmer", "Unsaved changes");
 
 constexpr const char* kSaveOrDiscard = QT_TRANSLATE_NOOP(
     "Vesmer",
@@ -35,7 +34,7 @@ constexpr const char* kUndoOnly = QT_TRANSLATE_NOOP(
 
 QMessageBox::StandardButton Ask(QWidget& window, const QString& text, const QString& details,
                                 const QString& stay) {
-  QMessageBox box(QMessageBox::Warning, ui::Tr(kTitle), text,
+  QMessageBox box(QMessageBox::Warning, ui::Tr(ui::kUnsavedChanges), text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window);
   box.setObjectName("UnsavedEditsPrompt");
   box.setInformativeText(details);

@@ -35,6 +35,99 @@ std::optional<FrameVariant> VariantNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// The options that switch something on and take no value.
+constexpr std::pair<std::string_view, bool CliOptions::*> kFlags[] = {
+    {"--json", &CliOptions::json},
+    {"--watch", &CliOptions::watch},
+    {"--csv", &CliOptions::csv},
+    {"--summary", &CliOptions::summary},
+    {"--dry-run", &CliOptions::dryRun},
+    {"--other-card", &CliOptions::otherCard},
+    {"--with-calibration", &CliOptions::withCalibration},
+    {"--help", &CliOptions::help},
+    {"-h", &CliOptions::help},
+    {"--version", &CliOptions::version},
+    {"--verify", &CliOptions::verify},
+    {"--unfinished", &CliOptions::unfinished},
+};
+
+constexpr std::string_view kValueOptions[] = {
+    "--slot", "--driver", "--frames", "--trace", "--count",    "--hours",      "--max-mb",
+    "--card", "--head",   "--site",   "--tag",   "--customer", "--technician",
+};
+
+bool TakesValue(std::string_view arg) {
+  for (std::string_view name : kValueOptions) {
+    if (arg == name) return true;
+  }
+  return TestWeightsOptionTakesValue(arg);
+}
+
+// Null when `arg` names no flag.
+bool CliOptions::*FlagNamed(std::string_view arg) {
+  for (const auto& [name, flag] : kFlags) {
+    if (arg == name) return flag;
+  }
+  return nullptr;
+}
+
+// The card's identification on the certificate.
+std::string TakeIdentification(std::string_view arg, std::string_view value, CliOptions& options) {
+  std::optional<std::string>& field = arg == "--site"       ? options.site
+                                      : arg == "--tag"      ? options.tag
+                                      : arg == "--customer" ? options.customer
+                                                            : options.technician;
+  field = std::string(value);
+  // A line break would split the certificate's row and cannot be typed back in the dialog.
+  if (value.find_first_of("\r\n") != std::string_view::npos) {
+    return std::string(arg) + " takes one line of text";
+  }
+  return {};
+}
+
+// The refusal of `value` for the option `arg`, empty when it is taken.
+std::string TakeValue(std::string_view arg, std::string_view value, CliOptions& options) {
+  if (arg == "--count") {
+    options.count = WholeNumber(value, 1, INT32_MAX);
+    return options.count ? "" : "--count takes a number of readings from 1";
+  }
+  if (arg == "--hours") {
+    options.hours = PositiveNumber(value);
+    return options.hours ? "" : "--hours takes a number of hours above 0";
+  }
+  if (arg == "--max-mb") {
+    options.maxMb = WholeNumber(value, 1, 1'000'000);
+    return options.maxMb ? "" : "--max-mb takes a number of MB from 1 to 1000000";
+  }
+  if (arg == "--slot") {
+    options.slot = WholeNumber(value, 1, 254);
+    return options.slot ? "" : "--slot takes a number from 1 to 254";
+  }
+  if (arg == "--driver") {
+    options.driverIndex = WholeNumber(value, 0, 15);
+    return options.driverIndex ? "" : "--driver takes a number from 0 to 15";
+  }
+  if (arg == "--frames") {
+    options.frames = VariantNamed(value);
+    return options.frames ? "" : "--frames takes module, integer or remote";
+  }
+  if (arg == "--card") {
+    options.cardSerial = WholeNumber(value, INT32_MIN, INT32_MAX);
+    return options.cardSerial ? "" : "--card takes a card's serial number";
+  }
+  if (arg == "--head") {
+    options.head = std::string(value);
+    const bool sha256 =
+        value.size() == 64 && value.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return sha256 ? "" : "--head takes a SHA-256 as 64 lower-case hexadecimal digits";
+  }
+  if (arg == "--trace") {
+    options.traceFile = std::string(value);
+    return value.empty() ? "--trace takes a file name" : "";
+  }
+  return TakeIdentification(arg, value, options);
+}
+
 }  // namespace
 
 const char* const kUsageText =
@@ -176,11 +269,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         hasValue = true;
       }
     }
-    const bool takesValue =
-        arg == "--slot" || arg == "--driver" || arg == "--frames" || arg == "--trace" ||
-        arg == "--count" || arg == "--hours" || arg == "--max-mb" || arg == "--card" ||
-        arg == "--head" || arg == "--site" || arg == "--tag" || arg == "--customer" ||
-        arg == "--technician" || TestWeightsOptionTakesValue(arg);
+    const bool takesValue = TakesValue(arg);
     if (takesValue && !hasValue) {
       if (i + 1 >= args.size()) {
         parsed.error = std::string(arg) + " needs a value";
@@ -196,67 +285,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
     if (IsTestWeightsOption(arg)) {
       parsed.error = TakeTestWeightsOption(arg, value, options.testWeights);
-    } else if (arg == "--json") {
-      options.json = true;
-    } else if (arg == "--watch") {
-      options.watch = true;
-    } else if (arg == "--csv") {
-      options.csv = true;
-    } else if (arg == "--count") {
-      options.count = WholeNumber(value, 1, INT32_MAX);
-      if (!options.count) parsed.error = "--count takes a number of readings from 1";
-    } else if (arg == "--hours") {
-      options.hours = PositiveNumber(value);
-      if (!options.hours) parsed.error = "--hours takes a number of hours above 0";
-    } else if (arg == "--max-mb") {
-      options.maxMb = WholeNumber(value, 1, 1'000'000);
-      if (!options.maxMb) parsed.error = "--max-mb takes a number of MB from 1 to 1000000";
-    } else if (arg == "--summary") {
-      options.summary = true;
-    } else if (arg == "--dry-run") {
-      options.dryRun = true;
-    } else if (arg == "--other-card") {
-      options.otherCard = true;
-    } else if (arg == "--with-calibration") {
-      options.withCalibration = true;
-    } else if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
-    } else if (arg == "--slot") {
-      options.slot = WholeNumber(value, 1, 254);
-      if (!options.slot) parsed.error = "--slot takes a number from 1 to 254";
-    } else if (arg == "--driver") {
-      options.driverIndex = WholeNumber(value, 0, 15);
-      if (!options.driverIndex) parsed.error = "--driver takes a number from 0 to 15";
-    } else if (arg == "--frames") {
-      options.frames = VariantNamed(value);
-      if (!options.frames) parsed.error = "--frames takes module, integer or remote";
-    } else if (arg == "--card") {
-      options.cardSerial = WholeNumber(value, INT32_MIN, INT32_MAX);
-      if (!options.cardSerial) parsed.error = "--card takes a card's serial number";
-    } else if (arg == "--verify") {
-      options.verify = true;
-    } else if (arg == "--unfinished") {
-      options.unfinished = true;
-    } else if (arg == "--head") {
-      if (value.size() != 64 || value.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
-        parsed.error = "--head takes a SHA-256 as 64 lower-case hexadecimal digits";
-      }
-      options.head = std::string(value);
-    } else if (arg == "--site" || arg == "--tag" || arg == "--customer" || arg == "--technician") {
-      // A line break would split the certificate's row and cannot be typed back in the dialog.
-      if (value.find_first_of("\r\n") != std::string_view::npos) {
-        parsed.error = std::string(arg) + " takes one line of text";
-      }
-      std::optional<std::string>& field = arg == "--site"     ? options.site
-                                          : arg == "--tag"    ? options.tag
-                                          : arg == "--customer" ? options.customer
-                                                              : options.technician;
-      field = std::string(value);
-    } else if (arg == "--trace") {
-      if (value.empty()) parsed.error = "--trace takes a file name";
-      options.traceFile = std::string(value);
+    } else if (bool CliOptions::*flag = FlagNamed(arg)) {
+      options.*flag = true;
+    } else if (takesValue) {
+      parsed.error = TakeValue(arg, value, options);
     } else if (arg.starts_with("-") && arg.size() > 1) {
       parsed.error = "unknown option " + std::string(arg);
     } else {

@@ -41,8 +41,7 @@ int RunSettle(CliRun& run) {
   }
   fields["settled"] = true;
   fields["action"] = rollBack ? "roll-back" : "save";
-  report.Line(rollBack ? "The values from before the change are written back and saved on the card."
-                       : "The card has saved the values it holds.");
+  report.Line(rollBack ? module::kChangeRolledBack : module::kChangeSaved);
   return report.Finish(kExitOk);
 }
 

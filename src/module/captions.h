@@ -4,6 +4,16 @@
 // tool name a value as its page does.
 namespace vesmer::module::captions {
 
+// The pages' tabs
+inline constexpr const char* kIntroPage = "Intro";
+inline constexpr const char* kLiveWeightPage = "Live Weight";
+inline constexpr const char* kCalibratePage = "Calibrate";
+inline constexpr const char* kParametersPage = "Parameters";
+inline constexpr const char* kSetpointPage = "Setpoint";
+inline constexpr const char* kInspectorPage = "Onboard Inspector";
+inline constexpr const char* kY4Page = "Y4";
+inline constexpr const char* kCommSetupPage = "Comm Setup";
+
 // Live Weight
 inline constexpr const char* kGrossWeight = "Gross Weight";
 inline constexpr const char* kNetWeight = "Net Weight";
@@ -18,6 +28,8 @@ inline constexpr const char* kRelay2 = "Relay 2";
 
 // Parameters
 inline constexpr const char* kWeightUnits = "Weight Units";
+inline constexpr const char* kPounds = "Pounds";
+inline constexpr const char* kKilograms = "Kilograms";
 inline constexpr const char* kSteadix = "Steadix";
 inline constexpr const char* kNumAverages = "NumAverages";
 inline constexpr const char* kRocTimeBase = "ROCTimeBase";

@@ -19,6 +19,11 @@ inline constexpr const char* kImageSavedTo = "Parameter image saved to ";
 inline constexpr const char* kReportWrittenTo = "Report written to ";
 inline constexpr const char* kCertificateWrittenTo = "Calibration certificate written to ";
 
+// How an unfinished change was settled.
+inline constexpr const char* kChangeRolledBack =
+    "The values from before the change are written back and saved on the card.";
+inline constexpr const char* kChangeSaved = "The card has saved the values it holds.";
+
 // The vibration filter's choices, in the order of their setting.
 inline constexpr const char* kFilterTexts[] = {"7.50 Hertz", "3.50 Hertz", "1.00 Hertz",
                                                "0.50 Hertz", "0.25 Hertz"};

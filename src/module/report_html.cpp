@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "module/captions.h"
 #include "module/diagnostics.h"
-#include "module/html_document.h"
 #include "module/field_text.h"
+#include "module/html_document.h"
 #include "module/messages.h"
 #include "module/number_format.h"
 #include "platform/clock.h"
@@ -51,10 +52,10 @@ void Parameters(HtmlDocument& html, const ParameterBlock& b) {
   const std::string unit = WeightUnitText(b.weightUnits != 0);
   const auto weight = [&](float pounds) { return Fixed(pounds * factor, 3); };
   const auto yesNo = [](uint16_t v) { return std::string(v != 0 ? "yes" : "no"); };
-  html.Heading("Parameters");
+  html.Heading(captions::kParametersPage);
   html.BeginTable({"Parameter", "Value", "Unit"});
   html.Row({"Tare weight", weight(b.tareWeight), unit}, 1, 2);
-  html.Row({"Weight units", b.weightUnits != 0 ? "Kilograms" : "Pounds", ""});
+  html.Row({"Weight units", b.weightUnits != 0 ? captions::kKilograms : captions::kPounds, ""});
   html.Row({"Steadix filter",
             b.filterSetting < 5 ? kFilterTexts[b.filterSetting]
                                 : "none (" + std::to_string(b.filterSetting) + ")",
@@ -111,7 +112,7 @@ void Inspector(HtmlDocument& html, const CardReport& report) {
   const ParameterBlock& b = report.block;
   const float factor = WeightUnitFactor(b.weightUnits);
   const std::string unit = WeightUnitText(b.weightUnits != 0);
-  html.Heading("Onboard Inspector");
+  html.Heading(captions::kInspectorPage);
   if (!report.inspectorRefusal.empty()) {
     html.Paragraph(report.inspectorRefusal);
     return;
@@ -135,7 +136,7 @@ void Serials(HtmlDocument& html, const CardReport& report) {
   html.Paragraph(std::to_string(report.sensorsFound) + " sensors, " +
                  std::to_string(report.switchesFound) + " J-Box switches");
   if (report.serials.empty()) {
-    html.Paragraph("No Y4 sensors found");
+    html.Paragraph(captions::kNoY4Sensors);
     return;
   }
   html.BeginTable({"Load sensor", "Serial number"});
@@ -148,7 +149,7 @@ void Serials(HtmlDocument& html, const CardReport& report) {
 }  // namespace
 
 std::string CardReportHtml(const CardReport& report) {
-  HtmlDocument html("QM-4410 commissioning report");
+  HtmlDocument html(kReportTitle);
   html.BeginTable({});
   html.Row({"Date and time", LocalTimeText(report.when)});
   html.Row({"Connection", report.connection});

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "settings/number_text.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
@@ -56,13 +57,13 @@ TForm9::TForm9(module::ParameterBlock& block, const platform::Clock& clock, QWid
   year_ = DateBox("year", this);
 
   auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel(Tr("Calibrated by:(2 initials)"), this), 0, 0);
+  fields->addWidget(new QLabel(Tr(kCalibratedBy), this), 0, 0);
   fields->addWidget(initials_, 0, 1);
-  fields->addWidget(new QLabel(Tr("on day"), this), 1, 0);
+  fields->addWidget(new QLabel(Tr(kOnDay), this), 1, 0);
   fields->addWidget(day_, 1, 1);
-  fields->addWidget(new QLabel(Tr("month"), this), 2, 0);
+  fields->addWidget(new QLabel(Tr(kMonth), this), 2, 0);
   fields->addWidget(month_, 2, 1);
-  fields->addWidget(new QLabel(Tr("year"), this), 3, 0);
+  fields->addWidget(new QLabel(Tr(kYear), this), 3, 0);
   fields->addWidget(year_, 3, 1);
   fields->setColumnStretch(2, 1);
 

@@ -44,17 +44,24 @@ namespace captions = module::captions;
 
 namespace {
 
+// The first steps that two methods share.
+constexpr const char* kEmptyTheScale =
+    QT_TRANSLATE_NOOP("Vesmer", "1. Remove all weight from scale or place Cal Low Weight on scale");
+constexpr const char* kEnterCalLowWeight =
+    QT_TRANSLATE_NOOP("Vesmer", "2. Enter value of Cal Low Weight");
+constexpr const char* kClickCalLow = QT_TRANSLATE_NOOP("Vesmer", "3. Click on CalLow button");
+
 const std::vector<const char*> kY4Instructions = {
-    QT_TRANSLATE_NOOP("Vesmer", "1. Remove all weight from scale or place Cal Low Weight on scale"),
+    kEmptyTheScale,
     QT_TRANSLATE_NOOP("Vesmer", "2. Enter the Cal Low Weight value"),
-    QT_TRANSLATE_NOOP("Vesmer", "3. Click on CalLow button"),
+    kClickCalLow,
     QT_TRANSLATE_NOOP("Vesmer", "4. Click on Save button"),
     QT_TRANSLATE_NOOP("Vesmer", "5. Enter your initials and date"),
 };
 const std::vector<const char*> kHardInstructions = {
-    QT_TRANSLATE_NOOP("Vesmer", "1. Remove all weight from scale or place Cal Low Weight on scale"),
-    QT_TRANSLATE_NOOP("Vesmer", "2. Enter value of Cal Low Weight"),
-    QT_TRANSLATE_NOOP("Vesmer", "3. Click on CalLow button"),
+    kEmptyTheScale,
+    kEnterCalLowWeight,
+    kClickCalLow,
     QT_TRANSLATE_NOOP("Vesmer", "4. Place Span Weight on scale"),
     QT_TRANSLATE_NOOP("Vesmer", "5. Enter the Span Weight value"),
     QT_TRANSLATE_NOOP("Vesmer", "6. Click on CalHigh button"),
@@ -63,7 +70,7 @@ const std::vector<const char*> kHardInstructions = {
 };
 const std::vector<const char*> kSoftInstructions = {
     QT_TRANSLATE_NOOP("Vesmer", "1. Place Cal Low Weight on scale"),
-    QT_TRANSLATE_NOOP("Vesmer", "2. Enter value of Cal Low Weight"),
+    kEnterCalLowWeight,
     QT_TRANSLATE_NOOP("Vesmer", "3. Enter scale Capacity value"),
     QT_TRANSLATE_NOOP("Vesmer", "4. Enter scale Sensitivity value"),
     QT_TRANSLATE_NOOP("Vesmer", "5. Click on CalLow button"),
@@ -105,7 +112,7 @@ enum Caption {
 };
 QStringList Captions() {
   return DistinctMnemonics({Tr("Cal&Low"), Tr("Cal&High"), Tr("&Save"), Tr("&Cancel"), Tr("Y&4"),
-                            Tr("&Hard"), Tr("&Soft"), Tr("&Test weights...")},
+                            Tr("&Hard"), Tr("&Soft"), Tr(kTestWeightsItem)},
                            MenuBarKeys());
 }
 
@@ -369,8 +376,8 @@ QHBoxLayout* CalibratePage::NewCalRecordRow() {
   year_ = RecordBox("year", 56, this);
   auto* record = new QHBoxLayout;
   for (const auto& [caption, box] :
-       {std::pair{Tr("Calibrated by:(2 initials)"), initials_}, std::pair{Tr("on day"), day_},
-        std::pair{Tr("month"), month_}, std::pair{Tr("year"), year_}}) {
+       {std::pair{Tr(kCalibratedBy), initials_}, std::pair{Tr(kOnDay), day_},
+        std::pair{Tr(kMonth), month_}, std::pair{Tr(kYear), year_}}) {
     record->addWidget(new QLabel(caption, this));
     record->addWidget(box);
     record->addSpacing(8);

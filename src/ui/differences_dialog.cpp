@@ -1,4 +1,5 @@
 #include "ui/differences_dialog.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/tr.h"
 
 #include <QCheckBox>
@@ -69,9 +70,9 @@ void DifferencesDialog::Build(const std::vector<module::FieldDifference>& differ
   setObjectName(restore      ? "RestoreConfirmation"
                 : secondName ? "FilesCompareResult"
                              : "CompareResult");
-  setWindowTitle(restore      ? Tr("Restore card from file")
+  setWindowTitle(restore      ? Tr(kRestoreFromFile)
                  : secondName ? Tr("Compare two parameter files")
-                              : Tr("Compare card with file"));
+                              : Tr(kCompareWithFile));
   const int count = static_cast<int>(differences.size());
   auto* layout = new QVBoxLayout(this);
   if (otherCard) layout->addWidget(NewOtherCardWarning(fileName, *otherCard));

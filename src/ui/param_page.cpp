@@ -127,7 +127,7 @@ QGroupBox* ParamPage::NewUnitsBox() {
   weightUnits_ = new QButtonGroup(unitsBox);
   auto* unitColumns = new QHBoxLayout(unitsBox);
   for (const auto& [id, caption] :
-       {std::pair{kPounds, Tr("Pounds")}, {kKilograms, Tr("Kilograms")}}) {
+       {std::pair{kPounds, Tr(captions::kPounds)}, {kKilograms, Tr(captions::kKilograms)}}) {
     auto* item = new QRadioButton(caption, unitsBox);
     weightUnits_->addButton(item, id);
     unitColumns->addWidget(item);

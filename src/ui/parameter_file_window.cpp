@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dtl/library.h"
+#include "module/captions.h"
 #include "module/messages.h"
 #include "module/parameter_file.h"
 #include "module/run_state.h"
@@ -22,12 +23,15 @@
 #include "ui/field_help.h"
 #include "ui/page_context.h"
 #include "ui/param_page.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/rejected_entry.h"
 #include "ui/setpoint_page.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
 namespace {
+
+constexpr const char* kNotSaved = QT_TRANSLATE_NOOP("Vesmer", "Not saved: %1");
 
 // The pages' buttons that talk to a card; Esc, which clicks Cancel, finds it disabled.
 const char* const kCardButtons[] = {"ParamsSave", "SaveSetpoints", "CancelSetpoints"};
@@ -96,8 +100,8 @@ QTabWidget* ParameterFileWindow::NewPages() {
   ApplyFieldHelp(*params_, "ParamSheet");
   setpoints_ = new SetpointPage(*context_, tabs);
   ApplyFieldHelp(*setpoints_, "SetpointSheet");
-  const std::pair<Page*, QString> pages[] = {{params_, Tr("Parameters")},
-                                             {setpoints_, Tr("Setpoint")}};
+  const std::pair<Page*, QString> pages[] = {{params_, Tr(module::captions::kParametersPage)},
+                                             {setpoints_, Tr(module::captions::kSetpointPage)}};
   for (const auto& [page, caption] : pages) {
     LeaveOutCardButtons(*page);
     const int index = tabs->addTab(page, caption);
@@ -168,14 +172,14 @@ bool ParameterFileWindow::TakeFocusedEdit(const QString& refusal) {
 }
 
 bool ParameterFileWindow::SaveTo(const QString& path) {
-  if (!TakeFocusedEdit(Tr("Not saved: %1"))) return false;
+  if (!TakeFocusedEdit(Tr(kNotSaved))) return false;
   module::ParameterImage image = state_->image;
   module::MemoryToWire(state_->block, image);
   const std::string text = module::ParameterFileText(image, origin_);
   // What a restore would refuse is not written: the file must take the way back to a card.
   const platform::Result<module::ParsedBackup> check = module::ParseBackup(text);
   if (!check.ok() || check->image != image) {
-    message_->setText(Tr("Not saved: %1").arg(QString::fromStdString(check.status().text())));
+    message_->setText(Tr(kNotSaved).arg(QString::fromStdString(check.status().text())));
     return false;
   }
   if (!settings::WriteFileAtomically(path.toStdString(), text)) {
@@ -192,7 +196,7 @@ bool ParameterFileWindow::SaveTo(const QString& path) {
 }
 
 void ParameterFileWindow::SaveAsClicked() {
-  if (!TakeFocusedEdit(Tr("Not saved: %1"))) return;
+  if (!TakeFocusedEdit(Tr(kNotSaved))) return;
   const QString path = QFileDialog::getSaveFileName(this, Tr("Save parameter file as"),
                                                     DefaultSavePath(), Tr(kBackupFileFilter));
   if (!path.isEmpty()) SaveTo(path);
@@ -201,7 +205,7 @@ void ParameterFileWindow::SaveAsClicked() {
 void ParameterFileWindow::reject() {
   if (!TakeFocusedEdit(Tr("Not closed: %1"))) return;
   if (HasUnsavedEdits()) {
-    QMessageBox box(QMessageBox::Warning, Tr("Unsaved changes"),
+    QMessageBox box(QMessageBox::Warning, Tr(kUnsavedChanges),
                     Tr("The parameter file has changes that are not saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName("ParameterFileUnsavedPrompt");

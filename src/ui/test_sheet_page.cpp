@@ -39,6 +39,7 @@ const QColor kFailColor(192, 0, 0);
 
 constexpr const char* kPass = "PASS";
 constexpr const char* kFail = "FAIL";
+constexpr const char* kSensorRow = QT_TRANSLATE_NOOP("Vesmer", "sensor %1");
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -181,7 +182,7 @@ QGroupBox* TestSheetPage::NewDvmGroup() {
     SensorRow& sensor = rows_[k - 1];
     sensor.mv = ValueBox(qPrintable(SensorName("Sensor", k, "mV")), dvm);
     sensor.mvPerV = ValueBox(qPrintable(SensorName("Sensor", k, "mVperV")), dvm);
-    grid->addWidget(new QLabel(Tr("sensor %1").arg(k), dvm), k + 1, 0);
+    grid->addWidget(new QLabel(Tr(kSensorRow).arg(k), dvm), k + 1, 0);
     grid->addWidget(sensor.mv, k + 1, 1);
     grid->addWidget(sensor.mvPerV, k + 1, 2);
   }
@@ -207,7 +208,7 @@ QGroupBox* TestSheetPage::NewSystemGroup() {
   for (int k = 1; k <= kSensorRows; ++k) {
     SensorRow& sensor = rows_[k - 1];
     sensor.weight = ValueBox(qPrintable(SensorName("Sensor", k, "W")), system);
-    grid->addWidget(new QLabel(Tr("sensor %1").arg(k), system), k + 2, 0);
+    grid->addWidget(new QLabel(Tr(kSensorRow).arg(k), system), k + 2, 0);
     grid->addWidget(sensor.weight, k + 2, 1);
   }
   grid->setRowStretch(kSensorRows + 3, 1);
@@ -224,7 +225,7 @@ QGroupBox* TestSheetPage::NewRtzGroup() {
   for (int k = 1; k <= kSensorRows; ++k) {
     SensorRow& sensor = rows_[k - 1];
     sensor.rtz = ValueBox(qPrintable(SensorName("RTZ", k)), rtz, false);
-    grid->addWidget(new QLabel(Tr("sensor %1").arg(k), rtz), k, 0);
+    grid->addWidget(new QLabel(Tr(kSensorRow).arg(k), rtz), k, 0);
     grid->addWidget(sensor.rtz, k, 1);
   }
   grid->setRowStretch(kSensorRows + 1, 1);

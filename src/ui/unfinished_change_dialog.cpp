@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "module/messages.h"
 #include "module/page_writes.h"
 #include "module/unfinished_change.h"
 #include "ui/tr.h"
@@ -108,9 +109,7 @@ UnfinishedChangeOutcome OfferUnfinishedChange(PageContext& context,
             Tr(module::SaveMessage(settled)) + " " +
                 Tr("The change stays unfinished: %1").arg(Text(settled.Text()))};
   }
-  return {true, true,
-          rollBack ? Tr("The values from before the change are written back and saved on the card.")
-                   : Tr("The card has saved the values it holds.")};
+  return {true, true, rollBack ? Tr(module::kChangeRolledBack) : Tr(module::kChangeSaved)};
 }
 
 }  // namespace vesmer::ui

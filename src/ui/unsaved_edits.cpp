@@ -4,6 +4,7 @@
 
 #include "module/messages.h"
 #include "ui/page.h"
+#include "ui/parameter_block_texts.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
@@ -11,7 +12,7 @@ namespace vesmer::ui {
 UnsavedEdits::UnsavedEdits(Page& page, module::RunState& state,
                            std::span<const module::ImageSpan> fields, QLabel* message)
     : page_(page), state_(state), fields_(fields), message_(message) {
-  line_ = new QLabel(Tr("Unsaved changes"), &page);
+  line_ = new QLabel(Tr(kUnsavedChanges), &page);
   line_->setObjectName("UnsavedChanges");
   QPalette palette = line_->palette();
   palette.setColor(QPalette::WindowText, QColor(0xB0, 0x60, 0x00));
