@@ -72,12 +72,12 @@ int RunWatch(CliRun& run) {
 }
 
 int RunWatchSummary(const std::string& folder, std::ostream& out, std::ostream& err) {
-  const module::FolderSummary read = module::SummarizeFolder(folder);
-  if (!read.error.empty()) {
-    err << "vesmer-cli: " << read.error << "\n";
+  const platform::Result<module::RecordingSummary> read = module::SummarizeFolder(folder);
+  if (!read.ok()) {
+    err << "vesmer-cli: " << read.status().text() << "\n";
     return kExitUsage;
   }
-  PrintSummary(out, folder, read.summary);
+  PrintSummary(out, folder, read.value());
   return kExitOk;
 }
 

@@ -70,9 +70,9 @@ platform::Status CheckHeaders(const std::vector<Header>& headers) {
     }
     for (size_t j = 0; j < i; ++j) {
       if (platform::SameTextIgnoringCase(headers[j].name, headers[i].name)) {
-        return Unusable("line " + std::to_string(headers[i].line) +
-                        ": a second section named \"" + headers[i].name +
-                        "\" (the first is on line " + std::to_string(headers[j].line) + ")");
+        return Unusable("line " + std::to_string(headers[i].line) + ": a second section named \"" +
+                        headers[i].name + "\" (the first is on line " +
+                        std::to_string(headers[j].line) + ")");
       }
     }
   }
@@ -101,8 +101,7 @@ DriversConfig ParseDriversConfig(const std::string& text) {
 DriversConfig ReadDriversConfig(const std::string& path) {
   const settings::TextFile file = settings::ReadTextFile(path);
   switch (file.state) {
-    case settings::TextFile::State::kMissing:
-      return std::vector<settings::IniSection>();
+    case settings::TextFile::State::kMissing: return std::vector<settings::IniSection>();
     case settings::TextFile::State::kUnreadable:
       return Unusable("cannot read " + path + ": " + std::strerror(file.error));
     case settings::TextFile::State::kRead:

@@ -27,7 +27,7 @@ BrowseResult BrowseIdentities(const std::string& target, uint16_t port, bool bro
   asio::io_context io;
   asio::ip::udp::socket socket(io);
   asio::ip::udp::resolver resolver(io);
-  BrowseResult result;
+  std::vector<AnsweringDevice> devices;
   const std::string where = target + " port " + std::to_string(port);
   std::array<uint8_t, kLargestReply> datagram{};
   asio::ip::udp::endpoint sender;
@@ -43,9 +43,9 @@ BrowseResult BrowseIdentities(const std::string& target, uint16_t port, bool bro
             enip::IdentityReply reply = enip::DecodeListIdentityReply(frame);
             const std::string from = sender.address().to_string();
             const bool known = std::ranges::any_of(
-                result.devices, [&](const AnsweringDevice& d) { return d.address == from; });
+                devices, [&](const AnsweringDevice& d) { return d.address == from; });
             if (reply.fault == enip::ReplyFault::kNone && !known) {
-              result.devices.push_back({from, std::move(reply)});
+              devices.push_back({from, std::move(reply)});
               if (!broadcast) return io.stop();
             }
           }
@@ -56,20 +56,20 @@ BrowseResult BrowseIdentities(const std::string& target, uint16_t port, bool bro
   asio::error_code ec;
   const auto endpoints = resolver.resolve(asio::ip::udp::v4(), target, std::to_string(port), ec);
   if (ec || endpoints.empty()) {
-    result.failure = "cannot resolve " + target + ": " + ec.message();
-    return result;
+    return platform::Status(platform::Layer::kConnection, 0,
+                            "cannot resolve " + target + ": " + ec.message());
   }
   const asio::ip::udp::endpoint to = *endpoints.begin();
   socket.open(asio::ip::udp::v4(), ec);
   if (!ec && broadcast) socket.set_option(asio::socket_base::broadcast(true), ec);
   if (!ec) socket.send_to(asio::buffer(request), to, 0, ec);
   if (ec) {
-    result.failure = "cannot send to " + where + ": " + ec.message();
-    return result;
+    return platform::Status(platform::Layer::kConnection, 0,
+                            "cannot send to " + where + ": " + ec.message());
   }
   receive();
   io.run_for(bound);
-  return result;
+  return devices;
 }
 
 std::optional<std::string> BroadcastAddressOf(const std::string& address,

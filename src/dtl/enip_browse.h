@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dtl/enip_codec.h"
+#include "platform/result.h"
 
 namespace vesmer::dtl {
 
@@ -16,10 +17,8 @@ struct AnsweringDevice {
   enip::IdentityReply identity;
 };
 
-struct BrowseResult {
-  std::vector<AnsweringDevice> devices;  // in the order they answered, each address once
-  std::string failure;                   // why nothing could be asked; empty when it could
-};
+// The devices in the order they answered, each address once; or why nothing could be asked.
+using BrowseResult = platform::Result<std::vector<AnsweringDevice>>;
 
 // Sends one ListIdentity request over UDP to `target`:`port`, a host or a broadcast address,
 // and collects the answers. A host's first answer ends the wait; a broadcast waits out

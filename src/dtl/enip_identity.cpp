@@ -2,6 +2,8 @@
 
 #include <array>
 #include <asio.hpp>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vesmer::dtl {
@@ -14,10 +16,11 @@ IdentityQuery QueryIdentity(const std::string& host, uint16_t port,
   const std::vector<uint8_t> request = enip::EncodeListIdentity();
   std::array<uint8_t, enip::kHeaderSize> header{};
   std::vector<uint8_t> frame;
-  IdentityQuery result;
+  std::optional<enip::IdentityReply> identity;
+  std::string failure;
   const std::string where = host + " port " + std::to_string(port);
 
-  const auto fail = [&](const std::string& why) { result.failure = why; };
+  const auto fail = [&](const std::string& why) { failure = why; };
   const auto readBody = [&](const asio::error_code& ec, size_t) {
     if (ec) return fail("the identity request to " + where + " ended: " + ec.message());
     const size_t length = enip::ParseHeader(header)->length;
@@ -31,7 +34,7 @@ IdentityQuery QueryIdentity(const std::string& host, uint16_t port,
                        if (reply.fault != enip::ReplyFault::kNone) {
                          return fail("the identity reply of " + where + " is malformed");
                        }
-                       result.identity = std::move(reply);
+                       identity = std::move(reply);
                      });
   };
   resolver.async_resolve(
@@ -46,11 +49,12 @@ IdentityQuery QueryIdentity(const std::string& host, uint16_t port,
         });
       });
   io.run_for(bound);
-  if (!result.identity && result.failure.empty()) {
-    result.failure =
+  if (identity) return std::move(*identity);
+  if (failure.empty()) {
+    failure =
         "no identity reply from " + where + " within " + std::to_string(bound.count()) + " ms";
   }
-  return result;
+  return platform::Status(platform::Layer::kConnection, 0, failure);
 }
 
 }  // namespace vesmer::dtl

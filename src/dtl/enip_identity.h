@@ -2,17 +2,15 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "dtl/enip_codec.h"
+#include "platform/result.h"
 
 namespace vesmer::dtl {
 
-struct IdentityQuery {
-  std::optional<enip::IdentityReply> identity;
-  std::string failure;  // why there is none, in words for the operator
-};
+// The device's identity, or why there is none, in words for the operator.
+using IdentityQuery = platform::Result<enip::IdentityReply>;
 
 // Asks the device at `host`:`port` who it is (ListIdentity on a connection of its own, so the
 // driver's session is left alone); gives up after `bound`.

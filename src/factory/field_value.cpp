@@ -155,12 +155,9 @@ platform::Result<FieldValue> ConvertFieldText(const LogField& field, std::string
   switch (field.type) {
     case 'F':
     case 'N': return ConvertNumber(field, text);
-    case 'D':
-      return ConvertDate(field, text);
-    case 'L':
-      return ConvertLogical(field, text);
-    default:
-      return ConvertCharacters(field, text);
+    case 'D': return ConvertDate(field, text);
+    case 'L': return ConvertLogical(field, text);
+    default: return ConvertCharacters(field, text);
   }
 }
 

@@ -213,9 +213,9 @@ platform::Status CheckHeader(const std::string& path, int fd) {
   const uint64_t held = static_cast<uint64_t>(info.st_size) < headerLength
                             ? 0
                             : (static_cast<uint64_t>(info.st_size) - headerLength) / recordLength;
-  const platform::Status damaged = Refused(path + " is damaged: its header counts " +
-                                           std::to_string(records) + " records but the file holds " +
-                                           std::to_string(held));
+  const platform::Status damaged =
+      Refused(path + " is damaged: its header counts " + std::to_string(records) +
+              " records but the file holds " + std::to_string(held));
   if (records > 0x7FFFFFFFu || static_cast<uint64_t>(info.st_size) < needed) return damaged;
   // Whole records past the count: the next append would overwrite the first and hide the rest.
   // One append cut short before it counted its record leaves one, which it never marked live
@@ -450,8 +450,8 @@ platform::Status LogFile::Create(const std::string& path, platform::Clock& clock
   for (const LogField& field : kLogFields) {
     if (DBFAddNativeFieldType(table.get(), std::string(field.name).c_str(), field.type,
                               field.width, field.decimals) < 0) {
-      return discard(Refused(path + ": field " + std::string(field.name) + " not added: " +
-                             TakeLibraryMessage()));
+      return discard(Refused(path + ": field " + std::string(field.name) +
+                             " not added: " + TakeLibraryMessage()));
     }
   }
   if (platform::Status committed = Commit(path, table, clock); !committed.ok()) {
@@ -481,8 +481,7 @@ platform::Result<std::vector<StoredRecord>> LogFile::ReadAll() {
   const FileLock lock(lockFd_, LOCK_SH, path_, clock_, notice_);
   if (!lock.status().ok()) return lock.status();
   Table table;
-  if (platform::Status opened = OpenChecked(path_, lockFd_, false, table, layout_);
-      !opened.ok()) {
+  if (platform::Status opened = OpenChecked(path_, lockFd_, false, table, layout_); !opened.ok()) {
     return opened;
   }
   std::vector<StoredRecord> read(static_cast<size_t>(FinishedRecords(table.get())));
@@ -515,8 +514,7 @@ platform::Result<int> LogFile::Append(const FieldChanges& values) {
   Table table;
   // Opened under the lock: the record count is the one another program may just have raised,
   // and the fields are the ones the values must fit now.
-  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_);
-      !opened.ok()) {
+  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_); !opened.ok()) {
     return opened;
   }
   if (platform::Status checked = CheckValues(layout_, values); !checked.ok()) return checked;
@@ -548,8 +546,7 @@ platform::Status LogFile::Update(int index, const FieldChanges& changes) {
   const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
   if (!lock.status().ok()) return lock.status();
   Table table;
-  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_);
-      !opened.ok()) {
+  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_); !opened.ok()) {
     return opened;
   }
   if (platform::Status checked = CheckValues(layout_, changes); !checked.ok()) return checked;
@@ -572,8 +569,7 @@ platform::Status LogFile::SetDeleted(int index, bool deleted) {
   const FileLock lock(lockFd_, LOCK_EX, path_, clock_, notice_);
   if (!lock.status().ok()) return lock.status();
   Table table;
-  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_);
-      !opened.ok()) {
+  if (platform::Status opened = OpenChecked(path_, lockFd_, true, table, layout_); !opened.ok()) {
     return opened;
   }
   if (index < 0 || index >= FinishedRecords(table.get())) return Gone(path_, index);

@@ -41,14 +41,13 @@ bool ReachedTheProcessor(const CardStatus& status) {
 
 void CheckIdentity(Lines& lines, const dtl::NetworkPeer& peer) {
   const dtl::IdentityQuery query = dtl::QueryIdentity(peer.host, peer.port, kIdentityBound);
-  if (!query.identity) {
-    lines.Add("identity", false, "processor identity: " + query.failure);
+  if (!query.ok()) {
+    lines.Add("identity", false, "processor identity: " + query.status().text());
     return;
   }
   lines.Add("identity", true,
-            "processor \"" + query.identity->productName + "\", revision " +
-                std::to_string(query.identity->revisionMajor) + "." +
-                std::to_string(query.identity->revisionMinor));
+            "processor \"" + query->productName + "\", revision " +
+                std::to_string(query->revisionMajor) + "." + std::to_string(query->revisionMinor));
 }
 
 // The card in the configured slot, over module-file frames; true when it answered. For a

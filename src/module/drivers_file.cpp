@@ -72,9 +72,7 @@ bool DriversFile::Load() {
   return readable_;
 }
 
-platform::Status DriversFile::Check() const {
-  return drivers::ParseDriversConfig(text_).status();
-}
+platform::Status DriversFile::Check() const { return drivers::ParseDriversConfig(text_).status(); }
 
 std::optional<size_t> DriversFile::Find(std::string_view name) const {
   for (size_t i = 0; i < sections_.size(); ++i) {

@@ -139,12 +139,10 @@ std::vector<std::string> IncompleteLines(const std::string& folder) {
   return found;
 }
 
-FolderSummary SummarizeFolder(const std::string& folder) {
-  FolderSummary result;
+platform::Result<RecordingSummary> SummarizeFolder(const std::string& folder) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
-    result.error = "no recording folder " + folder;
-    return result;
+    return platform::Status(platform::Layer::kFile, 0, "no recording folder " + folder);
   }
   std::vector<Line> lines;
   SummaryBuilder builder;
@@ -194,8 +192,7 @@ FolderSummary SummarizeFolder(const std::string& folder) {
       builder.RelayChange(line.time, line.event == kEventRelay1 ? 0 : 1);
     }
   }
-  result.summary = builder.Result();
-  return result;
+  return builder.Result();
 }
 
 }  // namespace vesmer::module

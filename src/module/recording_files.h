@@ -7,6 +7,7 @@
 
 #include "module/recording_summary.h"
 #include "platform/clock.h"
+#include "platform/result.h"
 
 namespace vesmer::module {
 
@@ -49,12 +50,8 @@ std::vector<RecordingFile> ListRecordingFiles(const std::string& folder);
 // sentences.
 std::vector<std::string> IncompleteLines(const std::string& folder);
 
-struct FolderSummary {
-  std::string error;  // the folder could not be read
-  RecordingSummary summary;
-};
-
-// Reads every weight and events file of `folder` into a summary.
-FolderSummary SummarizeFolder(const std::string& folder);
+// Reads every weight and events file of `folder` into a summary; refused when there is no
+// such folder.
+platform::Result<RecordingSummary> SummarizeFolder(const std::string& folder);
 
 }  // namespace vesmer::module

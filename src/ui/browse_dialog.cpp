@@ -109,7 +109,9 @@ void BrowseDialog::SearchClick() {
   waits.Pump();
   const dtl::BrowseResult result = browse_(target.toStdString(), port_, broadcast);
   waits.Pump();
-  for (const dtl::AnsweringDevice& device : result.devices) {
+  const std::vector<dtl::AnsweringDevice> devices =
+      result.ok() ? result.value() : std::vector<dtl::AnsweringDevice>();
+  for (const dtl::AnsweringDevice& device : devices) {
     const auto revision = QString("%1.%2")
                               .arg(device.identity.revisionMajor)
                               .arg(device.identity.revisionMinor);
@@ -121,15 +123,14 @@ void BrowseDialog::SearchClick() {
   for (int column = 0; column < answers_->columnCount(); ++column) {
     answers_->resizeColumnToContents(column);
   }
-  if (!result.failure.empty()) {
-    message_->setText(QString::fromStdString(result.failure));
-  } else if (result.devices.empty()) {
+  if (!result.ok()) {
+    message_->setText(QString::fromStdString(result.status().text()));
+  } else if (devices.empty()) {
     message_->setText(Tr("No processor answered from %1 on port %2.").arg(target).arg(port_));
   } else {
     message_->setText(Tr("%1 answered. Choose one and press Use.")
-                          .arg(result.devices.size() == 1
-                                   ? Tr("One processor")
-                                   : Tr("%1 processors").arg(result.devices.size())));
+                          .arg(devices.size() == 1 ? Tr("One processor")
+                                                   : Tr("%1 processors").arg(devices.size())));
     answers_->setCurrentItem(answers_->topLevelItem(0));
   }
 }

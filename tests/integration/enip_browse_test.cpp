@@ -13,14 +13,19 @@ namespace {
 using test_support::SimServerProcess;
 using namespace std::chrono_literals;
 
+// The devices that answered; none when nothing could be asked.
+std::vector<dtl::AnsweringDevice> DevicesOf(const dtl::BrowseResult& result) {
+  return result.ok() ? result.value() : std::vector<dtl::AnsweringDevice>();
+}
+
 TEST(EnipBrowse, TheVirtualRackAnswersOverUdpOnItsOwnPortNumber) {
   SimServerProcess server;
   ASSERT_TRUE(server.running()) << server.greeting();
   const dtl::BrowseResult result =
       dtl::BrowseIdentities(SimServerProcess::kHost, server.port(), false, 10s);
-  EXPECT_EQ(result.failure, "");
-  ASSERT_EQ(result.devices.size(), 1u);
-  const dtl::AnsweringDevice& device = result.devices[0];
+  EXPECT_EQ(result.status().text(), "");
+  ASSERT_EQ(DevicesOf(result).size(), 1u);
+  const dtl::AnsweringDevice& device = result.value()[0];
   EXPECT_EQ(device.address, "127.0.0.1");
   EXPECT_EQ(device.identity.productName, "vesmer-sim virtual rack");
   EXPECT_EQ(device.identity.revisionMajor, 1);
@@ -36,12 +41,13 @@ TEST(EnipBrowse, NoAnswerIsAnEmptyListAndAnUnknownHostIsNamed) {
     port = probe.local_endpoint().port();
   }
   const dtl::BrowseResult silent = dtl::BrowseIdentities("127.0.0.1", port, false, 200ms);
-  EXPECT_EQ(silent.failure, "");
-  EXPECT_TRUE(silent.devices.empty());
+  EXPECT_EQ(silent.status().text(), "");
+  EXPECT_TRUE(DevicesOf(silent).empty());
 
   const dtl::BrowseResult unknown = dtl::BrowseIdentities("no-such-host.invalid", port, false, 200ms);
-  EXPECT_TRUE(unknown.devices.empty());
-  EXPECT_EQ(unknown.failure.rfind("cannot resolve no-such-host.invalid: ", 0), 0u) << unknown.failure;
+  EXPECT_TRUE(DevicesOf(unknown).empty());
+  EXPECT_EQ(unknown.status().text().rfind("cannot resolve no-such-host.invalid: ", 0), 0u)
+      << unknown.status().text();
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ class DriversDialogTest : public QObject {
     std::vector<std::tuple<std::string, uint16_t, bool>> asked;
     browse.SetBrowser([&](const std::string& target, uint16_t port, bool broadcast) {
       asked.emplace_back(target, port, broadcast);
-      return dtl::BrowseResult{};
+      return dtl::BrowseResult(std::vector<dtl::AnsweringDevice>());
     });
     browse.findChild<QRadioButton*>("BrowseToNetwork")->setChecked(true);
     browse.SearchClick();

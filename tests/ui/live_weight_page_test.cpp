@@ -420,11 +420,12 @@ class LiveWeightPageTest : public QObject {
     QVERIFY2(rig.Label("RecordMessage").startsWith("Recorded 3 polls, 1 failed, to "),
              qPrintable(rig.Label("RecordMessage")));
 
-    const module::FolderSummary read = module::SummarizeFolder(folder.toStdString());
-    QCOMPARE(read.error, std::string());
-    QCOMPARE(read.summary.polls, int64_t(3));
-    QCOMPARE(read.summary.outages, int64_t(1));
-    QCOMPARE(read.summary.grossMaximum, 10.0);
+    const platform::Result<module::RecordingSummary> read =
+        module::SummarizeFolder(folder.toStdString());
+    QCOMPARE(read.status().text(), std::string());
+    QCOMPARE(read->polls, int64_t(3));
+    QCOMPARE(read->outages, int64_t(1));
+    QCOMPARE(read->grossMaximum, 10.0);
 
     // Without a recording the first failure stops the poll, as before.
     rig.page.LiveWeightSheetEnter();

@@ -178,11 +178,11 @@ TEST_F(RecorderTest, AnIncompleteLastLineIsReportedAtTheNextStartAndInTheSummary
             std::string::npos);
   recorder.Stop("interrupted");
 
-  const FolderSummary read = SummarizeFolder(folder.File("rec"));
-  ASSERT_EQ(read.error, "");
-  EXPECT_EQ(read.summary.rows, 1);
-  ASSERT_EQ(read.summary.problems.size(), 1u);
-  EXPECT_NE(read.summary.problems[0].find("20270101-02.weight.csv"), std::string::npos);
+  const platform::Result<RecordingSummary> read = SummarizeFolder(folder.File("rec"));
+  ASSERT_EQ(read.status().text(), "");
+  EXPECT_EQ(read->rows, 1);
+  ASSERT_EQ(read->problems.size(), 1u);
+  EXPECT_NE(read->problems[0].find("20270101-02.weight.csv"), std::string::npos);
 }
 
 TEST_F(RecorderTest, TheFolderSaysWhatTheRecorderSaw) {
@@ -205,9 +205,9 @@ TEST_F(RecorderTest, TheFolderSaysWhatTheRecorderSaw) {
   }
   recorder.Stop("interrupted");
   const RecordingSummary live = recorder.Summary();
-  const FolderSummary read = SummarizeFolder(folder.File("rec"));
-  ASSERT_EQ(read.error, "");
-  const RecordingSummary& files = read.summary;
+  const platform::Result<RecordingSummary> read = SummarizeFolder(folder.File("rec"));
+  ASSERT_EQ(read.status().text(), "");
+  const RecordingSummary& files = read.value();
 
   EXPECT_EQ(live.polls, 8);
   EXPECT_EQ(live.failuresByCause.at("link: no completion, \"late\""), 2);
@@ -391,9 +391,9 @@ TEST(RecordingSummaryTest, FiguresOfKnownRecordings) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     WriteRecording(folder.File("rec"), c.lines);
-    const FolderSummary read = SummarizeFolder(folder.File("rec"));
-    ASSERT_EQ(read.error, "");
-    const RecordingSummary& s = read.summary;
+    const platform::Result<RecordingSummary> read = SummarizeFolder(folder.File("rec"));
+    ASSERT_EQ(read.status().text(), "");
+    const RecordingSummary& s = read.value();
     EXPECT_TRUE(s.problems.empty()) << s.problems.front();
     EXPECT_EQ(s.watched, seconds(c.watchedS));
     EXPECT_EQ(s.polls, c.polls);
@@ -418,15 +418,16 @@ TEST(RecordingSummaryTest, LinesOfAnotherKindOrUnitAreNamedAndLeftOut) {
   WriteRecording(folder.File("rec"), {{0, "start"}, {0, nullptr, "", 3}, {1, nullptr, "", 9, false, false}});
   WriteText(folder.File("rec/20270101-03.events.csv"),
             ReadText(folder.File("rec/20270101-03.events.csv")) + "yesterday,start,\"\"\n");
-  const FolderSummary read = SummarizeFolder(folder.File("rec"));
-  EXPECT_EQ(read.summary.rowsInAnotherUnit, 1);
-  EXPECT_DOUBLE_EQ(read.summary.grossMaximum, 3);
-  ASSERT_EQ(read.summary.problems.size(), 1u);
-  EXPECT_EQ(read.summary.problems[0],
+  const platform::Result<RecordingSummary> read = SummarizeFolder(folder.File("rec"));
+  EXPECT_EQ(read->rowsInAnotherUnit, 1);
+  EXPECT_DOUBLE_EQ(read->grossMaximum, 3);
+  ASSERT_EQ(read->problems.size(), 1u);
+  EXPECT_EQ(read->problems[0],
             "20270101-03.events.csv line 3 is not a line of a recording; left out");
-  EXPECT_NE(SummaryText(read.summary).find("1 readings not in lbs"), std::string::npos);
+  EXPECT_NE(SummaryText(read.value()).find("1 readings not in lbs"), std::string::npos);
 
-  EXPECT_EQ(SummarizeFolder(folder.File("none")).error, "no recording folder " + folder.File("none"));
+  EXPECT_EQ(SummarizeFolder(folder.File("none")).status().text(),
+            "no recording folder " + folder.File("none"));
 }
 
 TEST(RecordingSummaryTest, SizesAndDurationsForPeople) {
