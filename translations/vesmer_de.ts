@@ -1354,6 +1354,10 @@ Die Karte enthält die neuen Werte womöglich, ohne sie gespeichert zu haben: be
       <translation>&amp;Handbuch</translation>
     </message>
     <message>
+      <source>What's &amp;This?</source>
+      <translation>&amp;Direkthilfe</translation>
+    </message>
+    <message>
       <source>&amp;Keyboard shortcuts</source>
       <translation>&amp;Tastenkürzel</translation>
     </message>

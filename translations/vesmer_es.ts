@@ -1354,6 +1354,10 @@ La tarjeta puede tener los valores nuevos sin haberlos guardado: los perdería e
       <translation>&amp;Manual</translation>
     </message>
     <message>
+      <source>What's &amp;This?</source>
+      <translation>¿&amp;Qué es esto?</translation>
+    </message>
+    <message>
       <source>&amp;Keyboard shortcuts</source>
       <translation>&amp;Atajos de teclado</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QWhatsThis>
 
 #include <utility>
 
@@ -53,6 +54,11 @@ void AddHelpMenu(QMainWindow& window, std::function<QString()> shownPage) {
   manual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
   QObject::connect(manual, &QAction::triggered, &window,
                    [&window, shownPage = std::move(shownPage)] { OpenManual(window, shownPage()); });
+  // The fields' longer texts, for those who reach for the mouse rather than Shift+F1.
+  QAction* whatsThis = help->addAction(ui::Tr("What's &This?"));
+  whatsThis->setObjectName("WhatsThisAction");
+  QObject::connect(whatsThis, &QAction::triggered, &window,
+                   [] { QWhatsThis::enterWhatsThisMode(); });
   QAction* shortcuts = help->addAction(ui::Tr("&Keyboard shortcuts"));
   shortcuts->setObjectName("ShortcutsAction");
   shortcuts->setShortcut(QKeySequence(Qt::Key_F1));

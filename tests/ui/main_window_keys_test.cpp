@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWhatsThis>
 #include <QtTest>
 
 #include <map>
@@ -112,6 +113,11 @@ class MainWindowKeysTest : public QObject {
     QVERIFY(shortcuts);
     QCOMPARE(shortcuts->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(w.window->findChild<QAction*>("AboutAction"));
+    auto* whatsThis = w.window->findChild<QAction*>("WhatsThisAction");
+    QVERIFY(whatsThis);
+    whatsThis->trigger();
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
     QCOMPARE(w.window->menuBar()->actions().last()->text(), QString("&Help"));
 
     std::map<QString, QString> keys;
