@@ -1938,6 +1938,74 @@ Vor dem Schließen speichern?</translation>
       <translation>wie hinterlassen</translation>
     </message>
     <message>
+      <source>parameters</source>
+      <translation>Parameter</translation>
+    </message>
+    <message>
+      <source>restore</source>
+      <translation>Wiederherstellung</translation>
+    </message>
+    <message>
+      <source>factory</source>
+      <translation>Werkswerte</translation>
+    </message>
+    <message>
+      <source>calibration</source>
+      <translation>Kalibrierung</translation>
+    </message>
+    <message>
+      <source>calibration date</source>
+      <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+      <source>calibration restore</source>
+      <translation>Wiederherstellung der Kalibrierung</translation>
+    </message>
+    <message>
+      <source>factory run</source>
+      <translation>Werkskalibrierung</translation>
+    </message>
+    <message>
+      <source>tare</source>
+      <translation>Tara</translation>
+    </message>
+    <message>
+      <source>unfinished change saved</source>
+      <translation>nicht abgeschlossene Änderung gespeichert</translation>
+    </message>
+    <message>
+      <source>unfinished change rolled back</source>
+      <translation>nicht abgeschlossene Änderung zurückgenommen</translation>
+    </message>
+    <message>
+      <source>done</source>
+      <translation>ausgeführt</translation>
+    </message>
+    <message>
+      <source>failed</source>
+      <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+      <source>refused</source>
+      <translation>abgelehnt</translation>
+    </message>
+    <message>
+      <source>outcome unknown</source>
+      <translation>Ergebnis unbekannt</translation>
+    </message>
+    <message>
+      <source>hard, low</source>
+      <translation>Hard, Low</translation>
+    </message>
+    <message>
+      <source>hard, span</source>
+      <translation>Hard, Span</translation>
+    </message>
+    <message>
+      <source>soft</source>
+      <translation>Soft</translation>
+    </message>
+    <message>
       <source>What it means: </source>
       <translation>Bedeutung: </translation>
     </message>
@@ -3892,6 +3960,38 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>last reply %1 s ago</source>
       <translation>letzte Antwort vor %1 s</translation>
+    </message>
+    <message>
+      <source>cannot make the folder %1: %2</source>
+      <translation>Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+      <source>cannot create %1: %2</source>
+      <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+      <source>the recording reached its cap of %1 MB in %2 with no older file left to remove</source>
+      <translation>die Aufzeichnung hat ihre Grenze von %1 MB in %2 erreicht, und es ist keine ältere Datei mehr zu löschen</translation>
+    </message>
+    <message>
+      <source>cannot remove %1: %2</source>
+      <translation>%1 lässt sich nicht löschen: %2</translation>
+    </message>
+    <message>
+      <source>cannot write %1: %2</source>
+      <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+      <source>cannot write %1 to the disk: %2</source>
+      <translation>%1 lässt sich nicht auf die Platte schreiben: %2</translation>
+    </message>
+    <message>
+      <source>cannot open %1: %2</source>
+      <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+      <source>cannot rename %1</source>
+      <translation>%1 lässt sich nicht umbenennen</translation>
     </message>
     <message>
       <source>the scale interval must be above 0</source>

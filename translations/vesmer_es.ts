@@ -1938,6 +1938,74 @@ Save it before closing?</source>
       <translation>tal como se dejó</translation>
     </message>
     <message>
+      <source>parameters</source>
+      <translation>parámetros</translation>
+    </message>
+    <message>
+      <source>restore</source>
+      <translation>restauración</translation>
+    </message>
+    <message>
+      <source>factory</source>
+      <translation>valores de fábrica</translation>
+    </message>
+    <message>
+      <source>calibration</source>
+      <translation>calibración</translation>
+    </message>
+    <message>
+      <source>calibration date</source>
+      <translation>fecha de calibración</translation>
+    </message>
+    <message>
+      <source>calibration restore</source>
+      <translation>restauración de la calibración</translation>
+    </message>
+    <message>
+      <source>factory run</source>
+      <translation>calibración de fábrica</translation>
+    </message>
+    <message>
+      <source>tare</source>
+      <translation>tara</translation>
+    </message>
+    <message>
+      <source>unfinished change saved</source>
+      <translation>cambio no terminado guardado</translation>
+    </message>
+    <message>
+      <source>unfinished change rolled back</source>
+      <translation>cambio no terminado revertido</translation>
+    </message>
+    <message>
+      <source>done</source>
+      <translation>hecho</translation>
+    </message>
+    <message>
+      <source>failed</source>
+      <translation>fallido</translation>
+    </message>
+    <message>
+      <source>refused</source>
+      <translation>rechazado</translation>
+    </message>
+    <message>
+      <source>outcome unknown</source>
+      <translation>resultado desconocido</translation>
+    </message>
+    <message>
+      <source>hard, low</source>
+      <translation>hard, low</translation>
+    </message>
+    <message>
+      <source>hard, span</source>
+      <translation>hard, span</translation>
+    </message>
+    <message>
+      <source>soft</source>
+      <translation>soft</translation>
+    </message>
+    <message>
       <source>What it means: </source>
       <translation>Qué significa: </translation>
     </message>
@@ -3892,6 +3960,38 @@ Save it before closing?</source>
     <message>
       <source>last reply %1 s ago</source>
       <translation>última respuesta hace %1 s</translation>
+    </message>
+    <message>
+      <source>cannot make the folder %1: %2</source>
+      <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+      <source>cannot create %1: %2</source>
+      <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+      <source>the recording reached its cap of %1 MB in %2 with no older file left to remove</source>
+      <translation>el registro alcanzó su límite de %1 MB en %2 sin ningún archivo más antiguo que borrar</translation>
+    </message>
+    <message>
+      <source>cannot remove %1: %2</source>
+      <translation>no se puede borrar %1: %2</translation>
+    </message>
+    <message>
+      <source>cannot write %1: %2</source>
+      <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+      <source>cannot write %1 to the disk: %2</source>
+      <translation>no se puede escribir %1 en el disco: %2</translation>
+    </message>
+    <message>
+      <source>cannot open %1: %2</source>
+      <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+      <source>cannot rename %1</source>
+      <translation>no se puede cambiar el nombre de %1</translation>
     </message>
     <message>
       <source>the scale interval must be above 0</source>

@@ -127,7 +127,7 @@ void ChangeHistoryWindow::Reload() {
   counters_->setText(counts.join("\n"));
   counters_->setVisible(!counts.isEmpty());
 
-  const QString card = card_->currentText(), kind = kind_->currentText();
+  const QString card = card_->currentText(), kind = kind_->currentData().toString();
   std::set<int32_t> serials;
   std::set<std::string> kinds;
   for (const module::ChangeEntry& change : changes_) {
@@ -141,15 +141,16 @@ void ChangeHistoryWindow::Reload() {
     for (const int32_t serial : serials) card_->addItem(QString::number(serial));
     kind_->clear();
     kind_->addItem(Tr(kAllKinds));
-    for (const std::string& name : kinds) kind_->addItem(Q(name));
+    // Each kind by its name in the log, shown in the operator's language.
+    for (const std::string& name : kinds) kind_->addItem(Tr(name), Q(name));
     card_->setCurrentIndex(std::max(0, card_->findText(card)));
-    kind_->setCurrentIndex(std::max(0, kind_->findText(kind)));
+    kind_->setCurrentIndex(std::max(0, kind_->findData(kind)));
   }
   Fill();
 }
 
 void ChangeHistoryWindow::Fill() {
-  const QString card = card_->currentText(), kind = kind_->currentText();
+  const QString card = card_->currentText(), kind = kind_->currentData().toString();
   table_->setRowCount(0);
   bool brokenShown = check_.whole();
   const auto addBrokenRow = [this] {
@@ -173,16 +174,16 @@ void ChangeHistoryWindow::Fill() {
     }
     if (card != Tr(kAllCards) && (!change.serial || QString::number(*change.serial) != card))
       continue;
-    if (kind != Tr(kAllKinds) && Q(change.kind) != kind) continue;
+    if (!kind.isEmpty() && Q(change.kind) != kind) continue;
     const int row = table_->rowCount();
     table_->insertRow(row);
-    const QString what = Q(change.kind) + (change.step.empty() ? "" : " (" + Q(change.step) + ")");
+    const QString what = Tr(change.kind) + (change.step.empty() ? "" : " (" + Tr(change.step) + ")");
     const QStringList cells{
         QString::number(change.line),
         Q(change.time),
         what,
         change.serial ? QString::number(*change.serial) : Tr("unknown"),
-        Q(change.outcome) + (change.OutcomeKnown() && change.resultCode != 0
+        Tr(change.outcome) + (change.OutcomeKnown() && change.resultCode != 0
                                  ? QString(" (%1)").arg(change.resultCode)
                                  : QString()),
         Q(change.user + "@" + change.host),
