@@ -2006,6 +2006,22 @@ Vor dem Schließen speichern?</translation>
       <translation>Soft</translation>
     </message>
     <message>
+      <source>not a JSON object</source>
+      <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+      <source>no "hash" at its end</source>
+      <translation>kein „hash“ an ihrem Ende</translation>
+    </message>
+    <message>
+      <source>its text does not match its "hash"</source>
+      <translation>ihr Text passt nicht zu ihrem „hash“</translation>
+    </message>
+    <message>
+      <source>its "prev" is not the SHA-256 of the line before</source>
+      <translation>ihr „prev“ ist nicht der SHA-256 der Zeile davor</translation>
+    </message>
+    <message>
       <source>What it means: </source>
       <translation>Bedeutung: </translation>
     </message>

@@ -2006,6 +2006,22 @@ Save it before closing?</source>
       <translation>soft</translation>
     </message>
     <message>
+      <source>not a JSON object</source>
+      <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+      <source>no "hash" at its end</source>
+      <translation>sin "hash" al final</translation>
+    </message>
+    <message>
+      <source>its text does not match its "hash"</source>
+      <translation>su texto no coincide con su "hash"</translation>
+    </message>
+    <message>
+      <source>its "prev" is not the SHA-256 of the line before</source>
+      <translation>su "prev" no es el SHA-256 de la línea anterior</translation>
+    </message>
+    <message>
       <source>What it means: </source>
       <translation>Qué significa: </translation>
     </message>

@@ -108,7 +108,7 @@ void ChangeHistoryWindow::Reload() {
                        "vouched for.")
                         .arg(Q(log_.path()))
                         .arg(check_.brokenLine)
-                        .arg(Q(check_.problem)));
+                        .arg(Tr(check_.problem)));
     chain_->setStyleSheet("color: #b00000; font-weight: bold;");
   } else {
     chain_->setText(Tr("%1: chain whole, %2 lines; head %3")
@@ -157,7 +157,7 @@ void ChangeHistoryWindow::Fill() {
     const int row = table_->rowCount();
     table_->insertRow(row);
     auto* line = new QTableWidgetItem(QString::number(check_.brokenLine));
-    auto* text = new QTableWidgetItem(Tr("chain broken here: %1").arg(Q(check_.problem)));
+    auto* text = new QTableWidgetItem(Tr("chain broken here: %1").arg(Tr(check_.problem)));
     for (QTableWidgetItem* item : {line, text}) {
       item->setForeground(QColor(0xb0, 0, 0));
       item->setBackground(QColor(0xff, 0xe0, 0xe0));
