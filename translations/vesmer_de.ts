@@ -980,12 +980,12 @@
       <translation>Sensor %1</translation>
     </message>
     <message>
-      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
-      <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
-    </message>
-    <message>
       <source>combined</source>
       <translation>gesamt</translation>
+    </message>
+    <message>
+      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
+      <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
     </message>
     <message>
       <source>Tested %1</source>

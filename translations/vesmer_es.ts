@@ -980,12 +980,12 @@
       <translation>sensor %1</translation>
     </message>
     <message>
-      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
-      <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
-    </message>
-    <message>
       <source>combined</source>
       <translation>combinado</translation>
+    </message>
+    <message>
+      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
+      <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
     </message>
     <message>
       <source>Tested %1</source>
