@@ -336,10 +336,6 @@
       <translation>Alle Arten</translation>
     </message>
     <message>
-      <source>Change history</source>
-      <translation>Änderungshistorie</translation>
-    </message>
-    <message>
       <source>&amp;Card:</source>
       <translation>&amp;Karte:</translation>
     </message>
@@ -990,10 +986,6 @@
     <message>
       <source>Tested %1</source>
       <translation>Geprüft %1</translation>
-    </message>
-    <message>
-      <source>Test weights</source>
-      <translation>Prüfgewichte</translation>
     </message>
     <message>
       <source>The test will be kept in the change history %1.</source>
@@ -1696,6 +1688,14 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Comm Setup</source>
       <translation>Kommunikation</translation>
+    </message>
+    <message>
+      <source>Test weights</source>
+      <translation>Prüfgewichte</translation>
+    </message>
+    <message>
+      <source>Change history</source>
+      <translation>Änderungshistorie</translation>
     </message>
     <message>
       <source>Gross Weight</source>

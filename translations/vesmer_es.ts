@@ -336,10 +336,6 @@
       <translation>Todos los tipos</translation>
     </message>
     <message>
-      <source>Change history</source>
-      <translation>Historial de cambios</translation>
-    </message>
-    <message>
       <source>&amp;Card:</source>
       <translation>&amp;Tarjeta:</translation>
     </message>
@@ -990,10 +986,6 @@
     <message>
       <source>Tested %1</source>
       <translation>Probado %1</translation>
-    </message>
-    <message>
-      <source>Test weights</source>
-      <translation>Pesas de prueba</translation>
     </message>
     <message>
       <source>The test will be kept in the change history %1.</source>
@@ -1696,6 +1688,14 @@ Save it before closing?</source>
     <message>
       <source>Comm Setup</source>
       <translation>Comunicación</translation>
+    </message>
+    <message>
+      <source>Test weights</source>
+      <translation>Pesas de prueba</translation>
+    </message>
+    <message>
+      <source>Change history</source>
+      <translation>Historial de cambios</translation>
     </message>
     <message>
       <source>Gross Weight</source>

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 
+#include "module/captions.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
@@ -45,7 +46,7 @@ QString ChangesText(const module::ChangeEntry& change) {
 
 ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(std::move(logPath)) {
-  setWindowTitle(Tr("Change history"));
+  setWindowTitle(Tr(module::captions::kChangeHistoryWindow));
   setObjectName("ChangeHistoryWindow");
   chain_ = new QLabel;
   chain_->setObjectName("ChainLabel");
