@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -88,6 +89,9 @@ ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
 
   connect(card_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
   connect(kind_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+  // A window of its own, not a dialog: Esc closes it as it closes the dialogs.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
   Reload();
 }
 
