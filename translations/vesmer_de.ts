@@ -3946,6 +3946,74 @@ Vor dem Schließen speichern?</translation>
       <translation>Warte auf %1, PID %2: Befehl %3, %4 s von %5</translation>
     </message>
     <message>
+      <source>processor identity: %1</source>
+      <translation>Identität des Prozessors: %1</translation>
+    </message>
+    <message>
+      <source>processor "%1", revision %2</source>
+      <translation>Prozessor „%1“, Revision %2</translation>
+    </message>
+    <message>
+      <source>session registered with %1 port %2</source>
+      <translation>Sitzung bei %1 Port %2 registriert</translation>
+    </message>
+    <message>
+      <source>session with %1 port %2: %3</source>
+      <translation>Sitzung mit %1 Port %2: %3</translation>
+    </message>
+    <message>
+      <source>response block in slot %1: %2</source>
+      <translation>Antwortblock in Steckplatz %1: %2</translation>
+    </message>
+    <message>
+      <source>response block in slot %1 read</source>
+      <translation>Antwortblock in Steckplatz %1 gelesen</translation>
+    </message>
+    <message>
+      <source>version command in slot %1: %2</source>
+      <translation>Versionsbefehl in Steckplatz %1: %2</translation>
+    </message>
+    <message>
+      <source>card answered in slot %1: %2</source>
+      <translation>Karte hat in Steckplatz %1 geantwortet: %2</translation>
+    </message>
+    <message>
+      <source>integer-file area %1 read</source>
+      <translation>Bereich %1 der Integer-Datei gelesen</translation>
+    </message>
+    <message>
+      <source>integer-file area %1: %2</source>
+      <translation>Bereich %1 der Integer-Datei: %2</translation>
+    </message>
+    <message>
+      <source>driver %1</source>
+      <translation>Treiber %1</translation>
+    </message>
+    <message>
+      <source>the communication library did not start</source>
+      <translation>die Kommunikationsbibliothek ist nicht gestartet</translation>
+    </message>
+    <message>
+      <source>the address names no driver of the library</source>
+      <translation>die Adresse nennt keinen Treiber der Bibliothek</translation>
+    </message>
+    <message>
+      <source>driver %1: %2</source>
+      <translation>Treiber %1: %2</translation>
+    </message>
+    <message>
+      <source>driver %1 "%2" opens</source>
+      <translation>Treiber %1 „%2“ öffnet</translation>
+    </message>
+    <message>
+      <source>card found in slot %1</source>
+      <translation>Karte in Steckplatz %1 gefunden</translation>
+    </message>
+    <message>
+      <source>no card answered in slots %1 to %2</source>
+      <translation>keine Karte hat in den Steckplätzen %1 bis %2 geantwortet</translation>
+    </message>
+    <message>
       <source>no driver %1</source>
       <translation>kein Treiber %1</translation>
     </message>

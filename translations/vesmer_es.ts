@@ -3946,6 +3946,74 @@ Save it before closing?</source>
       <translation>Esperando a %1, PID %2: comando %3, %4 s de %5</translation>
     </message>
     <message>
+      <source>processor identity: %1</source>
+      <translation>identidad del procesador: %1</translation>
+    </message>
+    <message>
+      <source>processor "%1", revision %2</source>
+      <translation>procesador "%1", revisión %2</translation>
+    </message>
+    <message>
+      <source>session registered with %1 port %2</source>
+      <translation>sesión registrada en %1 puerto %2</translation>
+    </message>
+    <message>
+      <source>session with %1 port %2: %3</source>
+      <translation>sesión con %1 puerto %2: %3</translation>
+    </message>
+    <message>
+      <source>response block in slot %1: %2</source>
+      <translation>bloque de respuesta en la ranura %1: %2</translation>
+    </message>
+    <message>
+      <source>response block in slot %1 read</source>
+      <translation>bloque de respuesta en la ranura %1 leído</translation>
+    </message>
+    <message>
+      <source>version command in slot %1: %2</source>
+      <translation>comando de versión en la ranura %1: %2</translation>
+    </message>
+    <message>
+      <source>card answered in slot %1: %2</source>
+      <translation>la tarjeta respondió en la ranura %1: %2</translation>
+    </message>
+    <message>
+      <source>integer-file area %1 read</source>
+      <translation>área %1 del archivo de enteros leída</translation>
+    </message>
+    <message>
+      <source>integer-file area %1: %2</source>
+      <translation>área %1 del archivo de enteros: %2</translation>
+    </message>
+    <message>
+      <source>driver %1</source>
+      <translation>driver %1</translation>
+    </message>
+    <message>
+      <source>the communication library did not start</source>
+      <translation>la biblioteca de comunicación no arrancó</translation>
+    </message>
+    <message>
+      <source>the address names no driver of the library</source>
+      <translation>la dirección no indica ningún driver de la biblioteca</translation>
+    </message>
+    <message>
+      <source>driver %1: %2</source>
+      <translation>driver %1: %2</translation>
+    </message>
+    <message>
+      <source>driver %1 "%2" opens</source>
+      <translation>el driver %1 "%2" abre</translation>
+    </message>
+    <message>
+      <source>card found in slot %1</source>
+      <translation>tarjeta encontrada en la ranura %1</translation>
+    </message>
+    <message>
+      <source>no card answered in slots %1 to %2</source>
+      <translation>ninguna tarjeta respondió en las ranuras %1 a %2</translation>
+    </message>
+    <message>
       <source>no driver %1</source>
       <translation>ningún driver %1</translation>
     </message>
