@@ -1148,6 +1148,18 @@
       <translation>Der Test wurde nicht in der Änderungshistorie festgehalten: %1</translation>
     </message>
     <message>
+      <source>A change of this card failed part-way: the card took the values below, not yet saved, before it ended.
+
+%1, line %2 of the change history
+begun %3 by %4 on %5 with %6
+</source>
+      <translation>Eine Änderung dieser Karte ist mittendrin gescheitert: die Karte hat die unten stehenden Werte übernommen, noch nicht gespeichert, bevor sie abbrach.
+
+%1, Zeile %2 der Änderungshistorie
+begonnen %3 von %4 auf %5 mit %6
+</translation>
+    </message>
+    <message>
       <source>A change of this card did not finish: its outcome is unknown.
 
 %1, line %2 of the change history
@@ -4046,6 +4058,10 @@ Vor dem Schließen speichern?</translation>
       <translation>letzte Antwort vor %1 s</translation>
     </message>
     <message>
+      <source>slot %1   %2   serial %3   gross %4</source>
+      <translation>Steckplatz %1   %2   Seriennr. %3   brutto %4</translation>
+    </message>
+    <message>
       <source>cannot make the folder %1: %2</source>
       <translation>Ordner %1 lässt sich nicht anlegen: %2</translation>
     </message>
@@ -4140,6 +4156,22 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Place %1 over load sensor %2, then %3</source>
       <translation>%1 über Wägezelle %2 auflegen, dann %3</translation>
+    </message>
+    <message>
+      <source>eccentricity sensor %1</source>
+      <translation>Exzentrizität Wägezelle %1</translation>
+    </message>
+    <message>
+      <source>repeatability loading %1</source>
+      <translation>Wiederholbarkeit Belastung %1</translation>
+    </message>
+    <message>
+      <source>%1 %2: reading %3, error %4, mpe none above the class's range, %5</source>
+      <translation>%1 %2: Anzeige %3, Fehler %4, Fehlergrenze keine über dem Bereich der Klasse, %5</translation>
+    </message>
+    <message>
+      <source>%1 %2: reading %3, error %4, mpe %5, %6</source>
+      <translation>%1 %2: Anzeige %3, Fehler %4, Fehlergrenze %5, %6</translation>
     </message>
     <message>
       <source>Loads: "%1" is not a weight; separate the loads by blanks or ';'</source>

@@ -1148,6 +1148,18 @@
       <translation>La prueba no se guardó en el historial de cambios: %1</translation>
     </message>
     <message>
+      <source>A change of this card failed part-way: the card took the values below, not yet saved, before it ended.
+
+%1, line %2 of the change history
+begun %3 by %4 on %5 with %6
+</source>
+      <translation>Un cambio de esta tarjeta falló a medias: la tarjeta tomó los valores de abajo, aún sin guardar, antes de que terminara.
+
+%1, línea %2 del historial de cambios
+iniciado %3 por %4 en %5 con %6
+</translation>
+    </message>
+    <message>
       <source>A change of this card did not finish: its outcome is unknown.
 
 %1, line %2 of the change history
@@ -4046,6 +4058,10 @@ Save it before closing?</source>
       <translation>última respuesta hace %1 s</translation>
     </message>
     <message>
+      <source>slot %1   %2   serial %3   gross %4</source>
+      <translation>ranura %1   %2   n.º de serie %3   bruto %4</translation>
+    </message>
+    <message>
       <source>cannot make the folder %1: %2</source>
       <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
@@ -4140,6 +4156,22 @@ Save it before closing?</source>
     <message>
       <source>Place %1 over load sensor %2, then %3</source>
       <translation>Coloque %1 sobre la célula de carga %2 y %3</translation>
+    </message>
+    <message>
+      <source>eccentricity sensor %1</source>
+      <translation>excentricidad célula %1</translation>
+    </message>
+    <message>
+      <source>repeatability loading %1</source>
+      <translation>repetibilidad carga %1</translation>
+    </message>
+    <message>
+      <source>%1 %2: reading %3, error %4, mpe none above the class's range, %5</source>
+      <translation>%1 %2: lectura %3, error %4, emp ninguno por encima del rango de la clase, %5</translation>
+    </message>
+    <message>
+      <source>%1 %2: reading %3, error %4, mpe %5, %6</source>
+      <translation>%1 %2: lectura %3, error %4, emp %5, %6</translation>
     </message>
     <message>
       <source>Loads: "%1" is not a weight; separate the loads by blanks or ';'</source>
