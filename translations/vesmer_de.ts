@@ -336,10 +336,6 @@
       <translation>Alle Arten</translation>
     </message>
     <message>
-      <source>Change history</source>
-      <translation>Änderungshistorie</translation>
-    </message>
-    <message>
       <source>&amp;Card:</source>
       <translation>&amp;Karte:</translation>
     </message>
@@ -980,20 +976,16 @@
       <translation>Sensor %1</translation>
     </message>
     <message>
-      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
-      <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
-    </message>
-    <message>
       <source>combined</source>
       <translation>gesamt</translation>
     </message>
     <message>
-      <source>Tested %1</source>
-      <translation>Geprüft %1</translation>
+      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
+      <translation>&lt;-- Testen drücken für die Onboard-Inspector-Tests</translation>
     </message>
     <message>
-      <source>Test weights</source>
-      <translation>Prüfgewichte</translation>
+      <source>Tested %1</source>
+      <translation>Geprüft %1</translation>
     </message>
     <message>
       <source>The test will be kept in the change history %1.</source>
@@ -1698,6 +1690,14 @@ Vor dem Schließen speichern?</translation>
       <translation>Kommunikation</translation>
     </message>
     <message>
+      <source>Test weights</source>
+      <translation>Prüfgewichte</translation>
+    </message>
+    <message>
+      <source>Change history</source>
+      <translation>Änderungshistorie</translation>
+    </message>
+    <message>
       <source>Gross Weight</source>
       <translation>Bruttogewicht</translation>
     </message>
@@ -1936,6 +1936,90 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>as left</source>
       <translation>wie hinterlassen</translation>
+    </message>
+    <message>
+      <source>parameters</source>
+      <translation>Parameter</translation>
+    </message>
+    <message>
+      <source>restore</source>
+      <translation>Wiederherstellung</translation>
+    </message>
+    <message>
+      <source>factory</source>
+      <translation>Werkswerte</translation>
+    </message>
+    <message>
+      <source>calibration</source>
+      <translation>Kalibrierung</translation>
+    </message>
+    <message>
+      <source>calibration date</source>
+      <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+      <source>calibration restore</source>
+      <translation>Wiederherstellung der Kalibrierung</translation>
+    </message>
+    <message>
+      <source>factory run</source>
+      <translation>Werkskalibrierung</translation>
+    </message>
+    <message>
+      <source>tare</source>
+      <translation>Tara</translation>
+    </message>
+    <message>
+      <source>unfinished change saved</source>
+      <translation>nicht abgeschlossene Änderung gespeichert</translation>
+    </message>
+    <message>
+      <source>unfinished change rolled back</source>
+      <translation>nicht abgeschlossene Änderung zurückgenommen</translation>
+    </message>
+    <message>
+      <source>done</source>
+      <translation>ausgeführt</translation>
+    </message>
+    <message>
+      <source>failed</source>
+      <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+      <source>refused</source>
+      <translation>abgelehnt</translation>
+    </message>
+    <message>
+      <source>outcome unknown</source>
+      <translation>Ergebnis unbekannt</translation>
+    </message>
+    <message>
+      <source>hard, low</source>
+      <translation>Hard, Low</translation>
+    </message>
+    <message>
+      <source>hard, span</source>
+      <translation>Hard, Span</translation>
+    </message>
+    <message>
+      <source>soft</source>
+      <translation>Soft</translation>
+    </message>
+    <message>
+      <source>not a JSON object</source>
+      <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+      <source>no "hash" at its end</source>
+      <translation>kein „hash“ an ihrem Ende</translation>
+    </message>
+    <message>
+      <source>its text does not match its "hash"</source>
+      <translation>ihr Text passt nicht zu ihrem „hash“</translation>
+    </message>
+    <message>
+      <source>its "prev" is not the SHA-256 of the line before</source>
+      <translation>ihr „prev“ ist nicht der SHA-256 der Zeile davor</translation>
     </message>
     <message>
       <source>What it means: </source>
@@ -3850,6 +3934,74 @@ Vor dem Schließen speichern?</translation>
       <translation>Warte auf %1, PID %2: Befehl %3, %4 s von %5</translation>
     </message>
     <message>
+      <source>processor identity: %1</source>
+      <translation>Identität des Prozessors: %1</translation>
+    </message>
+    <message>
+      <source>processor "%1", revision %2</source>
+      <translation>Prozessor „%1“, Revision %2</translation>
+    </message>
+    <message>
+      <source>session registered with %1 port %2</source>
+      <translation>Sitzung bei %1 Port %2 registriert</translation>
+    </message>
+    <message>
+      <source>session with %1 port %2: %3</source>
+      <translation>Sitzung mit %1 Port %2: %3</translation>
+    </message>
+    <message>
+      <source>response block in slot %1: %2</source>
+      <translation>Antwortblock in Steckplatz %1: %2</translation>
+    </message>
+    <message>
+      <source>response block in slot %1 read</source>
+      <translation>Antwortblock in Steckplatz %1 gelesen</translation>
+    </message>
+    <message>
+      <source>version command in slot %1: %2</source>
+      <translation>Versionsbefehl in Steckplatz %1: %2</translation>
+    </message>
+    <message>
+      <source>card answered in slot %1: %2</source>
+      <translation>Karte hat in Steckplatz %1 geantwortet: %2</translation>
+    </message>
+    <message>
+      <source>integer-file area %1 read</source>
+      <translation>Bereich %1 der Integer-Datei gelesen</translation>
+    </message>
+    <message>
+      <source>integer-file area %1: %2</source>
+      <translation>Bereich %1 der Integer-Datei: %2</translation>
+    </message>
+    <message>
+      <source>driver %1</source>
+      <translation>Treiber %1</translation>
+    </message>
+    <message>
+      <source>the communication library did not start</source>
+      <translation>die Kommunikationsbibliothek ist nicht gestartet</translation>
+    </message>
+    <message>
+      <source>the address names no driver of the library</source>
+      <translation>die Adresse nennt keinen Treiber der Bibliothek</translation>
+    </message>
+    <message>
+      <source>driver %1: %2</source>
+      <translation>Treiber %1: %2</translation>
+    </message>
+    <message>
+      <source>driver %1 "%2" opens</source>
+      <translation>Treiber %1 „%2“ öffnet</translation>
+    </message>
+    <message>
+      <source>card found in slot %1</source>
+      <translation>Karte in Steckplatz %1 gefunden</translation>
+    </message>
+    <message>
+      <source>no card answered in slots %1 to %2</source>
+      <translation>keine Karte hat in den Steckplätzen %1 bis %2 geantwortet</translation>
+    </message>
+    <message>
       <source>no driver %1</source>
       <translation>kein Treiber %1</translation>
     </message>
@@ -3892,6 +4044,38 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>last reply %1 s ago</source>
       <translation>letzte Antwort vor %1 s</translation>
+    </message>
+    <message>
+      <source>cannot make the folder %1: %2</source>
+      <translation>Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+      <source>cannot create %1: %2</source>
+      <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+      <source>the recording reached its cap of %1 MB in %2 with no older file left to remove</source>
+      <translation>die Aufzeichnung hat ihre Grenze von %1 MB in %2 erreicht, und es ist keine ältere Datei mehr zu löschen</translation>
+    </message>
+    <message>
+      <source>cannot remove %1: %2</source>
+      <translation>%1 lässt sich nicht löschen: %2</translation>
+    </message>
+    <message>
+      <source>cannot write %1: %2</source>
+      <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+      <source>cannot write %1 to the disk: %2</source>
+      <translation>%1 lässt sich nicht auf die Platte schreiben: %2</translation>
+    </message>
+    <message>
+      <source>cannot open %1: %2</source>
+      <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+      <source>cannot rename %1</source>
+      <translation>%1 lässt sich nicht umbenennen</translation>
     </message>
     <message>
       <source>the scale interval must be above 0</source>

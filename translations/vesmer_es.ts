@@ -336,10 +336,6 @@
       <translation>Todos los tipos</translation>
     </message>
     <message>
-      <source>Change history</source>
-      <translation>Historial de cambios</translation>
-    </message>
-    <message>
       <source>&amp;Card:</source>
       <translation>&amp;Tarjeta:</translation>
     </message>
@@ -980,20 +976,16 @@
       <translation>sensor %1</translation>
     </message>
     <message>
-      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
-      <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
-    </message>
-    <message>
       <source>combined</source>
       <translation>combinado</translation>
     </message>
     <message>
-      <source>Tested %1</source>
-      <translation>Probado %1</translation>
+      <source>&lt;-- Press Test to do Onboard Inspector Tests</source>
+      <translation>&lt;-- Pulse Probar para las pruebas del Onboard Inspector</translation>
     </message>
     <message>
-      <source>Test weights</source>
-      <translation>Pesas de prueba</translation>
+      <source>Tested %1</source>
+      <translation>Probado %1</translation>
     </message>
     <message>
       <source>The test will be kept in the change history %1.</source>
@@ -1698,6 +1690,14 @@ Save it before closing?</source>
       <translation>Comunicación</translation>
     </message>
     <message>
+      <source>Test weights</source>
+      <translation>Pesas de prueba</translation>
+    </message>
+    <message>
+      <source>Change history</source>
+      <translation>Historial de cambios</translation>
+    </message>
+    <message>
       <source>Gross Weight</source>
       <translation>Peso bruto</translation>
     </message>
@@ -1936,6 +1936,90 @@ Save it before closing?</source>
     <message>
       <source>as left</source>
       <translation>tal como se dejó</translation>
+    </message>
+    <message>
+      <source>parameters</source>
+      <translation>parámetros</translation>
+    </message>
+    <message>
+      <source>restore</source>
+      <translation>restauración</translation>
+    </message>
+    <message>
+      <source>factory</source>
+      <translation>valores de fábrica</translation>
+    </message>
+    <message>
+      <source>calibration</source>
+      <translation>calibración</translation>
+    </message>
+    <message>
+      <source>calibration date</source>
+      <translation>fecha de calibración</translation>
+    </message>
+    <message>
+      <source>calibration restore</source>
+      <translation>restauración de la calibración</translation>
+    </message>
+    <message>
+      <source>factory run</source>
+      <translation>calibración de fábrica</translation>
+    </message>
+    <message>
+      <source>tare</source>
+      <translation>tara</translation>
+    </message>
+    <message>
+      <source>unfinished change saved</source>
+      <translation>cambio no terminado guardado</translation>
+    </message>
+    <message>
+      <source>unfinished change rolled back</source>
+      <translation>cambio no terminado revertido</translation>
+    </message>
+    <message>
+      <source>done</source>
+      <translation>hecho</translation>
+    </message>
+    <message>
+      <source>failed</source>
+      <translation>fallido</translation>
+    </message>
+    <message>
+      <source>refused</source>
+      <translation>rechazado</translation>
+    </message>
+    <message>
+      <source>outcome unknown</source>
+      <translation>resultado desconocido</translation>
+    </message>
+    <message>
+      <source>hard, low</source>
+      <translation>hard, low</translation>
+    </message>
+    <message>
+      <source>hard, span</source>
+      <translation>hard, span</translation>
+    </message>
+    <message>
+      <source>soft</source>
+      <translation>soft</translation>
+    </message>
+    <message>
+      <source>not a JSON object</source>
+      <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+      <source>no "hash" at its end</source>
+      <translation>sin "hash" al final</translation>
+    </message>
+    <message>
+      <source>its text does not match its "hash"</source>
+      <translation>su texto no coincide con su "hash"</translation>
+    </message>
+    <message>
+      <source>its "prev" is not the SHA-256 of the line before</source>
+      <translation>su "prev" no es el SHA-256 de la línea anterior</translation>
     </message>
     <message>
       <source>What it means: </source>
@@ -3850,6 +3934,74 @@ Save it before closing?</source>
       <translation>Esperando a %1, PID %2: comando %3, %4 s de %5</translation>
     </message>
     <message>
+      <source>processor identity: %1</source>
+      <translation>identidad del procesador: %1</translation>
+    </message>
+    <message>
+      <source>processor "%1", revision %2</source>
+      <translation>procesador "%1", revisión %2</translation>
+    </message>
+    <message>
+      <source>session registered with %1 port %2</source>
+      <translation>sesión registrada en %1 puerto %2</translation>
+    </message>
+    <message>
+      <source>session with %1 port %2: %3</source>
+      <translation>sesión con %1 puerto %2: %3</translation>
+    </message>
+    <message>
+      <source>response block in slot %1: %2</source>
+      <translation>bloque de respuesta en la ranura %1: %2</translation>
+    </message>
+    <message>
+      <source>response block in slot %1 read</source>
+      <translation>bloque de respuesta en la ranura %1 leído</translation>
+    </message>
+    <message>
+      <source>version command in slot %1: %2</source>
+      <translation>comando de versión en la ranura %1: %2</translation>
+    </message>
+    <message>
+      <source>card answered in slot %1: %2</source>
+      <translation>la tarjeta respondió en la ranura %1: %2</translation>
+    </message>
+    <message>
+      <source>integer-file area %1 read</source>
+      <translation>área %1 del archivo de enteros leída</translation>
+    </message>
+    <message>
+      <source>integer-file area %1: %2</source>
+      <translation>área %1 del archivo de enteros: %2</translation>
+    </message>
+    <message>
+      <source>driver %1</source>
+      <translation>driver %1</translation>
+    </message>
+    <message>
+      <source>the communication library did not start</source>
+      <translation>la biblioteca de comunicación no arrancó</translation>
+    </message>
+    <message>
+      <source>the address names no driver of the library</source>
+      <translation>la dirección no indica ningún driver de la biblioteca</translation>
+    </message>
+    <message>
+      <source>driver %1: %2</source>
+      <translation>driver %1: %2</translation>
+    </message>
+    <message>
+      <source>driver %1 "%2" opens</source>
+      <translation>el driver %1 "%2" abre</translation>
+    </message>
+    <message>
+      <source>card found in slot %1</source>
+      <translation>tarjeta encontrada en la ranura %1</translation>
+    </message>
+    <message>
+      <source>no card answered in slots %1 to %2</source>
+      <translation>ninguna tarjeta respondió en las ranuras %1 a %2</translation>
+    </message>
+    <message>
       <source>no driver %1</source>
       <translation>ningún driver %1</translation>
     </message>
@@ -3892,6 +4044,38 @@ Save it before closing?</source>
     <message>
       <source>last reply %1 s ago</source>
       <translation>última respuesta hace %1 s</translation>
+    </message>
+    <message>
+      <source>cannot make the folder %1: %2</source>
+      <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+      <source>cannot create %1: %2</source>
+      <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+      <source>the recording reached its cap of %1 MB in %2 with no older file left to remove</source>
+      <translation>el registro alcanzó su límite de %1 MB en %2 sin ningún archivo más antiguo que borrar</translation>
+    </message>
+    <message>
+      <source>cannot remove %1: %2</source>
+      <translation>no se puede borrar %1: %2</translation>
+    </message>
+    <message>
+      <source>cannot write %1: %2</source>
+      <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+      <source>cannot write %1 to the disk: %2</source>
+      <translation>no se puede escribir %1 en el disco: %2</translation>
+    </message>
+    <message>
+      <source>cannot open %1: %2</source>
+      <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+      <source>cannot rename %1</source>
+      <translation>no se puede cambiar el nombre de %1</translation>
     </message>
     <message>
       <source>the scale interval must be above 0</source>

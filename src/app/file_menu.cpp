@@ -20,13 +20,13 @@
 #include "module/backup_transfers.h"
 #include "module/block_transfers.h"
 #include "module/calibration_certificate.h"
+#include "module/file_write.h"
 #include "module/card_report.h"
 #include "module/messages.h"
 #include "module/page_fields.h"
 #include "module/page_writes.h"
 #include "module/report_html.h"
 #include "pdf/html_pdf.h"
-#include "settings/atomic_file_write.h"
 #include "settings/config_location.h"
 #include "settings/text_file.h"
 #include "ui/calibrate_page.h"
@@ -36,6 +36,7 @@
 #include "ui/parameter_block_texts.h"
 #include "ui/parameter_file_window.h"
 #include "ui/tr.h"
+#include "ui/write_failure.h"
 #include "vesmer_version.h"
 
 namespace vesmer::app {
@@ -72,8 +73,9 @@ QString WriteDocument(const QString& path, const std::string& html, const std::s
       return QString::fromStdString(laid.Text());
     }
   }
-  if (!settings::WriteFileAtomically(path.toStdString(), content)) {
-    return ui::Tr(module::kCannotWrite) + path;
+  if (const platform::Status written = module::WriteWholeFile(path.toStdString(), content);
+      !written.ok()) {
+    return ui::WriteFailureText(written);
   }
   return {};
 }
@@ -162,9 +164,10 @@ FileMenu::Outcome FileMenu::BackUpCard(const QString& path) {
            .ok()) {
     return CommunicationFailure();
   }
-  if (!settings::WriteFileAtomically(path.toStdString(),
-                                     module::BackupText(context_.state.image, origin))) {
-    return Failed(ui::Tr(module::kCannotWrite) + path);
+  if (const platform::Status written = module::WriteWholeFile(
+          path.toStdString(), module::BackupText(context_.state.image, origin));
+      !written.ok()) {
+    return Failed(ui::WriteFailureText(written));
   }
   return {true, ui::Tr(module::kImageSavedTo) + path};
 }

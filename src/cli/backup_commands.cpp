@@ -5,7 +5,7 @@
 #include "module/page_writes.h"
 #include "module/parameter_backup.h"
 #include "module/parameter_file.h"
-#include "settings/atomic_file_write.h"
+#include "module/file_write.h"
 #include "vesmer_version.h"
 
 namespace vesmer::cli {
@@ -38,8 +38,10 @@ int RunBackup(CliRun& run) {
   }
   report.Fields()["file"] = run.File();
   report.Fields()["serialNumber"] = origin.serialNumber;
-  if (!settings::WriteFileAtomically(run.File(), module::BackupText(run.state.image, origin))) {
-    return report.Fail(kExitUsage, module::kCannotWrite + run.File());
+  if (const platform::Status written =
+          module::WriteWholeFile(run.File(), module::BackupText(run.state.image, origin));
+      !written.ok()) {
+    return report.Fail(kExitUsage, written.text());
   }
   report.Line(module::kImageSavedTo + run.File());
   return report.Finish(kExitOk);

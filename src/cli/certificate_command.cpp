@@ -3,9 +3,9 @@
 #include "cli/commands.h"
 #include "module/calibration_certificate.h"
 #include "module/certificate_identity.h"
+#include "module/file_write.h"
 #include "module/messages.h"
 #include "pdf/html_pdf.h"
-#include "settings/atomic_file_write.h"
 #include "settings/config_location.h"
 
 namespace vesmer::cli {
@@ -62,8 +62,9 @@ int RunCertificate(CliRun& run) {
   fields["asFound"] = certificate.asFound ? Json(certificate.asFound->verdict) : Json();
   fields["asLeft"] = certificate.asLeft ? Json(certificate.asLeft->verdict) : Json();
   fields["head"] = certificate.historyHead;
-  if (!settings::WriteFileAtomically(run.File(), content)) {
-    return report.Fail(kExitUsage, module::kCannotWrite + run.File());
+  if (const platform::Status written = module::WriteWholeFile(run.File(), content);
+      !written.ok()) {
+    return report.Fail(kExitUsage, written.text());
   }
   report.Line(module::kCertificateWrittenTo + run.File());
   return report.Finish(kExitOk);

@@ -88,7 +88,8 @@ void ReportMeasurement(Reporter& report, const module::RunState& state,
 
   const float internalRef = module::ReferenceWeight(set.internalRefCount, block.zeroCount, block.countWeight);
   report.Line(captions::kSystemTest);
-  report.Line(Row(captions::kInternalRef, module::InspectorWeightText(internalRef, block.weightUnits)));
+  report.Line(
+      Row(captions::kInternalRef, module::InspectorWeightText(internalRef, block.weightUnits)));
   Json& fields = report.Fields();
   fields["unit"] = block.weightUnits != 0 ? "kgs" : "lbs";
   fields["combined"] = SignalJson(combined, weight.grossWeight * factor, combinedRtz);

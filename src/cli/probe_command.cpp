@@ -63,7 +63,7 @@ int RunProbe(CliRun& run) {
   const module::DriverChecks checks = module::CheckDriver(
       state, library, true,
       [&](const module::CheckLine& line, const module::DriverChecks& soFar) {
-        list.Check(line.check, line.ok, line.text);
+        list.Check(line.check, line.ok, line.text());
         if (line.check != module::kSearchCheck || !soFar.foundSlot) return;
         const std::string slot = std::to_string(*soFar.foundSlot);
         list.Note("set Slot=" + slot + " on the Comm Setup page, or try it with --slot " + slot);

@@ -2,7 +2,7 @@
 #include "module/card_report.h"
 #include "module/messages.h"
 #include "module/report_html.h"
-#include "settings/atomic_file_write.h"
+#include "module/file_write.h"
 
 namespace vesmer::cli {
 
@@ -15,8 +15,10 @@ int RunReport(CliRun& run) {
     return report.Fail(FailureExit(gathered), module::kCommunicationFailure);
   }
   report.Fields()["file"] = run.File();
-  if (!settings::WriteFileAtomically(run.File(), module::CardReportHtml(content))) {
-    return report.Fail(kExitUsage, module::kCannotWrite + run.File());
+  if (const platform::Status written =
+          module::WriteWholeFile(run.File(), module::CardReportHtml(content));
+      !written.ok()) {
+    return report.Fail(kExitUsage, written.text());
   }
   report.Line(module::kReportWrittenTo + run.File());
   return report.Finish(kExitOk);

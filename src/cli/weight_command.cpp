@@ -69,9 +69,12 @@ void AddWeightFields(Json& fields, const WeightRecord& weight, float tareWeight)
 
 void ReportWeight(Reporter& report, const WeightRecord& weight, float tareWeight) {
   const LiveUnit unit = UnitOf(weight);
-  report.Line(Labelled(captions::kGrossWeight, module::WeightText(weight.grossWeight * unit.factor, unit.kilograms)));
-  report.Line(Labelled(captions::kNetWeight, module::WeightText(weight.netWeight * unit.factor, unit.kilograms)));
-  report.Line(Labelled(captions::kTareWeight, module::WeightText(tareWeight * unit.factor, unit.kilograms)));
+  report.Line(Labelled(captions::kGrossWeight,
+                       module::WeightText(weight.grossWeight * unit.factor, unit.kilograms)));
+  report.Line(Labelled(captions::kNetWeight,
+                       module::WeightText(weight.netWeight * unit.factor, unit.kilograms)));
+  report.Line(Labelled(captions::kTareWeight,
+                       module::WeightText(tareWeight * unit.factor, unit.kilograms)));
   report.Line(Labelled(captions::kRoc, RateText(weight, unit)));
   report.Line(Labelled(captions::kMotion, Lamp(weight, status::kMotion)));
   report.Line(Labelled(captions::kExciteError, Lamp(weight, status::kExcitationError)));

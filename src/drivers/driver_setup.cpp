@@ -11,7 +11,6 @@
 #include "dtl/unusable_transport.h"
 #include "platform/result.h"
 #include "platform/text.h"
-#include "settings/config_location.h"
 
 namespace vesmer::drivers {
 namespace {
@@ -175,11 +174,6 @@ std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {
     lines.push_back(failure.driver + ": " + failure.cause.text());
   }
   return lines;
-}
-
-DriverSetup SetUpConfiguredDrivers(platform::Clock& clock,
-                                   std::unique_ptr<dtl::Transport> builtIn) {
-  return SetUpDriversFrom(ReadDriversConfig(settings::DriversFilePath()), clock, std::move(builtIn));
 }
 
 }  // namespace vesmer::drivers

@@ -51,8 +51,4 @@ platform::Status SectionProblem(const settings::IniSection& section);
 // Why the drivers whose last open failed did so: one "name: reason" line each, in table order.
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library);
 
-// SetUpDrivers over the drivers.ini of the configuration folder.
-DriverSetup SetUpConfiguredDrivers(platform::Clock& clock,
-                                   std::unique_ptr<dtl::Transport> builtIn = {});
-
 }  // namespace vesmer::drivers

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "module/block_transfers.h"
+#include "module/captions.h"
 #include "module/card_report.h"
 #include "module/change_history.h"
 #include "module/html_document.h"
@@ -85,7 +86,7 @@ void Calibration(HtmlDocument& html, const CalibrationCertificate& c) {
 }
 
 void TestWeights(HtmlDocument& html, const CalibrationCertificate& c) {
-  html.Heading("Test weights");
+  html.Heading(captions::kTestWeightsWindow);
   std::set<std::pair<double, std::string>> weights;
   std::string unit;
   for (const auto* test : {&c.asFound, &c.asLeft}) {
@@ -210,7 +211,7 @@ std::string CertificateHtml(const CalibrationCertificate& c) {
              c.asLeft);
   TestWeights(html, c);
 
-  html.Heading("Change history");
+  html.Heading(captions::kChangeHistoryWindow);
   html.BeginTable({});
   html.Row({"Head (SHA-256 of the last line)", c.historyHead.empty() ? "none" : c.historyHead});
   if (!c.historyProblem.empty()) html.Row({"Problem", c.historyProblem});

@@ -14,6 +14,10 @@ inline constexpr const char* kInspectorPage = "Onboard Inspector";
 inline constexpr const char* kY4Page = "Y4";
 inline constexpr const char* kCommSetupPage = "Comm Setup";
 
+// Windows that the reports name as well
+inline constexpr const char* kTestWeightsWindow = "Test weights";
+inline constexpr const char* kChangeHistoryWindow = "Change history";
+
 // Live Weight
 inline constexpr const char* kGrossWeight = "Gross Weight";
 inline constexpr const char* kNetWeight = "Net Weight";

@@ -56,7 +56,7 @@ platform::Status IdentificationFile::Remember(int32_t serial,
                                  {"technician", identity.technician}};
   // Typed text that is no valid UTF-8 is kept with its bad bytes replaced, not refused.
   const std::string text = all.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  if (!settings::WriteFileAtomically(path_, text)) return Failure("cannot write " + path_);
+  if (!settings::WriteFileAtomically(path_, text).ok()) return Failure("cannot write " + path_);
   return {};
 }
 

@@ -63,8 +63,10 @@ std::string NewChangeId(platform::Clock::WallTime now) {
 }
 
 const char* OutcomeOf(const CardStatus& status, int16_t resultCode) {
-  if (IsRefusal(status) || (status.ok() && resultCode != result::kDone)) return "refused";
-  return status.ok() ? "done" : "failed";
+  if (IsRefusal(status) || (status.ok() && resultCode != result::kDone)) {
+    return change_outcome::kRefused;
+  }
+  return status.ok() ? change_outcome::kDone : change_outcome::kFailed;
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ inline constexpr const char* kUnfinishedSaved = "unfinished change saved";
 inline constexpr const char* kUnfinishedRolledBack = "unfinished change rolled back";
 }  // namespace change_kind
 
+// How a change recorded its end.
+namespace change_outcome {
+inline constexpr const char* kDone = "done";
+inline constexpr const char* kFailed = "failed";
+inline constexpr const char* kRefused = "refused";
+}  // namespace change_outcome
+
 // The fields in which `before` and `after` differ over their first `end` bytes, each by the
 // name its page shows and its name in the parameter block, with its old and new value in the
 // card's weight unit: an array of {"field", "param", "from", "to"}.

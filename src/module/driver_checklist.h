@@ -8,6 +8,7 @@
 #include "dtl/library.h"
 #include "module/run_state.h"
 #include "platform/clock.h"
+#include "platform/message.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_sections.h"
 
@@ -17,7 +18,8 @@ namespace vesmer::module {
 struct CheckLine {
   std::string check;  // "driver", "session", "identity", "response block", "version", ...
   bool ok = false;
-  std::string text;
+  platform::Message message;
+  std::string text() const { return message.English(); }
 };
 
 struct DriverChecks {

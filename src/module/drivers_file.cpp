@@ -200,7 +200,7 @@ platform::Status DriversFile::Save() {
       return Unwritable(path_);
     }
   }
-  if (!settings::WriteFileAtomically(path_, text)) return Unwritable(path_);
+  if (!settings::WriteFileAtomically(path_, text).ok()) return Unwritable(path_);
   text_ = text;
   sections_ = written;
   edits_.clear();

@@ -24,8 +24,12 @@ std::string Path(const std::string& folder, const std::string& name) {
   return (fs::path(folder) / name).string();
 }
 
-std::string SystemError(const std::string& what, int error) {
-  return what + ": " + std::strerror(error);
+using platform::Message;
+
+// `what` ends in ": %N" for the system's own words.
+Message SystemError(Message what, int error) {
+  what.args.push_back(std::strerror(error));
+  return what;
 }
 
 constexpr uint64_t kBytesPerMb = 1'000'000;
@@ -57,7 +61,7 @@ platform::Status Recorder::Start(const RecorderSettings& settings) {
   fs::create_directories(settings_.folder, error);
   if (error) {
     return {platform::Layer::kFile, 0,
-            "cannot make the folder " + settings_.folder + ": " + error.message()};
+            Message{"cannot make the folder %1: %2", {settings_.folder, error.message()}}};
   }
   notices_ = IncompleteLines(settings_.folder);
   // A capture a program was writing when it was killed.
@@ -100,7 +104,8 @@ bool Recorder::OpenHour(platform::Clock::WallTime now) {
     file->name = stem + (file == &weights_ ? kWeightSuffix : kEventsSuffix);
     file->fd = settings_.openFile(Path(settings_.folder, file->name));
     if (file->fd < 0) {
-      Fail(SystemError("cannot create " + Path(settings_.folder, file->name), errno));
+      Fail(SystemError(Message{"cannot create %1: %2", {Path(settings_.folder, file->name)}},
+                       errno));
       return false;
     }
   }
@@ -115,14 +120,15 @@ bool Recorder::MakeRoom(uint64_t bytes) {
       return file.name != weights_.name && file.name != events_.name;
     });
     if (oldest == files.end()) {
-      Fail("the recording reached its cap of " + std::to_string(settings_.maxBytes / kBytesPerMb) +
-           " MB in " + settings_.folder + " with no older file left to remove");
+      Fail(Message{"the recording reached its cap of %1 MB in %2 with no older file left to remove",
+                   {std::to_string(settings_.maxBytes / kBytesPerMb), settings_.folder}});
       return false;
     }
     std::error_code error;
     fs::remove(Path(settings_.folder, oldest->name), error);
     if (error) {
-      Fail("cannot remove " + Path(settings_.folder, oldest->name) + ": " + error.message());
+      Fail(
+          Message{"cannot remove %1: %2", {Path(settings_.folder, oldest->name), error.message()}});
       return false;
     }
     used_ -= std::min(used_, oldest->size);
@@ -137,7 +143,8 @@ bool Recorder::Append(File& file, const std::string& line) {
     const ssize_t n = ::write(file.fd, line.data() + written, line.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      Fail(SystemError("cannot write " + Path(settings_.folder, file.name), n < 0 ? errno : ENOSPC));
+      Fail(SystemError(Message{"cannot write %1: %2", {Path(settings_.folder, file.name)}},
+                       n < 0 ? errno : ENOSPC));
       return false;
     }
     written += static_cast<size_t>(n);
@@ -148,7 +155,8 @@ bool Recorder::Append(File& file, const std::string& line) {
 
 bool Recorder::Sync(const File& file) {
   if (settings_.syncFile(file.fd) == 0) return true;
-  Fail(SystemError("cannot write " + Path(settings_.folder, file.name) + " to the disk", errno));
+  Fail(SystemError(Message{"cannot write %1 to the disk: %2", {Path(settings_.folder, file.name)}},
+                   errno));
   return false;
 }
 
@@ -156,7 +164,7 @@ bool Recorder::Sync(const File& file) {
 bool Recorder::SyncFolder() {
   const File folder{".", ::open(settings_.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (folder.fd < 0) {
-    Fail(SystemError("cannot open " + settings_.folder, errno));
+    Fail(SystemError(Message{"cannot open %1: %2", {settings_.folder}}, errno));
     return false;
   }
   const bool synced = Sync(folder);
@@ -248,7 +256,7 @@ void Recorder::WriteCapture() {
   const std::string part = Path(settings_.folder, "." + name + ".part");
   File file{"." + name + ".part", settings_.openFile(part)};
   if (file.fd < 0) {
-    Fail(SystemError("cannot create " + part, errno));
+    Fail(SystemError(Message{"cannot create %1: %2", {part}}, errno));
     return;
   }
   const bool written = Append(file, bytes) && Sync(file);
@@ -257,7 +265,7 @@ void Recorder::WriteCapture() {
   if (written) fs::rename(part, Path(settings_.folder, name), error);
   if (!written || error) {
     fs::remove(part, error);
-    if (written) Fail("cannot rename " + part);
+    if (written) Fail(Message{"cannot rename %1", {part}});
     return;
   }
   if (!SyncFolder()) return;
@@ -274,8 +282,8 @@ void Recorder::Stop(const std::string& why) {
   recording_ = false;
 }
 
-void Recorder::Fail(const std::string& error) {
-  failure_ = {platform::Layer::kFile, 0, error};
+void Recorder::Fail(platform::Message why) {
+  failure_ = {platform::Layer::kFile, 0, std::move(why)};
   recording_ = false;
   pending_.reset();
   // The summary ends at the last line the files hold, as a reading of the folder would.

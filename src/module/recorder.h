@@ -81,7 +81,7 @@ class Recorder {
   void WriteCapture();
   bool WriteEvent(platform::Clock::WallTime now, const std::string& event,
                   const std::string& detail);
-  void Fail(const std::string& error);
+  void Fail(platform::Message why);
   // `sync`: the files' writes go to the disk first.
   bool CloseFiles(bool sync);
 

@@ -159,7 +159,8 @@ std::string CardReportHtml(const CardReport& report) {
     html.Row({"Configuration changes recorded", std::to_string(report.configurationChanges)});
     html.Row({"Calibrations recorded", std::to_string(report.calibrations)});
     html.Row({"Change history head", report.historyHead.empty() ? "none" : report.historyHead});
-    if (!report.historyProblem.empty()) html.Row({"Change history", report.historyProblem});
+    if (!report.historyProblem.empty())
+      html.Row({captions::kChangeHistoryWindow, report.historyProblem});
   }
   html.EndTable();
   Parameters(html, report.block);

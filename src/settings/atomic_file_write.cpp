@@ -26,23 +26,25 @@ bool MayReplace(const fs::path& file, const struct stat& existing) {
          ::access(file.c_str(), W_OK) == 0;
 }
 
-bool WriteAll(int fd, std::string_view content) {
+// Each returns 0 or errno for the step that failed.
+int WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     content.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
+  return 0;
 }
 
-bool SyncFolder(const fs::path& folder) {
+int SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
+  if (fd < 0) return errno;
+  const int synced = ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && synced == 0) return errno;
+  return synced;
 }
 
 // Creates a file next to `file` that no one else uses; -1 when the folder refuses.
@@ -64,33 +66,38 @@ bool SharedByGroup(const fs::path& folder) {
   return ::stat(folder.c_str(), &info) == 0 && (info.st_mode & S_ISGID) != 0;
 }
 
+int Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode) == 0 ? 0 : errno; }
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view content) {
+FileWritten WriteFileAtomically(const std::string& path, std::string_view content) {
   const fs::path file = ReplacedFile(path);
   struct stat existing {};
   const bool exists = ::stat(file.c_str(), &existing) == 0;
-  if (!exists && errno != ENOENT) return false;
-  if (exists && !MayReplace(file, existing)) return false;
+  if (!exists && errno != ENOENT) return {errno};
+  if (exists && S_ISDIR(existing.st_mode)) return {EISDIR};
+  if (exists && !MayReplace(file, existing)) return {EACCES};
 
   fs::path temporary;
   const int fd = CreateTemporary(file, temporary);
-  if (fd < 0) return false;
-  bool written = WriteAll(fd, content);
+  if (fd < 0) return {errno};
+  int error = WriteAll(fd, content);
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (written && exists) written = ::fchmod(fd, existing.st_mode & 07777) == 0;
-  if (written && !exists && SharedByGroup(folder)) {
+  if (error == 0 && exists) error = Fchmod(fd, existing.st_mode & 07777);
+  if (error == 0 && !exists && SharedByGroup(folder)) {
     struct stat created {};
-    written = ::fstat(fd, &created) == 0 &&
-              ::fchmod(fd, (created.st_mode & 07777) | S_IRGRP | S_IWGRP) == 0;
+    error = ::fstat(fd, &created) == 0
+                ? Fchmod(fd, (created.st_mode & 07777) | S_IRGRP | S_IWGRP)
+                : errno;
   }
-  written = written && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temporary.c_str());
-    return false;
+    return {error};
   }
-  return SyncFolder(folder);
+  return {SyncFolder(folder)};
 }
 
 }  // namespace vesmer::settings

@@ -131,7 +131,7 @@ WriteStatus SettingsFile::WriteConnectionSettings(const ConnectionSettings& sett
     const char* read = written.GetValue(kCommSection, name.c_str());
     if (read == nullptr || value != read) return WriteStatus::Unwritable(path_);
   }
-  if (!WriteFileAtomically(path_, text)) return WriteStatus::Unwritable(path_);
+  if (!WriteFileAtomically(path_, text).ok()) return WriteStatus::Unwritable(path_);
   return {};
 }
 

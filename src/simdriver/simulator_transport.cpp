@@ -107,11 +107,6 @@ void SimulatorTransport::SetFaults(const SimulatorFaults& faults) {
   faults_ = faults;
 }
 
-SimulatorFaults SimulatorTransport::faults() const {
-  std::lock_guard guard(mutex_);
-  return faults_;
-}
-
 uint64_t SimulatorTransport::MessagesSubmitted() const {
   std::lock_guard guard(mutex_);
   return submitted_;

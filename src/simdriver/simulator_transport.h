@@ -40,7 +40,6 @@ class SimulatorTransport final : public dtl::Transport {
              dtl::DeliverReply deliver) override;
 
   void SetFaults(const SimulatorFaults& faults);
-  SimulatorFaults faults() const;
   uint64_t MessagesSubmitted() const;
   sim::Rack& rack() { return *rack_; }
 

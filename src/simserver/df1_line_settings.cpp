@@ -1,8 +1,5 @@
 #include "simserver/df1_line_settings.h"
 
-#include <charconv>
-#include <optional>
-
 #include "simserver/df1_rack_port.h"
 #include "simserver/settings.h"
 
@@ -13,22 +10,15 @@ using Words = std::vector<std::string>;
 
 constexpr const char* kNoDf1Line = "the rack is not served on a DF1 line (start with --df1)";
 
-std::optional<int> Count(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
-
 // Changes one of the line's faults with `change`, given the count in words[1].
 template <typename Change>
 platform::Status WithCount(Server& server, const Words& words, Change change) {
   Df1RackPort* port = server.df1Port();
   if (!port) return SettingRefused(kNoDf1Line);
-  const std::optional<int> n = Count(words[1]);
-  if (!n) return SettingRefused("\"" + words[1] + "\" is not a whole number of 0 or more");
+  const platform::Result<int> n = CountIn(words[1]);
+  if (!n.ok()) return n.status();
   Df1LineFaults faults = port->faults();
-  change(faults, *n);
+  change(faults, n.value());
   port->SetFaults(faults);
   return {};
 }
@@ -38,11 +28,10 @@ platform::Status WithCount(Server& server, const Words& words, Change change) {
 platform::Status LineSilent(Server& server, const Words& words) {
   Df1RackPort* port = server.df1Port();
   if (!port) return SettingRefused(kNoDf1Line);
-  if (words.size() > 1 && words[1] != "on" && words[1] != "off") {
-    return SettingRefused("expected on or off");
-  }
+  const platform::Result<bool> on = SwitchIn(words, 1);
+  if (!on.ok()) return on.status();
   Df1LineFaults faults = port->faults();
-  faults.silent = words.size() == 1 || words[1] == "on";
+  faults.silent = on.value();
   port->SetFaults(faults);
   return {};
 }

@@ -14,7 +14,6 @@ namespace vesmer::simserver {
 
 using dtl::Df1Application;
 using dtl::Df1Link;
-using dtl::Df1LinkStats;
 using dtl::Df1SendResult;
 using dtl::SerialLine;
 
@@ -200,11 +199,6 @@ Df1LineFaults Df1RackPort::faults() const {
   faults.withheldAcks = link_.faults().withheldAcks;
   faults.corruptReplies = link_.faults().corruptFrames;
   return faults;
-}
-
-Df1LinkStats Df1RackPort::LinkStats() const {
-  std::lock_guard guard(mutex_);
-  return link_.stats();
 }
 
 uint64_t Df1RackPort::CommandsServed() const {

@@ -59,7 +59,6 @@ class Df1RackPort {
 
   void SetFaults(const Df1LineFaults& faults);
   Df1LineFaults faults() const;
-  dtl::Df1LinkStats LinkStats() const;
   uint64_t CommandsServed() const;
   // Bytes that crossed the line, both ways.
   uint64_t LineBytes() const { return lineBytes_; }

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,13 +65,15 @@ int main(int argc, char** argv) {
   if (ec) return Fail(kUsageError, "\"" + line.host + "\" is not an IP address", true);
 
   asio::io_context io;
-  std::optional<simserver::Server> server;
-  try {
-    server.emplace(io, rack, asio::ip::tcp::endpoint(address, line.port), platform::SystemClock());
-  } catch (const asio::system_error& e) {
-    return Fail(kCannotListen, "cannot listen on " + line.host + ":" +
-                                   std::to_string(line.port) + ": " + e.what(), false);
+  platform::Result<std::unique_ptr<simserver::Server>> listening = simserver::Server::Listen(
+      io, rack, asio::ip::tcp::endpoint(address, line.port), platform::SystemClock());
+  if (!listening.ok()) {
+    return Fail(kCannotListen,
+                "cannot listen on " + line.host + ":" + std::to_string(line.port) + ": " +
+                    listening.status().text(),
+                false);
   }
+  const std::unique_ptr<simserver::Server> server = std::move(listening).value();
   simserver::StartedDf1 df1;
   if (line.df1.on) {
     platform::Result<simserver::StartedDf1> started =

@@ -34,20 +34,48 @@ uint32_t FirstSession() {
 
 }  // namespace
 
-Server::Server(asio::io_context& io, std::shared_ptr<sim::Rack> rack,
-               const asio::ip::tcp::endpoint& listen, platform::Clock& clock)
+platform::Result<std::unique_ptr<Server>> Server::Listen(asio::io_context& io,
+                                                         std::shared_ptr<sim::Rack> rack,
+                                                         const asio::ip::tcp::endpoint& listen,
+                                                         platform::Clock& clock) {
+  asio::ip::tcp::acceptor acceptor(io);
+  asio::error_code ec;
+  const char* step = "open";
+  acceptor.open(listen.protocol(), ec);
+  if (!ec) {
+    step = "set_option";
+    acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+  }
+  if (!ec) {
+    step = "bind";
+    acceptor.bind(listen, ec);
+  }
+  if (!ec) {
+    step = "listen";
+    acceptor.listen(asio::socket_base::max_listen_connections, ec);
+  }
+  if (ec) {
+    return platform::Status(platform::Layer::kConnection, ec.value(),
+                            std::string(step) + ": " + ec.message());
+  }
+  return std::unique_ptr<Server>(new Server(std::move(acceptor), std::move(rack), clock));
+}
+
+Server::Server(asio::ip::tcp::acceptor acceptor, std::shared_ptr<sim::Rack> rack,
+               platform::Clock& clock)
     : rack_(std::move(rack)),
       clock_(clock),
-      acceptor_(io, listen),
-      udp_(io),
-      tick_(io),
+      acceptor_(std::move(acceptor)),
+      udp_(acceptor_.get_executor()),
+      tick_(acceptor_.get_executor()),
       identity_(OurIdentity()),
       nextSession_(FirstSession()) {
   Accept();
   Tick();
   // The same port number as the TCP side, which may have been chosen by the system.
   asio::error_code ec;
-  const asio::ip::udp::endpoint udpListen(listen.address(), acceptor_.local_endpoint().port());
+  const asio::ip::tcp::endpoint listen = acceptor_.local_endpoint();
+  const asio::ip::udp::endpoint udpListen(listen.address(), listen.port());
   udp_.open(udpListen.protocol(), ec);
   if (!ec) udp_.bind(udpListen, ec);
   if (ec) {

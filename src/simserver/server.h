@@ -11,6 +11,7 @@
 #include <asio.hpp>
 
 #include "platform/clock.h"
+#include "platform/result.h"
 #include "sim/rack.h"
 #include "simserver/enip_requests.h"
 #include "simserver/reply_corruption.h"
@@ -44,9 +45,12 @@ class Server {
  public:
   static constexpr uint32_t kIdentitySerial = 4410;
 
-  // Throws asio::system_error when it cannot listen on `listen`.
-  Server(asio::io_context& io, std::shared_ptr<sim::Rack> rack,
-         const asio::ip::tcp::endpoint& listen, platform::Clock& clock);
+  // Refused, naming the step that failed ("bind: Address already in use"), when it cannot
+  // listen on `listen`.
+  static platform::Result<std::unique_ptr<Server>> Listen(asio::io_context& io,
+                                                          std::shared_ptr<sim::Rack> rack,
+                                                          const asio::ip::tcp::endpoint& listen,
+                                                          platform::Clock& clock);
 
   asio::ip::tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
   // Why ListIdentity is not answered over UDP; empty when it is.
@@ -74,6 +78,8 @@ class Server {
   void Forget(const Connection* connection);
 
  private:
+  Server(asio::ip::tcp::acceptor acceptor, std::shared_ptr<sim::Rack> rack, platform::Clock& clock);
+
   void Accept();
   void Tick();
   void ReceiveDatagram();

@@ -38,17 +38,9 @@ std::optional<int> Count(const std::string& text) {
 std::optional<int> WholeIn(const std::string& text, int low, int high);
 
 std::string NotANumber(const std::string& text) { return "\"" + text + "\" is not a number"; }
-std::string NotACount(const std::string& text) {
-  return "\"" + text + "\" is not a whole number of 0 or more";
+std::string NotANumberOf0OrMore(const std::string& text) {
+  return "\"" + text + "\" is not a number of 0 or more";
 }
-
-// "on" when the word is missing.
-std::optional<bool> Switch(const Words& words, size_t at) {
-  if (words.size() <= at || words[at] == "on") return true;
-  if (words[at] == "off") return false;
-  return std::nullopt;
-}
-constexpr const char* kNotASwitch = "expected on or off";
 
 platform::Status Weight(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> lb = Number(words[1]);
@@ -59,7 +51,7 @@ platform::Status Weight(sim::Card& card, const sim::RackConfig&, const Words& wo
 
 platform::Status Noise(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> lb = Number(words[1]);
-  if (!lb || *lb < 0) return SettingRefused("\"" + words[1] + "\" is not a number of 0 or more");
+  if (!lb || *lb < 0) return SettingRefused(NotANumberOf0OrMore(words[1]));
   card.scale().SetNoise(*lb);
   return {};
 }
@@ -67,7 +59,7 @@ platform::Status Noise(sim::Card& card, const sim::RackConfig&, const Words& wor
 platform::Status Motion(sim::Card& card, const sim::RackConfig&, const Words& words) {
   const std::optional<double> seconds = Number(words[1]);
   if (!seconds || *seconds < 0) {
-    return SettingRefused("\"" + words[1] + "\" is not a number of 0 or more");
+    return SettingRefused(NotANumberOf0OrMore(words[1]));
   }
   const std::optional<double> lb = Number(words[2]);
   if (!lb) return SettingRefused(NotANumber(words[2]));
@@ -116,33 +108,33 @@ platform::Status Position(sim::Card& card, const sim::RackConfig&, const Words& 
 }
 
 platform::Status Silent(sim::Card& card, const sim::RackConfig&, const Words& words) {
-  const std::optional<bool> on = Switch(words, 1);
-  if (!on) return SettingRefused(kNotASwitch);
-  card.faults().silent = *on;
+  const platform::Result<bool> on = SwitchIn(words, 1);
+  if (!on.ok()) return on.status();
+  card.faults().silent = on.value();
   return {};
 }
 
 platform::Status AnswerDelay(sim::Card& card, const sim::RackConfig& rack, const Words& words) {
-  const std::optional<int> ms = Count(words[1]);
-  if (!ms) return SettingRefused(NotACount(words[1]));
+  const platform::Result<int> ms = CountIn(words[1]);
+  if (!ms.ok()) return ms.status();
   // Whole scans, rounded up.
   const std::chrono::microseconds period = rack.scanPeriod;
-  const std::chrono::microseconds delay = std::chrono::milliseconds(*ms);
+  const std::chrono::microseconds delay = std::chrono::milliseconds(ms.value());
   card.SetAnswerDelay(static_cast<int>((delay + period - std::chrono::microseconds(1)) / period));
   return {};
 }
 
 platform::Status CardFault(sim::Card& card, const sim::RackConfig&, const Words& words) {
-  const std::optional<bool> on = Switch(words, 2);
-  if (!on) return SettingRefused(kNotASwitch);
+  const platform::Result<bool> on = SwitchIn(words, 2);
+  if (!on.ok()) return on.status();
   const std::string& name = words[1];
   sim::CardFaults& faults = card.faults();
   if (name == "conversion-error") {
-    faults.conversionError = *on;
+    faults.conversionError = on.value();
   } else if (name == "converter-failure") {
-    faults.converterFailure = *on;
+    faults.converterFailure = on.value();
   } else if (name == "excitation-error") {
-    faults.excitationError = *on;
+    faults.excitationError = on.value();
   } else {
     return SettingRefused("unknown card fault \"" + name + "\"");
   }
@@ -186,37 +178,37 @@ platform::Status AnswerLength(sim::Card& card, const sim::RackConfig&, const Wor
 }
 
 platform::Status RefuseSessions(Server& server, const Words& words) {
-  const std::optional<bool> on = Switch(words, 1);
-  if (!on) return SettingRefused(kNotASwitch);
-  server.faults().refuseSessions = *on;
+  const platform::Result<bool> on = SwitchIn(words, 1);
+  if (!on.ok()) return on.status();
+  server.faults().refuseSessions = on.value();
   return {};
 }
 
 platform::Status ReplyDelay(Server& server, const Words& words) {
-  const std::optional<int> ms = Count(words[1]);
-  if (!ms) return SettingRefused(NotACount(words[1]));
-  server.faults().replyDelay = std::chrono::milliseconds(*ms);
+  const platform::Result<int> ms = CountIn(words[1]);
+  if (!ms.ok()) return ms.status();
+  server.faults().replyDelay = std::chrono::milliseconds(ms.value());
   return {};
 }
 
 platform::Status Late(Server& server, const Words& words) {
-  const std::optional<int> ms = Count(words[1]);
-  if (!ms) return SettingRefused(NotACount(words[1]));
-  server.faults().lateNext = std::chrono::milliseconds(*ms);
+  const platform::Result<int> ms = CountIn(words[1]);
+  if (!ms.ok()) return ms.status();
+  server.faults().lateNext = std::chrono::milliseconds(ms.value());
   return {};
 }
 
 platform::Status LadderDelay(Server& server, const Words& words) {
-  const std::optional<int> ms = Count(words[1]);
-  if (!ms) return SettingRefused(NotACount(words[1]));
-  server.rack().SetRemoteLadderDelay(std::chrono::milliseconds(*ms));
+  const platform::Result<int> ms = CountIn(words[1]);
+  if (!ms.ok()) return ms.status();
+  server.rack().SetRemoteLadderDelay(std::chrono::milliseconds(ms.value()));
   return {};
 }
 
 platform::Status AtOnce(Server& server, const Words& words) {
-  const std::optional<bool> on = Switch(words, 1);
-  if (!on) return SettingRefused(kNotASwitch);
-  server.ServeAtOnce(*on);
+  const platform::Result<bool> on = SwitchIn(words, 1);
+  if (!on.ok()) return on.status();
+  server.ServeAtOnce(on.value());
   return {};
 }
 
@@ -226,9 +218,9 @@ platform::Status Drop(Server& server, const Words&) {
 }
 
 platform::Status DropRequest(Server& server, const Words& words) {
-  const std::optional<int> n = Count(words[1]);
-  if (!n) return SettingRefused(NotACount(words[1]));
-  server.faults().dropAtRequest = *n;
+  const platform::Result<int> n = CountIn(words[1]);
+  if (!n.ok()) return n.status();
+  server.faults().dropAtRequest = n.value();
   return {};
 }
 
@@ -304,6 +296,18 @@ constexpr std::array<Setting, 26> kSettings{{
 
 platform::Status SettingRefused(std::string reason) {
   return {platform::Layer::kSettings, 0, std::move(reason)};
+}
+
+platform::Result<int> CountIn(const std::string& word) {
+  const std::optional<int> count = Count(word);
+  if (!count) return SettingRefused("\"" + word + "\" is not a whole number of 0 or more");
+  return *count;
+}
+
+platform::Result<bool> SwitchIn(const std::vector<std::string>& words, size_t at) {
+  if (words.size() <= at || words[at] == "on") return true;
+  if (words[at] == "off") return false;
+  return SettingRefused("expected on or off");
 }
 
 std::span<const Setting> AllSettings() { return kSettings; }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
 #include "platform/status.h"
 #include "sim/card.h"
 #include "simserver/server.h"
@@ -44,5 +45,10 @@ platform::Status ApplySetting(Server& server, const std::vector<std::string>& wo
 
 // A setting's refusal, with the reason the console answers.
 platform::Status SettingRefused(std::string reason);
+
+// A whole number of 0 or more, else a refusal that names the word.
+platform::Result<int> CountIn(const std::string& word);
+// words[at] as "on" or "off", "on" when it is missing; else a refusal.
+platform::Result<bool> SwitchIn(const std::vector<std::string>& words, size_t at);
 
 }  // namespace vesmer::simserver

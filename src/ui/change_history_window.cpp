@@ -4,12 +4,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <iterator>
 #include <set>
 
+#include "module/captions.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
@@ -45,7 +47,7 @@ QString ChangesText(const module::ChangeEntry& change) {
 
 ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(std::move(logPath)) {
-  setWindowTitle(Tr("Change history"));
+  setWindowTitle(Tr(module::captions::kChangeHistoryWindow));
   setObjectName("ChangeHistoryWindow");
   chain_ = new QLabel;
   chain_->setObjectName("ChainLabel");
@@ -87,6 +89,9 @@ ChangeHistoryWindow::ChangeHistoryWindow(std::string logPath, QWidget* parent)
 
   connect(card_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
   connect(kind_, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+  // A window of its own, not a dialog: Esc closes it as it closes the dialogs.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
   Reload();
 }
 
@@ -108,7 +113,7 @@ void ChangeHistoryWindow::Reload() {
                        "vouched for.")
                         .arg(Q(log_.path()))
                         .arg(check_.brokenLine)
-                        .arg(Q(check_.problem)));
+                        .arg(Tr(check_.problem)));
     chain_->setStyleSheet("color: #b00000; font-weight: bold;");
   } else {
     chain_->setText(Tr("%1: chain whole, %2 lines; head %3")
@@ -127,7 +132,7 @@ void ChangeHistoryWindow::Reload() {
   counters_->setText(counts.join("\n"));
   counters_->setVisible(!counts.isEmpty());
 
-  const QString card = card_->currentText(), kind = kind_->currentText();
+  const QString card = card_->currentText(), kind = kind_->currentData().toString();
   std::set<int32_t> serials;
   std::set<std::string> kinds;
   for (const module::ChangeEntry& change : changes_) {
@@ -141,22 +146,23 @@ void ChangeHistoryWindow::Reload() {
     for (const int32_t serial : serials) card_->addItem(QString::number(serial));
     kind_->clear();
     kind_->addItem(Tr(kAllKinds));
-    for (const std::string& name : kinds) kind_->addItem(Q(name));
+    // Each kind by its name in the log, shown in the operator's language.
+    for (const std::string& name : kinds) kind_->addItem(Tr(name), Q(name));
     card_->setCurrentIndex(std::max(0, card_->findText(card)));
-    kind_->setCurrentIndex(std::max(0, kind_->findText(kind)));
+    kind_->setCurrentIndex(std::max(0, kind_->findData(kind)));
   }
   Fill();
 }
 
 void ChangeHistoryWindow::Fill() {
-  const QString card = card_->currentText(), kind = kind_->currentText();
+  const QString card = card_->currentText(), kind = kind_->currentData().toString();
   table_->setRowCount(0);
   bool brokenShown = check_.whole();
   const auto addBrokenRow = [this] {
     const int row = table_->rowCount();
     table_->insertRow(row);
     auto* line = new QTableWidgetItem(QString::number(check_.brokenLine));
-    auto* text = new QTableWidgetItem(Tr("chain broken here: %1").arg(Q(check_.problem)));
+    auto* text = new QTableWidgetItem(Tr("chain broken here: %1").arg(Tr(check_.problem)));
     for (QTableWidgetItem* item : {line, text}) {
       item->setForeground(QColor(0xb0, 0, 0));
       item->setBackground(QColor(0xff, 0xe0, 0xe0));
@@ -173,16 +179,16 @@ void ChangeHistoryWindow::Fill() {
     }
     if (card != Tr(kAllCards) && (!change.serial || QString::number(*change.serial) != card))
       continue;
-    if (kind != Tr(kAllKinds) && Q(change.kind) != kind) continue;
+    if (!kind.isEmpty() && Q(change.kind) != kind) continue;
     const int row = table_->rowCount();
     table_->insertRow(row);
-    const QString what = Q(change.kind) + (change.step.empty() ? "" : " (" + Q(change.step) + ")");
+    const QString what = Tr(change.kind) + (change.step.empty() ? "" : " (" + Tr(change.step) + ")");
     const QStringList cells{
         QString::number(change.line),
         Q(change.time),
         what,
         change.serial ? QString::number(*change.serial) : Tr("unknown"),
-        Q(change.outcome) + (change.OutcomeKnown() && change.resultCode != 0
+        Tr(change.outcome) + (change.OutcomeKnown() && change.resultCode != 0
                                  ? QString(" (%1)").arg(change.resultCode)
                                  : QString()),
         Q(change.user + "@" + change.host),

@@ -523,7 +523,7 @@ void DriversDialog::TestClick() {
   waits.Pump();
   const module::DriverChecks checks = check_(
       SectionOf(draft), [this, &waits](const module::CheckLine& line, const module::DriverChecks&) {
-        auto* item = new QListWidgetItem((line.ok ? "ok      " : "FAIL   ") + Text(line.text));
+        auto* item = new QListWidgetItem((line.ok ? "ok      " : "FAIL   ") + Tr(line.message));
         item->setForeground(line.ok ? QColor(0x00, 0x70, 0x00) : QColor(0xB0, 0x00, 0x00));
         testLines_->addItem(item);
         testLines_->scrollToItem(item);

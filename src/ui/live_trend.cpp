@@ -11,10 +11,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
+#include "module/file_write.h"
 #include "module/number_format.h"
-#include "settings/atomic_file_write.h"
 #include "ui/tr.h"
 
 namespace vesmer::ui {
@@ -148,8 +149,11 @@ void LiveTrend::Redraw() {
 }
 
 bool LiveTrend::ExportTo(const QString& path) {
-  if (!settings::WriteFileAtomically(path.toStdString(), module::TrendCsv(buffer_.samples()))) {
-    exportMessage_->setText(Tr("Could not write %1").arg(QDir::toNativeSeparators(path)));
+  if (const platform::Status written =
+          module::WriteWholeFile(path.toStdString(), module::TrendCsv(buffer_.samples()));
+      !written.ok()) {
+    exportMessage_->setText(Tr("Could not write %1").arg(QDir::toNativeSeparators(path)) + ": " +
+                            QString::fromLocal8Bit(std::strerror(written.code())));
     return false;
   }
   exportMessage_->setText(Tr("%1 samples written").arg(buffer_.samples().size()));

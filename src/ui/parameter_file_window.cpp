@@ -14,12 +14,11 @@
 
 #include "dtl/library.h"
 #include "module/captions.h"
-#include "module/messages.h"
+#include "module/file_write.h"
 #include "module/parameter_file.h"
 #include "module/run_state.h"
 #include "platform/clock.h"
 #include "platform/timer_queue.h"
-#include "settings/atomic_file_write.h"
 #include "ui/field_help.h"
 #include "ui/page_context.h"
 #include "ui/param_page.h"
@@ -27,6 +26,7 @@
 #include "ui/rejected_entry.h"
 #include "ui/setpoint_page.h"
 #include "ui/tr.h"
+#include "ui/write_failure.h"
 
 namespace vesmer::ui {
 namespace {
@@ -182,8 +182,9 @@ bool ParameterFileWindow::SaveTo(const QString& path) {
     message_->setText(Tr(kNotSaved).arg(QString::fromStdString(check.status().text())));
     return false;
   }
-  if (!settings::WriteFileAtomically(path.toStdString(), text)) {
-    message_->setText(Tr(module::kCannotWrite) + path);
+  if (const platform::Status written = module::WriteWholeFile(path.toStdString(), text);
+      !written.ok()) {
+    message_->setText(WriteFailureText(written));
     return false;
   }
   state_->image = image;

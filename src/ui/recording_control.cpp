@@ -34,13 +34,13 @@ RecordingControl::RecordingControl(platform::Clock& clock, const dtl::CommTrace*
 bool RecordingControl::Start(const QString& folder) {
   module::RecorderSettings settings;
   settings.folder = folder.toStdString();
-  const std::string error = recorder_.Start(settings).text();
+  const platform::Status started = recorder_.Start(settings);
   notices_.clear();
   for (const std::string& notice : recorder_.notices()) {
     notices_ += "\n" + QString::fromStdString(notice);
   }
-  if (!error.empty()) {
-    message_->setText(Tr("Not recording: %1").arg(QString::fromStdString(error)));
+  if (!started.ok()) {
+    message_->setText(Tr("Not recording: %1").arg(Tr(started.message())));
     button_->setText(Tr(kRecordCaption));
     return false;
   }
@@ -75,8 +75,7 @@ void RecordingControl::Failure(const std::string& cause) {
 void RecordingControl::ShowState() {
   const QString folder = QDir::toNativeSeparators(QString::fromStdString(recorder_.folder()));
   if (!recorder_.recording()) {
-    message_->setText(
-        Tr("Recording stopped: %1").arg(QString::fromStdString(recorder_.failure().text())));
+    message_->setText(Tr("Recording stopped: %1").arg(Tr(recorder_.failure().message())));
     button_->setText(Tr(kRecordCaption));
     return;
   }

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "module/block_transfers.h"
 #include "module/captions.h"
@@ -40,6 +42,7 @@ const QColor kFailColor(192, 0, 0);
 constexpr const char* kPass = "PASS";
 constexpr const char* kFail = "FAIL";
 constexpr const char* kSensorRow = QT_TRANSLATE_NOOP("Vesmer", "sensor %1");
+constexpr const char* kCombined = QT_TRANSLATE_NOOP("Vesmer", "combined");
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -84,6 +87,17 @@ QGroupBox* Group(const char* caption, QGridLayout*& grid, QWidget* parent) {
   auto* group = new QGroupBox(Tr(caption), parent);
   grid = new QGridLayout(group);
   return group;
+}
+
+// A caption and its value box a row, from the grid's first row on; the row after the last.
+int AddValueRows(QGridLayout& grid, std::initializer_list<std::pair<const char*, QLineEdit*>> rows,
+                 QWidget* parent) {
+  int row = 0;
+  for (const auto& [caption, box] : rows) {
+    grid.addWidget(new QLabel(Tr(caption), parent), row, 0);
+    grid.addWidget(box, row++, 1);
+  }
+  return row;
 }
 
 }  // namespace
@@ -155,15 +169,14 @@ QGroupBox* TestSheetPage::NewImpedanceGroup() {
   testR_ = ValueBox("TestR", impedance);
   vSense_ = ValueBox("VSense", impedance);
   current_ = ValueBox("Current", impedance);
-  int row = 0;
-  for (const auto& [caption, box] :
-       {std::pair{Tr(captions::kBaseR), baseR_}, std::pair{Tr(captions::kReadR), readR_},
-        std::pair{Tr(captions::kTestR), testR_}, std::pair{Tr(captions::kSenseV), vSense_},
-        std::pair{Tr(captions::kCurrent), current_}}) {
-    grid->addWidget(new QLabel(caption, impedance), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
-  grid->setRowStretch(row, 1);
+  const int rows = AddValueRows(*grid,
+                                {{captions::kBaseR, baseR_},
+                                 {captions::kReadR, readR_},
+                                 {captions::kTestR, testR_},
+                                 {captions::kSenseV, vSense_},
+                                 {captions::kCurrent, current_}},
+                                impedance);
+  grid->setRowStretch(rows, 1);
   return impedance;
 }
 
@@ -175,7 +188,7 @@ QGroupBox* TestSheetPage::NewDvmGroup() {
   grid->addWidget(new QLabel("mV/V", dvm), 0, 2);
   combinedMv_ = ValueBox("CombinedmV", dvm);
   combinedMvPerV_ = ValueBox("CombinedmVperV", dvm);
-  grid->addWidget(new QLabel(Tr("combined"), dvm), 1, 0);
+  grid->addWidget(new QLabel(Tr(kCombined), dvm), 1, 0);
   grid->addWidget(combinedMv_, 1, 1);
   grid->addWidget(combinedMvPerV_, 1, 2);
   for (int k = 1; k <= kSensorRows; ++k) {
@@ -197,14 +210,11 @@ QGroupBox* TestSheetPage::NewSystemGroup() {
   internalRef_ = ValueBox("InternalRef", system);
   jboxRef_ = ValueBox("JBoxRef", system);
   combinedW_ = ValueBox("CombinedW", system);
-  int row = 0;
-  for (const auto& [caption, box] :
-       {std::pair{Tr(captions::kInternalRef), internalRef_},
-        std::pair{Tr(captions::kJBoxRef), jboxRef_},
-        std::pair{Tr("combined"), combinedW_}}) {
-    grid->addWidget(new QLabel(caption, system), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  AddValueRows(*grid,
+               {{captions::kInternalRef, internalRef_},
+                {captions::kJBoxRef, jboxRef_},
+                {kCombined, combinedW_}},
+               system);
   for (int k = 1; k <= kSensorRows; ++k) {
     SensorRow& sensor = rows_[k - 1];
     sensor.weight = ValueBox(qPrintable(SensorName("Sensor", k, "W")), system);
@@ -220,7 +230,7 @@ QGroupBox* TestSheetPage::NewRtzGroup() {
   QGridLayout* grid = nullptr;
   QGroupBox* rtz = Group("RTZ", grid, this);
   rtzCombo_ = ValueBox("RTZCombo", rtz, false);
-  grid->addWidget(new QLabel(Tr("combined"), rtz), 0, 0);
+  grid->addWidget(new QLabel(Tr(kCombined), rtz), 0, 0);
   grid->addWidget(rtzCombo_, 0, 1);
   for (int k = 1; k <= kSensorRows; ++k) {
     SensorRow& sensor = rows_[k - 1];

@@ -105,7 +105,7 @@ TestWeightsDialog::TestWeightsDialog(PageContext& context, platform::TimerQueue:
       pollTimer_(pollTimer),
       unit_(module::WeightUnitText(card.weightUnits != 0)) {
   setObjectName("TestWeightsDialog");
-  setWindowTitle(Tr("Test weights"));
+  setWindowTitle(Tr(module::captions::kTestWeightsWindow));
   QGroupBox* setupBox = NewSetupBox(card);
   QGroupBox* stepBox = NewStepBox();
   NewResultsTable();
@@ -445,7 +445,8 @@ void TestWeightsOpener::Open(QWidget* owner) {
   if (context_.timer2 >= 0) timers.SetEnabled(context_.timer2, false);
   if (!state.parametersRead && !module::ReadParameterBlock(state).ok()) {
     if (livePoll) timers.SetEnabled(context_.timer2, true);
-    QMessageBox::warning(owner, Tr("Test weights"), Tr(module::kCommunicationFailure));
+    QMessageBox::warning(owner, Tr(module::captions::kTestWeightsWindow),
+                         Tr(module::kCommunicationFailure));
     return;
   }
   // The card's own values, not edits on a page that are not saved yet.

@@ -150,10 +150,9 @@ void TrendPlot::PaintTickLabels(QPainter& painter, const Frame& frame) const {
   const int lineHeight = frame.lineHeight;
   for (int tick = 0; tick < steps_.ticks; ++tick) {
     const int y = WeightTickY(frame, tick);
-    painter.drawText(
-        QRect(plot.left() - kGap - frame.labelWidth, y - lineHeight / 2, frame.labelWidth,
-              lineHeight),
-        Qt::AlignRight | Qt::AlignVCenter, frame.weightLabels[tick]);
+    painter.drawText(QRect(plot.left() - kGap - frame.labelWidth, y - lineHeight / 2,
+                           frame.labelWidth, lineHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, frame.weightLabels[tick]);
   }
   const int half = frame.timeLabelHalf;
   for (int tick = 0; tick < kTimeTicks; ++tick) {
@@ -181,8 +180,8 @@ void TrendPlot::PaintUnitTitle(QPainter& painter, const Frame& frame) const {
 
 void TrendPlot::PaintLegend(QPainter& painter, const Frame& frame) const {
   const int lineHeight = frame.lineHeight;
-  const int legendTop = (frame.plot.top() + frame.plot.bottom()) / 2 -
-                        int(lines_.size()) * (lineHeight + kGap) / 2;
+  const int legendTop =
+      (frame.plot.top() + frame.plot.bottom()) / 2 - int(lines_.size()) * (lineHeight + kGap) / 2;
   for (size_t index = 0; index < lines_.size(); ++index) {
     const TrendLine& line = lines_[index];
     const int y = legendTop + int(index) * (lineHeight + kGap);

@@ -18,9 +18,9 @@ namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString Description(const module::ChangeEntry& change) {
-  QString kind = Text(change.kind);
+  QString kind = Tr(change.kind);
   if (!kind.isEmpty()) kind[0] = kind[0].toUpper();
-  const QString what = kind + (change.step.empty() ? "" : ", " + Text(change.step));
+  const QString what = kind + (change.step.empty() ? "" : ", " + Tr(change.step));
   QString text = Tr("A change of this card did not finish: its outcome is unknown.\n\n%1, line %2 "
                     "of the change history\nbegun %3 by %4 on %5 with %6\n")
                      .arg(what, QString::number(change.line), Text(change.localTime),

@@ -28,7 +28,7 @@ uint16_t UnusedPort() {
 std::vector<std::string> Texts(const module::DriverChecks& checks) {
   std::vector<std::string> texts;
   for (const module::CheckLine& line : checks.lines) {
-    texts.push_back((line.ok ? "ok " : "FAIL ") + line.check + ": " + line.text);
+    texts.push_back((line.ok ? "ok " : "FAIL ") + line.check + ": " + line.text());
   }
   return texts;
 }
@@ -41,7 +41,7 @@ TEST(DriverChecklist, ASectionNotYetInUseIsCheckedLineByLine) {
   std::vector<std::string> heard;
   const module::DriverChecks checks = module::CheckDriverSection(
       Ethernet(server.port()), settings, platform::SystemClock(),
-      [&](const module::CheckLine& line, const module::DriverChecks&) { heard.push_back(line.text); });
+      [&](const module::CheckLine& line, const module::DriverChecks&) { heard.push_back(line.text()); });
   const std::vector<std::string> texts = Texts(checks);
   ASSERT_EQ(texts.size(), 5u) << ::testing::PrintToString(texts);
   EXPECT_EQ(texts[0], "ok driver: driver 0 \"bench\" opens");
@@ -63,7 +63,7 @@ TEST(DriverChecklist, EachFailureNamesItsCause) {
       module::CheckDriverSection(Ethernet(server.port()), slot3, platform::SystemClock());
   EXPECT_FALSE(emptySlot.cardAnswered);
   ASSERT_FALSE(emptySlot.lines.empty());
-  EXPECT_EQ(emptySlot.lines.back().text,
+  EXPECT_EQ(emptySlot.lines.back().text(),
             "response block in slot 3: pccc: STS F0 EXT STS 06: address does not exist");
 
   const uint16_t port = UnusedPort();
@@ -72,17 +72,17 @@ TEST(DriverChecklist, EachFailureNamesItsCause) {
   EXPECT_FALSE(off.cardAnswered);
   // The driver opens on its settings; the session is what a processor that is off fails.
   ASSERT_GE(off.lines.size(), 2u);
-  EXPECT_TRUE(off.lines[0].ok) << off.lines[0].text;
+  EXPECT_TRUE(off.lines[0].ok) << off.lines[0].text();
   EXPECT_EQ(off.lines[1].check, "session");
   EXPECT_FALSE(off.lines[1].ok);
-  EXPECT_NE(off.lines[1].text.find("127.0.0.1"), std::string::npos) << off.lines[1].text;
-  EXPECT_NE(off.lines[1].text.find(std::to_string(port)), std::string::npos) << off.lines[1].text;
+  EXPECT_NE(off.lines[1].text().find("127.0.0.1"), std::string::npos) << off.lines[1].text();
+  EXPECT_NE(off.lines[1].text().find(std::to_string(port)), std::string::npos) << off.lines[1].text();
 
   const module::DriverChecks typo = module::CheckDriverSection(
       {"line", {{"type", "df1"}, {"device", "/dev/ttyS0"}, {"baud", "19201"}}}, slot3,
       platform::SystemClock());
   ASSERT_EQ(typo.lines.size(), 1u);
-  EXPECT_EQ(typo.lines[0].text, "driver line: baud=19201 is not a standard rate");
+  EXPECT_EQ(typo.lines[0].text(), "driver line: baud=19201 is not a standard rate");
 }
 
 // A DF1 driver is checked the same way, with no session or identity lines: the line is the way.

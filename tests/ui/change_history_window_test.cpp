@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -68,6 +69,30 @@ class ChangeHistoryWindowTest : public QObject {
     QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
     QVERIFY(window.focusWidget());
     QCOMPARE(window.focusWidget()->objectName(), filter);
+  }
+
+  void escapeClosesTheWindowWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("table") << "HistoryTable";
+    QTest::newRow("card filter") << "CardFilter";
+    QTest::newRow("kind filter") << "KindFilter";
+  }
+  void escapeClosesTheWindowWhereverTheFocusIs() {
+    QFETCH(QString, focus);
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("history.log").toStdString();
+    module::HistoryLog log(path);
+    Change(log, "a", "tare", 11);
+    ui::ChangeHistoryWindow window(path);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* widget = window.findChild<QWidget*>(focus);
+    QVERIFY(widget);
+    widget->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
   }
 
   void listsFiltersAndShowsABrokenLinkAtItsLine() {

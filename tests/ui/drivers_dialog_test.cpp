@@ -200,7 +200,7 @@ class DriversDialogTest : public QObject {
                                                            Qt::NoModifier));
       }
       module::DriverChecks checks;
-      checks.lines.push_back({"driver", true, "driver 0 \"plant\" opens"});
+      checks.lines.push_back({"driver", true, {"driver 0 \"plant\" opens", {}}});
       listener(checks.lines.back(), checks);
       return checks;
     });

@@ -155,7 +155,8 @@ class LiveTrendTest : public QObject {
 
     const QString nowhere = dir.filePath("missing/trend.csv");
     QVERIFY(!trend.ExportTo(nowhere));
-    QCOMPARE(message->text(), "Could not write " + QDir::toNativeSeparators(nowhere));
+    QCOMPARE(message->text(), "Could not write " + QDir::toNativeSeparators(nowhere) +
+                                  ": No such file or directory");
     QVERIFY(!QFile::exists(nowhere));
   }
 };

@@ -139,6 +139,28 @@ class ParameterFileWindowTest : public QObject {
     editor.reject();
     QVERIFY(!editor.isVisible());
   }
+
+  // Save As into a folder that cannot take it: the system's reason, the edits kept unsaved.
+  void aSaveAsThatCannotWriteSaysWhyAndKeepsTheEdits() {
+    testing::RackWindowServices bench;
+    app::TForm1 window(bench.Make());
+    const QString backup = bench.dir.filePath("card.backup");
+    QVERIFY(window.fileMenu().BackUpCard(backup).done);
+    const platform::Result<module::ParsedBackup> opened =
+        module::ReadParameterFile(backup.toStdString());
+    QVERIFY2(opened.ok(), opened.status().text().c_str());
+    settings::SettingsFile settingsFile(bench.dir.filePath("Talvo.ini").toStdString());
+    ui::ParameterFileWindow editor(backup, opened.value(), settingsFile, bench.clock);
+    editor.show();
+    Type(editor, "tareweightedit", "12.5");
+
+    const QString nowhere = bench.dir.filePath("missing/edited.backup");
+    QVERIFY(!editor.SaveTo(nowhere));
+    QCOMPARE(editor.findChild<QLabel*>("ParameterFileMessage")->text(),
+             "Cannot write " + nowhere + ": No such file or directory");
+    QVERIFY(editor.HasUnsavedEdits());
+    QCOMPARE(TabText(editor, 0), QString("Parameters *"));
+  }
 };
 
 QTEST_MAIN(ParameterFileWindowTest)

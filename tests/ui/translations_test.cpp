@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -35,6 +36,7 @@
 #include "module/cause_help.h"
 #include "module/change_list.h"
 #include "module/field_help.h"
+#include "module/history_log.h"
 #include "module/parameter_backup.h"
 #include "module/parameter_file.h"
 #include "platform/clock.h"
@@ -579,6 +581,50 @@ class TranslationsTest : public QObject {
     weights.findChild<QPushButton*>("Start")->click();
     QVERIFY2(message->text().isEmpty(), qPrintable(message->text()));
     QCOMPARE(weights.findChild<QLabel*>("Instruction")->text(), step);
+  }
+
+  // The history's words are kept in English in the log and shown in the window's language;
+  // its kind filter still picks by the word in the log.
+  void theHistoryInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("C") << "C"
+                       << "tare"
+                       << "done";
+    QTest::newRow("de") << "de"
+                        << "Tara"
+                        << "ausgeführt";
+    QTest::newRow("es") << "es"
+                        << "tara"
+                        << "hecho";
+  }
+  void theHistoryInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    QFETCH(QString, outcome);
+    const Language shown(language);
+    QTemporaryDir folder;
+    module::HistoryLog log(folder.filePath("history.log").toStdString());
+    for (const char* id : {"a", "b"}) {
+      const char* what = id[0] == 'a' ? "tare" : "parameters";
+      QVERIFY(log.Append({{"change", id},
+                          {"phase", "about to change"},
+                          {"kind", what},
+                          {"serial", 11},
+                          {"time", "2027-01-01T03:00:00Z"}})
+                  .ok());
+      QVERIFY(
+          log.Append({{"change", id}, {"phase", "outcome"}, {"kind", what}, {"outcome", "done"}})
+              .ok());
+    }
+    ui::ChangeHistoryWindow window(log.path());
+    QCOMPARE(window.Table()->rowCount(), 2);
+    window.KindFilter()->setCurrentIndex(window.KindFilter()->findText(kind));
+    QCOMPARE(window.Table()->rowCount(), 1);
+    // The kind and the outcome columns.
+    QCOMPARE(window.Table()->item(0, 2)->text(), kind);
+    QCOMPARE(window.Table()->item(0, 4)->text(), outcome);
   }
 
   void systemCalibrationFits_data() { everyPageAndDialogFits_data(); }

@@ -580,6 +580,50 @@ class WorkbenchTest : public QObject {
     QVERIFY(!QFile::exists(html));
   }
 
+  // A file the window cannot write: the designed start, the path and the system's reason.
+  void eachFileWriteSaysWhyItCannotWrite_data() {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    for (const char* write : {"backup", "report", "report as PDF", "certificate"}) {
+      const QString pdf = QString(write).endsWith("PDF") ? ".pdf" : ".html";
+      QTest::addRow("%s, folder missing", write) << write << "missing/out" + pdf
+                                                 << "No such file or directory";
+      QTest::addRow("%s, file read-only", write) << write << "read-only" + pdf
+                                                 << "Permission denied";
+      QTest::addRow("%s, folder a file", write) << write << "plain/out" + pdf
+                                                << "Not a directory";
+    }
+  }
+  void eachFileWriteSaysWhyItCannotWrite() {
+    QFETCH(QString, write);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    Bench bench;
+    for (const char* kept : {"plain", "read-only.html", "read-only.pdf"}) {
+      QFile file(bench.File(kept));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("kept");
+      file.close();
+      QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    }
+    const QString path = bench.File(name.toUtf8().constData());
+    FileMenu::Outcome outcome;
+    if (write == "backup") {
+      outcome = bench.menu().BackUpCard(path);
+    } else if (write.startsWith("report")) {
+      outcome = bench.menu().ExportReport(path);
+    } else {
+      outcome = bench.menu().ExportCertificate(
+          path, [](int32_t, module::CertificateIdentity&) { return true; });
+    }
+    QVERIFY(!outcome.done);
+    QCOMPARE(outcome.message, "Cannot write " + path + ": " + reason);
+    QFile kept(bench.File("read-only.html"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept"));
+  }
+
   void reportAsPdfRendersWithItsContents() {
     Bench bench;
     const QString pdf = bench.File("report.pdf");

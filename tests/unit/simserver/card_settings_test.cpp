@@ -18,8 +18,10 @@ class CardSettings : public ::testing::Test {
  protected:
   CardSettings()
       : rack(std::make_shared<sim::Rack>(sim::RackConfig{.cardSlot = 3, .moreCardSlots = {5}})),
-        server(io, rack, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
-               platform::SystemClock()) {}
+        server(Server::Listen(io, rack,
+                              asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
+                              platform::SystemClock())
+                   .value()) {}
 
   double WeightIn(int slot) {
     return rack->WithCardIn(slot, [](sim::Card& card) { return card.scale().appliedWeight(); });
@@ -30,13 +32,13 @@ class CardSettings : public ::testing::Test {
 
   asio::io_context io;
   std::shared_ptr<sim::Rack> rack;
-  Server server;
+  std::unique_ptr<Server> server;
 };
 
 TEST_F(CardSettings, ACardsKnobTurnsTheFirstCardOrTheOneNamed) {
-  EXPECT_EQ(ApplySetting(server, {"weight", "120"}).text(), "");
-  EXPECT_EQ(ApplySetting(server, {"card", "5", "weight", "40"}).text(), "");
-  EXPECT_EQ(ApplySetting(server, {"card", "5", "silent"}).text(), "");
+  EXPECT_EQ(ApplySetting(*server, {"weight", "120"}).text(), "");
+  EXPECT_EQ(ApplySetting(*server, {"card", "5", "weight", "40"}).text(), "");
+  EXPECT_EQ(ApplySetting(*server, {"card", "5", "silent"}).text(), "");
   EXPECT_EQ(WeightIn(3), 120.0);
   EXPECT_EQ(WeightIn(5), 40.0);
   EXPECT_FALSE(SilentIn(3));
@@ -56,7 +58,7 @@ TEST_F(CardSettings, AWrongCardChoiceIsRefusedByName) {
       {{"card", "5", "weight"}, "usage: weight LB"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ApplySetting(server, c.words).text(), c.error) << c.words.size();
+    EXPECT_EQ(ApplySetting(*server, c.words).text(), c.error) << c.words.size();
   }
   EXPECT_EQ(WeightIn(5), WeightIn(3));
 }
@@ -103,8 +105,8 @@ namespace {
 
 // The knobs that make a card refuse a command, or answer it with another length.
 TEST_F(CardSettings, AnswerResultAndLengthScriptACardsAnswers) {
-  EXPECT_EQ(ApplySetting(server, {"card", "5", "answer-result", "105", "-1"}).text(), "");
-  EXPECT_EQ(ApplySetting(server, {"answer-length", "107", "22"}).text(), "");
+  EXPECT_EQ(ApplySetting(*server, {"card", "5", "answer-result", "105", "-1"}).text(), "");
+  EXPECT_EQ(ApplySetting(*server, {"answer-length", "107", "22"}).text(), "");
   rack->WithCardIn(5, [](sim::Card& card) {
     EXPECT_EQ(card.faults().forcedResults.at(105), -1);
     EXPECT_TRUE(card.faults().forcedLengths.empty());
@@ -113,7 +115,7 @@ TEST_F(CardSettings, AnswerResultAndLengthScriptACardsAnswers) {
     EXPECT_EQ(card.faults().forcedLengths.at(107), 22);
     EXPECT_TRUE(card.faults().forcedResults.empty());
   });
-  EXPECT_EQ(ApplySetting(server, {"card", "5", "answer-result", "105", "off"}).text(), "");
+  EXPECT_EQ(ApplySetting(*server, {"card", "5", "answer-result", "105", "off"}).text(), "");
   rack->WithCardIn(5, [](sim::Card& card) { EXPECT_TRUE(card.faults().forcedResults.empty()); });
 
   struct Case {
@@ -125,7 +127,7 @@ TEST_F(CardSettings, AnswerResultAndLengthScriptACardsAnswers) {
       {{"answer-length", "105", "-1"}, "\"-1\" is not off or a number from 0 to 65535"},
       {{"answer-length", "105"}, "usage: answer-length CODE LENGTH|off"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ApplySetting(server, c.words).text(), c.error);
+  for (const Case& c : cases) EXPECT_EQ(ApplySetting(*server, c.words).text(), c.error);
 }
 
 }  // namespace

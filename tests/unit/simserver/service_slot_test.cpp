@@ -16,9 +16,9 @@ class ServiceSlots : public ::testing::Test {
   ServiceSlots() {
     sim::RackConfig config;
     config.scanPeriod = kScan;
-    server = std::make_unique<Server>(io, std::make_shared<sim::Rack>(config),
-                                      asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
-                                      clock);
+    server = Server::Listen(io, std::make_shared<sim::Rack>(config),
+                            asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0), clock)
+                 .value();
   }
 
   platform::ManualClock clock;
