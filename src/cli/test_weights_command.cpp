@@ -104,31 +104,21 @@ Settled WaitForStableReading(CliRun& run, double interval) {
   }
 }
 
-}  // namespace
-
-int RunTestWeights(CliRun& run) {
-  Reporter report = run.MakeReporter();
-  module::RunState& state = run.state;
-  if (const module::CardStatus read = module::ReadParameterBlock(state); !read.ok()) {
-    return report.Fail(FailureExit(read), module::kCommunicationFailure);
-  }
-  const std::string unit = module::WeightUnitText(state.block.weightUnits != 0);
-  const double capacity = state.block.capacity * module::WeightUnitFactor(state.block.weightUnits);
-  const TestSetup setup = SetupOf(run.options.testWeights, capacity);
-  if (const platform::Status checked = module::CheckSetup(setup); !checked.ok()) {
-    return report.Fail(kExitUsage, "test-weights: " + checked.text());
-  }
-  // With --json the output is the results alone; the prompts go beside it.
-  std::ostream& prompts = run.options.json ? run.err : run.out;
+void ShowSetup(std::ostream& prompts, const TestSetup& setup, const std::string& unit) {
   prompts << "Tolerance " << module::ToleranceText(setup.tolerance, unit) << ", e " << Weight(setup.interval, unit)
           << ", Max " << Weight(setup.max, unit) << ", " << setup.sensors << " load sensors\n";
   for (const module::TestWeight& weight : setup.weights) {
     prompts << "Test weight " << Weight(weight.nominal, unit) << ", certificate "
             << weight.certificate << "\n";
   }
+}
 
+// Each step prompted, waited for and judged into `results`; the exit code when the test ends
+// before its last step.
+std::optional<int> RunSteps(CliRun& run, Reporter& report, const TestSetup& setup,
+                            const std::string& unit, std::ostream& prompts,
+                            std::vector<StepResult>& results) {
   const std::vector<module::TestStep> steps = module::PlanSteps(setup);
-  std::vector<StepResult> results;
   for (size_t i = 0; i < steps.size(); ++i) {
     run.dropTypedAhead();
     prompts << module::StepInstruction(steps[i], unit, "press Enter").English() << std::endl;
@@ -148,8 +138,11 @@ int RunTestWeights(CliRun& run) {
     results.push_back(module::JudgeStep(setup, steps[i], *settled.reading));
     prompts << StepLine(results.back(), unit) << std::endl;
   }
+  return std::nullopt;
+}
 
-  const module::TestOutcome outcome = module::JudgeTest(setup, results);
+void ReportOutcome(Reporter& report, const TestSetup& setup, const module::TestOutcome& outcome,
+                   const std::string& unit) {
   Json& fields = report.Fields();
   fields["unit"] = unit;
   Json weights = Json::array();
@@ -174,12 +167,38 @@ int RunTestWeights(CliRun& run) {
   }
   fields["verdict"] = outcome.pass ? "PASS" : "FAIL";
   report.Line(std::string("Verdict: ") + (outcome.pass ? "PASS" : "FAIL"));
+}
+
+}  // namespace
+
+int RunTestWeights(CliRun& run) {
+  Reporter report = run.MakeReporter();
+  module::RunState& state = run.state;
+  if (const module::CardStatus read = module::ReadParameterBlock(state); !read.ok()) {
+    return report.Fail(FailureExit(read), module::kCommunicationFailure);
+  }
+  const std::string unit = module::WeightUnitText(state.block.weightUnits != 0);
+  const double capacity = state.block.capacity * module::WeightUnitFactor(state.block.weightUnits);
+  const TestSetup setup = SetupOf(run.options.testWeights, capacity);
+  if (const platform::Status checked = module::CheckSetup(setup); !checked.ok()) {
+    return report.Fail(kExitUsage, "test-weights: " + checked.text());
+  }
+  // With --json the output is the results alone; the prompts go beside it.
+  std::ostream& prompts = run.options.json ? run.err : run.out;
+  ShowSetup(prompts, setup, unit);
+  std::vector<StepResult> results;
+  if (const std::optional<int> ended = RunSteps(run, report, setup, unit, prompts, results)) {
+    return *ended;
+  }
+
+  const module::TestOutcome outcome = module::JudgeTest(setup, results);
+  ReportOutcome(report, setup, outcome, unit);
   int exitCode = outcome.pass ? kExitOk : kExitRefused;
   std::string phase;
   if (const platform::Status kept = module::RecordWeightTest(state, setup, outcome, unit, phase);
       kept.ok()) {
     report.Line("Kept in the change history, " + phase);
-    fields["phase"] = phase;
+    report.Fields()["phase"] = phase;
   } else {
     // The verdict stands; a test the history lacks is a file error only when it passed.
     run.err << "vesmer-cli: the test was not kept in the change history: " << kept.Text() << "\n";

@@ -8,6 +8,7 @@
 
 #include "dtl/df1_transport.h"
 #include "dtl/ethernet_transport.h"
+#include "dtl/failure_cause.h"
 #include "dtl/unusable_transport.h"
 #include "platform/result.h"
 #include "platform/text.h"
@@ -156,16 +157,18 @@ DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, plat
   return SetUpDriversFrom(DriversConfig(sections), clock, std::move(builtIn));
 }
 
-int RebuildDrivers(DriverSetup& setup, const DriversConfig& config) {
+platform::Status RebuildDrivers(DriverSetup& setup, const DriversConfig& config) {
   std::vector<std::unique_ptr<dtl::Transport>> old;
-  if (const int r = setup.library->SwapDrivers(old); r != dtl::kDtlOk) return r;
+  if (const int r = setup.library->SwapDrivers(old); r != dtl::kDtlOk) {
+    return dtl::DtlErrorCause(r);
+  }
   std::unique_ptr<dtl::Transport> builtIn = std::move(setup.parked);
   for (std::unique_ptr<dtl::Transport>& transport : old) {
     if (transport.get() == setup.builtIn) builtIn = std::move(transport);
   }
   std::vector<std::unique_ptr<dtl::Transport>> transports = MakeTransports(config, *setup.clock);
   PlaceBuiltIn(setup, config, transports, std::move(builtIn));
-  return setup.library->SwapDrivers(transports);
+  return dtl::DtlErrorCause(setup.library->SwapDrivers(transports));
 }
 
 std::vector<std::string> DriverOpenFailures(const dtl::Library& library) {

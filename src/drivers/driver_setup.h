@@ -40,9 +40,9 @@ DriverSetup SetUpDrivers(const std::vector<settings::IniSection>& sections, plat
                          std::unique_ptr<dtl::Transport> builtIn = {});
 
 // Puts the drivers of `config` in place of the configured ones, the built-in driver last
-// unless the file has a problem, while the library is stopped (kDtlAlreadyStarted otherwise,
-// and nothing changes).
-int RebuildDrivers(DriverSetup& setup, const DriversConfig& config);
+// unless the file has a problem, while the library is stopped (refused with kDtlAlreadyStarted
+// otherwise, and nothing changes).
+platform::Status RebuildDrivers(DriverSetup& setup, const DriversConfig& config);
 
 // Why the section describes no usable driver, in the words its driver would fail with; success
 // when it describes one.

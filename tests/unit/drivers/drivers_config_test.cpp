@@ -114,15 +114,16 @@ TEST(DriversConfig, BrokenFileKeepsTheBuiltInDriverOutUntilItIsMended) {
             std::vector<std::string>{"drivers.ini: cannot read x: Is a directory"});
   ASSERT_EQ(library.Stop(0), dtl::kDtlOk);
 
-  ASSERT_EQ(RebuildDrivers(setup, ParseDriversConfig("[plant]\ntype=ethernet\nhost=a\n")),
+  ASSERT_EQ(RebuildDrivers(setup, ParseDriversConfig("[plant]\ntype=ethernet\nhost=a\n")).code(),
             dtl::kDtlOk);
   ASSERT_EQ(library.DriverCount(), 2u);
   EXPECT_EQ(library.driver(0).Name(), "plant");
   EXPECT_EQ(&library.driver(1), kept);
 
-  ASSERT_EQ(RebuildDrivers(setup, ParseDriversConfig(Sections(16))), dtl::kDtlOk);
+  ASSERT_EQ(RebuildDrivers(setup, ParseDriversConfig(Sections(16))).code(), dtl::kDtlOk);
   ASSERT_EQ(library.DriverCount(), 1u);
-  ASSERT_EQ(RebuildDrivers(setup, DriversConfig(std::vector<settings::IniSection>())), dtl::kDtlOk);
+  ASSERT_EQ(RebuildDrivers(setup, DriversConfig(std::vector<settings::IniSection>())).code(),
+            dtl::kDtlOk);
   ASSERT_EQ(library.DriverCount(), 1u);
   EXPECT_EQ(&library.driver(0), kept);
 }

@@ -72,15 +72,17 @@ TEST(DriverSetup, RebuildMakesTheConfiguredDriversAgainAndKeepsTheSimulatorLast)
   ASSERT_EQ(library.Start(), dtl::kDtlOk);
   EXPECT_EQ(library.OpenDriver(0, "typo", 0), dtl::kDtlDriverOpenFailed);
   // Not while the library runs.
-  EXPECT_EQ(drivers::RebuildDrivers(setup, drivers::DriversConfig(Sections{})), dtl::kDtlAlreadyStarted);
+  EXPECT_EQ(drivers::RebuildDrivers(setup, drivers::DriversConfig(Sections{})).code(),
+            dtl::kDtlAlreadyStarted);
   EXPECT_EQ(library.DriverCount(), 2u);
 
   ASSERT_EQ(library.Stop(0), dtl::kDtlOk);
-  EXPECT_EQ(drivers::RebuildDrivers(
-                setup, drivers::DriversConfig(Sections{
-                           {"plant", {{"type", "ethernet"}, {"host", "10.0.0.5"}}},
-                           {"line", {{"type", "df1"}, {"device", "/dev/ttyS0"}}}})),
-            dtl::kDtlOk);
+  EXPECT_EQ(
+      drivers::RebuildDrivers(setup, drivers::DriversConfig(Sections{
+                                         {"plant", {{"type", "ethernet"}, {"host", "10.0.0.5"}}},
+                                         {"line", {{"type", "df1"}, {"device", "/dev/ttyS0"}}}}))
+          .code(),
+      dtl::kDtlOk);
   ASSERT_EQ(library.DriverCount(), 3u);
   EXPECT_EQ(library.driver(0).Name(), "plant");
   EXPECT_EQ(library.driver(1).Name(), "line");
