@@ -33,6 +33,7 @@
 #include "ui/link_status_bar.h"
 #include "ui/live_weight_page.h"
 #include "ui/rejected_entry.h"
+#include "ui/steady_box.h"
 #include "ui/tr.h"
 #include "ui/unfinished_change_dialog.h"
 #include "ui/wait_bar.h"
@@ -76,7 +77,7 @@ TForm1::~TForm1() {
   // The pages and the status line refer to the run state and the trace window to the
   // library: they go first.
   delete takeCentralWidget();
-  delete linkStatus_;
+  delete linkStatusBox_;
   delete commTrace_;
 }
 
@@ -140,7 +141,9 @@ void TForm1::FormCreate(const module::LinkOpening& openLink) {
   // Made once the link is open: it reads the link's state from the start.
   linkStatus_ = new ui::LinkStatusBar(state_, *drivers_.library, *services_.clock, statusBar());
   linkStatus_->setObjectName("LinkStatus");
-  statusBar()->addWidget(linkStatus_, 1);
+  // Its age changes every second: the box keeps that from laying out the status bar again.
+  linkStatusBox_ = new ui::SteadyBox(linkStatus_, statusBar());
+  statusBar()->addWidget(linkStatusBox_, 1);
   if (intro_) intro_->SysCal()->setVisible(settingsFile_.FactoryGateOpen());
 }
 

@@ -110,6 +110,7 @@ class TForm1 : public QMainWindow {
   UnsavedEditsGuard* unsavedEdits_ = nullptr;
   FileMenu* fileMenu_ = nullptr;
   ui::LinkStatusBar* linkStatus_ = nullptr;
+  QWidget* linkStatusBox_ = nullptr;
 };
 
 }  // namespace vesmer::app

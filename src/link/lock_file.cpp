@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "settings/config_location.h"
@@ -33,12 +34,15 @@ bool IsDirectory(const std::string& path) {
 // A folder of this user's alone: made when missing, refused when it is a link, someone else's
 // or open to others.
 platform::Status PrivateFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-    return SystemFailure("cannot make the card lock folder", path, errno);
-  }
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
-    return SystemFailure("cannot look at the card lock folder", path, errno);
+    if (errno != ENOENT) return SystemFailure("cannot look at the card lock folder", path, errno);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+      return SystemFailure("cannot make the card lock folder", path, errno);
+    }
+    if (::lstat(path.c_str(), &info) != 0) {
+      return SystemFailure("cannot look at the card lock folder", path, errno);
+    }
   }
   if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
     return {platform::Layer::kCard, kCauseLockUnusable,
@@ -57,19 +61,22 @@ std::string HolderRecord::Text() const {
 std::optional<HolderRecord> HolderRecord::Parse(const std::string& text) {
   HolderRecord record;
   bool program = false, pid = false, token = false, mailbox = false;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
+  const std::string_view all(text);
+  for (size_t start = 0; start < all.size();) {
+    const size_t end = std::min(all.find('\n', start), all.size());
+    const std::string_view line = all.substr(start, end - start);
+    start = end + 1;
     const size_t equals = line.find('=');
-    if (equals == std::string::npos) return std::nullopt;
-    const std::string key = line.substr(0, equals);
-    const std::string value = line.substr(equals + 1);
+    if (equals == std::string_view::npos) return std::nullopt;
+    const std::string_view key = line.substr(0, equals);
+    const std::string_view value = line.substr(equals + 1);
     if (key == "program" && !value.empty()) {
       record.program = value;
       program = true;
     } else if (key == "pid") {
-      const auto [end, error] =
+      const auto [last, error] =
           std::from_chars(value.data(), value.data() + value.size(), record.pid);
-      if (error != std::errc{} || end != value.data() + value.size() || record.pid <= 0) {
+      if (error != std::errc{} || last != value.data() + value.size() || record.pid <= 0) {
         return std::nullopt;
       }
       pid = true;
@@ -98,13 +105,16 @@ LockFile::~LockFile() {
 }
 
 LockFile::LockFile(LockFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), locked_(std::exchange(other.locked_, false)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      locked_(std::exchange(other.locked_, false)),
+      length_(other.length_) {}
 
 LockFile& LockFile::operator=(LockFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
     locked_ = std::exchange(other.locked_, false);
+    length_ = other.length_;
   }
   return *this;
 }
@@ -112,6 +122,7 @@ LockFile& LockFile::operator=(LockFile&& other) noexcept {
 platform::Status LockFile::Open(const std::string& path) {
   if (fd_ >= 0) ::close(fd_);
   locked_ = false;
+  length_ = kUnknownLength;
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0664);
   if (fd_ >= 0) {
     // Beside Talvo.ini every operator of the machine takes the same file, whatever the umask
@@ -141,10 +152,12 @@ void LockFile::Unlock() {
   locked_ = false;
 }
 
-std::optional<HolderRecord> LockFile::Read() const {
+std::optional<HolderRecord> LockFile::Read() {
   if (fd_ < 0) return std::nullopt;
   char buffer[kLongestRecord + 1];
   const ssize_t n = ::pread(fd_, buffer, sizeof buffer, 0);
+  length_ = n >= 0 && static_cast<size_t>(n) <= kLongestRecord ? static_cast<size_t>(n)
+                                                               : kUnknownLength;
   if (n <= 0 || static_cast<size_t>(n) > kLongestRecord) return std::nullopt;
   return HolderRecord::Parse(std::string(buffer, static_cast<size_t>(n)));
 }
@@ -154,14 +167,27 @@ bool LockFile::Empty() const {
   return fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_size == 0;
 }
 
+bool LockFile::Linked() const {
+  struct stat info {};
+  return fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_nlink > 0;
+}
+
 void LockFile::Write(const HolderRecord& record) {
   if (fd_ < 0) return;
   const std::string text = record.Text();
   // Written over the old one and then cut to length: a holder that ends halfway leaves no
-  // record, and the next one takes the mailbox as in doubt.
-  if (::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
-    [[maybe_unused]] const int r = ::ftruncate(fd_, static_cast<off_t>(text.size()));
+  // record, and the next one takes the mailbox as in doubt. Only the holder writes, so the
+  // length last read or written is the file's: a record no shorter needs no cut.
+  if (::pwrite(fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+    length_ = kUnknownLength;
+    return;
   }
+  if (text.size() < length_ &&
+      ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0) {
+    length_ = kUnknownLength;
+    return;
+  }
+  length_ = text.size();
 }
 
 platform::Status LockFolder(std::string& folder) {

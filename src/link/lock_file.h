@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,15 +52,21 @@ class LockFile {
   void Unlock();
 
   // The record in the file: the holder's while someone holds the lock, the last holder's after.
-  std::optional<HolderRecord> Read() const;
+  std::optional<HolderRecord> Read();
   // Nothing was ever written into the file.
   bool Empty() const;
+  // The file still has a name: one removed since it was opened is no longer the one that
+  // other programs open and lock.
+  bool Linked() const;
   // Replaces the record. Only the lock's holder writes.
   void Write(const HolderRecord& record);
 
  private:
+  static constexpr size_t kUnknownLength = SIZE_MAX;
+
   int fd_ = -1;
   bool locked_ = false;
+  size_t length_ = kUnknownLength;
 };
 
 // The folder for the card locks: the user's runtime folder (XDG_RUNTIME_DIR), else the

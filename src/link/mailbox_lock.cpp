@@ -89,6 +89,8 @@ MailboxLock::Hold MailboxLock::Take(platform::Clock::Duration bound) {
     if (!hold.status_.ok()) break;
     hold.names_.push_back(name);
   }
+  // What is left open belongs to a card no longer addressed.
+  kept_.clear();
   if (waited) progress_.WaitOver();
   return hold;
 }
@@ -104,30 +106,17 @@ platform::Status MailboxLock::TakeOne(const std::string& name,
   if (folder.empty()) {
     if (platform::Status r = LockFolder(folder); !r.ok()) return r;
   }
+  std::string path = folder + "/" + name;
   LockFile file;
-  if (platform::Status r = file.Open(folder + "/" + name); !r.ok()) return r;
-  const platform::Clock& clock = timers_.clock();
-  if (!file.TryLock()) {
-    const WaitWatch::Scope watched(&wait_);
-    struct HolderNamed {
-      WaitWatch& wait;
-      ~HolderNamed() { wait.HolderGone(); }
-    } named{wait_};
-    while (!file.TryLock()) {
-      const std::optional<HolderRecord> holder = file.Read();
-      const platform::Message waiting = WaitingText(holder);
-      const platform::Clock::TimePoint now = clock.Now();
-      if (now >= deadline) {
-        return {platform::Layer::kCard, kCauseMailboxInUse,
-                waiting.English() + ": the card still in use after " +
-                    std::to_string(bound.count()) + " s"};
-      }
-      if (wait_.CancelRequested()) return WaitWatch::Cancelled();
-      waited = true;
-      wait_.WaitingFor(holder);
-      progress_.Waiting(waiting);
-      PauseUntil(timers_, std::min(deadline, now + kPollInterval));
-    }
+  if (auto kept = kept_.extract(path)) {
+    file = std::move(kept.mapped());
+  } else if (platform::Status r = file.Open(path); !r.ok()) {
+    return r;
+  }
+  for (;;) {
+    if (platform::Status r = WaitForLock(file, deadline, bound, waited); !r.ok()) return r;
+    if (file.Linked()) break;
+    if (platform::Status r = file.Open(path); !r.ok()) return r;
   }
 
   const std::optional<HolderRecord> last = file.Read();
@@ -142,7 +131,34 @@ platform::Status MailboxLock::TakeOne(const std::string& name,
   HolderRecord record = Record();
   record.mailboxInDoubt = true;
   file.Write(record);
-  held_.emplace(name, Held{std::move(file), 1});
+  held_.emplace(name, Held{std::move(file), std::move(path), 1});
+  return {};
+}
+
+platform::Status MailboxLock::WaitForLock(LockFile& file, platform::Clock::TimePoint deadline,
+                                          std::chrono::seconds bound, bool& waited) {
+  if (file.TryLock()) return {};
+  const WaitWatch::Scope watched(&wait_);
+  struct HolderNamed {
+    WaitWatch& wait;
+    ~HolderNamed() { wait.HolderGone(); }
+  } named{wait_};
+  const platform::Clock& clock = timers_.clock();
+  while (!file.TryLock()) {
+    const std::optional<HolderRecord> holder = file.Read();
+    const platform::Message waiting = WaitingText(holder);
+    const platform::Clock::TimePoint now = clock.Now();
+    if (now >= deadline) {
+      return {platform::Layer::kCard, kCauseMailboxInUse,
+              waiting.English() + ": the card still in use after " +
+                  std::to_string(bound.count()) + " s"};
+    }
+    if (wait_.CancelRequested()) return WaitWatch::Cancelled();
+    waited = true;
+    wait_.WaitingFor(holder);
+    progress_.Waiting(waiting);
+    PauseUntil(timers_, std::min(deadline, now + kPollInterval));
+  }
   return {};
 }
 
@@ -152,6 +168,8 @@ void MailboxLock::Release(const std::vector<std::string>& names) {
     if (it == held_.end() || --it->second.depth > 0) continue;
     it->second.file.Write(Record());
     it->second.file.Unlock();
+    // Open for the next hold, which then only locks it.
+    kept_.insert_or_assign(std::move(it->second.path), std::move(it->second.file));
     held_.erase(it);
   }
 }

@@ -75,11 +75,15 @@ class MailboxLock {
  private:
   struct Held {
     LockFile file;
+    std::string path;
     int depth = 0;
   };
 
   platform::Status TakeOne(const std::string& name, platform::Clock::TimePoint deadline,
                            std::chrono::seconds bound, bool& waited);
+  // Locks `file`, waiting for another program's hold to end up to the deadline.
+  platform::Status WaitForLock(LockFile& file, platform::Clock::TimePoint deadline,
+                               std::chrono::seconds bound, bool& waited);
   void Release(const std::vector<std::string>& names);
   HolderRecord Record() const;
 
@@ -92,6 +96,9 @@ class MailboxLock {
   std::string folder_;
   const std::string token_;
   std::map<std::string, Held> held_;
+  // The files of the last hold, by path, open and unlocked: a poll's next transaction only
+  // locks again.
+  std::map<std::string, LockFile> kept_;
   News news_ = News::kNone;
   bool inDoubt_ = false;
 };

@@ -27,6 +27,7 @@
 #include "ui/cause_line.h"
 #include "ui/live_trend.h"
 #include "ui/parameter_block_texts.h"
+#include "ui/pictured_label.h"
 #include "ui/recording_control.h"
 #include "ui/round_lamp.h"
 #include "ui/steady_box.h"
@@ -109,7 +110,7 @@ QLabel* BoldCaption(const QString& text, QWidget* parent) {
 }  // namespace
 
 LiveWeightPage::LiveWeightPage(PageContext& context, QWidget* parent) : Page(context, parent) {
-  liveMessage_ = new QLabel(Tr(kNoValuesReadYet), this);
+  liveMessage_ = new PicturedLabel(Tr(kNoValuesReadYet), this);
   liveMessage_->setObjectName("LiveMessage");
   wFuncMessage_ = new QLabel(this);
   wFuncMessage_->setObjectName("WFuncMessage");
@@ -236,7 +237,8 @@ void LiveWeightPage::SetMessageFonts() {
   messageFont.setPointSize(messageFont.pointSize() + 1);
   messageFont.setBold(true);
   liveMessage_->setFont(messageFont);
-  // Shown and cleared on every poll: its repaint starts and ends with the label.
+  // Shown and cleared on every poll: its repaint starts and ends with the label, and its
+  // texts are pictured.
   liveMessage_->setAutoFillBackground(true);
   wFuncMessage_->setFont(messageFont);
 }

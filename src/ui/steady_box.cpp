@@ -14,7 +14,8 @@ SteadyBox::SteadyBox(QWidget* content, QWidget* parent)
 
 void SteadyBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  content_->setGeometry(rect());
+  content_->setFixedSize(size());
+  content_->move(0, 0);
 }
 
 }  // namespace vesmer::ui

@@ -297,6 +297,18 @@ TEST_F(MailboxLockTest, AHolderThatEndsWithoutLettingGoLeavesTheMailboxInDoubt) 
   EXPECT_EQ(first.lock.TakeNews(), MailboxLock::News::kLeftInDoubt);
 }
 
+// Between holds a program keeps its file open; a file removed meanwhile is opened again by
+// name, or the two programs would lock two files and both go in.
+TEST_F(MailboxLockTest, AFileRemovedBetweenHoldsStillExcludesTheOtherProgram) {
+  { const MailboxLock::Hold h = first.lock.Take(0s); }
+  const std::vector<std::string> names = first.lock.FileNames();
+  ASSERT_EQ(names.size(), 1u);
+  ASSERT_TRUE(std::filesystem::remove(folder.File(names.front())));
+  const MailboxLock::Hold held = second.lock.Take(0s);
+  ASSERT_TRUE(held.ok()) << held.status().Text();
+  EXPECT_EQ(first.lock.Take(0s).status().code(), kCauseMailboxInUse);
+}
+
 TEST_F(MailboxLockTest, AStationOfThisProgramsOwnTakesNoLock) {
   first.dtl.stationKey.clear();
   second.dtl.stationKey.clear();
