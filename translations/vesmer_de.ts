@@ -1160,6 +1160,18 @@
       <translation>Der Test wurde nicht in der Änderungshistorie festgehalten: %1</translation>
     </message>
     <message>
+      <source>A change of this card failed part-way: the card took the values below, not yet saved, before it ended.
+
+%1, line %2 of the change history
+begun %3 by %4 on %5 with %6
+</source>
+      <translation>Eine Änderung dieser Karte ist mittendrin gescheitert: die Karte hat die unten stehenden Werte übernommen, noch nicht gespeichert, bevor sie abbrach.
+
+%1, Zeile %2 der Änderungshistorie
+begonnen %3 von %4 auf %5 mit %6
+</translation>
+    </message>
+    <message>
       <source>A change of this card did not finish: its outcome is unknown.
 
 %1, line %2 of the change history

@@ -1160,6 +1160,18 @@
       <translation>La prueba no se guardó en el historial de cambios: %1</translation>
     </message>
     <message>
+      <source>A change of this card failed part-way: the card took the values below, not yet saved, before it ended.
+
+%1, line %2 of the change history
+begun %3 by %4 on %5 with %6
+</source>
+      <translation>Un cambio de esta tarjeta falló a medias: la tarjeta tomó los valores de abajo, aún sin guardar, antes de que terminara.
+
+%1, línea %2 del historial de cambios
+iniciado %3 por %4 en %5 con %6
+</translation>
+    </message>
+    <message>
       <source>A change of this card did not finish: its outcome is unknown.
 
 %1, line %2 of the change history

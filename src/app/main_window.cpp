@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -59,7 +60,12 @@ TForm1::TForm1(MainWindowServices services, QWidget* parent)
       timer2_(timers_.Add(kPollInterval, false, [this] { Timer2Timer(); })),
       context_{state_, timers_, settingsFile_, timer2_},
       testWeights_(context_),
-      timerDriver_(timers_) {
+      timerDriver_(timers_),
+      unfinishedChanges_(state_, [this] { unfinishedCheck_->start(0); }),
+      unfinishedCheck_(new QTimer(this)) {
+  unfinishedCheck_->setObjectName("UnfinishedChangeCheck");
+  unfinishedCheck_->setSingleShot(true);
+  connect(unfinishedCheck_, &QTimer::timeout, this, &TForm1::AskAboutUnfinishedChange);
   // Connecting to the drivers takes network round trips, and a driver that does not answer
   // takes its whole open timeout: the window is built meanwhile. Nothing the building does
   // looks at the link; the start-up sequence waits for the opening where it opens the link.
@@ -149,8 +155,6 @@ void TForm1::FormCreate(const module::LinkOpening& openLink) {
 
 void TForm1::FormShow() {
   const std::string message = module::FirstContact(state_);
-  // Asked once the window is up, not from inside its showing.
-  if (message.empty()) QTimer::singleShot(0, this, &TForm1::AskAboutUnfinishedChange);
   if (!intro_) return;
   intro_->Message()->setText(ui::Tr(message));
   ShowDriverFailures();
@@ -188,18 +192,25 @@ std::string TForm1::ApplyDrivers(const module::DriverRenames& renames) {
   const std::string message = module::FirstContact(state_);
   if (intro_) intro_->Message()->setText(ui::Tr(message));
   ShowDriverFailures();
-  if (message.empty()) QTimer::singleShot(0, this, &TForm1::AskAboutUnfinishedChange);
   if (linkStatus_) linkStatus_->Refresh();
   return message;
 }
 
 void TForm1::AskAboutUnfinishedChange() {
-  const ui::UnfinishedChangeOutcome outcome =
-      ui::OfferUnfinishedChange(context_, [this](const module::ChangeEntry& change) {
+  // Not over another question, nor while the card is at work: once they are done.
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || state_.Busy() ||
+      state_.WaitOpen()) {
+    unfinishedCheck_->start(kPollInterval);
+    return;
+  }
+  const ui::UnfinishedChangeOutcome outcome = ui::OfferUnfinishedChange(
+      context_,
+      [this](const module::ChangeEntry& change) {
         ui::UnfinishedChangeDialog dialog(change, this);
         dialog.exec();
         return dialog.choice();
-      });
+      },
+      [this](platform::Status* failure) { return unfinishedChanges_.Take(failure); });
   if (outcome.message.isEmpty()) return;
   if (outcome.done) {
     QMessageBox::information(this, "Vesmer", outcome.message);

@@ -9,12 +9,15 @@
 #include "module/history_log.h"
 #include "module/run_state.h"
 #include "module/startup.h"
+#include "module/unfinished_change.h"
 #include "platform/timer_queue.h"
 #include "settings/settings_file.h"
 #include "ui/page_context.h"
 #include "ui/page_set.h"
 #include "ui/test_weights_dialog.h"
 #include "ui/timer_queue_driver.h"
+
+class QTimer;
 
 namespace vesmer::ui {
 class CommProgressBar;
@@ -84,7 +87,7 @@ class TForm1 : public QMainWindow {
   void FormDestroy();
   void BuildWindow();
   void ShowDriverFailures();
-  // After a first contact: a change of the card whose outcome stayed unknown is asked about.
+  // After the first contact with each card: its unfinished change is asked about.
   void AskAboutUnfinishedChange();
 
   MainWindowServices services_;
@@ -98,6 +101,10 @@ class TForm1 : public QMainWindow {
   ui::PageContext context_;
   ui::TestWeightsOpener testWeights_;
   ui::TimerQueueDriver timerDriver_;
+  module::UnfinishedChangeWatch unfinishedChanges_;
+  // A timer, not a posted call: a wait's event pump holds timers back, so the question never
+  // comes between the commands of a page.
+  QTimer* unfinishedCheck_ = nullptr;
 
   PageControl* pageControl_ = nullptr;
   ui::CommProgressBar* progressBar_ = nullptr;

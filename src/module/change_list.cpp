@@ -101,6 +101,7 @@ std::vector<ChangeEntry> CollectChanges(const std::vector<HistoryLine>& lines) {
         entry.resultCode = code->get<int>();
       }
       entry.cause = Text(record, "cause");
+      entry.acknowledged = Changes(record, "acknowledged");
       if (const auto settled = byId.find(entry.settles);
           settled != byId.end() && entry.outcome == "done") {
         changes[settled->second].settledLine = entry.line;
@@ -131,7 +132,7 @@ std::optional<ChangeEntry> UnfinishedChange(const std::vector<ChangeEntry>& chan
                                             int32_t serial) {
   for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
     if (it->serial != serial || it->weightTest) continue;
-    if (it->OutcomeKnown()) return std::nullopt;
+    if (!it->LeftUnfinished()) return std::nullopt;
     return *it;
   }
   return std::nullopt;

@@ -40,6 +40,10 @@ struct ChangeEntry {
   // The fields as the card holds them after the change when it was read back, else as they
   // were to change.
   std::vector<FieldChange> changes;
+  // Of a change that failed or was refused short of its save: the fields of the chunks the
+  // card acknowledged before, which it may hold unsaved beside its old values. Records written
+  // before it was kept have none.
+  std::vector<FieldChange> acknowledged;
   // The image before the change, in hexadecimal (change_history.h).
   std::string before;
   // A weight test is listed among the changes, though it changes nothing: its phase ("as
@@ -53,6 +57,8 @@ struct ChangeEntry {
   int settledLine = 0;
 
   bool OutcomeKnown() const { return outcomeLine != 0; }
+  // The card may hold the change, or part of it, without having saved it.
+  bool LeftUnfinished() const { return !OutcomeKnown() || !acknowledged.empty(); }
 };
 
 inline constexpr const char* kOutcomeUnknown = "outcome unknown";
@@ -69,8 +75,8 @@ struct ChangeCounters {
 };
 std::map<int32_t, ChangeCounters> CountChanges(const std::vector<ChangeEntry>& changes);
 
-// The last change of card `serial` whose outcome is unknown, if its card has had no change
-// recorded since; a weight test is no change.
+// The last change of card `serial` if it was left unfinished (ChangeEntry::LeftUnfinished);
+// a weight test is no change.
 std::optional<ChangeEntry> UnfinishedChange(const std::vector<ChangeEntry>& changes,
                                             int32_t serial);
 

@@ -135,8 +135,9 @@ FactorySaveOutcome FactorySteps::SaveUnderHold(const FactoryValues& values) {
   if (std::optional<CardStatus> refused = WriteRefusal(state_)) return {*refused};
   ParameterImage target{};
   MemoryToWire(state_.block, target);
+  const ParameterImage before = state_.image;
   CardChange change(state_, change_kind::kFactory,
-                    {{"changes", ChangedFields(state_.image, target)},
+                    {{"changes", ChangedFields(before, target)},
                      {"serialNumber", values.serialNumber},
                      {"adcGain", values.adcGain},
                      {"adcOffset", values.adcOffset}});
@@ -165,7 +166,14 @@ FactorySaveOutcome FactorySteps::SaveUnderHold(const FactoryValues& values) {
                                   .PutInt32(4, values.adcOffset))
                          .status;
   }
-  change.Finish(outcome.status);
+  HistoryRecord details = HistoryRecord::object();
+  // Chunks the card acknowledged wait unsaved in its working memory (page_writes.cpp).
+  if (!outcome.blockSaved) {
+    if (HistoryRecord reached = ChangedFields(before, state_.image); !reached.empty()) {
+      details["acknowledged"] = std::move(reached);
+    }
+  }
+  change.Finish(outcome.status, 0, std::move(details));
   // The next change's record names the card by the serial number it holds now.
   if (outcome.serialHeld && state_.historyCardSerial) state_.historyCardSerial = outcome.serialHeld;
   return outcome;

@@ -89,7 +89,13 @@ CardStatus SaveParameterBlock(RunState& state, const char* kind, HistoryRecord d
   CardStatus result = WriteParameterBlock(state, kPageWriteTail);
   if (result.ok()) result = SaveWrittenParameters(state);
   HistoryRecord outcome = HistoryRecord::object();
-  if (result.ok()) {
+  if (!result.ok()) {
+    // The image took each chunk as the card acknowledged it: those wait in its working
+    // memory, unsaved.
+    if (HistoryRecord reached = ChangedFields(before, state.image, kPageEnd); !reached.empty()) {
+      outcome["acknowledged"] = std::move(reached);
+    }
+  } else {
     result = ReadBackWritten(state);
     // What the card holds now, read back: the save's true "after".
     if (result.ok() || result.code() == kCauseOtherValues) {

@@ -12,12 +12,20 @@
 
 namespace vesmer::module {
 
-std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Status* failure) {
-  if (state.history == nullptr) return std::nullopt;
+namespace {
+
+struct Search {
+  std::optional<ChangeEntry> change;
+  // The card at the address in use told its serial number, or nothing could be its.
+  bool cardKnown = false;
+};
+
+Search SearchUnfinishedChange(RunState& state, platform::Status* failure) {
+  if (state.history == nullptr) return {std::nullopt, true};
   std::vector<HistoryLine> lines;
   if (const platform::Status read = state.history->Read(lines); !read.ok()) {
     if (failure != nullptr) *failure = read;
-    return std::nullopt;
+    return {std::nullopt, true};
   }
   std::vector<ChangeEntry> changes = CollectChanges(lines);
   // A settling that did not go through settled nothing.
@@ -27,17 +35,49 @@ std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Statu
            change.OutcomeKnown() && change.outcome != "done";
   });
   // The card is asked its serial number only when some change could be its.
-  if (std::ranges::all_of(changes, &ChangeEntry::OutcomeKnown)) return std::nullopt;
+  if (std::ranges::none_of(changes, &ChangeEntry::LeftUnfinished)) return {std::nullopt, true};
   const HistoryRecord context = ChangeContext(state);
-  if (!context["serial"].is_number_integer()) return std::nullopt;
+  if (!context["serial"].is_number_integer()) return {};
   std::optional<ChangeEntry> unfinished =
       UnfinishedChange(changes, context["serial"].get<int32_t>());
   // The same serial number at another address is another card's, or the card since moved:
   // what it holds now was not read there.
   if (unfinished && unfinished->address != context["address"].get<std::string>()) {
-    return std::nullopt;
+    return {std::nullopt, true};
   }
-  return unfinished;
+  return {std::move(unfinished), true};
+}
+
+}  // namespace
+
+std::optional<ChangeEntry> FindUnfinishedChange(RunState& state, platform::Status* failure) {
+  return SearchUnfinishedChange(state, failure).change;
+}
+
+UnfinishedChangeWatch::UnfinishedChangeWatch(RunState& state, std::function<void()> reached)
+    : state_(state),
+      reached_(std::move(reached)),
+      addressListener_(state.addressListeners.Listen([this] { owed_ = true; })),
+      cardListener_(state.card.Listen([this](const CardStatus& status) {
+        if (!owed_ || told_ || !status.ok()) return;
+        told_ = true;
+        reached_();
+      })) {}
+
+UnfinishedChangeWatch::~UnfinishedChangeWatch() {
+  state_.card.Unlisten(cardListener_);
+  state_.addressListeners.Unlisten(addressListener_);
+}
+
+std::optional<ChangeEntry> UnfinishedChangeWatch::Take(platform::Status* failure) {
+  if (!owed_) return std::nullopt;
+  Search search = SearchUnfinishedChange(state_, failure);
+  // Answers while looking (the serial number) are no new contact.
+  told_ = false;
+  if (!search.cardKnown) return std::nullopt;
+  owed_ = false;
+  if (!search.change || !taken_.insert(search.change->id).second) return std::nullopt;
+  return std::move(search.change);
 }
 
 std::vector<ChangeEntry> UnfinishedChanges(const std::vector<ChangeEntry>& changes) {

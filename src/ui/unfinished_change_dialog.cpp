@@ -21,16 +21,24 @@ QString Description(const module::ChangeEntry& change) {
   QString kind = Tr(change.kind);
   if (!kind.isEmpty()) kind[0] = kind[0].toUpper();
   const QString what = kind + (change.step.empty() ? "" : ", " + Tr(change.step));
-  QString text = Tr("A change of this card did not finish: its outcome is unknown.\n\n%1, line %2 "
-                    "of the change history\nbegun %3 by %4 on %5 with %6\n")
-                     .arg(what, QString::number(change.line), Text(change.localTime),
-                          Text(change.user), Text(change.host), Text(change.program));
-  if (!change.changes.empty()) {
+  // A change that failed part-way lists what reached the card, and why it ended.
+  const bool failed = change.OutcomeKnown();
+  QString text =
+      (failed ? Tr("A change of this card failed part-way: the card took the values below, "
+                   "not yet saved, before it ended.\n\n%1, line %2 of the change history\nbegun "
+                   "%3 by %4 on %5 with %6\n")
+              : Tr("A change of this card did not finish: its outcome is unknown.\n\n%1, line %2 "
+                   "of the change history\nbegun %3 by %4 on %5 with %6\n"))
+          .arg(what, QString::number(change.line), Text(change.localTime), Text(change.user),
+               Text(change.host), Text(change.program));
+  const std::vector<module::FieldChange>& fields = failed ? change.acknowledged : change.changes;
+  if (!fields.empty()) {
     text += "\n";
-    for (const module::FieldChange& field : change.changes) {
+    for (const module::FieldChange& field : fields) {
       text += Tr(field.label) + ": " + Text(field.from) + " -> " + Text(field.to) + "\n";
     }
   }
+  if (failed && !change.cause.empty()) text += "\n" + Text(change.cause) + "\n";
   return text.trimmed();
 }
 
@@ -90,10 +98,11 @@ UnfinishedChangeDialog::UnfinishedChangeDialog(const module::ChangeEntry& change
 }
 
 UnfinishedChangeOutcome OfferUnfinishedChange(PageContext& context,
-                                              const UnfinishedChangeQuestion& ask) {
+                                              const UnfinishedChangeQuestion& ask,
+                                              const UnfinishedChangeSearch& find) {
   platform::Status unreadable;
   const std::optional<module::ChangeEntry> change =
-      module::FindUnfinishedChange(context.state, &unreadable);
+      find ? find(&unreadable) : module::FindUnfinishedChange(context.state, &unreadable);
   if (!unreadable.ok()) {
     return {true, false, Tr("The change history cannot be read: %1").arg(Text(unreadable.text()))};
   }

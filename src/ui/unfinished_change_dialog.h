@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 #include "module/change_list.h"
 #include "ui/page_context.h"
@@ -11,8 +12,8 @@ class QPushButton;
 
 namespace vesmer::ui {
 
-// The question about a change of the card reached whose outcome stayed unknown: what it was,
-// when and by whom, and whether to save what the card holds now, to write back what it held
+// The question about a change of the card reached that was left unfinished (its outcome
+// unknown, or failed part-way): what it was, when and by whom, and whether to save what the card holds now, to write back what it held
 // before, or to ask again the next time the card is reached.
 class UnfinishedChangeDialog : public QDialog {
   Q_OBJECT
@@ -45,9 +46,15 @@ struct UnfinishedChangeOutcome {
   QString message;  // empty when nothing was asked or it was put off
 };
 
-// Looks for an unfinished change of the card reached and, when there is one, asks `ask` and
-// settles it as chosen.
+// Where to look for it: the card's unfinished change, or none, and why when the history
+// cannot be read.
+using UnfinishedChangeSearch =
+    std::function<std::optional<module::ChangeEntry>(platform::Status* failure)>;
+
+// Looks for an unfinished change of the card reached (with `find`, else FindUnfinishedChange)
+// and, when there is one, asks `ask` and settles it as chosen.
 UnfinishedChangeOutcome OfferUnfinishedChange(PageContext& context,
-                                              const UnfinishedChangeQuestion& ask);
+                                              const UnfinishedChangeQuestion& ask,
+                                              const UnfinishedChangeSearch& find = {});
 
 }  // namespace vesmer::ui

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -10,11 +12,13 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "module/address_change.h"
 #include "module/block_transfers.h"
 #include "module/history_log.h"
 #include "module/startup.h"
 #include "module/unfinished_change.h"
 #include "rack_window_services.h"
+#include "settings/address_builder.h"
 #include "settings/settings_file.h"
 #include "sim/card.h"
 #include "sim/parameter_image.h"
@@ -151,6 +155,111 @@ class UnfinishedChangeDialogTest : public QObject {
     const float saved = services.rack->WithCard(
         [](sim::Card& c) { return c.savedImage().Float(sim::image::kMotionTolerance); });
     QCOMPARE(saved, kNewMotionTolerance);
+  }
+
+  // A second card in the rack: reached after Comm Setup moves to its slot, it is asked about
+  // its own change; the first card, answered "Later", is not asked again in this run.
+  void eachCardReachedIsAskedAboutItsOwnChangeOnce() {
+    vesmer::testing::RackWindowServices services;
+    services.rack = std::make_shared<sim::Rack>(sim::RackConfig{.moreCardSlots = {5}});
+    {
+      // The run before left a change unfinished on the card in slot 3 (line 1 of the history),
+      // then one on the card in slot 5 (line 2).
+      platform::TimerQueue timers(services.clock);
+      simdriver::SimulatedDrivers drivers = simdriver::SetUpDrivers(
+          {}, services.clock, {services.rack, simdriver::SimulatorTransport::Delivery::kInline});
+      module::RunState state(*drivers.library, timers);
+      module::HistoryLog log(services.dir.filePath("history.log").toStdString());
+      state.history = &log;
+      state.program = "vesmer test";
+      const settings::SettingsFile settingsFile(services.dir.filePath("Talvo.ini").toStdString());
+      module::StartUp(state, settingsFile, services.dir.filePath("dtsa.txt").toStdString());
+      QCOMPARE(module::FirstContact(state), std::string());
+      for (const int slot : {3, 5}) {
+        module::ChangeConnection(state, [&] {
+          state.settings().Slot = slot;
+          settings::BuildAddressFromSettings(state.settings(), state.destination());
+        });
+        QVERIFY(module::ReadParameterBlock(state).ok());
+        QVERIFY(test_support::LeaveUnfinishedChange(state, [](module::ParameterBlock& block) {
+          block.motionTolerance = kNewMotionTolerance;
+        }));
+      }
+      state.CloseLinkSession();
+    }
+    app::TForm1 window(services.Make());
+    // The operator: "Later" to the card of line 1, Save to any other, OK to what came of it.
+    QStringList seen;
+    QTimer operatorAnswers;
+    operatorAnswers.setInterval(10);
+    connect(&operatorAnswers, &QTimer::timeout, this, [&seen] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* question = qobject_cast<UnfinishedChangeDialog*>(modal)) {
+        const QString text = question->findChild<QLabel*>("Description")->text();
+        const bool first = text.contains(", line 1 of the change history");
+        seen << (first ? "asked line 1" : "asked another");
+        (first ? question->Later() : question->SaveAsHeld())->click();
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen << box->text();
+        box->accept();
+      }
+    });
+    operatorAnswers.start();
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(seen, QStringList{"asked line 1"}, 120000);
+
+    auto* pages = window.findChild<QTabWidget*>("PageControl");
+    const auto reachSlot = [&](const char* slot) {
+      pages->setCurrentIndex(pages->indexOf(pages->findChild<QWidget*>("CommSheet")));
+      auto* edit = pages->currentWidget()->findChild<QLineEdit*>("SlotEdit");
+      QVERIFY(edit);
+      edit->setFocus();
+      edit->setText(slot);
+      QTest::keyClick(edit, Qt::Key_Return);
+      // The Parameters page reads the card now addressed.
+      pages->setCurrentIndex(pages->indexOf(pages->findChild<QWidget*>("ParamSheet")));
+    };
+    reachSlot("5");
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 3, 120000);
+    QCOMPARE(seen, (QStringList{"asked line 1", "asked another",
+                                "The card has saved the values it holds."}));
+    const auto motionTolerance = [&](int slot) {
+      return services.rack->WithCardIn(slot, [](sim::Card& c) {
+        return std::pair{c.image().Float(sim::image::kMotionTolerance),
+                         c.savedImage().Float(sim::image::kMotionTolerance)};
+      });
+    };
+    QCOMPARE(motionTolerance(5), std::pair(kNewMotionTolerance, kNewMotionTolerance));
+
+    reachSlot("3");
+    auto* check = window.findChild<QTimer*>("UnfinishedChangeCheck");
+    QVERIFY(check);
+    QTRY_VERIFY_WITH_TIMEOUT(!check->isActive(), 120000);
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(motionTolerance(3).first, kNewMotionTolerance);
+    QVERIFY(motionTolerance(3).second != kNewMotionTolerance);
+  }
+
+  // A save whose link broke after its first chunk: the fields that reached the card, and why
+  // it ended.
+  void aChangeThatFailedPartWayNamesWhatReachedTheCard() {
+    module::ChangeEntry change;
+    change.line = 4;
+    change.outcomeLine = 5;
+    change.kind = "parameters";
+    change.outcome = "failed";
+    change.cause = "card: no answer within 5 s";
+    change.changes = {{"tareWeight", "Tare Weight", "0.000 lbs", "5.000 lbs"},
+                      {"capacity", "Capacity", "1000.000 lbs", "2000.000 lbs"}};
+    change.acknowledged = {change.changes[0]};
+    UnfinishedChangeDialog dialog(change);
+    const QString text = dialog.findChild<QLabel*>("Description")->text();
+    QVERIFY2(text.startsWith("A change of this card failed part-way"), qPrintable(text));
+    QVERIFY2(text.contains("Parameters, line 4 of the change history"), qPrintable(text));
+    QVERIFY2(text.contains("Tare Weight: 0.000 lbs -> 5.000 lbs"), qPrintable(text));
+    QVERIFY2(!text.contains("Capacity"), qPrintable(text));
+    QVERIFY2(text.endsWith("card: no answer within 5 s"), qPrintable(text));
+    QVERIFY(dialog.Later()->isDefault());
   }
 
   void theDialogNamesTheChangeAndItsWriteBackNeedsTheRecordedImage() {

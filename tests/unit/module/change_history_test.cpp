@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "../settings/temp_folder.h"
+#include "module/address_change.h"
 #include "module/block_transfers.h"
 #include "module/calibration_steps.h"
 #include "module/change_list.h"
@@ -16,6 +17,7 @@
 #include "module/weight_test_history.h"
 #include "rack_fixture.h"
 #include "sim/card_commands.h"
+#include "settings/address_builder.h"
 #include "sim/parameter_image.h"
 #include "support/unfinished_change.h"
 
@@ -281,6 +283,148 @@ TEST_F(UnfinishedChangeTest, AnotherCardIsNotOfferedItAndAWeightTestDoesNotSettl
   WithCard([](sim::Card& c) { c.factory().serialNumber += 1; });
   state.historyCardSerial.reset();
   EXPECT_FALSE(FindUnfinishedChange(state).has_value());
+}
+
+// The link breaks, or the card refuses, part-way through a save of two chunks: a failure after
+// the card acknowledged a chunk leaves it with old and new values and is offered as unfinished;
+// one before any chunk reached it changed nothing and is not.
+TEST_F(UnfinishedChangeTest, AChangeThatFailedAfterAChunkReachedTheCardIsOfferedAsUnfinished) {
+  struct Case {
+    const char* name;
+    int refusedChunk;  // the chunk write the driver refuses; -1 for none
+    bool saveRefused;
+    const char* outcome;
+    std::vector<std::string> acknowledged;
+  };
+  const Case cases[] = {
+      {"link lost at the second chunk", 1, false, "failed", {"tareWeight"}},
+      {"link lost at the first chunk", 0, false, "failed", {}},
+      {"save refused", -1, true, "refused", {"tareWeight", "capacity"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReadParameterBlock(state).ok());
+    const float oldTare = state.block.tareWeight, oldCapacity = state.block.capacity;
+    state.block.tareWeight = oldTare + 5.0f;          // first chunk
+    state.block.capacity = oldCapacity + 1000.0f;     // third chunk
+    dtl.traffic.clear();
+    int chunk = 0;
+    dtl.refuseCommand = [&](int n) {
+      return dtl.Commands()[static_cast<size_t>(n)].starts_with("C104 ") &&
+             chunk++ == c.refusedChunk;
+    };
+    if (c.saveRefused) {
+      WithCard([](sim::Card& card) { card.faults().forcedResults[command::kSaveParameters] = -1; });
+    }
+    EXPECT_FALSE(SaveParameterBlock(state).ok());
+    dtl.refuseCommand = [](int) { return false; };
+    WithCard([](sim::Card& card) { card.faults().forcedResults.clear(); });
+
+    const ChangeEntry failed = Changes().back();
+    EXPECT_EQ(failed.outcome, c.outcome);
+    std::vector<std::string> acknowledged;
+    for (const FieldChange& field : failed.acknowledged) acknowledged.push_back(field.field);
+    EXPECT_EQ(acknowledged, c.acknowledged);
+
+    state.historyCardSerial.reset();
+    const std::optional<ChangeEntry> found = FindUnfinishedChange(state);
+    EXPECT_EQ(found.has_value(), !c.acknowledged.empty());
+    if (found) {
+      EXPECT_EQ(found->id, failed.id);
+      ASSERT_TRUE(SettleUnfinishedChange(state, *found, Settlement::kRollBack).ok());
+      EXPECT_FALSE(FindUnfinishedChange(state).has_value());
+    }
+    // Nothing of the change stays on the card, saved or not.
+    const auto kept = [](const sim::ParameterImage& image) {
+      return std::pair(image.Float(sim::image::kTareWeight), image.Float(sim::image::kCapacity));
+    };
+    EXPECT_EQ(WithCard([&](sim::Card& card) { return kept(card.image()); }),
+              std::pair(oldTare, oldCapacity));
+    EXPECT_EQ(WithCard([&](sim::Card& card) { return kept(card.savedImage()); }),
+              std::pair(oldTare, oldCapacity));
+  }
+}
+
+// Two cards, each left with an unfinished change by the run before, in slots 3 and 5.
+class TwoCardsTest : public testing::RackFixture {
+ protected:
+  TwoCardsTest() : RackFixture(sim::RackConfig{.moreCardSlots = {5}}) {}
+
+  void SetUp() override {
+    Connect();
+    state.history = &log;
+    state.program = "vesmer-test 1";
+    for (const int slot : {3, 5}) {
+      MoveTo(slot);
+      ASSERT_TRUE(ReadParameterBlock(state).ok());
+      ASSERT_TRUE(test_support::LeaveUnfinishedChange(
+          state, [](ParameterBlock& block) { block.motionTolerance = kNewMotionTolerance; }));
+    }
+    MoveTo(3);
+  }
+  // As Comm Setup takes another slot.
+  void MoveTo(int slot) {
+    ChangeConnection(state, [&] {
+      state.settings().Slot = slot;
+      settings::BuildAddressFromSettings(state.settings(), state.destination());
+    });
+  }
+  int32_t SerialIn(int slot) {
+    return rack->WithCardIn(slot, [](sim::Card& card) { return card.factory().serialNumber; });
+  }
+
+  settings::testing::TempFolder folder;
+  HistoryLog log{folder.File("history.log")};
+};
+
+TEST_F(TwoCardsTest, EachCardReachedIsAskedAboutItsOwnChangeOnceARun) {
+  ASSERT_NE(SerialIn(3), SerialIn(5));
+  int reached = 0;
+  UnfinishedChangeWatch watch(state, [&] { ++reached; });
+  // Told once, at the first answer of the run, however many follow before it looks.
+  ASSERT_TRUE(state.card.ReadHandshake().ok());
+  ASSERT_TRUE(state.card.ReadHandshake().ok());
+  EXPECT_EQ(reached, 1);
+  const std::optional<ChangeEntry> first = watch.Take();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->serial, SerialIn(3));
+  EXPECT_FALSE(watch.Take().has_value());
+  ASSERT_TRUE(state.card.ReadHandshake().ok());
+  EXPECT_EQ(reached, 1);
+
+  // Another slot: nothing until a card answers there, then that card's own change.
+  MoveTo(5);
+  EXPECT_EQ(reached, 1);
+  ASSERT_TRUE(state.card.ReadHandshake().ok());
+  EXPECT_EQ(reached, 2);
+  const std::optional<ChangeEntry> second = watch.Take();
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(second->serial, SerialIn(5));
+  EXPECT_NE(second->address, first->address);
+
+  // An empty slot answers nothing; the first card again was asked already.
+  MoveTo(7);
+  EXPECT_FALSE(state.card.ReadHandshake().ok());
+  EXPECT_EQ(reached, 2);
+  EXPECT_FALSE(watch.Take().has_value());
+  MoveTo(3);
+  ASSERT_TRUE(state.card.ReadHandshake().ok());
+  EXPECT_EQ(reached, 3);
+  EXPECT_FALSE(watch.Take().has_value());
+}
+
+TEST_F(TwoCardsTest, ACardMovedOrReplacedIsNotOfferedTheChangeMadeWhereItIsNow) {
+  // The card of slot 3 now sits in slot 5, and slot 3 holds a new card.
+  const int32_t moved = SerialIn(3);
+  rack->WithCardIn(5, [&](sim::Card& card) { card.factory().serialNumber = moved; });
+  rack->WithCardIn(3, [&](sim::Card& card) { card.factory().serialNumber = moved + 100; });
+  UnfinishedChangeWatch watch(state, [] {});
+  for (const int slot : {3, 5}) {
+    SCOPED_TRACE(slot);
+    MoveTo(slot);
+    ASSERT_TRUE(state.card.ReadHandshake().ok());
+    EXPECT_FALSE(watch.Take().has_value());
+  }
 }
 
 }  // namespace
