@@ -4058,6 +4058,10 @@ Vor dem Schließen speichern?</translation>
       <translation>letzte Antwort vor %1 s</translation>
     </message>
     <message>
+      <source>slot %1   %2   serial %3   gross %4</source>
+      <translation>Steckplatz %1   %2   Seriennr. %3   brutto %4</translation>
+    </message>
+    <message>
       <source>cannot make the folder %1: %2</source>
       <translation>Ordner %1 lässt sich nicht anlegen: %2</translation>
     </message>
@@ -4152,6 +4156,22 @@ Vor dem Schließen speichern?</translation>
     <message>
       <source>Place %1 over load sensor %2, then %3</source>
       <translation>%1 über Wägezelle %2 auflegen, dann %3</translation>
+    </message>
+    <message>
+      <source>eccentricity sensor %1</source>
+      <translation>Exzentrizität Wägezelle %1</translation>
+    </message>
+    <message>
+      <source>repeatability loading %1</source>
+      <translation>Wiederholbarkeit Belastung %1</translation>
+    </message>
+    <message>
+      <source>%1 %2: reading %3, error %4, mpe none above the class's range, %5</source>
+      <translation>%1 %2: Anzeige %3, Fehler %4, Fehlergrenze keine über dem Bereich der Klasse, %5</translation>
+    </message>
+    <message>
+      <source>%1 %2: reading %3, error %4, mpe %5, %6</source>
+      <translation>%1 %2: Anzeige %3, Fehler %4, Fehlergrenze %5, %6</translation>
     </message>
     <message>
       <source>Loads: "%1" is not a weight; separate the loads by blanks or ';'</source>

@@ -4058,6 +4058,10 @@ Save it before closing?</source>
       <translation>última respuesta hace %1 s</translation>
     </message>
     <message>
+      <source>slot %1   %2   serial %3   gross %4</source>
+      <translation>ranura %1   %2   n.º de serie %3   bruto %4</translation>
+    </message>
+    <message>
       <source>cannot make the folder %1: %2</source>
       <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
@@ -4152,6 +4156,22 @@ Save it before closing?</source>
     <message>
       <source>Place %1 over load sensor %2, then %3</source>
       <translation>Coloque %1 sobre la célula de carga %2 y %3</translation>
+    </message>
+    <message>
+      <source>eccentricity sensor %1</source>
+      <translation>excentricidad célula %1</translation>
+    </message>
+    <message>
+      <source>repeatability loading %1</source>
+      <translation>repetibilidad carga %1</translation>
+    </message>
+    <message>
+      <source>%1 %2: reading %3, error %4, mpe none above the class's range, %5</source>
+      <translation>%1 %2: lectura %3, error %4, emp ninguno por encima del rango de la clase, %5</translation>
+    </message>
+    <message>
+      <source>%1 %2: reading %3, error %4, mpe %5, %6</source>
+      <translation>%1 %2: lectura %3, error %4, emp %5, %6</translation>
     </message>
     <message>
       <source>Loads: "%1" is not a weight; separate the loads by blanks or ';'</source>

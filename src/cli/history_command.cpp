@@ -53,7 +53,7 @@ Json ChangeJson(const module::ChangeEntry& change) {
   if (const auto& test = change.weightTest) {
     Json loads = Json::array();
     for (const module::RecordedStep& step : test->steps) {
-      loads.push_back({{"step", module::RecordedStepName(step)},
+      loads.push_back({{"step", module::RecordedStepName(step).English()},
                        {"load", step.load},
                        {"reading", step.reading},
                        {"error", step.error},
@@ -89,7 +89,7 @@ void WriteChangeText(std::ostream& out, const module::ChangeEntry& change) {
   }
   if (const auto& test = change.weightTest) {
     for (const module::RecordedStep& step : test->steps) {
-      out << "    " << module::RecordedStepText(step, test->unit) << "\n";
+      out << "    " << module::RecordedStepText(step, test->unit).English() << "\n";
     }
   }
 }

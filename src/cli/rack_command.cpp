@@ -17,7 +17,7 @@ int RunRack(CliRun& run) {
   }
   Json cards = Json::array();
   for (const module::RackCard& card : scan.cards) {
-    report.Line(module::RackCardText(card));
+    report.Line(module::RackCardText(card).English());
     Json object = {{"slot", card.slot},
                    {"version", card.version},
                    {"versionWord", card.versionWord},

@@ -67,7 +67,7 @@ std::string Weight(double value, const std::string& unit) {
 }
 
 std::string StepLine(const StepResult& r, const std::string& unit) {
-  return module::RecordedStepText(module::RecordOf(r), unit);
+  return module::RecordedStepText(module::RecordOf(r), unit).English();
 }
 
 Json StepJson(const StepResult& r) {

@@ -46,7 +46,7 @@ void WeightTest(HtmlDocument& html, const std::string& heading, const std::strin
   html.BeginTable({"Step", "Nominal" + inUnit, "Reading" + inUnit, "Error" + inUnit,
                    "MPE" + inUnit, "Verdict"});
   for (const RecordedStep& step : test->steps) {
-    html.VerdictRow({RecordedStepName(step), TestWeightText(step.load, ""),
+    html.VerdictRow({RecordedStepName(step).English(), TestWeightText(step.load, ""),
                      TestWeightText(step.reading, ""), TestWeightText(step.error, ""),
                      step.mpe ? TestWeightText(*step.mpe, "") : "none"},
                     step.pass);

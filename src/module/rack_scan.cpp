@@ -66,13 +66,14 @@ std::optional<float> RackCardGross(const RackCard& card) {
   return card.weight->grossWeight * (RackCardInKilograms(card) ? kKilogramFactor : kPoundFactor);
 }
 
-std::string RackCardText(const RackCard& card) {
+platform::Message RackCardText(const RackCard& card) {
   char slot[16];
-  std::snprintf(slot, sizeof slot, "slot %2d", card.slot);
+  std::snprintf(slot, sizeof slot, "%2d", card.slot);
   const std::optional<float> gross = RackCardGross(card);
-  return std::string(slot) + "   " + card.version + "   serial " +
-         (card.serialNumber ? std::to_string(*card.serialNumber) : "-") + "   gross " +
-         (gross ? WeightText(*gross, RackCardInKilograms(card)) : "-");
+  return platform::Message{
+      "slot %1   %2   serial %3   gross %4",
+      {slot, card.version, card.serialNumber ? std::to_string(*card.serialNumber) : "-",
+       gross ? WeightText(*gross, RackCardInKilograms(card)) : "-"}};
 }
 
 }  // namespace vesmer::module

@@ -9,6 +9,7 @@
 #include "module/card.h"
 #include "module/run_state.h"
 #include "module/weight_record.h"
+#include "platform/message.h"
 
 namespace vesmer::module {
 
@@ -37,7 +38,7 @@ struct RackScan {
 RackScan ScanRack(RunState& state, const std::function<void(int slot)>& trying = {});
 
 // "slot  3   Version 2.4   serial 44100123   gross    120.000 lbs", "-" for what failed.
-std::string RackCardText(const RackCard& card);
+platform::Message RackCardText(const RackCard& card);
 // The gross weight in the card's own unit, as its status word says.
 std::optional<float> RackCardGross(const RackCard& card);
 bool RackCardInKilograms(const RackCard& card);

@@ -1,6 +1,7 @@
 #include "module/weight_test_history.h"
 
 #include <cmath>
+#include <utility>
 
 #include "module/change_history.h"
 #include "module/number_format.h"
@@ -96,22 +97,34 @@ RecordedStep RecordOf(const StepResult& r) {
   return {StepKindName(r.step.kind), r.step.number, r.step.load, r.reading, r.error, r.mpe, r.pass};
 }
 
-std::string RecordedStepName(const RecordedStep& step) {
-  if (step.number <= 0) return step.kind;
-  const char* what = step.kind == StepKindName(StepKind::kEccentricity) ? " sensor " : " loading ";
-  return step.kind + what + std::to_string(step.number);
+platform::Message RecordedStepName(const RecordedStep& step) {
+  using platform::Message;
+  if (step.number <= 0) return {step.kind, {}};
+  const std::string number = std::to_string(step.number);
+  if (step.kind == StepKindName(StepKind::kEccentricity)) {
+    return Message{"eccentricity sensor %1", {number}};
+  }
+  if (step.kind == StepKindName(StepKind::kRepeatability)) {
+    return Message{"repeatability loading %1", {number}};
+  }
+  return {step.kind + " loading " + number, {}};
 }
 
 std::string TestWeightText(double value, const std::string& unit) {
   return FixedText(std::fabs(value) < 0.0005 ? 0.0 : value, 3) + (unit.empty() ? "" : " " + unit);
 }
 
-std::string RecordedStepText(const RecordedStep& step, const std::string& unit) {
-  return RecordedStepName(step) + " " + TestWeightText(step.load, unit) + ": reading " +
-         TestWeightText(step.reading, unit) + ", error " + TestWeightText(step.error, unit) +
-         ", mpe " +
-         (step.mpe ? TestWeightText(*step.mpe, unit) : std::string("none above the class's range")) +
-         ", " + (step.pass ? "PASS" : "FAIL");
+platform::Message RecordedStepText(const RecordedStep& step, const std::string& unit) {
+  using platform::Message;
+  std::vector<std::string> parts{RecordedStepName(step).English(), TestWeightText(step.load, unit),
+                                 TestWeightText(step.reading, unit),
+                                 TestWeightText(step.error, unit), step.pass ? "PASS" : "FAIL"};
+  if (!step.mpe) {
+    return Message{"%1 %2: reading %3, error %4, mpe none above the class's range, %5",
+                   std::move(parts)};
+  }
+  parts.insert(parts.end() - 1, TestWeightText(*step.mpe, unit));
+  return Message{"%1 %2: reading %3, error %4, mpe %5, %6", std::move(parts)};
 }
 
 std::optional<RecordedWeightTest> ReadWeightTest(const HistoryLine& line) {

@@ -8,6 +8,7 @@
 #include "module/history_log.h"
 #include "module/run_state.h"
 #include "module/test_weights.h"
+#include "platform/message.h"
 
 namespace vesmer::module {
 
@@ -65,11 +66,12 @@ struct RecordedWeightTest {
 RecordedStep RecordOf(const StepResult& result);
 
 // The step's name with its loading or sensor ("repeatability loading 2").
-std::string RecordedStepName(const RecordedStep& step);
+platform::Message RecordedStepName(const RecordedStep& step);
 // A weight with its unit, a float's hair below zero as the zero it rounds to.
 std::string TestWeightText(double value, const std::string& unit);
-// "increasing 500.000 lbs: reading 500.250 lbs, error 0.250 lbs, mpe 0.500 lbs, PASS"
-std::string RecordedStepText(const RecordedStep& step, const std::string& unit);
+// "increasing 500.000 lbs: reading 500.250 lbs, error 0.250 lbs, mpe 0.500 lbs, PASS"; its %1
+// is the step's name in English, for the window to put its own in.
+platform::Message RecordedStepText(const RecordedStep& step, const std::string& unit);
 
 // The weight test `line` holds, or none; members of a wrong type read as absent, so that an
 // edited line lists what it still holds.

@@ -36,7 +36,9 @@ QString ChangesText(const module::ChangeEntry& change) {
   }
   if (const auto& test = change.weightTest) {
     for (const module::RecordedStep& step : test->steps) {
-      lines << Q(module::RecordedStepText(step, test->unit));
+      platform::Message line = module::RecordedStepText(step, test->unit);
+      line.args[0] = Tr(module::RecordedStepName(step)).toStdString();
+      lines << Tr(line);
     }
   }
   if (!change.cause.empty()) lines << Q(change.cause);

@@ -450,7 +450,7 @@ void CommPage::RackClick() {
     return;
   }
   for (const module::RackCard& card : scan.cards) {
-    auto* item = new QListWidgetItem(QString::fromStdString(module::RackCardText(card)), rackList_);
+    auto* item = new QListWidgetItem(Tr(module::RackCardText(card)), rackList_);
     item->setData(Qt::UserRole, card.slot);
     if (card.slot == state().settings().Slot) rackList_->setCurrentItem(item);
   }

@@ -583,26 +583,40 @@ class TranslationsTest : public QObject {
     QCOMPARE(weights.findChild<QLabel*>("Instruction")->text(), step);
   }
 
-  // The history's words are kept in English in the log and shown in the window's language;
-  // its kind filter still picks by the word in the log.
+  // The history's words are kept in English in the log and shown in the window's language,
+  // a weight test's steps too; its kind filter still picks by the word in the log.
   void theHistoryInTheWindowsLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("C") << "C"
-                       << "tare"
-                       << "done";
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("C")
+        << "C"
+        << "tare"
+        << "done"
+        << "weight test (as found)"
+        << "eccentricity sensor 2 333.000 lbs: reading 333.500 lbs, error 0.500 lbs, "
+           "mpe 0.500 lbs, PASS";
     QTest::newRow("de") << "de"
                         << "Tara"
-                        << "ausgeführt";
+                        << "ausgeführt"
+                        << "Gewichtsprüfung (wie vorgefunden)"
+                        << "Exzentrizität Wägezelle 2 333.000 lbs: Anzeige 333.500 lbs, Fehler "
+                           "0.500 lbs, Fehlergrenze 0.500 lbs, PASS";
     QTest::newRow("es") << "es"
                         << "tara"
-                        << "hecho";
+                        << "hecho"
+                        << "prueba con pesas (tal como se encontró)"
+                        << "excentricidad célula 2 333.000 lbs: lectura 333.500 lbs, error 0.500 "
+                           "lbs, emp 0.500 lbs, PASS";
   }
   void theHistoryInTheWindowsLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, kind);
     QFETCH(QString, outcome);
+    QFETCH(QString, test);
+    QFETCH(QString, step);
     const Language shown(language);
     QTemporaryDir folder;
     module::HistoryLog log(folder.filePath("history.log").toStdString());
@@ -618,13 +632,31 @@ class TranslationsTest : public QObject {
           log.Append({{"change", id}, {"phase", "outcome"}, {"kind", what}, {"outcome", "done"}})
               .ok());
     }
+    QVERIFY(log.Append({{"kind", "weight test"},
+                        {"phase", "as found"},
+                        {"serial", 11},
+                        {"unit", "lbs"},
+                        {"verdict", "PASS"},
+                        {"steps",
+                         {{{"kind", "eccentricity"},
+                           {"number", 2},
+                           {"load", 333},
+                           {"reading", 333.5},
+                           {"error", 0.5},
+                           {"mpe", 0.5},
+                           {"pass", true}}}}})
+                .ok());
     ui::ChangeHistoryWindow window(log.path());
-    QCOMPARE(window.Table()->rowCount(), 2);
+    QCOMPARE(window.Table()->rowCount(), 3);
     window.KindFilter()->setCurrentIndex(window.KindFilter()->findText(kind));
     QCOMPARE(window.Table()->rowCount(), 1);
     // The kind and the outcome columns.
     QCOMPARE(window.Table()->item(0, 2)->text(), kind);
     QCOMPARE(window.Table()->item(0, 4)->text(), outcome);
+    window.KindFilter()->setCurrentIndex(window.KindFilter()->findText(test.section(" (", 0, 0)));
+    QCOMPARE(window.Table()->rowCount(), 1);
+    QCOMPARE(window.Table()->item(0, 2)->text(), test);
+    QCOMPARE(window.Table()->item(0, ui::ChangeHistoryWindow::kChangesColumn)->text(), step);
   }
 
   void systemCalibrationFits_data() { everyPageAndDialogFits_data(); }

@@ -64,7 +64,7 @@ TEST_F(RackScanTest, ListsEveryCardWithItsVersionSerialAndWeight) {
   EXPECT_EQ(serials, (std::vector<int32_t>{44100123, 44100125, 44100132}));
   EXPECT_NEAR(*RackCardGross(scan.cards[0]), 120.0f, 0.01f);
   EXPECT_NEAR(*RackCardGross(scan.cards[2]), 40.0f, 0.01f);
-  EXPECT_EQ(RackCardText(scan.cards[0]),
+  EXPECT_EQ(RackCardText(scan.cards[0]).English(),
             "slot  3   Version 2.4   serial 44100123   gross    120.000 lbs");
   // The configured address and what was read from it stay as they were.
   EXPECT_EQ(rig.state.settings(), configured);
@@ -100,7 +100,7 @@ TEST_F(RackScanTest, ListsOnlyWhatAnswersAsTheCard) {
   EXPECT_EQ(scan.cards[0].slot, 3);
   EXPECT_FALSE(scan.cards[0].serialNumber);
   EXPECT_TRUE(scan.cards[0].weight);
-  EXPECT_EQ(RackCardText(scan.cards[0]).substr(0, 41), "slot  3   Version 2.4   serial -   gross ");
+  EXPECT_EQ(RackCardText(scan.cards[0]).English().substr(0, 41), "slot  3   Version 2.4   serial -   gross ");
 }
 
 // The empty slots' refusals are no news of the card addressed: what the status line shows
