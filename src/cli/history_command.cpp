@@ -23,12 +23,16 @@ std::string ChainText(const module::HistoryCheck& check) {
          (check.head.empty() ? "" : ", head " + check.head);
 }
 
-Json ChangeJson(const module::ChangeEntry& change) {
+Json FieldsJson(const std::vector<module::FieldChange>& changes) {
   Json fields = Json::array();
-  for (const module::FieldChange& field : change.changes) {
+  for (const module::FieldChange& field : changes) {
     fields.push_back(
         {{"field", field.field}, {"label", field.label}, {"from", field.from}, {"to", field.to}});
   }
+  return fields;
+}
+
+Json ChangeJson(const module::ChangeEntry& change) {
   Json entry{{"line", change.line},
              {"kind", change.kind},
              {"time", change.time},
@@ -41,10 +45,11 @@ Json ChangeJson(const module::ChangeEntry& change) {
              {"cardVersion", change.cardVersion},
              {"outcome", change.outcome},
              {"resultCode", change.resultCode},
-             {"changes", fields}};
+             {"changes", FieldsJson(change.changes)}};
   if (!change.step.empty()) entry["step"] = change.step;
   if (!change.cause.empty()) entry["cause"] = change.cause;
   if (change.settledLine != 0) entry["settledLine"] = change.settledLine;
+  if (!change.acknowledged.empty()) entry["acknowledged"] = FieldsJson(change.acknowledged);
   if (const auto& test = change.weightTest) {
     Json loads = Json::array();
     for (const module::RecordedStep& step : test->steps) {
@@ -74,6 +79,13 @@ void WriteChangeText(std::ostream& out, const module::ChangeEntry& change) {
   if (!change.cause.empty()) out << "    " << change.cause << "\n";
   for (const module::FieldChange& field : change.changes) {
     out << "    " << field.label << ": " << field.from << " -> " << field.to << "\n";
+  }
+  if (!change.acknowledged.empty()) {
+    out << "    the card took before it ended:";
+    for (size_t i = 0; i < change.acknowledged.size(); ++i) {
+      out << (i ? ", " : " ") << change.acknowledged[i].label;
+    }
+    out << "\n";
   }
   if (const auto& test = change.weightTest) {
     for (const module::RecordedStep& step : test->steps) {

@@ -13,19 +13,24 @@ namespace {
 // The six chunks, each into `image` at its offset; the first failure ends the read.
 CardStatus ReadChunks(Card& card, ParameterImage& image) {
   for (size_t offset = 0; offset < kParameterImageSize; offset += kChunkSize) {
-    const size_t length = std::min(kChunkSize, kParameterImageSize - offset);
-    const CardAnswer answer =
-        card.Run({.code = command::kReadParameters,
-                  .start = static_cast<uint16_t>(offset),
-                  .length = static_cast<uint16_t>(length),
-                  .rule = AnswerRule::Exactly(static_cast<uint16_t>(length))});
-    if (!answer.Answered()) return answer.status;
-    std::copy_n(answer.data.begin(), length, image.begin() + offset);
+    if (CardStatus result = ReadParameterChunk(card, offset, image); !result.ok()) return result;
   }
   return {};
 }
 
 }  // namespace
+
+CardStatus ReadParameterChunk(Card& card, size_t offset, ParameterImage& image) {
+  const size_t length = std::min(kChunkSize, kParameterImageSize - offset);
+  const CardAnswer answer =
+      card.Run({.code = command::kReadParameters,
+                .start = static_cast<uint16_t>(offset),
+                .length = static_cast<uint16_t>(length),
+                .rule = AnswerRule::Exactly(static_cast<uint16_t>(length))});
+  if (!answer.Answered()) return answer.status;
+  std::copy_n(answer.data.begin(), length, image.begin() + offset);
+  return {};
+}
 
 // The image and the block change together or not at all: chunks of a read that broke off
 // would pair the card's newer bytes with older ones, and the next write would send the mix.

@@ -24,6 +24,10 @@ CardStatus ReadParameterBlock(RunState& state);
 // The same reads into `image` alone, leaving the run state as it was.
 CardStatus ReadParameterImage(RunState& state, ParameterImage& image);
 
+// The chunk at `offset` (32 bytes, fewer at the end) into `image` at that offset; `image` is
+// left as it was when the read fails. The caller holds the card's lock.
+CardStatus ReadParameterChunk(Card& card, size_t offset, ParameterImage& image);
+
 // Sends the 32-byte chunks of bytes 0 to 179 - tail that differ from the image, bringing the
 // image in line chunk by chunk, all under one hold of the card's lock; stops at the first
 // failure. Nothing changed: no traffic, 0.

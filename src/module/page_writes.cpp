@@ -1,5 +1,6 @@
 #include "module/page_writes.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,30 @@ CardStatus ReadBackWritten(RunState& state) {
 bool WriteRefused(const CardStatus& result) {
   return result == kBlockNotReadWhole || (result.layer() == platform::Layer::kCard &&
                                           result.code() == kCauseBlockFromOtherAddress);
+}
+
+// Another program may have written the card since the block was read: a chunk sent now
+// would put that program's values back to the old ones beside the operator's edits, and the
+// history would not show it. Only the chunks about to be written are read again.
+CardStatus ChangedSinceRead(RunState& state, const ParameterImage& target, size_t end) {
+  ParameterImage card = state.image;
+  for (size_t offset = 0; offset < end; offset += kChunkSize) {
+    const size_t length = std::min(kChunkSize, end - offset);
+    const auto from = target.begin() + offset;
+    if (std::equal(from, from + length, state.image.begin() + offset)) continue;
+    if (CardStatus r = ReadParameterChunk(state.card, offset, card); !r.ok()) return r;
+  }
+  const std::vector<std::string> names = DifferingFieldNames(state.image, card, end);
+  if (names.empty()) return {};
+  std::string text = "the card holds other values than when the block was read:";
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : " ") + names[i];
+  // The values shown are not the card's any more: the next page entry reads them again.
+  state.parametersRead = false;
+  state.addressListeners.Tell();
+  const CardStatus refused{platform::Layer::kCard, kCauseChangedSinceRead,
+                           text + ": nothing written"};
+  state.card.Note(refused);
+  return refused;
 }
 
 CardStatus WriteIfReadWhole(RunState& state, int tail) {
@@ -82,6 +107,9 @@ CardStatus SaveParameterBlock(RunState& state, const char* kind, HistoryRecord d
   constexpr size_t kPageEnd = kParameterImageSize - kPageWriteTail;
   ParameterImage target{};
   MemoryToWire(state.block, target);
+  if (CardStatus changed = ChangedSinceRead(state, target, kPageEnd); !changed.ok()) {
+    return changed;
+  }
   const ParameterImage before = state.image;
   details["changes"] = ChangedFields(before, target, kPageEnd);
   CardChange change(state, kind, std::move(details));

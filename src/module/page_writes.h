@@ -46,12 +46,18 @@ std::optional<CardStatus> WriteRefusal(RunState& state);
 // fields (the cause names them).
 inline constexpr int32_t kCauseOtherValues = 12;
 
+// A save refused before anything was sent: the chunks to be written no longer hold on the card
+// what was read from it (another program wrote them); the cause names the fields.
+inline constexpr int32_t kCauseChangedSinceRead = 13;
+
 // Success when `written` and the card's `held` image agree within the first `end` bytes;
 // otherwise the kCauseOtherValues failure naming the fields, told to the card's listeners.
 CardStatus CompareWritten(RunState& state, const ParameterImage& written,
                           const ParameterImage& held, size_t end);
 
-// WritePageChanges, then, when it went through, the save command (length 0) that makes the
+// WritePageChanges, after the chunks it would send have been read again and found as they
+// were read (else kCauseChangedSinceRead, nothing sent, the block to be read again), then,
+// when it went through, the save command (length 0) that makes the
 // card keep them; then the card's image is read back and compared, over the bytes the pages
 // write, with the block as written, all under one hold of the card's lock. The image takes what
 // the card holds; the block keeps what was to be written, so that the next save sends a

@@ -303,8 +303,9 @@ class AddressChangeTest : public QObject {
       }
     }
     if (r.reaches) {
-      // Read afresh before it was shown, and read back after the save.
-      QCOMPARE(rig.Reads(*r.reaches), 12);
+      // Read afresh before it was shown, its changed chunk again before it is written, and
+      // read back after the save.
+      QCOMPARE(rig.Reads(*r.reaches), 13);
       QCOMPARE(rig.ParamMessage(), QString("Parameters Saved    "));
       QVERIFY(rig.Edit("zeroTolEdit", *rig.params)->isEnabled());
     } else {

@@ -6,10 +6,12 @@
 #include "cli_fixture.h"
 #include "module/block_transfers.h"
 #include "module/history_log.h"
+#include "module/page_writes.h"
 #include "module/run_state.h"
 #include "module/startup.h"
 #include "platform/timer_queue.h"
 #include "settings/settings_file.h"
+#include "sim/card.h"
 #include "sim/parameter_image.h"
 #include "support/unfinished_change.h"
 
@@ -68,6 +70,39 @@ TEST_F(CliSettleTest, TheUnfinishedChangeIsListedAndEachSettlementLeavesTheCardA
       c.savedImage().SetFloat(sim::image::kMotionTolerance, oldMotionTolerance);
     });
   }
+}
+
+// A save the card refused after taking its chunk: listed with what the card took, and
+// written back on request.
+TEST_F(CliSettleTest, ASaveRefusedAfterItsChunksIsListedAndRolledBack) {
+  {
+    platform::TimerQueue timers(clock);
+    module::RunState state(*drivers.library, timers);
+    module::HistoryLog log(settings::HistoryFilePath());
+    state.history = &log;
+    state.program = "vesmer-cli test";
+    const settings::SettingsFile settingsFile(settings::SettingsFilePath());
+    module::StartUp(state, settingsFile, env.dtsaPath);
+    ASSERT_EQ(module::FirstContact(state), "");
+    ASSERT_TRUE(module::ReadParameterBlock(state).ok());
+    oldMotionTolerance = state.block.motionTolerance;
+    state.block.motionTolerance = kNewMotionTolerance;
+    WithCard([](sim::Card& c) { c.faults().forcedResults[module::command::kSaveParameters] = -1; });
+    ASSERT_FALSE(module::SaveParameterBlock(state).ok());
+    WithCard([](sim::Card& c) { c.faults().forcedResults.clear(); });
+    state.CloseLinkSession();
+  }
+  ASSERT_EQ(Run({"history", "--unfinished"}), kExitOk) << err.str();
+  EXPECT_NE(out.str().find("  parameters  card 44100123  refused"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("    the card took before it ended: MotionTolerance\n"),
+            std::string::npos)
+      << out.str();
+  ASSERT_EQ(Run({"history", "--unfinished", "--json"}), kExitOk);
+  EXPECT_NE(out.str().find("\"acknowledged\":[{\"field\":\"motionTolerance\""), std::string::npos)
+      << out.str();
+
+  ASSERT_EQ(Run({"settle", "roll-back"}), kExitOk) << out.str() << err.str();
+  EXPECT_EQ(CardMotionTolerance(), std::pair(oldMotionTolerance, oldMotionTolerance));
 }
 
 TEST_F(CliSettleTest, AnActionIsNeeded) {

@@ -29,8 +29,9 @@ TEST_F(PageWritesTest, SaveWritesChangesThenCommandFour) {
   dtl.traffic.clear();
   state.block.motionTolerance = 2.5f;
   EXPECT_TRUE(SaveParameterBlock(state).ok());
-  EXPECT_EQ(dtl.Commands(), (Strings{"C104 64,32", "C4 160,0", "C105 0,32", "C105 32,32",
-                                     "C105 64,32", "C105 96,32", "C105 128,32", "C105 160,20"}));
+  EXPECT_EQ(dtl.Commands(),
+            (Strings{"C105 64,32", "C104 64,32", "C4 160,0", "C105 0,32", "C105 32,32",
+                     "C105 64,32", "C105 96,32", "C105 128,32", "C105 160,20"}));
   EXPECT_EQ(CardFloat(sim::image::kMotionTolerance, true), 2.5f);
 }
 
@@ -154,14 +155,14 @@ TEST_F(PageWritesTest, ReadBackThatFindsOtherValuesFailsTheSave) {
          }
        },
        "card: card holds other values than written: motionTolerance",
-       {"C104 64,32"}},
+       {"C105 64,32", "C104 64,32"}},
       {"another program writes before the save", 4,
        [](sim::CardState& s) {
          s.image.SetFloat(sim::image::kTareWeight, 9.0f);
          s.image.SetU16(sim::image::kNumAverages, 7);
        },
        "card: card holds other values than written: tareWeight, numAverages",
-       {"C104 0,32", "C104 32,32"}},
+       {"C105 0,32", "C105 32,32", "C104 0,32", "C104 32,32"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
