@@ -1120,6 +1120,10 @@
       <translation>Ergebnis</translation>
     </message>
     <message>
+      <source>repeatability spread</source>
+      <translation>Streuung Wiederholbarkeit</translation>
+    </message>
+    <message>
       <source>&amp;Close</source>
       <translation>&amp;Schließen</translation>
     </message>
@@ -1134,10 +1138,6 @@
     <message>
       <source>Click Weigh to read again.</source>
       <translation>Wiegen klicken, um erneut zu lesen.</translation>
-    </message>
-    <message>
-      <source>repeatability spread</source>
-      <translation>Streuung Wiederholbarkeit</translation>
     </message>
     <message>
       <source>Verdict: PASS</source>

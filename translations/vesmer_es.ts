@@ -1120,6 +1120,10 @@
       <translation>Resultado</translation>
     </message>
     <message>
+      <source>repeatability spread</source>
+      <translation>dispersión de repetibilidad</translation>
+    </message>
+    <message>
       <source>&amp;Close</source>
       <translation>&amp;Cerrar</translation>
     </message>
@@ -1134,10 +1138,6 @@
     <message>
       <source>Click Weigh to read again.</source>
       <translation>Pulse Pesar para leer de nuevo.</translation>
-    </message>
-    <message>
-      <source>repeatability spread</source>
-      <translation>dispersión de repetibilidad</translation>
     </message>
     <message>
       <source>Verdict: PASS</source>
