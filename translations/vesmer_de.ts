@@ -1108,6 +1108,10 @@
       <translation>Ergebnis</translation>
     </message>
     <message>
+      <source>repeatability spread</source>
+      <translation>Streuung Wiederholbarkeit</translation>
+    </message>
+    <message>
       <source>&amp;Close</source>
       <translation>&amp;Schließen</translation>
     </message>
@@ -1122,10 +1126,6 @@
     <message>
       <source>Click Weigh to read again.</source>
       <translation>Wiegen klicken, um erneut zu lesen.</translation>
-    </message>
-    <message>
-      <source>repeatability spread</source>
-      <translation>Streuung Wiederholbarkeit</translation>
     </message>
     <message>
       <source>Verdict: PASS</source>

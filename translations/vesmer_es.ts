@@ -1108,6 +1108,10 @@
       <translation>Resultado</translation>
     </message>
     <message>
+      <source>repeatability spread</source>
+      <translation>dispersión de repetibilidad</translation>
+    </message>
+    <message>
       <source>&amp;Close</source>
       <translation>&amp;Cerrar</translation>
     </message>
@@ -1122,10 +1126,6 @@
     <message>
       <source>Click Weigh to read again.</source>
       <translation>Pulse Pesar para leer de nuevo.</translation>
-    </message>
-    <message>
-      <source>repeatability spread</source>
-      <translation>dispersión de repetibilidad</translation>
     </message>
     <message>
       <source>Verdict: PASS</source>

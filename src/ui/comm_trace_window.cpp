@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 #include "dtl/trace_file.h"
@@ -80,8 +81,10 @@ void CommTraceWindow::SetUpTable() {
   table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixed).height() + 4);
   table_->horizontalHeader()->setStretchLastSection(true);
   const int charWidth = QFontMetrics(fixed).horizontalAdvance('0');
+  // Room for the column's widest value, and never less than its caption in any language.
   for (int column = 0; column < CommTraceModel::kColumns; ++column) {
-    table_->setColumnWidth(column, kColumnChars[column] * charWidth + 8);
+    table_->setColumnWidth(column, std::max(kColumnChars[column] * charWidth + 8,
+                                            table_->horizontalHeader()->sectionSizeHint(column)));
   }
 }
 

@@ -192,6 +192,7 @@ QVBoxLayout* TestWeightsDialog::NewWeightsColumn(QGroupBox* setupBox) {
   weights_ = new QTableWidget(0, 2, setupBox);
   weights_->setObjectName("Weights");
   weights_->setHorizontalHeaderLabels({Tr("Nominal (%1)").arg(Text(unit_)), Tr("Certificate")});
+  weights_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   weights_->horizontalHeader()->setStretchLastSection(true);
   weights_->verticalHeader()->setVisible(false);
   weights_->setMinimumHeight(fontMetrics().lineSpacing() * 6);
@@ -255,11 +256,13 @@ void TestWeightsDialog::NewResultsTable() {
   results_->verticalHeader()->setVisible(false);
   // A whole test, some twenty steps, in view at once.
   results_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
+  // Every column as wide as its words, the step's too, so that an empty table still shows its
+  // captions; the room left goes to the verdict.
   results_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  results_->horizontalHeader()->setSectionResizeMode(kStepColumn, QHeaderView::Stretch);
+  results_->horizontalHeader()->setStretchLastSection(true);
   results_->setSelectionMode(QAbstractItemView::NoSelection);
   results_->setFocusPolicy(Qt::NoFocus);
-  results_->setMinimumWidth(fontMetrics().horizontalAdvance("repeatability spread") * 3);
+  results_->setMinimumWidth(fontMetrics().horizontalAdvance(Tr("repeatability spread")) * 3);
 }
 
 QHBoxLayout* TestWeightsDialog::NewFoot() {

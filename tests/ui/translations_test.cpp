@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -116,8 +117,8 @@ int CaptionRoom(QAbstractButton& button) {
 }
 
 // Every caption under `root` that its widget cannot show whole: labels that do not wrap,
-// buttons, check boxes, radio buttons, group titles and page tabs; and a page that would
-// need a wider window.
+// buttons, check boxes, radio buttons, group titles, column captions and page tabs; and a
+// page that would need a wider window.
 QStringList Clipped(QWidget& root) {
   QStringList clipped;
   QList<QWidget*> widgets = root.findChildren<QWidget*>();
@@ -154,6 +155,17 @@ QStringList Clipped(QWidget& root) {
       if (needs > scroll->viewport()->width()) {
         clipped << Described(*scroll, scroll->widget()->objectName(), needs,
                              scroll->viewport()->width());
+      }
+    } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+      if (header->orientation() != Qt::Horizontal) continue;
+      for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        const QString caption =
+            header->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (header->sectionSize(section) < header->sectionSizeHint(section)) {
+          clipped << Described(*header, caption, header->sectionSizeHint(section),
+                               header->sectionSize(section));
+        }
       }
     } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
       if (tabs->sizeHint().width() > tabs->width()) {
