@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "cli/reporter.h"
@@ -22,8 +23,8 @@ constexpr float kNewMotionTolerance = 7.5f;
 
 class CliSettleTest : public testing::CliFixture {
  protected:
-  // A restore of another vesmer-cli that died between its chunks and its save.
-  void LeaveUnfinished() {
+  // Another vesmer-cli that read the card's parameters, then did `then` with them.
+  void AnotherProgram(const std::function<void(module::RunState&)>& then) {
     platform::TimerQueue timers(clock);
     module::RunState state(*drivers.library, timers);
     module::HistoryLog log(settings::HistoryFilePath());
@@ -34,9 +35,16 @@ class CliSettleTest : public testing::CliFixture {
     ASSERT_EQ(module::FirstContact(state), "");
     ASSERT_TRUE(module::ReadParameterBlock(state).ok());
     oldMotionTolerance = state.block.motionTolerance;
-    ASSERT_TRUE(test_support::LeaveUnfinishedChange(
-        state, [](module::ParameterBlock& block) { block.motionTolerance = kNewMotionTolerance; }));
+    then(state);
     state.CloseLinkSession();
+  }
+  // A restore of another vesmer-cli that died between its chunks and its save.
+  void LeaveUnfinished() {
+    AnotherProgram([](module::RunState& state) {
+      ASSERT_TRUE(test_support::LeaveUnfinishedChange(state, [](module::ParameterBlock& block) {
+        block.motionTolerance = kNewMotionTolerance;
+      }));
+    });
   }
   std::pair<float, float> CardMotionTolerance() { return test_support::CardMotionTolerance(*rack); }
 
@@ -75,23 +83,12 @@ TEST_F(CliSettleTest, TheUnfinishedChangeIsListedAndEachSettlementLeavesTheCardA
 // A save the card refused after taking its chunk: listed with what the card took, and
 // written back on request.
 TEST_F(CliSettleTest, ASaveRefusedAfterItsChunksIsListedAndRolledBack) {
-  {
-    platform::TimerQueue timers(clock);
-    module::RunState state(*drivers.library, timers);
-    module::HistoryLog log(settings::HistoryFilePath());
-    state.history = &log;
-    state.program = "vesmer-cli test";
-    const settings::SettingsFile settingsFile(settings::SettingsFilePath());
-    module::StartUp(state, settingsFile, env.dtsaPath);
-    ASSERT_EQ(module::FirstContact(state), "");
-    ASSERT_TRUE(module::ReadParameterBlock(state).ok());
-    oldMotionTolerance = state.block.motionTolerance;
+  AnotherProgram([this](module::RunState& state) {
     state.block.motionTolerance = kNewMotionTolerance;
     WithCard([](sim::Card& c) { c.faults().forcedResults[module::command::kSaveParameters] = -1; });
     ASSERT_FALSE(module::SaveParameterBlock(state).ok());
     WithCard([](sim::Card& c) { c.faults().forcedResults.clear(); });
-    state.CloseLinkSession();
-  }
+  });
   ASSERT_EQ(Run({"history", "--unfinished"}), kExitOk) << err.str();
   EXPECT_NE(out.str().find("  parameters  card 44100123  refused"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("    the card took before it ended: MotionTolerance\n"),
