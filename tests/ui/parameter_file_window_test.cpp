@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/file_menu.h"
 #include "app/main_window.h"
@@ -37,6 +38,15 @@ QString TabText(ui::ParameterFileWindow& window, int index) {
   return window.findChild<QTabWidget*>("ParameterFilePages")->tabText(index);
 }
 
+// The card of `window` backed up into `file`, and the file read back as a parameter file.
+void BackUpAndOpen(app::TForm1& window, const QString& file,
+                   std::optional<module::ParsedBackup>& opened) {
+  QVERIFY(window.fileMenu().BackUpCard(file).done);
+  platform::Result<module::ParsedBackup> read = module::ReadParameterFile(file.toStdString());
+  QVERIFY2(read.ok(), read.status().text().c_str());
+  opened = read.value();
+}
+
 }  // namespace
 
 class ParameterFileWindowTest : public QObject {
@@ -50,17 +60,16 @@ class ParameterFileWindowTest : public QObject {
     app::TForm1 window(bench.Make());
     window.show();
     const QString backup = bench.dir.filePath("card.backup");
-    QVERIFY(window.fileMenu().BackUpCard(backup).done);
-    const platform::Result<module::ParsedBackup> opened =
-        module::ReadParameterFile(backup.toStdString());
-    QVERIFY2(opened.ok(), opened.status().text().c_str());
+    std::optional<module::ParsedBackup> opened;
+    BackUpAndOpen(window, backup, opened);
+    QVERIFY(opened);
     const auto commands = [&] {
       return bench.rack->WithCard([](sim::Card& c) { return c.commandsTaken(); });
     };
     const uint64_t before = commands();
 
     settings::SettingsFile settingsFile(bench.dir.filePath("Talvo.ini").toStdString());
-    ui::ParameterFileWindow editor(backup, opened.value(), settingsFile, bench.clock);
+    ui::ParameterFileWindow editor(backup, *opened, settingsFile, bench.clock);
     editor.show();
     QVERIFY(editor.findChild<QLabel*>("ParameterFileIdentity")
                 ->text()
@@ -106,12 +115,11 @@ class ParameterFileWindowTest : public QObject {
     testing::RackWindowServices bench;
     app::TForm1 window(bench.Make());
     const QString backup = bench.dir.filePath("card.backup");
-    QVERIFY(window.fileMenu().BackUpCard(backup).done);
-    const platform::Result<module::ParsedBackup> opened =
-        module::ReadParameterFile(backup.toStdString());
-    QVERIFY2(opened.ok(), opened.status().text().c_str());
+    std::optional<module::ParsedBackup> opened;
+    BackUpAndOpen(window, backup, opened);
+    QVERIFY(opened);
     settings::SettingsFile settingsFile(bench.dir.filePath("Talvo.ini").toStdString());
-    ui::ParameterFileWindow editor(backup, opened.value(), settingsFile, bench.clock);
+    ui::ParameterFileWindow editor(backup, *opened, settingsFile, bench.clock);
     editor.show();
     editor.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -145,12 +153,11 @@ class ParameterFileWindowTest : public QObject {
     testing::RackWindowServices bench;
     app::TForm1 window(bench.Make());
     const QString backup = bench.dir.filePath("card.backup");
-    QVERIFY(window.fileMenu().BackUpCard(backup).done);
-    const platform::Result<module::ParsedBackup> opened =
-        module::ReadParameterFile(backup.toStdString());
-    QVERIFY2(opened.ok(), opened.status().text().c_str());
+    std::optional<module::ParsedBackup> opened;
+    BackUpAndOpen(window, backup, opened);
+    QVERIFY(opened);
     settings::SettingsFile settingsFile(bench.dir.filePath("Talvo.ini").toStdString());
-    ui::ParameterFileWindow editor(backup, opened.value(), settingsFile, bench.clock);
+    ui::ParameterFileWindow editor(backup, *opened, settingsFile, bench.clock);
     editor.show();
     Type(editor, "tareweightedit", "12.5");
 
